@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: MIT
+#include "catalogue/Engine.h"
+
+#include "catalogue/Colors.h"
+#include "catalogue/FileError.h"
+#include "catalogue/IniFile.h"
+#include "catalogue/Text.h"
+
+#include <QFileInfo>
+#include <cstdio>
+
+TEngine* Engine = nullptr;
+
+namespace {
+
+const QString kMap = QStringLiteral("Map");
+const QString kInterface = QStringLiteral("Interface");
+
+struct ColorKey {
+  const char16_t* Key;
+  const char16_t* DefaultText;
+};
+
+// The six colour keys of the Interface section, in the order they are written.
+const ColorKey kColorKeys[] = {
+    {u"ColorSea", u"$E98C29"},
+    {u"ColorCur", u"clYellow"},
+    {u"ColorSel", u"clGreen"},
+    {u"ColorBorder", u"clBlack"},
+    {u"ColorResBorder", u"clWhite"},
+    {u"ColorMultiResBorder", u"clRed"},
+};
+
+QString Key(const char16_t* key) { return QString::fromUtf16(key); }
+
+// The value a line of descr_beliefs.txt gives: from its first non-blank
+// character up to the first ";" (blanks before it stay), or to its last
+// non-blank character. Empty for blank and comment lines.
+QString BeliefValue(const QString& line) {
+  qsizetype start = 0;
+  while (start < line.size() && IsBlank(line[start]))
+    ++start;
+  const qsizetype semicolon = line.indexOf(u';', start);
+  if (semicolon >= 0)
+    return line.mid(start, semicolon - start);
+  qsizetype end = line.size();
+  while (end > start && IsBlank(line[end - 1]))
+    --end;
+  return line.mid(start, end - start);
+}
+
+} // namespace
+
+TEngine::TEngine(const QString& folder) : f_Folder(folder.isEmpty() ? ProgramFolder() : folder) {
+  ReadSettings();
+  try {
+    LoadRelNames();
+    LoadResNames();
+  } catch (...) {
+    // As at shutdown, the settings read so far are written back before the
+    // failure leaves the constructor.
+    try {
+      Shutdown();
+    } catch (const TFileError& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+    }
+    throw;
+  }
+}
+
+TEngine::~TEngine() {
+  if (f_ShutDown)
+    return;
+  try {
+    Shutdown();
+  } catch (const TFileError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+  }
+}
+
+void TEngine::Shutdown() {
+  f_ShutDown = true;
+  WriteSettings();
+}
+
+QString TEngine::OptionsPath() const { return JoinPath(f_Folder, QStringLiteral("Options.ini")); }
+
+void TEngine::ReadSettings() {
+  const TIniFile ini(OptionsPath());
+  // Integers go into their 16-bit fields as they are, without a range check.
+  f_WidthMax = int16_t(ini.ReadInteger(kMap, QStringLiteral("WidthMax"), 4096));
+  f_HeightMax = int16_t(ini.ReadInteger(kMap, QStringLiteral("HeightMax"), 2048));
+  f_PathCampaign = ini.ReadString(kMap, QStringLiteral("PathCampaign"), QString());
+  f_Scale = int16_t(ini.ReadInteger(kInterface, QStringLiteral("Scale"), 6));
+  f_IsBorder = ini.ReadBool(kInterface, QStringLiteral("IsBorder"), false);
+  f_IsResBorder = ini.ReadBool(kInterface, QStringLiteral("IsResBorder"), true);
+  TColor* fields[] = {&f_ColorSea, &f_ColorCur, &f_ColorSel, &f_ColorBorder, &f_ColorResBorder, &f_ColorMultiResBorder};
+  for (size_t i = 0; i < std::size(kColorKeys); ++i) {
+    const QString fallbackText = Key(kColorKeys[i].DefaultText);
+    const TColor fallback = TextToColor(fallbackText, 0);
+    *fields[i] = TextToColor(ini.ReadString(kInterface, Key(kColorKeys[i].Key), fallbackText), fallback);
+  }
+}
+
+void TEngine::WriteSettings() const {
+  TIniFile ini(OptionsPath());
+  ini.WriteString(kMap, QStringLiteral("WidthMax"), QString::number(f_WidthMax));
+  ini.WriteString(kMap, QStringLiteral("HeightMax"), QString::number(f_HeightMax));
+  ini.WriteString(kMap, QStringLiteral("PathCampaign"), f_PathCampaign);
+  ini.WriteString(kInterface, QStringLiteral("Scale"), QString::number(f_Scale));
+  ini.WriteString(kInterface, QStringLiteral("IsBorder"), f_IsBorder ? QStringLiteral("1") : QStringLiteral("0"));
+  ini.WriteString(kInterface, QStringLiteral("IsResBorder"), f_IsResBorder ? QStringLiteral("1") : QStringLiteral("0"));
+  const TColor values[] = {f_ColorSea, f_ColorCur, f_ColorSel, f_ColorBorder, f_ColorResBorder, f_ColorMultiResBorder};
+  for (size_t i = 0; i < std::size(kColorKeys); ++i)
+    ini.WriteString(kInterface, Key(kColorKeys[i].Key), ColorToText(values[i]));
+  ini.Save();
+}
+
+void TEngine::SetWidthMax(int16_t v) {
+  if (v >= 2 && v <= 16383)
+    f_WidthMax = v; // no map is ever registered, so no map's width limits it
+}
+
+void TEngine::SetHeightMax(int16_t v) {
+  if (v >= 2 && v <= 16383)
+    f_HeightMax = v;
+}
+
+void TEngine::SetDWidthMax(int16_t v) {
+  if (v >= 5)
+    f_WidthMax = int16_t(v / 2);
+}
+
+void TEngine::SetDHeightMax(int16_t v) {
+  if (v >= 5)
+    f_HeightMax = int16_t(v / 2);
+}
+
+void TEngine::SetScale(int16_t v) { f_Scale = v <= 0 ? 1 : v > 256 ? 256 : v; }
+
+TMap* TEngine::GetMap(int16_t Index) const {
+  if (Index < 0 || size_t(Index) >= f_Maps.size())
+    return nullptr;
+  return f_Maps[size_t(Index)];
+}
+
+// ---- Religion catalogue ----
+
+void TEngine::LoadRelNames() {
+  f_RelNames.clear();
+  const QString path = JoinPath(f_Folder, QStringLiteral("descr_beliefs.txt"));
+  if (!QFileInfo::exists(path))
+    return;
+  f_TempSL1 = ReadTextLines(path);
+  QStringList group;
+  auto flush = [&] {
+    while (group.size() < 7)
+      group.append(QString());
+    if (f_RelNames.size() < size_t(kMaxCount16))
+      f_RelNames.push_back(std::make_unique<TRelName>(int16_t(f_RelNames.size()), group[0], group[1], group[2],
+                                                      group[3], group[4], group[5], group[6]));
+    group.clear();
+  };
+  for (const QString& line : f_TempSL1) {
+    const QString value = BeliefValue(line);
+    if (value.isEmpty())
+      continue;
+    group.append(value);
+    if (group.size() == 7)
+      flush();
+  }
+  if (!group.isEmpty())
+    flush();
+}
+
+const TRelName* TEngine::GetRelName(int16_t Index) const {
+  if (Index < 0 || Index > RelNameHigh())
+    return nullptr;
+  return f_RelNames[size_t(Index)].get();
+}
+
+int16_t TEngine::RelNameIdByName(const QString& n_RelNameName, bool CaseSensitive) const {
+  const QString wanted = CaseSensitive ? n_RelNameName : FoldCase(n_RelNameName);
+  for (const auto& entry : f_RelNames) {
+    if ((CaseSensitive ? entry->Name() : FoldCase(entry->Name())) == wanted)
+      return entry->Id();
+  }
+  return -1;
+}
+
+// ---- Resource-name catalogue ----
+
+void TEngine::LoadResNames() {
+  f_ResNames.clear();
+  f_TempSL1 = ReadTextLines(JoinPath(f_Folder, QStringLiteral("resources.txt")));
+  for (const QString& line : f_TempSL1) {
+    f_TempSL2 = SplitTabs(line);
+    if (f_TempSL2.isEmpty())
+      continue;
+    const QString eng = TrimControls(f_TempSL2[0]);
+    if (eng.isEmpty())
+      continue;
+    const QString rus = f_TempSL2.size() >= 2 ? TrimControls(f_TempSL2[1]) : QString();
+    TResName* entry = FindOrAddResName(eng, rus);
+    if (!entry)
+      continue;
+    const QString lowered = AsciiLower(entry->f_Eng);
+    entry->f_Visible = lowered != QStringLiteral("dogs") && lowered != QStringLiteral("pigs");
+  }
+  f_ResNameOpenCount = ResNameCount();
+}
+
+TResName* TEngine::GetResName(int16_t Index) const {
+  if (Index < 0 || Index > ResNameHigh())
+    return nullptr;
+  return f_ResNames[size_t(Index)].get();
+}
+
+const TResName* TEngine::FirstByEng(const QString& n_Eng) const {
+  for (const auto& entry : f_ResNames)
+    if (entry->f_Eng == n_Eng)
+      return entry.get();
+  return nullptr;
+}
+
+QString TEngine::ResNameRusByEng(const QString& n_Eng) const {
+  const TResName* entry = FirstByEng(n_Eng);
+  return entry ? entry->f_Rus : QString();
+}
+
+QString TEngine::ResNameFullByEng(const QString& n_Eng) const {
+  const TResName* entry = FirstByEng(n_Eng);
+  return entry ? entry->Full() : QString();
+}
+
+TColor TEngine::ResNameColorByEng(const QString& n_Eng) const {
+  const TResName* entry = FirstByEng(n_Eng);
+  return entry ? entry->f_Color : 0x0000FF;
+}
+
+QString TEngine::ResNameEngByRus(const QString& n_Rus) const {
+  for (const auto& entry : f_ResNames)
+    if (entry->f_Rus == n_Rus)
+      return entry->f_Eng;
+  return QString();
+}
+
+bool TEngine::ResNameHasEng(const QString& n_Eng, bool CaseSensitive) const {
+  for (const auto& entry : f_ResNames)
+    if (CaseSensitive ? entry->f_Eng == n_Eng : EqualFolded(entry->f_Eng, n_Eng))
+      return true;
+  return false;
+}
+
+bool TEngine::ResNameHasRus(const QString& n_Rus, bool CaseSensitive) const {
+  for (const auto& entry : f_ResNames)
+    if (CaseSensitive ? entry->f_Rus == n_Rus : EqualFolded(entry->f_Rus, n_Rus))
+      return true;
+  return false;
+}
+
+TResName* TEngine::FindResName(const QString& trimmedEng) const {
+  for (const auto& entry : f_ResNames)
+    if (EqualFolded(entry->f_Eng, trimmedEng))
+      return entry.get();
+  return nullptr;
+}
+
+TColor TEngine::FreshColor() const {
+  for (;;) {
+    const TColor r = Random(0x1000000);
+    if (r == kBlack || r == kWhite)
+      continue;
+    bool taken = false;
+    for (auto it = f_ResNames.rbegin(); it != f_ResNames.rend() && !taken; ++it)
+      taken = (*it)->f_Color == r;
+    if (!taken)
+      return r;
+  }
+}
+
+TResName* TEngine::AddResName(const QString& eng, TColor color, const QString& rus) {
+  if (f_ResNames.size() >= size_t(kMaxCount16))
+    return nullptr; // ids are 16-bit: the catalogue is full
+  f_ResNames.push_back(std::make_unique<TResName>(int16_t(f_ResNames.size()), eng, color, rus));
+  return f_ResNames.back().get();
+}
+
+TResName* TEngine::FindOrAddResName(const QString& resEng, const QString& resRus) {
+  const QString eng = TrimBlanks(resEng);
+  if (TResName* entry = FindResName(eng)) {
+    if (!resRus.isEmpty())
+      entry->f_Rus = resRus;
+    return entry;
+  }
+  if (eng.isEmpty() || f_ResNames.size() >= size_t(kMaxCount16))
+    return nullptr;
+  return AddResName(eng, FreshColor(), resRus);
+}
+
+TResName* TEngine::FindOrAddResName(const QString& resEng, TColor resColor, const QString& resRus) {
+  const QString eng = TrimBlanks(resEng);
+  if (TResName* entry = FindResName(eng)) {
+    if (!resRus.isEmpty())
+      entry->f_Rus = resRus;
+    entry->f_Color = resColor;
+    return entry;
+  }
+  if (eng.isEmpty())
+    return nullptr;
+  return AddResName(eng, resColor, resRus);
+}

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "catalogue/RelName.h"
+#include "catalogue/ResName.h"
+#include "catalogue/Types.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class TMap;
+
+// What the editor knows independently of any map: the settings of Options.ini,
+// the resource-name catalogue (resources.txt) and the religion catalogue
+// (descr_beliefs.txt). One instance, the global Engine, lives for the whole run.
+class TEngine {
+public:
+  // Reads Options.ini, descr_beliefs.txt and resources.txt from `folder` (the
+  // program's folder in the editor). Throws TFileError when resources.txt or
+  // descr_beliefs.txt cannot be read; the settings read so far are written back.
+  explicit TEngine(const QString& folder = QString());
+  // Writes the settings back unless Shutdown() already did.
+  ~TEngine();
+  TEngine(const TEngine&) = delete;
+  TEngine& operator=(const TEngine&) = delete;
+
+  // The shutdown write of Options.ini; throws TFileError naming the file.
+  void Shutdown();
+
+  const QString& Folder() const { return f_Folder; }
+  QString OptionsPath() const;
+
+  // Settings.
+  int16_t WidthMax() const { return f_WidthMax; }
+  int16_t HeightMax() const { return f_HeightMax; }
+  int16_t DWidthMax() const { return int16_t(2 * f_WidthMax + 1); }
+  int16_t DHeightMax() const { return int16_t(2 * f_HeightMax + 1); }
+  void SetWidthMax(int16_t v);
+  void SetHeightMax(int16_t v);
+  void SetDWidthMax(int16_t v);
+  void SetDHeightMax(int16_t v);
+  const QString& PathCampaign() const { return f_PathCampaign; }
+  int16_t Scale() const { return f_Scale; }
+  void SetScale(int16_t v);
+  bool IsBorder() const { return f_IsBorder; }
+  void SetIsBorder(bool v) { f_IsBorder = v; }
+  bool IsResBorder() const { return f_IsResBorder; }
+  void SetIsResBorder(bool v) { f_IsResBorder = v; }
+  TColor ColorSea() const { return f_ColorSea; }
+  void SetColorSea(TColor v) { f_ColorSea = v; }
+  TColor ColorCur() const { return f_ColorCur; }
+  void SetColorCur(TColor v) { f_ColorCur = v; }
+  TColor ColorSel() const { return f_ColorSel; }
+  void SetColorSel(TColor v) { f_ColorSel = v; }
+  TColor ColorBorder() const { return f_ColorBorder; }
+  void SetColorBorder(TColor v) { f_ColorBorder = v; }
+  TColor ColorResBorder() const { return f_ColorResBorder; }
+  void SetColorResBorder(TColor v) { f_ColorResBorder = v; }
+  TColor ColorMultiResBorder() const { return f_ColorMultiResBorder; }
+  void SetColorMultiResBorder(TColor v) { f_ColorMultiResBorder = v; }
+
+  // Scratch lists shared by the text readers.
+  QStringList& TempSL1() { return f_TempSL1; }
+  QStringList& TempSL2() { return f_TempSL2; }
+
+  // No operation registers maps here, so this gives nullptr.
+  TMap* GetMap(int16_t Index) const;
+
+  // Resource-name catalogue.
+  TResName* GetResName(int16_t Index) const;
+  int16_t ResNameCount() const { return int16_t(f_ResNames.size()); }
+  int16_t ResNameHigh() const { return int16_t(ResNameCount() - 1); }
+  int16_t ResNameOpenCount() const { return f_ResNameOpenCount; }
+  int16_t ResNameHiddenCount() const { return int16_t(ResNameCount() - f_ResNameOpenCount); }
+  int16_t ResNameVisibleCount() const { return int16_t(f_ResNameOpenCount - 2); }
+  int16_t ResNameInvisibleCount() const { return int16_t(ResNameCount() - f_ResNameOpenCount + 2); }
+  QString ResNameRusByEng(const QString& n_Eng) const;
+  QString ResNameFullByEng(const QString& n_Eng) const;
+  TColor ResNameColorByEng(const QString& n_Eng) const;
+  QString ResNameEngByRus(const QString& n_Rus) const;
+  bool ResNameHasEng(const QString& n_Eng, bool CaseSensitive) const;
+  bool ResNameHasRus(const QString& n_Rus, bool CaseSensitive) const;
+  // The entry for resEng (blanks and tabs around it do not count, letter case
+  // does not matter), added with a fresh colour when new; nullptr for an empty
+  // name, and when the catalogue already holds 32767 names.
+  TResName* FindOrAddResName(const QString& resEng, const QString& resRus);
+  TResName* FindOrAddResName(const QString& resEng, TColor resColor, const QString& resRus);
+
+  // Religion catalogue.
+  const TRelName* GetRelName(int16_t Index) const;
+  int16_t RelNameCount() const { return int16_t(f_RelNames.size()); }
+  int16_t RelNameHigh() const { return int16_t(RelNameCount() - 1); }
+  int16_t RelNameIdByName(const QString& n_RelNameName, bool CaseSensitive) const;
+
+private:
+  void ReadSettings();
+  void WriteSettings() const;
+  void LoadRelNames();
+  void LoadResNames();
+  TResName* FindResName(const QString& trimmedEng) const;
+  const TResName* FirstByEng(const QString& n_Eng) const;
+  TColor FreshColor() const;
+  TResName* AddResName(const QString& eng, TColor color, const QString& rus);
+
+  QString f_Folder;
+  bool f_ShutDown = false;
+
+  int16_t f_WidthMax = 4096;
+  int16_t f_HeightMax = 2048;
+  QString f_PathCampaign;
+  int16_t f_Scale = 6;
+  bool f_IsBorder = false;
+  bool f_IsResBorder = true;
+  TColor f_ColorSea = 0xE98C29;
+  TColor f_ColorCur = 0x00FFFF;
+  TColor f_ColorSel = 0x008000;
+  TColor f_ColorBorder = 0x000000;
+  TColor f_ColorResBorder = 0xFFFFFF;
+  TColor f_ColorMultiResBorder = 0x0000FF;
+  QStringList f_TempSL1;
+  QStringList f_TempSL2;
+  std::vector<TMap*> f_Maps;
+  std::vector<std::unique_ptr<TResName>> f_ResNames;
+  int16_t f_ResNameOpenCount = 0;
+  std::vector<std::unique_ptr<TRelName>> f_RelNames;
+};
+
+// The program's one engine; the program start creates it before any window.
+extern TEngine* Engine;

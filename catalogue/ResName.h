@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "catalogue/Types.h"
+
+#include <QString>
+
+// One entry of the resource-name catalogue: the name as the game's files write
+// it, its Russian display name, its colour on the map and whether resources of
+// this name are shown.
+class TResName {
+public:
+  TResName(int16_t n_Id, const QString& n_Eng, TColor n_Color, const QString& n_Rus)
+      : f_Id(n_Id), f_Eng(n_Eng), f_Rus(n_Rus), f_Color(n_Color) {}
+
+  int16_t Id() const { return f_Id; }
+  const QString& Eng() const { return f_Eng; }
+  const QString& Rus() const { return f_Rus; }
+  TColor Color() const { return f_Color; }
+  bool Visible() const { return f_Visible; }
+  // "silk (Шёлк)", or just "silk" without a Russian name.
+  QString Full() const;
+
+private:
+  friend class TEngine;
+  int16_t f_Id;
+  QString f_Eng;
+  QString f_Rus;
+  TColor f_Color;
+  bool f_Visible = false;
+};

@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: MIT
+#include "catalogue/Text.h"
+
+#include "catalogue/FileError.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Length of the longest number at the start of `text` (after `start` blanks
+// were skipped by the caller), or 0 when there is none.
+qsizetype NumberLength(QStringView text, qsizetype i, bool needFractionDigits) {
+  const qsizetype begin = i;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+    ++i;
+  const qsizetype digitsBegin = i;
+  while (i < text.size() && IsDigit(text[i]))
+    ++i;
+  if (i == digitsBegin)
+    return 0;
+  if (i < text.size() && text[i] == u'.') {
+    qsizetype j = i + 1;
+    while (j < text.size() && IsDigit(text[j]))
+      ++j;
+    if (j > i + 1 || !needFractionDigits)
+      i = j;
+  }
+  if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+    qsizetype j = i + 1;
+    if (j < text.size() && (text[j] == u'+' || text[j] == u'-'))
+      ++j;
+    const qsizetype expBegin = j;
+    while (j < text.size() && IsDigit(text[j]))
+      ++j;
+    if (j > expBegin)
+      i = j;
+  }
+  return i - begin;
+}
+
+double ToDouble(QStringView number) {
+  const std::string ascii = number.toString().toStdString();
+  return std::strtod(ascii.c_str(), nullptr);
+}
+
+qsizetype SkipSpaces(QStringView text) {
+  qsizetype i = 0;
+  while (i < text.size() && text[i] == u' ')
+    ++i;
+  return i;
+}
+
+std::mt19937_64& Generator() {
+  static std::mt19937_64 generator(
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+      static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  return generator;
+}
+
+} // namespace
+
+double ReadLeadingNumber(QStringView text) {
+  const qsizetype start = SkipSpaces(text);
+  const qsizetype length = NumberLength(text, start, false);
+  return length == 0 ? 0.0 : ToDouble(text.mid(start, length));
+}
+
+std::optional<double> ReadWholeNumberText(QStringView text) {
+  const qsizetype start = SkipSpaces(text);
+  const qsizetype length = NumberLength(text, start, true);
+  if (length == 0 || start + length != text.size())
+    return std::nullopt;
+  return ToDouble(text.mid(start, length));
+}
+
+double RoundHalfEven(double v) {
+  // nearbyint rounds in the current mode, which is round-to-nearest-even.
+  return std::nearbyint(v);
+}
+
+int32_t ClampRound32(double v, int32_t lo, int32_t hi) {
+  if (std::isnan(v))
+    v = 0;
+  if (v < lo)
+    v = lo;
+  if (v > hi)
+    v = hi;
+  return static_cast<int32_t>(RoundHalfEven(v));
+}
+
+int16_t ClampRound16(double v, int16_t lo, int16_t hi) {
+  return static_cast<int16_t>(ClampRound32(v, lo, hi));
+}
+
+QString FoldCase(QStringView text) {
+  QString out = text.toString();
+  for (QChar& ch : out) {
+    const char16_t c = ch.unicode();
+    if (c >= u'A' && c <= u'Z')
+      ch = QChar(char16_t(c + 32));
+    else if (c >= 0x0410 && c <= 0x042F)
+      ch = QChar(char16_t(c + 32));
+    else if (c == 0x0401 || (c >= 0x0403 && c <= 0x040C) || c == 0x040E || c == 0x040F)
+      ch = QChar(char16_t(c + 0x50));
+    else if (c == 0x0490)
+      ch = QChar(char16_t(0x0491));
+  }
+  return out;
+}
+
+bool EqualFolded(QStringView a, QStringView b) {
+  return a.size() == b.size() && FoldCase(a) == FoldCase(b);
+}
+
+QString AsciiUpper(QStringView text) {
+  QString out = text.toString();
+  for (QChar& ch : out)
+    if (ch >= u'a' && ch <= u'z')
+      ch = QChar(char16_t(ch.unicode() - 32));
+  return out;
+}
+
+QString AsciiLower(QStringView text) {
+  QString out = text.toString();
+  for (QChar& ch : out)
+    if (ch >= u'A' && ch <= u'Z')
+      ch = QChar(char16_t(ch.unicode() + 32));
+  return out;
+}
+
+QString TrimControls(QStringView text) {
+  qsizetype b = 0, e = text.size();
+  while (b < e && text[b].unicode() <= 32)
+    ++b;
+  while (e > b && text[e - 1].unicode() <= 32)
+    --e;
+  return text.mid(b, e - b).toString();
+}
+
+QString TrimBlanks(QStringView text) {
+  qsizetype b = 0, e = text.size();
+  while (b < e && IsBlank(text[b]))
+    ++b;
+  while (e > b && IsBlank(text[e - 1]))
+    --e;
+  return text.mid(b, e - b).toString();
+}
+
+QStringList SplitTabs(QStringView line) {
+  QStringList fields;
+  qsizetype from = 0;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    if (line[i] == u'\t') {
+      fields.append(line.mid(from, i - from).toString());
+      from = i + 1;
+    }
+  }
+  if (from < line.size())
+    fields.append(line.mid(from).toString());
+  return fields;
+}
+
+QStringList DecodeTextLines(const QByteArray& bytes) {
+  QString text;
+  if (bytes.startsWith("\xEF\xBB\xBF")) {
+    text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+  } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    const bool little = bytes.startsWith("\xFF\xFE");
+    QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+    text = decoder(QByteArrayView(bytes.constData() + 2, bytes.size() - 2));
+  } else {
+    QStringDecoder decoder("windows-1251");
+    text = decoder(bytes);
+  }
+  QStringList lines;
+  qsizetype from = 0;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text[i];
+    if (c == u'\r' || c == u'\n') {
+      lines.append(text.mid(from, i - from));
+      if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+        ++i;
+      from = i + 1;
+    }
+  }
+  if (from < n)
+    lines.append(text.mid(from));
+  return lines;
+}
+
+QStringList ReadTextLines(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw TFileError(QStringLiteral("Cannot open file \"%1\": %2").arg(path, file.errorString()));
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw TFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(path, file.errorString()));
+  return DecodeTextLines(bytes);
+}
+
+QString ProgramFolder() {
+  QString dir;
+  if (QCoreApplication::instance())
+    dir = QCoreApplication::applicationDirPath();
+  else
+    dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+  if (!dir.endsWith(u'/'))
+    dir += u'/';
+  return dir;
+}
+
+QString JoinPath(const QString& folder, const QString& name) {
+  if (folder.isEmpty() || folder.endsWith(u'/'))
+    return folder + name;
+  return folder + u'/' + name;
+}
+
+int32_t Random(int32_t n) {
+  if (n <= 0)
+    return 0;
+  // Rejection sampling keeps every value equally likely.
+  const uint64_t range = static_cast<uint64_t>(n);
+  const uint64_t limit = std::numeric_limits<uint64_t>::max() - std::numeric_limits<uint64_t>::max() % range;
+  uint64_t r;
+  do
+    r = Generator()();
+  while (r >= limit);
+  return static_cast<int32_t>(r % range);
+}
+
+void SeedRandom(uint64_t seed) { Generator().seed(seed); }

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+
+// Small text helpers shared by every reader of the game's files.
+
+// The longest decimal number at the start of the text: optional blanks, sign,
+// digits, a fraction and an exponent. 0 when the text does not start with one.
+double ReadLeadingNumber(QStringView text);
+
+// The whole text (after optional leading blanks) must be such a number.
+std::optional<double> ReadWholeNumberText(QStringView text);
+
+// Nearest integer, halves to the even neighbour (6.5 -> 6, 7.5 -> 8).
+double RoundHalfEven(double v);
+
+// Clamp first, then round half to even. NaN counts as 0.
+int16_t ClampRound16(double v, int16_t lo = 0, int16_t hi = 32767);
+int32_t ClampRound32(double v, int32_t lo, int32_t hi);
+
+// The catalogue case folding: ASCII and the Cyrillic capitals of the
+// catalogue to small letters; every other character stays.
+QString FoldCase(QStringView text);
+bool EqualFolded(QStringView a, QStringView b);
+
+// Change the case of the ASCII letters only.
+QString AsciiUpper(QStringView text);
+QString AsciiLower(QStringView text);
+
+// Trim every character with a code of 32 or less.
+QString TrimControls(QStringView text);
+// Trim blanks (U+0020) and tabs only.
+QString TrimBlanks(QStringView text);
+inline bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// Split at tabs: each tab ends a field; the text after the last tab is a field
+// only when it is not empty; an empty line gives no field.
+QStringList SplitTabs(QStringView line);
+
+// Decode a whole text file: a byte-order mark selects UTF-8 or UTF-16 LE/BE,
+// otherwise Windows-1251. Lines end at CR LF, LF or CR.
+QStringList DecodeTextLines(const QByteArray& bytes);
+
+// Read a whole text file into lines; throws TFileError naming the file.
+QStringList ReadTextLines(const QString& path);
+
+// The folder of the running program, with a trailing separator.
+QString ProgramFolder();
+// Join a folder (with or without trailing separator) and a file name.
+QString JoinPath(const QString& folder, const QString& name);
+
+// The one pseudo-random generator of the program, seeded once from the clock.
+// Random(n) gives 0 to n - 1 with equal chances (0 when n <= 0).
+int32_t Random(int32_t n);
+void SeedRandom(uint64_t seed);

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "catalogue/RelName.h"
+#include "catalogue/ResName.h"
+#include "catalogue/Types.h"
+#include "model/Controls.h"
+#include "model/DPixel.h"
+#include "model/Pixel.h"
+#include "model/Region.h"
+#include "model/Res.h"
+#include "model/ResList.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <memory>
+#include <vector>
+
+struct TDecodedPicture;
+struct TRegionBlock;
+
+// Where the four files of a campaign are. Empty paths are not read.
+struct TCampaignFiles {
+  QString DescrRegions;
+  QString MapRegions;
+  QString MapFeatures;
+  QString DescrStrat;
+
+  // The four files side by side in one folder (the program's folder in the editor).
+  static TCampaignFiles InFolder(const QString& folder);
+};
+
+// How one cell looks in the picture.
+struct TCellLook {
+  TColor Fill;
+  TColor Frame;
+  bool Framed;
+};
+
+// One loaded campaign map: the grid of cells, the doubled grid, the regions,
+// the placed and listed resources and the map's religions. It shows itself
+// through the window's picture, region list and memo (Controls.h).
+class TMap {
+public:
+  // Reads the campaign: descr_regions.txt, map_regions.tga, map_features.tga
+  // and descr_strat.txt, in that order, then repaints the whole map once.
+  // FileName is accepted and not used. Throws TFileError when a file cannot be
+  // read or decoded.
+  TMap(const QString& FileName, IMapPicture* n_Img, IRegionList* n_lbx_Regions, IRegionMemo* n_memo_Regions,
+       uint8_t n_Scale, bool n_IsBorder, bool n_IsResBorder, TColor n_ColorBorder, TColor n_ColorResBorder,
+       TColor n_ColorMultiResBorder, TColor n_ColorCur, TColor n_ColorSel, const TCampaignFiles& n_Campaign,
+       IWarningSink* n_Warnings = nullptr);
+  ~TMap();
+  TMap(const TMap&) = delete;
+  TMap& operator=(const TMap&) = delete;
+
+  // ---- Grid and queries ----
+  int16_t Width() const { return f_Width; }
+  int16_t Height() const { return f_Height; }
+  int16_t DWidth() const { return int16_t(2 * f_Width + 1); }
+  int16_t DHeight() const { return int16_t(2 * f_Height + 1); }
+  int16_t WidthRes() const { return f_WidthRes; }
+  int16_t HeightRes() const { return f_HeightRes; }
+  TColor ColorSea() const { return f_ColorSea; }
+  int16_t SeaPrimaryInd() const { return f_SeaPrimaryInd; }
+  IMapPicture* Img() const { return f_Img; }
+  IRegionList* lbx_Regions() const { return f_lbx_Regions; }
+  IRegionMemo* memo_Regions() const { return f_memo_Regions; }
+
+  TPixel* GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= f_Width || y >= f_Height)
+      return nullptr;
+    return f_Grid[size_t(x) * size_t(f_Height) + size_t(y)];
+  }
+  TDPixel* GetDPixel(int u, int v) const;
+  void Resize(int16_t NewWidth, int16_t NewHeight, bool IsRepaint);
+
+  TRegion* GetRegion(int16_t Index) const;
+  int16_t RegionCount() const { return int16_t(f_Regions.size()); }
+  int16_t RegionHigh() const { return int16_t(RegionCount() - 1); }
+  TRegion* GetRegionNamed(int16_t Index) const;
+  int16_t RegionNamedCount() const;
+  TRegion* SeaPrimary() const;
+  int16_t SeaCount() const;
+  int16_t LandCount() const;
+  int16_t CoastialCount() const;
+  int16_t InlandCount() const;
+  // Placed resources are not capped by the game's files: counted in 32 bits.
+  TRes* GetResVisible(int32_t Index) const;
+  int32_t ResVisibleCount() const { return int32_t(f_RessVisible.size()); }
+  int32_t ResVisibleHigh() const { return ResVisibleCount() - 1; }
+  TRes* GetResInvisible(int32_t Index) const;
+  int32_t ResInvisibleCount() const { return int32_t(f_RessInvisible.size()); }
+  int32_t ResInvisibleHigh() const { return ResInvisibleCount() - 1; }
+  TReligion* GetReligion(int16_t Index) const;
+  int16_t ReligionCount() const { return int16_t(f_Religions.size()); }
+  int16_t ReligionHigh() const { return int16_t(ReligionCount() - 1); }
+
+  // ---- Readers ----
+  void LoadDescrRegionsFromFile(const QString& FileName);
+  void LoadDescrRegions(const QStringList& lines);
+  void LoadMapRegionsFromFile(const QString& FileName, bool IsRepaint);
+  void LoadMapRegions(const TDecodedPicture& picture, bool IsRepaint);
+  void LoadMapFeaturesFromFile(const QString& FileName, bool IsRepaint);
+  void LoadMapFeatures(const TDecodedPicture& picture, bool IsRepaint);
+  void LoadResFromFile(const QString& FileName);
+  void LoadRes(const QStringList& lines, const QString& FileName);
+  // The resource lines of the map, grouped by region under comment lines.
+  QString DescrStrat() const;
+  // True once a strategy line with a quantity was read: the produced lines
+  // then carry a quantity too.
+  bool WritesAmounts() const { return f_WritesAmounts; }
+
+  // ---- Placing and editing ----
+  TRegion* RegionByXY(int16_t x, int16_t y);
+  TRes* AddResVisibleByXY(int16_t x, int16_t y, const QString& n_Eng, const QString& n_Rus);
+  TRes* AddResVisibleByXY(int16_t x, int16_t y, TResName* n_ResName);
+  TRes* AddResVisibleByXXYY(int32_t xx, int32_t yy, TResName* ResName);
+  TRes* AddResVisibleByXXYY(int32_t xx, int32_t yy, int16_t ResNameId);
+  void EraseByXXYY(int32_t xx, int32_t yy);
+  bool DeleteResVisible(TRes* ResVisible);
+  int16_t CreateOutsideRessVisible(TRegion* n_Region);
+  int16_t CreateOutsideRessVisible();
+  int16_t AddRandomRess(TRegion* n_Region, int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk);
+  int16_t AddRandomRess(int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk);
+  // The cell under a pixel of the picture (rows count from the bottom).
+  QPoint CellByXXYY(int32_t xx, int32_t yy) const;
+
+  // ---- Display ----
+  QPoint Cur() const { return f_Cur; }
+  QPoint Sel() const { return f_Sel; }
+  void SetCur(QPoint v);
+  void SetSel(QPoint v);
+  uint16_t Scale() const { return f_Scale; }
+  void SetScale(int16_t v);
+  bool IsBorder() const { return f_IsBorder; }
+  void SetIsBorder(bool v);
+  bool IsResBorder() const { return f_IsResBorder; }
+  void SetIsResBorder(bool v);
+  TColor ColorCur() const { return f_ColorCur; }
+  void SetColorCur(TColor v);
+  TColor ColorSel() const { return f_ColorSel; }
+  void SetColorSel(TColor v);
+  TColor ColorBorder() const { return f_ColorBorder; }
+  void SetColorBorder(TColor v);
+  TColor ColorResBorder() const { return f_ColorResBorder; }
+  void SetColorResBorder(TColor v);
+  TColor ColorMultiResBorder() const { return f_ColorMultiResBorder; }
+  bool IsCur(int x, int y) const { return f_Cur.x() == x && f_Cur.y() == y; }
+  bool IsSel(int x, int y) const { return f_Sel.x() == x && f_Sel.y() == y; }
+  void SetCurByXXYY(int32_t xx, int32_t yy);
+  void SetSelByXXYY(int32_t xx, int32_t yy);
+  // Tells the picture that one cell, every cell, or the cells of the placed
+  // resources must be drawn again.
+  void Repaint(int x, int y);
+  void Repaint();
+  void RepaintRessVisible();
+  // The one drawing rule of a cell at the current scale (inline: the renderer
+  // asks it for every cell it draws).
+  TCellLook CellLook(const TPixel& cell) const {
+    const int x = cell.x(), y = cell.y();
+    const bool sel = IsSel(x, y), cur = IsCur(x, y);
+    const int16_t resources = cell.ResCount();
+    TCellLook look;
+    look.Frame = sel              ? f_ColorSel
+                 : cur            ? f_ColorCur
+                 : resources > 1  ? f_ColorMultiResBorder
+                 : resources == 1 ? f_ColorResBorder
+                                  : f_ColorBorder;
+    look.Fill = resources > 0      ? cell.Res()->ResName()->Color()
+                : cell.IsFeatures() ? cell.ColorMapFeatures()
+                                    : cell.ColorMapRegions();
+    // Only the cursor and the selection are framed at scales 1 and 2.
+    look.Framed = sel || cur || (f_Scale > 2 && (resources > 0 ? f_IsResBorder : f_IsBorder));
+    return look;
+  }
+
+  // ---- Texts ----
+  QString DescrRegions() const;
+  QString MouseMoveString(int16_t xx, int16_t yy) const;
+  void lbx_RegionsClick();
+
+  // The region numbered n in order of creation (cells refer to regions so).
+  TRegion* RegionByNo(int32_t n) const { return f_RegionStore[size_t(n)].get(); }
+
+private:
+  friend class TPixel;
+  friend class TRegion;
+
+  struct TDPixelColumn {
+    int32_t First = 0;            // the lowest point row held
+    std::deque<TDPixel> Points;   // rows First, First + 1, ... (a deque keeps their addresses)
+  };
+
+  TRegion* AdoptRegion(std::unique_ptr<TRegion> region, int16_t position);
+  TRegion* InsertRegionByColor(const QString& n_Name, const QString& n_LegionName, const QString& n_CapitalName,
+                               const QString& n_FactionName, const QString& n_RebelName, TColor n_Color,
+                               int16_t n_Triumph, int16_t n_FarmingLevel);
+  TRegion* FindOrAddRegion(TColor c);
+  int16_t ColorPosition(TColor c, bool* found) const;
+  void AppendRegionItem(TRegion* region);
+  TRegion* CreateDescribedRegion(const TRegionBlock& block);
+  void ReadRegionsFirstTime(const TDecodedPicture& picture);
+  void ReplaceCells(const TDecodedPicture& picture);
+  void GrowToPicture(const TDecodedPicture& picture);
+  void ReadResourceLine(const QString& line, int32_t lineNo, const QString& FileName);
+  std::vector<TPixel>& NewCellBlock(size_t count);
+  void PickUpRess(std::vector<TPixel>& block) const;
+  void BuildGrid(int16_t width, int16_t height);
+  std::vector<TPixel*> CandidateCells(const TRegion* region) const;
+  void Warn(const QString& text) const;
+
+  QPoint f_Cur{-1, -1};
+  QPoint f_Sel{-1, -1};
+  std::vector<std::unique_ptr<TRegion>> f_RegionStore; // every region, in order of creation
+  std::vector<TRegion*> f_Regions;                     // by colour; f_Ind is the position
+  std::vector<TRegion*> f_RegionsNamed;                // those of the description, in file order
+  int16_t f_SeaPrimaryInd = 0;
+  int16_t f_Width = 0;
+  int16_t f_Height = 0;
+  int16_t f_WidthRes = 0;
+  int16_t f_HeightRes = 0;
+  std::vector<TPixel*> f_Grid;                     // cell (x, y) at x * Height + y
+  std::vector<std::vector<TPixel>> f_CellBlocks;   // every cell ever made; blocks never grow
+  std::vector<TDPixelColumn> f_DPixels;            // one column per point column u
+  std::vector<std::unique_ptr<TRes>> f_RessVisible;
+  std::vector<std::unique_ptr<TRes>> f_RessInvisible;
+  std::vector<std::unique_ptr<TReligion>> f_Religions;
+  IMapPicture* f_Img;
+  IRegionList* f_lbx_Regions;
+  IRegionMemo* f_memo_Regions;
+  IWarningSink* f_Warnings;
+  uint16_t f_Scale;
+  bool f_IsBorder;
+  bool f_IsResBorder;
+  bool f_WritesAmounts = false;
+  bool f_RegionsCapped = false; // told once that the region cap was reached
+  TColor f_ColorSea;
+  TColor f_ColorCur;
+  TColor f_ColorSel;
+  TColor f_ColorBorder;
+  TColor f_ColorResBorder;
+  TColor f_ColorMultiResBorder;
+};

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+// Reading descr_regions.txt: one block of lines per region.
+#include "catalogue/Engine.h"
+#include "catalogue/Text.h"
+#include "model/Map.h"
+
+#include <utility>
+
+// What one block of descr_regions.txt gives, with the values a block takes
+// when the file ends before their lines.
+struct TRegionBlock {
+  QString Name, LegionName, CapitalName, FactionName, RebelName;
+  TColor Color = kVoidColor;
+  QString Resources;
+  int16_t Triumph = 5;
+  int16_t FarmingLevel = 5;
+};
+
+namespace {
+
+// The content of a line: from its first non-blank character up to the first
+// ";" (blanks before it stay), or up to its last non-blank character.
+QString Content(const QString& line) {
+  qsizetype start = 0;
+  while (start < line.size() && IsBlank(line[start]))
+    ++start;
+  const qsizetype semicolon = line.indexOf(u';', start);
+  if (semicolon >= 0)
+    return line.mid(start, semicolon - start);
+  qsizetype end = line.size();
+  while (end > start && IsBlank(line[end - 1]))
+    --end;
+  return line.mid(start, end - start);
+}
+
+// Maximal runs of characters other than blanks and tabs.
+QStringList Words(QStringView text) {
+  QStringList words;
+  qsizetype from = -1;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    const bool blank = i == text.size() || IsBlank(text[i]);
+    if (blank && from >= 0) {
+      words.append(text.mid(from, i - from).toString());
+      from = -1;
+    } else if (!blank && from < 0) {
+      from = i;
+    }
+  }
+  return words;
+}
+
+// "legion: Name" gives Name; any other line gives a null string.
+QString LegionName(const QString& content) {
+  const qsizetype colon = content.indexOf(u':');
+  if (colon < 0 || AsciiLower(TrimBlanks(content.left(colon))) != QStringLiteral("legion"))
+    return QString();
+  QString name = TrimBlanks(content.mid(colon + 1));
+  return name.isNull() ? QStringLiteral("") : name;
+}
+
+// "R G B": each of the first three words adds its rounded value when above 0.
+TColor ColorLine(const QString& content) {
+  const QStringList words = Words(content);
+  TColor color = 0;
+  for (int i = 0; i < 3 && i < words.size(); ++i) {
+    double v = ReadLeadingNumber(words[i]);
+    if (v > 255)
+      v = 255;
+    if (v > 0)
+      color += TColor(RoundHalfEven(v)) << (8 * i);
+  }
+  return color;
+}
+
+int16_t BlockNumber(const QString& content) { return ClampRound16(ReadLeadingNumber(content), 0, 32767); }
+
+// The words of a religion line: between the braces of "religions { ... }",
+// or all words of the line.
+QStringList ReligionWords(const QString& content) {
+  const qsizetype open = content.indexOf(u'{') + 1;  // counted from 1, 0 when none
+  const qsizetype close = content.indexOf(u'}') + 1;
+  if (open >= 10 && close > open && AsciiLower(TrimBlanks(content.left(open - 1))) == QStringLiteral("religions"))
+    return Words(QStringView(content).mid(open, close - open - 1));
+  return Words(content);
+}
+
+} // namespace
+
+void TMap::LoadDescrRegionsFromFile(const QString& FileName) {
+  if (f_lbx_Regions)
+    f_lbx_Regions->Append(QStringLiteral("Все регионы"), nullptr);
+  Engine->TempSL1() = ReadTextLines(FileName);
+  LoadDescrRegions(Engine->TempSL1());
+}
+
+void TMap::LoadDescrRegions(const QStringList& lines) {
+  if (f_lbx_Regions && f_lbx_Regions->Count() == 0)
+    f_lbx_Regions->Append(QStringLiteral("Все регионы"), nullptr);
+  int slot = 0;
+  TRegionBlock block;
+  TRegion* region = nullptr; // the region of the last complete block
+  for (const QString& line : lines) {
+    const QString content = Content(line);
+    if (content.isEmpty())
+      continue;
+    switch (slot) {
+    case 0:
+      block = TRegionBlock();
+      block.Name = content;
+      slot = 1;
+      break;
+    case 1:
+      block.LegionName = LegionName(content);
+      if (block.LegionName.isNull()) {
+        block.CapitalName = content;
+        slot = 3;
+      } else {
+        slot = 2;
+      }
+      break;
+    case 2:
+      block.CapitalName = content;
+      slot = 3;
+      break;
+    case 3:
+      block.FactionName = content;
+      slot = 4;
+      break;
+    case 4:
+      block.RebelName = content;
+      slot = 5;
+      break;
+    case 5:
+      block.Color = ColorLine(content);
+      slot = 6;
+      break;
+    case 6:
+      block.Resources = content;
+      slot = 7;
+      break;
+    case 7:
+      block.Triumph = BlockNumber(content);
+      slot = 8;
+      break;
+    case 8:
+      block.FarmingLevel = BlockNumber(content);
+      region = CreateDescribedRegion(block);
+      slot = 9;
+      break;
+    case 9: {
+      Engine->TempSL2() = ReligionWords(content);
+      const QStringList& words = Engine->TempSL2();
+      if (words.size() >= 2 && words.size() % 2 == 0) {
+        for (qsizetype i = 0; region && i < words.size(); i += 2) {
+          const int16_t id = Engine->RelNameIdByName(words[i], false);
+          QString number = words[i + 1];
+          number.replace(u',', u'.');
+          const int32_t citizens = ClampRound32(ReadLeadingNumber(number), INT32_MIN, INT32_MAX);
+          if (id >= 0) {
+            region->f_ReligionRegIds.push_back(id);
+            region->f_ReligionRegCitizens.push_back(citizens);
+          }
+        }
+        slot = 0;
+      } else {
+        // Not a religion line: the next block's name.
+        block = TRegionBlock();
+        block.Name = content;
+        slot = 1;
+      }
+      break;
+    }
+    }
+  }
+  if (slot >= 1 && slot <= 8)
+    CreateDescribedRegion(block);
+}
+
+TRegion* TMap::CreateDescribedRegion(const TRegionBlock& block) {
+  if (RegionCount() >= kMaxCount16) {
+    if (!std::exchange(f_RegionsCapped, true))
+      Warn(QStringLiteral("descr_regions.txt describes more than %1 regions; \"%2\" and the ones after it are skipped.")
+             .arg(kMaxCount16)
+             .arg(block.Name));
+    return nullptr;
+  }
+  TRegion* region = InsertRegionByColor(block.Name, block.LegionName, block.CapitalName, block.FactionName,
+                                        block.RebelName, block.Color, block.Triumph, block.FarmingLevel);
+  QStringList pieces = block.Resources.split(u',');
+  if (block.Resources.endsWith(u','))
+    pieces.removeLast();
+  for (const QString& piece : pieces) {
+    TResName* name = Engine->FindOrAddResName(TrimBlanks(piece), QString());
+    if (!name)
+      continue;
+    region->f_ResLists.push_back(std::make_unique<TResList>(region, name, true));
+    TResList* list = region->f_ResLists.back().get();
+    if (!list->Visible()) {
+      f_RessInvisible.push_back(std::make_unique<TRes>(list));
+      list->f_Ress.push_back(f_RessInvisible.back().get());
+    }
+  }
+  return region;
+}

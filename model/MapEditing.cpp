@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+// Placing and erasing resources, by hand and automatically.
+#include "catalogue/Engine.h"
+#include "catalogue/Text.h"
+#include "model/Map.h"
+
+#include <algorithm>
+
+TRegion* TMap::RegionByXY(int16_t x, int16_t y) {
+  if (const TPixel* cell = GetPixel(x, y))
+    return cell->Region();
+  // Resources off the grid gather in the void region, the last by colour.
+  if (!f_Regions.empty() && f_Regions.back()->Color() == kVoidColor)
+    return f_Regions.back();
+  if (RegionCount() >= kMaxCount16)
+    return nullptr;
+  return AdoptRegion(std::make_unique<TRegion>(this, RegionCount(), int16_t(-1), kVoidColor), RegionCount());
+}
+
+TRes* TMap::AddResVisibleByXY(int16_t x, int16_t y, const QString& n_Eng, const QString& n_Rus) {
+  TRegion* region = RegionByXY(x, y);
+  if (!region)
+    return nullptr;
+  TResList* list = region->FindOrAddResList(n_Eng, n_Rus);
+  return list ? AddResVisibleByXY(x, y, list->ResName()) : nullptr;
+}
+
+TRes* TMap::AddResVisibleByXY(int16_t x, int16_t y, TResName* n_ResName) {
+  TRegion* region = RegionByXY(x, y);
+  if (!region)
+    return nullptr;
+  TResList* list = region->FindOrAddResList(n_ResName);
+  if (!list)
+    return nullptr;
+  for (auto it = list->f_Ress.rbegin(); it != list->f_Ress.rend(); ++it)
+    if ((*it)->x() == x && (*it)->y() == y)
+      return *it;
+  f_RessVisible.push_back(std::make_unique<TRes>(list, x, y));
+  TRes* res = f_RessVisible.back().get();
+  list->f_Ress.push_back(res);
+  if (TPixel* cell = GetPixel(x, y)) {
+    cell->AddRes(res);
+    Repaint(x, y);
+  }
+  return res;
+}
+
+QPoint TMap::CellByXXYY(int32_t xx, int32_t yy) const {
+  const int32_t s = f_Scale;
+  // 16-bit cell coordinates; far-off points must not wrap onto the grid.
+  const auto to16 = [](int64_t v) { return int(std::clamp<int64_t>(v, -32768, 32767)); };
+  return QPoint(to16(xx / s), to16(int64_t(f_Height) - yy / s - 1));
+}
+
+TRes* TMap::AddResVisibleByXXYY(int32_t xx, int32_t yy, TResName* ResName) {
+  const QPoint cell = CellByXXYY(xx, yy);
+  return AddResVisibleByXY(int16_t(cell.x()), int16_t(cell.y()), ResName);
+}
+
+TRes* TMap::AddResVisibleByXXYY(int32_t xx, int32_t yy, int16_t ResNameId) {
+  if (ResNameId < 0 || ResNameId > Engine->ResNameHigh())
+    return nullptr;
+  return AddResVisibleByXXYY(xx, yy, Engine->GetResName(ResNameId));
+}
+
+void TMap::EraseByXXYY(int32_t xx, int32_t yy) {
+  const QPoint cell = CellByXXYY(xx, yy);
+  if (TPixel* pixel = GetPixel(cell.x(), cell.y()))
+    pixel->DeleteRess();
+}
+
+bool TMap::DeleteResVisible(TRes* ResVisible) {
+  auto it = std::find_if(f_RessVisible.rbegin(), f_RessVisible.rend(),
+                         [ResVisible](const auto& res) { return res.get() == ResVisible; });
+  if (it == f_RessVisible.rend())
+    return false;
+  std::unique_ptr<TRes> owned = std::move(*it);
+  f_RessVisible.erase(std::next(it).base());
+
+  if (TResList* list = owned->ResList()) {
+    std::erase(list->f_Ress, owned.get());
+    TRegion* region = list->Region();
+    if (list->f_Ress.empty() && !list->IsInDescrRegions() && region)
+      std::erase_if(region->f_ResLists, [list](const auto& l) { return l.get() == list; });
+  }
+  if (TPixel* cell = GetPixel(owned->x(), owned->y())) {
+    cell->RemoveRes(owned.get());
+    Repaint(owned->x(), owned->y());
+  }
+  return true;
+}
+
+std::vector<TPixel*> TMap::CandidateCells(const TRegion* region) const {
+  std::vector<TPixel*> cells;
+  for (TPixel* cell : region->f_Pixels)
+    if (cell->CanAddRes())
+      cells.push_back(cell);
+  return cells;
+}
+
+int16_t TMap::CreateOutsideRessVisible(TRegion* n_Region) {
+  if (!n_Region || n_Region->Map() != this || n_Region->Color() == kVoidColor)
+    return 0;
+  std::vector<TPixel*> cells = CandidateCells(n_Region);
+  int16_t count = 0;
+  for (size_t i = 0; i < n_Region->f_ResLists.size() && !cells.empty(); ++i) {
+    const TResList* list = n_Region->f_ResLists[i].get();
+    if (!list->Visible() || list->ResCount() > 0)
+      continue;
+    const auto j = size_t(Random(int32_t(cells.size())));
+    TPixel* cell = cells[j];
+    AddResVisibleByXY(cell->x(), cell->y(), list->ResName());
+    Repaint(cell->x(), cell->y());
+    cells.erase(cells.begin() + std::ptrdiff_t(j));
+    ++count;
+  }
+  return count;
+}
+
+int16_t TMap::AddRandomRess(TRegion* n_Region, int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk) {
+  if (!n_Region || n_Region->Map() != this || n_Region->Color() == kVoidColor)
+    return 0;
+  std::vector<TPixel*> cells = CandidateCells(n_Region);
+  // Listed names only; trade goods that are not placed at random stay out.
+  std::vector<TResName*> names;
+  for (int16_t i = 0; i < Engine->ResNameOpenCount(); ++i) {
+    TResName* name = Engine->GetResName(i);
+    const QString eng = AsciiLower(name->Eng());
+    if (eng == u"slaves" || eng == u"dogs" || eng == u"pigs" || eng == u"camels" || eng == u"elephants")
+      continue;
+    if ((b_IsUnique && n_Region->HasRes(name)) || (b_ExceptSilk && eng == u"silk"))
+      continue;
+    names.push_back(name);
+  }
+  int16_t count = 0;
+  while (count < n_Count && !cells.empty() && !names.empty()) {
+    const auto ci = size_t(Random(int32_t(cells.size())));
+    const auto ni = size_t(Random(int32_t(names.size())));
+    TPixel* cell = cells[ci];
+    AddResVisibleByXY(cell->x(), cell->y(), names[ni]);
+    Repaint(cell->x(), cell->y());
+    cells.erase(cells.begin() + std::ptrdiff_t(ci));
+    if (b_IsUnique)
+      names.erase(names.begin() + std::ptrdiff_t(ni));
+    ++count;
+  }
+  return count;
+}
+
+namespace {
+// Calls `each` for every region selected in the list (all of them when item
+// 0, "Все регионы", is selected) and adds up the 16-bit results.
+template <typename Each>
+int16_t ForSelectedRegions(IRegionList* list, Each each) {
+  const int n = list ? list->Count() - 1 : -1;
+  if (n < 0)
+    return 0;
+  const bool all = list->IsSelected(0);
+  int16_t sum = 0;
+  for (int i = 1; i <= n; ++i)
+    if (all || list->IsSelected(i))
+      if (TRegion* region = list->Region(i))
+        sum = int16_t(sum + each(region));
+  return sum;
+}
+} // namespace
+
+int16_t TMap::CreateOutsideRessVisible() {
+  if (!f_lbx_Regions)
+    return 0;
+  const int16_t sum = ForSelectedRegions(f_lbx_Regions, [this](TRegion* r) { return CreateOutsideRessVisible(r); });
+  lbx_RegionsClick();
+  return sum;
+}
+
+int16_t TMap::AddRandomRess(int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk) {
+  if (!f_lbx_Regions)
+    return 0;
+  const int16_t sum = ForSelectedRegions(
+      f_lbx_Regions, [&](TRegion* r) { return AddRandomRess(r, n_Count, b_IsUnique, b_ExceptSilk); });
+  lbx_RegionsClick();
+  return sum;
+}

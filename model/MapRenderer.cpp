@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: MIT
+#include "model/MapRenderer.h"
+
+#include "catalogue/FileError.h"
+#include "model/Map.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct TSystemColor {
+  QPalette::ColorGroup Group;
+  QPalette::ColorRole Role;
+  QRgb Classic; // used when no application palette exists (the command line)
+};
+
+// The desktop's display colours (index nn of $FF0000nn) as Qt palette colours.
+constexpr QPalette::ColorGroup A = QPalette::Active, I = QPalette::Inactive, D = QPalette::Disabled;
+const std::array<TSystemColor, 31> kSystemColors{{
+    {A, QPalette::Button, 0xC8C8C8},          // 0  scroll bar
+    {A, QPalette::Dark, 0x000000},            // 1  desktop background
+    {A, QPalette::Highlight, 0x99B4D1},       // 2  active caption
+    {I, QPalette::Highlight, 0xBFCDDB},       // 3  inactive caption
+    {A, QPalette::Window, 0xF0F0F0},          // 4  menu
+    {A, QPalette::Base, 0xFFFFFF},            // 5  window
+    {A, QPalette::Shadow, 0x646464},          // 6  window frame
+    {A, QPalette::WindowText, 0x000000},      // 7  menu text
+    {A, QPalette::Text, 0x000000},            // 8  window text
+    {A, QPalette::HighlightedText, 0x000000}, // 9  caption text
+    {A, QPalette::Mid, 0xB4B4B4},             // 10 active border
+    {I, QPalette::Mid, 0xF4F7FC},             // 11 inactive border
+    {A, QPalette::Dark, 0xABABAB},            // 12 application workspace
+    {A, QPalette::Highlight, 0x0078D7},       // 13 highlight
+    {A, QPalette::HighlightedText, 0xFFFFFF}, // 14 highlighted text
+    {A, QPalette::Button, 0xF0F0F0},          // 15 button face
+    {A, QPalette::Dark, 0xA0A0A0},            // 16 button shadow
+    {D, QPalette::Text, 0x6D6D6D},            // 17 grey text
+    {A, QPalette::ButtonText, 0x000000},      // 18 button text
+    {I, QPalette::HighlightedText, 0x000000}, // 19 inactive caption text
+    {A, QPalette::Light, 0xFFFFFF},           // 20 button highlight
+    {A, QPalette::Shadow, 0x696969},          // 21 3D dark shadow
+    {A, QPalette::Midlight, 0xE3E3E3},        // 22 3D light
+    {A, QPalette::ToolTipText, 0x000000},     // 23 tooltip text
+    {A, QPalette::ToolTipBase, 0xFFFFE1},     // 24 tooltip background
+    {A, QPalette::NoRole, 0x000000},          // 25 no colour has this index
+    {A, QPalette::Link, 0x0066CC},            // 26 hot-tracked item
+    {A, QPalette::Highlight, 0xB9D1EA},       // 27 active caption gradient
+    {I, QPalette::Highlight, 0xD7E4F2},       // 28 inactive caption gradient
+    {A, QPalette::Highlight, 0x3399FF},       // 29 menu highlight
+    {A, QPalette::Window, 0xF0F0F0},          // 30 menu bar
+}};
+
+inline QRgb ToRgb(TColor c) {
+  const auto u = uint32_t(c);
+  return 0xFF000000u | ((u & 0xFF) << 16) | (u & 0xFF00) | ((u >> 16) & 0xFF);
+}
+
+// Everything a cell needs to be drawn, in screen colours.
+struct TCellPaint {
+  QRgb Fill;
+  QRgb Frame;
+  bool Framed;
+};
+
+inline QRgb Screen(TColor c) { return (uint32_t(c) >> 24) == 0 ? ToRgb(c) : DisplayColor(c); }
+
+void PaintRow(QRgb* line, const TCellPaint* cells, int cellCount, int firstCellX, int rowInCell, int s, int left,
+              int right) {
+  // [left, right) are picture columns; line[0] is picture column `left`.
+  const bool edgeRow = rowInCell == 0 || rowInCell == s - 1 || s <= 2;
+  for (int i = 0; i < cellCount; ++i) {
+    const TCellPaint& cell = cells[i];
+    const int x0 = (firstCellX + i) * s;
+    const int from = std::max(x0, left), to = std::min(x0 + s, right);
+    QRgb* out = line + (from - left);
+    if (!cell.Framed) {
+      std::fill(out, out + (to - from), cell.Fill);
+    } else if (edgeRow) {
+      std::fill(out, out + (to - from), cell.Frame);
+    } else {
+      std::fill(out, out + (to - from), cell.Fill);
+      if (from == x0)
+        out[0] = cell.Frame;
+      if (to == x0 + s)
+        out[to - from - 1] = cell.Frame;
+    }
+  }
+}
+
+} // namespace
+
+QRgb DisplayColor(TColor color) {
+  const auto u = uint32_t(color);
+  if ((u >> 24) != 0xFF)
+    return ToRgb(TColor(u & 0xFFFFFF));
+  const uint32_t index = u & 0xFFFFFF;
+  if (index >= kSystemColors.size() || kSystemColors[index].Role == QPalette::NoRole)
+    return 0xFF000000;
+  const TSystemColor& entry = kSystemColors[index];
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    return QGuiApplication::palette().color(entry.Group, entry.Role).rgb();
+  return 0xFF000000 | entry.Classic;
+}
+
+void RenderMap(const TMap& map, const QRect& rect, QImage& target) {
+  const int s = map.Scale();
+  const int w = map.Width(), h = map.Height();
+  const QRect area = rect.intersected(QRect(0, 0, w * s, h * s));
+  if (area.isEmpty())
+    return;
+  const int left = area.left(), right = area.right() + 1;
+  const int top = area.top(), bottom = area.bottom() + 1;
+  const int cx0 = left / s, cx1 = (right - 1) / s;   // cell columns, inclusive
+  const int cr0 = top / s, cr1 = (bottom - 1) / s;   // cell rows from the top, inclusive
+
+  // Cells are worked out in tiles, column by column (the grid's order), and
+  // drawn row by row (the image's order).
+  constexpr int kTile = 64;
+  std::array<TCellPaint, kTile * kTile> tile;
+  for (int tc0 = cx0; tc0 <= cx1; tc0 += kTile) {
+    const int tc1 = std::min(cx1, tc0 + kTile - 1);
+    for (int tr0 = cr0; tr0 <= cr1; tr0 += kTile) {
+      const int tr1 = std::min(cr1, tr0 + kTile - 1);
+      for (int cx = tc0; cx <= tc1; ++cx) {
+        for (int cr = tr0; cr <= tr1; ++cr) {
+          const TCellLook look = map.CellLook(*map.GetPixel(cx, h - 1 - cr));
+          tile[size_t((cr - tr0) * kTile + (cx - tc0))] = {Screen(look.Fill), Screen(look.Frame), look.Framed};
+        }
+      }
+      for (int cr = tr0; cr <= tr1; ++cr) {
+        const int py0 = std::max(top, cr * s), py1 = std::min(bottom, (cr + 1) * s);
+        for (int py = py0; py < py1; ++py) {
+          QRgb* line = reinterpret_cast<QRgb*>(target.scanLine(py - rect.top())) + (std::max(left, tc0 * s) - rect.left());
+          PaintRow(line, &tile[size_t((cr - tr0) * kTile)], tc1 - tc0 + 1, tc0, py - cr * s, s,
+                   std::max(left, tc0 * s), std::min(right, (tc1 + 1) * s));
+        }
+      }
+    }
+  }
+}
+
+QImage RenderWholeMap(const TMap& map) {
+  const int64_t w = int64_t(map.Width()) * map.Scale(), h = int64_t(map.Height()) * map.Scale();
+  const int64_t bytes = w * h * 4;
+  if (bytes > (int64_t(1) << 31)) {
+    int fits = map.Scale();
+    while (fits > 1 && int64_t(map.Width()) * fits * map.Height() * fits * 4 > (int64_t(1) << 31))
+      --fits;
+    throw TFileError(QStringLiteral("The picture would be %1 x %2 pixels (%3 MB), more than 2048 MB; "
+                                    "scale %4 or less fits.")
+                         .arg(w)
+                         .arg(h)
+                         .arg(bytes >> 20)
+                         .arg(fits));
+  }
+  QImage image(int(w), int(h), QImage::Format_RGB32);
+  if (image.isNull() && w > 0 && h > 0)
+    throw TFileError(QStringLiteral("Not enough memory for a picture of %1 x %2 pixels.").arg(w).arg(h));
+  RenderMap(map, QRect(0, 0, int(w), int(h)), image);
+  return image;
+}

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// How the map looks: the drawing rule of a cell and what each change redraws.
+// The map keeps no bitmap; it tells its picture which rectangles changed.
+#include "model/Map.h"
+
+void TMap::Repaint(int x, int y) {
+  if (x < 0 || y < 0 || x >= f_Width || y >= f_Height || !f_Img)
+    return;
+  const int s = f_Scale;
+  f_Img->PictureChanged(QRect(x * s, (f_Height - 1 - y) * s, s, s));
+}
+
+void TMap::Repaint() {
+  if (f_Width == 0 || f_Height == 0 || !f_Img)
+    return;
+  f_Img->SetPictureSize(f_Width * f_Scale, f_Height * f_Scale);
+  f_Img->PictureChanged(QRect(0, 0, f_Width * f_Scale, f_Height * f_Scale));
+}
+
+void TMap::RepaintRessVisible() {
+  for (const auto& res : f_RessVisible)
+    Repaint(res->x(), res->y());
+}
+
+void TMap::SetCur(QPoint v) {
+  const QPoint old = f_Cur;
+  f_Cur = QPoint(-1, -1);
+  Repaint(old.x(), old.y());
+  f_Cur = v;
+  Repaint(v.x(), v.y());
+}
+
+void TMap::SetSel(QPoint v) {
+  const QPoint old = f_Sel;
+  f_Sel = QPoint(-1, -1);
+  Repaint(old.x(), old.y());
+  f_Sel = v;
+  Repaint(v.x(), v.y());
+}
+
+void TMap::SetCurByXXYY(int32_t xx, int32_t yy) {
+  SetCur(QPoint(xx / int32_t(f_Scale), f_Height - 1 - yy / int32_t(f_Scale)));
+}
+
+void TMap::SetSelByXXYY(int32_t xx, int32_t yy) {
+  SetSel(QPoint(xx / int32_t(f_Scale), f_Height - 1 - yy / int32_t(f_Scale)));
+}
+
+void TMap::SetScale(int16_t v) {
+  f_Scale = uint16_t(v <= 0 ? 1 : v > 256 ? 256 : v);
+  Repaint();
+}
+
+void TMap::SetIsBorder(bool v) {
+  f_IsBorder = v;
+  Repaint();
+}
+
+void TMap::SetColorBorder(TColor v) {
+  f_ColorBorder = v;
+  Repaint();
+}
+
+void TMap::SetIsResBorder(bool v) {
+  f_IsResBorder = v;
+  RepaintRessVisible();
+}
+
+void TMap::SetColorResBorder(TColor v) {
+  f_ColorResBorder = v;
+  RepaintRessVisible();
+}
+
+void TMap::SetColorCur(TColor v) {
+  f_ColorCur = v;
+  Repaint(f_Cur.x(), f_Cur.y());
+}
+
+void TMap::SetColorSel(TColor v) {
+  f_ColorSel = v;
+  Repaint(f_Sel.x(), f_Sel.y());
+}

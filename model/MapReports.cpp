@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+// The texts the map produces: region captions and blocks, the regions summary,
+// the hover line and the region memo. Line breaks are CR LF.
+#include "catalogue/Colors.h"
+#include "catalogue/ResName.h"
+#include "model/Map.h"
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kCrLfTab = QStringLiteral("\r\n\t");
+} // namespace
+
+QString TResList::EngAndList(bool b_ResListCount, bool b_ResListPixels) const {
+  QString text = Eng();
+  if (!f_Visible)
+    return text;
+  if (b_ResListCount)
+    text += u' ' + QString::number(f_Ress.size());
+  if (b_ResListPixels)
+    for (const TRes* res : f_Ress)
+      text += QStringLiteral(" (") + QString::number(res->x()) + u';' + QString::number(res->y()) + u')';
+  return text;
+}
+
+QString TRegion::Caption() const {
+  return QString::number(f_IndNamed) + QStringLiteral(": ") + RegionColorText(f_Color) + u' ' + f_Name + u'|' +
+         f_CapitalName;
+}
+
+QString TRegion::PrintString(bool b_DetailInfo, bool b_ResListCount, bool b_ResListPixels) const {
+  QStringList lists;
+  for (const auto& list : f_ResLists)
+    lists.append(list->EngAndList(b_ResListCount, b_ResListPixels));
+  QString text = f_Name + kCrLfTab + f_CapitalName + kCrLfTab + f_FactionName + kCrLfTab + f_RebelName + kCrLfTab +
+                 ColorToText(f_Color) + kCrLfTab + lists.join(QStringLiteral(", ")) + kCrLfTab +
+                 QString::number(f_Triumph) + kCrLfTab + QString::number(f_FarmingLevel);
+  if (b_DetailInfo)
+    text += kCrLfTab + QStringLiteral(";Pixels ") + QString::number(PixelCount()) + QStringLiteral(", Cities ") +
+            QString::number(CityCount()) + QStringLiteral(", Ports ") + QString::number(PortCount());
+  return text;
+}
+
+QString TMap::DescrRegions() const {
+  if (!f_lbx_Regions || f_lbx_Regions->Count() < 2)
+    return QString();
+  const auto print = [](const TRegion* r) { return r ? r->PrintString(false, false, false) : QString(); };
+  QString text = print(f_lbx_Regions->Region(1));
+  for (int i = 2; i < f_lbx_Regions->Count(); ++i) {
+    const TRegion* region = f_lbx_Regions->Region(i);
+    if (region && !region->Name().isEmpty())
+      text += kCrLf + print(region);
+  }
+  return text;
+}
+
+QString TMap::MouseMoveString(int16_t xx, int16_t yy) const {
+  const int s = f_Scale;
+  const int x = xx / s, y = f_Height - 1 - yy / s;
+  QString text = QString::number(x) + u',' + QString::number(y);
+  const TPixel* cell = GetPixel(x, y);
+  if (!cell)
+    return text; // only the window's own picture is hovered; nothing lies outside it
+  if (cell->HasRes()) {
+    QStringList names;
+    for (int16_t i = 0; i < cell->ResCount(); ++i)
+      names.append(cell->GetRes(i)->Full());
+    text += u' ' + names.join(QStringLiteral(", "));
+  } else if (cell->IsFeatures()) {
+    text += u' ' + cell->StringFeatures();
+  }
+  text += QStringLiteral("  RGB=") + QString::number(cell->RMapRegions()) + u' ' + QString::number(cell->GMapRegions()) +
+          u' ' + QString::number(cell->BMapRegions());
+  if (const TRegion* region = cell->Region())
+    text += u' ' + region->Name() + u'|' + region->CapitalName();
+  return text;
+}
+
+void TMap::lbx_RegionsClick() {
+  if (!f_lbx_Regions || !f_memo_Regions)
+    return;
+  const IRegionList& list = *f_lbx_Regions;
+  const auto print = [](const TRegion* r) { return r ? r->PrintString(true, true, true) : QString(); };
+  QString text;
+  if (list.IsSelected(0)) {
+    text = QStringLiteral(";RegionNamedCount=") + QString::number(RegionNamedCount()) + QStringLiteral(" SeaCount") +
+           QString::number(SeaCount());
+    for (int i = 1; i < list.Count(); ++i)
+      text += kCrLf + print(list.Region(i));
+  } else {
+    std::vector<int> selected;
+    for (int i = 1; i < list.Count(); ++i)
+      if (list.IsSelected(i))
+        selected.push_back(i);
+    if (selected.size() == 1) {
+      text = print(list.Region(selected.front()));
+    } else if (list.Count() > 1) {
+      text = QStringLiteral(";RegionSelectedCount=") + QString::number(selected.size());
+      for (int i : selected)
+        text += kCrLf + print(list.Region(i));
+    }
+  }
+  f_memo_Regions->SetText(text);
+}

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+// The resource lines of descr_strat.txt, read and produced.
+//
+// Campaigns write resource lines in several forms: "resource<TAB>coal,<TAB>69,<TAB>107",
+// blanks instead of tabs, a quantity before the coordinates ("resource slaves, 1, 189, 250"),
+// blanks before a comma, and a ";" comment at the end. So a line is cut at commas
+// rather than at tabs: the first word says whether it is a resource line, and the
+// pieces after it are name, x, y or name, quantity, x, y.
+#include "catalogue/Engine.h"
+#include "catalogue/Text.h"
+#include "model/Map.h"
+
+#include <optional>
+
+namespace {
+
+const QString kKeyword = QStringLiteral("resource");
+
+bool EndsWord(QChar c) { return c == u' ' || c == u'\t' || c == u','; }
+
+// A whole number from 0 to 2147483647, or nothing.
+std::optional<int32_t> WholeNumber(const QString& text) {
+  const std::optional<double> v = ReadWholeNumberText(text);
+  if (!v || *v != double(int64_t(*v)) || *v < 0 || *v > 2147483647.0)
+    return std::nullopt;
+  return int32_t(*v);
+}
+
+QString NumberQuote(const QString& text) {
+  return u'"' + AsciiUpper(text) + QStringLiteral("\" не является корректным целым числом.");
+}
+
+QString Warning(const QString& kind, const QString& FileName, int32_t lineNo, const QString& line) {
+  return kind + QStringLiteral(" в файле \"") + FileName + QStringLiteral("\" в строке ") + QString::number(lineNo) +
+         QStringLiteral(":\r\n") + line;
+}
+
+QString StratLine(const TRes& res, bool withAmount) {
+  QString line = QStringLiteral("resource\t") + res.Eng() + QStringLiteral(",\t");
+  if (withAmount)
+    line += QString::number(res.Amount() < 0 ? 1 : res.Amount()) + QStringLiteral(",\t");
+  return line + QString::number(res.x()) + QStringLiteral(",\t") + QString::number(res.y());
+}
+
+} // namespace
+
+void TMap::LoadResFromFile(const QString& FileName) { LoadRes(ReadTextLines(FileName), FileName); }
+
+void TMap::LoadRes(const QStringList& lines, const QString& FileName) {
+  // Lines are counted in 32 bits: scripts of more than 32767 lines exist.
+  for (qsizetype i = 0; i < lines.size(); ++i)
+    ReadResourceLine(lines[i], int32_t(i + 1), FileName);
+}
+
+void TMap::ReadResourceLine(const QString& line, int32_t lineNo, const QString& FileName) {
+  qsizetype start = 0;
+  while (start < line.size() && IsBlank(line[start]))
+    ++start;
+  qsizetype end = start;
+  while (end < line.size() && !EndsWord(line[end]))
+    ++end;
+  const QString first = AsciiLower(QStringView(line).mid(start, end - start));
+  if (!first.startsWith(kKeyword))
+    return; // every other statement of the script
+  const auto formatWarning = [&] { Warn(Warning(QStringLiteral("Ошибка формата"), FileName, lineNo, line)); };
+  if (first != kKeyword)
+    return formatWarning();
+
+  QString rest = line.mid(end);
+  const qsizetype comment = rest.indexOf(u';');
+  if (comment >= 0)
+    rest.truncate(comment);
+  QStringList pieces = rest.split(u',');
+  for (QString& piece : pieces)
+    piece = TrimControls(piece);
+  if (pieces.size() > 1 && pieces.last().isEmpty())
+    pieces.removeLast();
+  if (pieces.size() != 3 && pieces.size() != 4)
+    return formatWarning();
+  for (const QString& piece : pieces)
+    if (piece.isEmpty())
+      return formatWarning();
+  const QString& name = pieces[0];
+  if (name.contains(u' ') || name.contains(u'\t'))
+    return formatWarning();
+
+  const bool withAmount = pieces.size() == 4;
+  QStringList quotes;
+  std::optional<int32_t> amount;
+  if (withAmount && !(amount = WholeNumber(pieces[1])))
+    quotes.append(NumberQuote(pieces[1]));
+  const std::optional<int32_t> x = WholeNumber(pieces[pieces.size() - 2]);
+  if (!x)
+    quotes.append(NumberQuote(pieces[pieces.size() - 2]));
+  const std::optional<int32_t> y = WholeNumber(pieces.last());
+  if (!y)
+    quotes.append(NumberQuote(pieces.last()));
+  if (!quotes.isEmpty()) {
+    Warn(Warning(QStringLiteral("Ошибка чтения числа"), FileName, lineNo, line) + QStringLiteral("\r\n") +
+         quotes.join(QStringLiteral("\r\n")));
+    return;
+  }
+  // Coordinates are 16-bit: the low 16 bits of the number, read as signed.
+  TRes* res = AddResVisibleByXY(int16_t(uint16_t(*x)), int16_t(uint16_t(*y)), name, QString());
+  if (withAmount) {
+    f_WritesAmounts = true;
+    if (res && res->Amount() < 0)
+      res->SetAmount(*amount);
+  }
+}
+
+QString TMap::DescrStrat() const {
+  QString text;
+  if (!f_lbx_Regions) {
+    QStringList lines;
+    for (const auto& res : f_RessVisible)
+      lines.append(StratLine(*res, f_WritesAmounts));
+    return lines.join(QStringLiteral("\r\n"));
+  }
+  for (int i = 1; i < f_lbx_Regions->Count(); ++i) {
+    const TRegion* region = f_lbx_Regions->Region(i);
+    if (!region || region->ResVisibleCount() == 0)
+      continue;
+    text += u';' + region->Caption();
+    for (const auto& list : region->f_ResLists) {
+      if (!list->Visible())
+        continue;
+      for (const TRes* res : list->Ress())
+        text += QStringLiteral("\r\n") + StratLine(*res, f_WritesAmounts);
+    }
+    text += QStringLiteral("\r\n");
+  }
+  return text;
+}

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+#include "model/Picture.h"
+
+#include "catalogue/FileError.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace {
+
+QString TooLarge(const QString& name, int64_t w, int64_t h) {
+  return QStringLiteral("Picture \"%1\" is %2 x %3 pixels; a map can be at most %4 x %4 cells.")
+      .arg(name)
+      .arg(w)
+      .arg(h)
+      .arg(kMaxPictureSide);
+}
+
+uint16_t Read16(const QByteArray& bytes, int at) {
+  return uint16_t(uint8_t(bytes[at]) | (uint8_t(bytes[at + 1]) << 8));
+}
+
+// Checks a TGA header before anything is allocated for its pixels: the size
+// must fit a map and the file must be long enough to hold that many pixels.
+void CheckTgaHeader(const QByteArray& bytes, const QString& name) {
+  if (bytes.size() < 18)
+    throw TFileError(QStringLiteral("Picture \"%1\" is truncated: %2 bytes.").arg(name).arg(bytes.size()));
+  const int imageType = uint8_t(bytes[2]);
+  const int64_t w = Read16(bytes, 12), h = Read16(bytes, 14);
+  const int bits = uint8_t(bytes[16]);
+  if (w > kMaxPictureSide || h > kMaxPictureSide)
+    throw TFileError(TooLarge(name, w, h));
+  const int64_t pixels = w * h;
+  const int64_t bytesPerPixel = std::max(1, (bits + 7) / 8);
+  // An RLE packet holds at most 128 pixels in 1 + bytesPerPixel bytes.
+  const int64_t least = imageType >= 9 ? (pixels + 127) / 128 * (1 + bytesPerPixel) : pixels * bytesPerPixel;
+  if (18 + least > bytes.size())
+    throw TFileError(QStringLiteral("Picture \"%1\" is truncated: %2 x %3 pixels need more than its %4 bytes.")
+                         .arg(name)
+                         .arg(w)
+                         .arg(h)
+                         .arg(bytes.size()));
+}
+
+TDecodedPicture DecodeTga(const QByteArray& bytes, const QString& name) {
+  CheckTgaHeader(bytes, name);
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.constData()), int(bytes.size()), &w,
+                                        &h, &channels, 3);
+  if (!data)
+    throw TFileError(QStringLiteral("Cannot decode picture \"%1\": %2").arg(name, QString::fromUtf8(stbi_failure_reason())));
+  TDecodedPicture picture;
+  picture.Width = w;
+  picture.Height = h;
+  picture.Pixels.resize(size_t(w) * size_t(h));
+  const stbi_uc* p = data;
+  for (TColor& c : picture.Pixels) {
+    c = TColor(p[0] | (p[1] << 8) | (p[2] << 16));
+    p += 3;
+  }
+  stbi_image_free(data);
+  return picture;
+}
+
+bool DecodeWithQt(const QByteArray& bytes, const QString& name, TDecodedPicture* picture) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  if (!reader.canRead())
+    return false;
+  const QSize size = reader.size();
+  if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+    throw TFileError(TooLarge(name, size.width(), size.height()));
+  QImage image = reader.read();
+  if (image.isNull())
+    throw TFileError(QStringLiteral("Cannot decode picture \"%1\": %2").arg(name, reader.errorString()));
+  if (image.width() > kMaxPictureSide || image.height() > kMaxPictureSide)
+    throw TFileError(TooLarge(name, image.width(), image.height()));
+  image = image.convertToFormat(QImage::Format_RGB32);
+  picture->Width = image.width();
+  picture->Height = image.height();
+  picture->Pixels.resize(size_t(image.width()) * size_t(image.height()));
+  TColor* out = picture->Pixels.data();
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      *out++ = TColor(qRed(row[x]) | (qGreen(row[x]) << 8) | (qBlue(row[x]) << 16));
+  }
+  return true;
+}
+
+bool IsTgaName(const QString& name) { return name.endsWith(QStringLiteral(".tga"), Qt::CaseInsensitive); }
+
+void WriteToSaveFile(void* context, void* data, int size) {
+  static_cast<QSaveFile*>(context)->write(static_cast<const char*>(data), size);
+}
+
+} // namespace
+
+TDecodedPicture DecodePictureData(const QByteArray& bytes, const QString& name) {
+  if (IsTgaName(name))
+    return DecodeTga(bytes, name);
+  TDecodedPicture picture;
+  if (DecodeWithQt(bytes, name, &picture))
+    return picture;
+  // TGA has no signature: a TGA under another name still opens.
+  return DecodeTga(bytes, name);
+}
+
+TDecodedPicture DecodePicture(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw TFileError(QStringLiteral("Cannot open picture \"%1\": %2").arg(path, file.errorString()));
+  return DecodePictureData(file.readAll(), path);
+}
+
+void SavePicture(const QImage& image, const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    throw TFileError(QStringLiteral("Cannot write picture \"%1\": %2").arg(path, file.errorString()));
+  bool ok = false;
+  if (IsTgaName(path)) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    // stb writes rows from the given pointer; copy them tightly packed.
+    QByteArray packed;
+    packed.reserve(qsizetype(rgb.width()) * rgb.height() * 3);
+    for (int y = 0; y < rgb.height(); ++y)
+      packed.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), qsizetype(rgb.width()) * 3);
+    stbi_write_tga_with_rle = 0; // the game's tools read plain true-colour TGA most surely
+    ok = stbi_write_tga_to_func(WriteToSaveFile, &file, rgb.width(), rgb.height(), 3, packed.constData()) != 0;
+  } else {
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    ok = image.save(&file, format.isEmpty() ? "BMP" : format.constData());
+  }
+  if (!ok || !file.commit())
+    throw TFileError(QStringLiteral("Cannot write picture \"%1\": %2").arg(path, file.errorString()));
+}
