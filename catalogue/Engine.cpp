@@ -4,6 +4,7 @@
 #include "catalogue/Colors.h"
 #include "catalogue/FileError.h"
 #include "catalogue/IniFile.h"
+#include "catalogue/ModResources.h"
 #include "catalogue/Text.h"
 
 #include <QFileInfo>
@@ -51,7 +52,8 @@ QString BeliefValue(const QString& line) {
 
 } // namespace
 
-TEngine::TEngine(const QString& folder) : f_Folder(folder.isEmpty() ? ProgramFolder() : folder) {
+TEngine::TEngine(const QString& folder, const QString& modResources)
+    : f_Folder(folder.isEmpty() ? ProgramFolder() : folder), f_ModResources(modResources) {
   ReadSettings();
   try {
     LoadRelNames();
@@ -207,7 +209,31 @@ void TEngine::LoadResNames() {
     const QString lowered = AsciiLower(entry->f_Eng);
     entry->f_Visible = lowered != QStringLiteral("dogs") && lowered != QStringLiteral("pigs");
   }
+  LoadModResNames();
   f_ResNameOpenCount = ResNameCount();
+}
+
+// A mod's own types join the listed names, so they get a palette row, can be
+// placed and are written in the produced lines. A type resources.txt already
+// has keeps its spelling, Russian name and visibility.
+void TEngine::LoadModResNames() {
+  if (f_ModResources.isEmpty())
+    return;
+  std::vector<TModResource> types;
+  try {
+    types = ReadModResources(f_ModResources);
+  } catch (const TFileError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return;
+  }
+  for (const TModResource& type : types) {
+    const int16_t before = ResNameCount();
+    TResName* entry = FindOrAddResName(type.Name, QString());
+    if (!entry || entry->f_Id < before)
+      continue;
+    const QString lowered = AsciiLower(entry->f_Eng);
+    entry->f_Visible = !type.Hidden && lowered != QStringLiteral("dogs") && lowered != QStringLiteral("pigs");
+  }
 }
 
 TResName* TEngine::GetResName(int16_t Index) const {

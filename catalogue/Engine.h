@@ -20,7 +20,10 @@ public:
   // Reads Options.ini, descr_beliefs.txt and resources.txt from `folder` (the
   // program's folder in the editor). Throws TFileError when resources.txt or
   // descr_beliefs.txt cannot be read; the settings read so far are written back.
-  explicit TEngine(const QString& folder = QString());
+  // `modResources`, when not empty, is a mod's descr_sm_resources.txt: its
+  // types join the listed names after those of resources.txt. When it cannot be
+  // read, a message naming it goes to stderr and start-up goes on.
+  explicit TEngine(const QString& folder = QString(), const QString& modResources = QString());
   // Writes the settings back unless Shutdown() already did.
   ~TEngine();
   TEngine(const TEngine&) = delete;
@@ -99,12 +102,14 @@ private:
   void WriteSettings() const;
   void LoadRelNames();
   void LoadResNames();
+  void LoadModResNames();
   TResName* FindResName(const QString& trimmedEng) const;
   const TResName* FirstByEng(const QString& n_Eng) const;
   TColor FreshColor() const;
   TResName* AddResName(const QString& eng, TColor color, const QString& rus);
 
   QString f_Folder;
+  QString f_ModResources;
   bool f_ShutDown = false;
 
   int16_t f_WidthMax = 4096;

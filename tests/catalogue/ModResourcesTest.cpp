@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: MIT
+#include "tests/TestSupport.h"
+#include "catalogue/FileError.h"
+#include "catalogue/ModResources.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Lines(const char* text) { return QString::fromUtf8(text).split(u'\n'); }
+
+// "name" or "name (hidden)" per type, to compare whole results at once.
+QStringList Describe(const std::vector<TModResource>& types) {
+  QStringList out;
+  for (const TModResource& t : types)
+    out.append(t.Hidden ? t.Name + QStringLiteral(" (hidden)") : t.Name);
+  return out;
+}
+
+struct ParseCase {
+  const char* what;
+  const char* text;
+  const char* expected; // names joined by "|"
+};
+
+class ModResourcesParse : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ModResourcesParse, GivesTheDeclaredTypes) {
+  const QString expected = QString::fromUtf8(GetParam().expected);
+  EXPECT_EQ(Describe(ParseModResources(Lines(GetParam().text))).join(u'|').toStdString(), expected.toStdString())
+      << GetParam().what;
+}
+
+const ParseCase kParseCases[] = {
+    {"classic blocks with comments",
+     "; descr_sm_resources.txt\n"
+     "type\t\tgold\t; the mines of the south\n"
+     "trade_value\t20\n"
+     "item\tresource_gold\n"
+     "icon\tdata/icons/gold.tga\n"
+     "has_mine\n"
+     "\n"
+     "TYPE amber\r\n"
+     ";type\tcommented_out\n"
+     "type\n"
+     "type\tone two\n"
+     "type\tbad,name\n"
+     "   type   tea  \n",
+     "gold|amber|tea"},
+    {"JSON-like list with hidden subtype, nested objects and trailing commas",
+     ";; resources of the mod\n"
+     "{\n"
+     "  \"version\": 2,\n"
+     "  \"resources\": [\n"
+     "    \"gold\": {\n"
+     "      \"subtype\": \"mineable\",\n"
+     "      \"name\": \"Gold; the shiny kind\",\n"
+     "      \"trade value\": 15,\n"
+     "      \"icon\": { \"subtype\": \"hidden\" },\n"
+     "    },\n"
+     "    \"rome\": { \"subtype\": \"hidden\" }, ;; a capital, not a good\n"
+     "    \"tea\": {\"subtype\":\"HIDDEN\",},\n"
+     "    \"olive oil\": { \"subtype\": \"farmable\" },\n"
+     "    \"silk\": {\n"
+     "      \"name\": \"broken text,\n"
+     "      \"trade value\": 30,\n"
+     "    },\n"
+     "  ],\n"
+     "  \"others\": [ \"iron\": { } ],\n"
+     "}\n",
+     "gold|rome (hidden)|tea (hidden)|silk"},
+    {"JSON-like keys outside the resources list are no types",
+     "{ \"settings\": { \"type\": \"gold\" }, \"resources\": { \"amber\": {}, } }\n", "amber"},
+    {"an empty file", "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, ModResourcesParse, testing::ValuesIn(kParseCases));
+
+TEST(ModResourcesRead, MissingFileNamesIt) {
+  try {
+    ReadModResources(QStringLiteral("/nonexistent/descr_sm_resources.txt"));
+    FAIL() << "no error";
+  } catch (const TFileError& error) {
+    EXPECT_TRUE(error.Message().contains(u"/nonexistent/descr_sm_resources.txt")) << error.what();
+  }
+}
+
+// The mod's types join the catalogue right after resources.txt, before the
+// listed names are counted, so they are placed like any listed name.
+TEST(ModResourcesEngine, TypesJoinTheListedNames) {
+  TEngineScope scope(QStringLiteral("wine\tВино\nGold\tЗолото\ndogs\n"));
+  const QString mod = scope.Path(QStringLiteral("descr_sm_resources.txt"));
+  WriteFile(mod, "type\tgold\ntype\tamber\ntype\tPigs\ntype\tAMBER\n");
+  TEngine engine(scope.Folder(), mod);
+  ASSERT_EQ(engine.ResNameCount(), 5);
+  EXPECT_EQ(engine.ResNameOpenCount(), 5);
+  const TResName* gold = engine.GetResName(1);
+  EXPECT_EQ(gold->Eng(), u"Gold");
+  EXPECT_EQ(gold->Rus(), u"Золото");
+  EXPECT_TRUE(gold->Visible());
+  const TResName* amber = engine.GetResName(3);
+  EXPECT_EQ(amber->Eng(), u"amber");
+  EXPECT_TRUE(amber->Visible());
+  EXPECT_TRUE(amber->Rus().isEmpty());
+  EXPECT_NE(amber->Color(), engine.GetResName(0)->Color());
+  EXPECT_EQ(engine.GetResName(4)->Eng(), u"Pigs");
+  EXPECT_FALSE(engine.GetResName(4)->Visible());
+  // Names met later in campaign files are hidden names, beyond the listed ones.
+  engine.FindOrAddResName(QStringLiteral("copper"), QString());
+  EXPECT_EQ(engine.ResNameOpenCount(), 5);
+  EXPECT_EQ(engine.ResNameHiddenCount(), 1);
+}
+
+TEST(ModResourcesEngine, HiddenSubtypeJoinsInvisible) {
+  TEngineScope scope;
+  const QString mod = scope.Path(QStringLiteral("descr_sm_resources.txt"));
+  WriteFile(mod, Utf8Bom(QStringLiteral(";; types\n{\"resources\": [\n \"rome\": {\"subtype\": \"hidden\"},\n"
+                                        " \"tea\": {\"subtype\": \"farmable\"},\n],}\n")));
+  TEngine engine(scope.Folder(), mod);
+  ASSERT_EQ(engine.ResNameCount(), 5);
+  EXPECT_EQ(engine.GetResName(3)->Eng(), u"rome");
+  EXPECT_FALSE(engine.GetResName(3)->Visible());
+  EXPECT_EQ(engine.GetResName(4)->Eng(), u"tea");
+  EXPECT_TRUE(engine.GetResName(4)->Visible());
+}
+
+TEST(ModResourcesEngine, UnreadableFileIsReportedAndStartUpGoesOn) {
+  TEngineScope scope;
+  const QString mod = scope.Path(QStringLiteral("missing/descr_sm_resources.txt"));
+  testing::internal::CaptureStderr();
+  TEngine engine(scope.Folder(), mod);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(mod.toStdString()), std::string::npos) << err;
+  EXPECT_EQ(engine.ResNameCount(), 3);
+  EXPECT_EQ(engine.ResNameOpenCount(), 3);
+}
+
+} // namespace
