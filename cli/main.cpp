@@ -1,3 +1,57 @@
 // SPDX-License-Identifier: MIT
+// caravan-cli: the editor's operations without a window, for modders' scripts.
+#include "catalogue/FileError.h"
+#include "cli/CliOptions.h"
+#include "cli/CliSession.h"
+
+#include <QCoreApplication>
 #include <cstdio>
-int main() { std::puts("caravan-cli: not built yet"); return 0; }
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace {
+
+void Write(std::FILE* stream, const QByteArray& bytes) {
+  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+  std::fflush(stream);
+}
+
+// Steps, then outputs; the texts are written as the model made them.
+int Run(const TCliOptions& options) {
+  TCliSession session(options);
+  for (const TCliStep& step : options.Steps)
+    session.Run(step);
+  for (const TCliOutput& output : options.Outputs)
+    Write(stdout, session.Output(output));
+  return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+#ifdef _WIN32
+  // The texts carry their own CR LF; the stream must not add another CR.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
+  QCoreApplication app(argc, argv);
+  QStringList arguments = QCoreApplication::arguments();
+  arguments.removeFirst();
+  try {
+    const TCliOptions options = ParseCliArguments(arguments);
+    if (options.Help) {
+      Write(stdout, CliHelp().toUtf8());
+      return 0;
+    }
+    return Run(options);
+  } catch (const TUsageError& error) {
+    Write(stderr, (QStringLiteral("caravan-cli: ") + error.Message() + u'\n' + CliUsageLine()).toUtf8());
+    return 2;
+  } catch (const TFileError& error) {
+    Write(stderr, (QStringLiteral("caravan-cli: ") + error.Message() + u'\n').toUtf8());
+    return 1;
+  }
+}

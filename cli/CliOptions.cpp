@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: MIT
+#include "cli/CliOptions.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <limits>
+#include <optional>
+
+namespace {
+
+using TKind = TCliStep::TKind;
+using TOut = TCliOutput::TKind;
+
+std::optional<int64_t> Integer(const QString& text, int64_t lo, int64_t hi) {
+  bool ok = false;
+  const qlonglong v = text.trimmed().toLongLong(&ok);
+  if (!ok || v < lo || v > hi)
+    return std::nullopt;
+  return int64_t(v);
+}
+
+[[noreturn]] void Fail(const QString& message) { throw TUsageError(message); }
+
+// Reads the arguments one at a time; an option may carry its value after "="
+// or as the next argument.
+class TArgs {
+public:
+  explicit TArgs(const QStringList& arguments) : f_Args(arguments) {}
+  bool AtEnd() const { return f_Next >= f_Args.size(); }
+  QString Option() {
+    QString arg = f_Args[f_Next++];
+    const qsizetype eq = arg.indexOf(u'=');
+    if (arg.startsWith(QStringLiteral("--")) && eq > 0) {
+      f_Inline = arg.mid(eq + 1);
+      arg.truncate(eq);
+    } else {
+      f_Inline.reset();
+    }
+    return arg;
+  }
+  QString Value(const QString& option) {
+    if (f_Inline) {
+      const QString v = *f_Inline;
+      f_Inline.reset();
+      return v;
+    }
+    if (AtEnd())
+      Fail(QStringLiteral("%1 needs a value.").arg(option));
+    return f_Args[f_Next++];
+  }
+  bool HasUnusedValue() const { return f_Inline.has_value(); }
+
+private:
+  QStringList f_Args;
+  qsizetype f_Next = 0;
+  std::optional<QString> f_Inline;
+};
+
+// "X,Y" with both in the 16-bit range of cell and pixel coordinates.
+std::pair<int16_t, int16_t> Pair16(const QString& option, const QString& text) {
+  const QStringList parts = text.split(u',');
+  std::optional<int64_t> x, y;
+  if (parts.size() == 2) {
+    x = Integer(parts[0], -32768, 32767);
+    y = Integer(parts[1], -32768, 32767);
+  }
+  if (!x || !y)
+    Fail(QStringLiteral("%1 wants two whole numbers X,Y from -32768 to 32767, not \"%2\".").arg(option, text));
+  return {int16_t(*x), int16_t(*y)};
+}
+
+TCliStep Select(const QString& text) {
+  TCliStep step{TKind::Select};
+  if (text.compare(QStringLiteral("all"), Qt::CaseInsensitive) == 0) {
+    step.Items = {0};
+    return step;
+  }
+  for (const QString& part : text.split(u',')) {
+    const auto item = Integer(part, 0, 32767);
+    if (!item)
+      Fail(QStringLiteral("--select wants \"all\" or list items N,M,... (0 and up), not \"%1\".").arg(text));
+    step.Items.push_back(int(*item));
+  }
+  return step;
+}
+
+TCliStep Place(const QString& text) {
+  const qsizetype first = text.indexOf(u',');
+  const qsizetype second = first < 0 ? -1 : text.indexOf(u',', first + 1);
+  if (second < 0)
+    Fail(QStringLiteral("--place wants X,Y,NAME, not \"%1\".").arg(text));
+  TCliStep step{TKind::Place};
+  std::tie(step.X, step.Y) = Pair16(QStringLiteral("--place"), text.left(second));
+  step.Name = text.mid(second + 1).trimmed();
+  // The name must survive being written into a resource line and read back.
+  static const QString kForbidden = QStringLiteral(" \t,;");
+  const bool usable = !step.Name.isEmpty() && std::none_of(step.Name.begin(), step.Name.end(), [](QChar c) {
+    return kForbidden.contains(c);
+  });
+  if (!usable)
+    Fail(QStringLiteral("--place: \"%1\" is no resource name (one word without commas).").arg(step.Name));
+  return step;
+}
+
+int16_t Bounded(const QString& option, const QString& text, int lo, int hi) {
+  const auto v = Integer(text, lo, hi);
+  if (!v)
+    Fail(QStringLiteral("%1 wants a whole number from %2 to %3, not \"%4\".").arg(option).arg(lo).arg(hi).arg(text));
+  return int16_t(*v);
+}
+
+TCliOutput Print(const QString& text) {
+  const QString what = text.toLower();
+  if (what == u"strat")
+    return {TOut::Strat};
+  if (what == u"regions")
+    return {TOut::Regions};
+  if (what == u"memo")
+    return {TOut::Memo};
+  if (what == u"list")
+    return {TOut::List};
+  if (what.startsWith(QStringLiteral("hover:"))) {
+    TCliOutput out{TOut::Hover};
+    std::tie(out.XX, out.YY) = Pair16(QStringLiteral("--print hover:"), text.mid(6));
+    return out;
+  }
+  Fail(QStringLiteral("--print wants strat, regions, list, memo or hover:XX,YY, not \"%1\".").arg(text));
+}
+
+bool CanWrite(const QString& file) {
+  const QByteArray suffix = QFileInfo(file).suffix().toLower().toLatin1();
+  return suffix == "tga" || QImageWriter::supportedImageFormats().contains(suffix);
+}
+
+TCliOutput Render(const QString& file) {
+  if (file.isEmpty() || !CanWrite(file))
+    Fail(QStringLiteral("--render: cannot write pictures of the kind \"%1\" names; use .png, .bmp or .tga.").arg(file));
+  TCliOutput out{TOut::Render};
+  out.File = file;
+  return out;
+}
+
+// A flag that belongs to the --add-random it follows.
+TCliStep& LastAddRandom(std::vector<TCliStep>& steps, const QString& flag) {
+  for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+    if (it->Kind == TKind::AddRandom)
+      return *it;
+  Fail(QStringLiteral("%1 belongs to an --add-random before it.").arg(flag));
+}
+
+} // namespace
+
+const TCliStep* TCliOptions::FirstSeed() const {
+  for (const TCliStep& step : Steps)
+    if (step.Kind == TKind::Seed)
+      return &step;
+  return nullptr;
+}
+
+TCliOptions ParseCliArguments(const QStringList& arguments) {
+  TCliOptions options;
+  TArgs args(arguments);
+  while (!args.AtEnd()) {
+    const QString option = args.Option();
+    const auto value = [&] { return args.Value(option); };
+    if (option == u"--help" || option == u"-h") {
+      options.Help = true;
+    } else if (option == u"--campaign") {
+      options.Campaign = value();
+    } else if (option == u"--strat") {
+      options.Strat = value();
+    } else if (option == u"--select") {
+      options.Steps.push_back(Select(value()));
+    } else if (option == u"--place") {
+      options.Steps.push_back(Place(value()));
+    } else if (option == u"--erase") {
+      TCliStep step{TKind::Erase};
+      std::tie(step.X, step.Y) = Pair16(option, value());
+      options.Steps.push_back(step);
+    } else if (option == u"--create-missing") {
+      options.Steps.push_back({TKind::CreateMissing});
+    } else if (option == u"--add-random") {
+      TCliStep step{TKind::AddRandom};
+      step.Count = Bounded(option, value(), 0, 32767);
+      options.Steps.push_back(step);
+    } else if (option == u"--unique") {
+      LastAddRandom(options.Steps, option).Unique = true;
+    } else if (option == u"--with-silk") {
+      LastAddRandom(options.Steps, option).WithSilk = true;
+    } else if (option == u"--seed") {
+      TCliStep step{TKind::Seed};
+      bool ok = false;
+      const QString text = value();
+      step.Seed = text.trimmed().toULongLong(&ok);
+      if (!ok)
+        Fail(QStringLiteral("--seed wants a whole number from 0 to %1, not \"%2\".")
+                 .arg(std::numeric_limits<uint64_t>::max())
+                 .arg(text));
+      options.Steps.push_back(step);
+    } else if (option == u"--scale") {
+      TCliStep step{TKind::Scale};
+      step.Count = Bounded(option, value(), 1, 256);
+      options.Steps.push_back(step);
+    } else if (option == u"--no-border") {
+      options.Steps.push_back({TKind::NoBorder});
+    } else if (option == u"--no-res-border") {
+      options.Steps.push_back({TKind::NoResBorder});
+    } else if (option == u"--print") {
+      options.Outputs.push_back(Print(value()));
+    } else if (option == u"--render") {
+      options.Outputs.push_back(Render(value()));
+    } else {
+      Fail(QStringLiteral("unknown argument \"%1\".").arg(option));
+    }
+    if (args.HasUnusedValue())
+      Fail(QStringLiteral("%1 takes no value.").arg(option));
+  }
+  return options;
+}
+
+QString CliUsageLine() {
+  return QStringLiteral("Usage: caravan-cli [--campaign DIR] [--strat FILE] [steps...] [outputs...]\n"
+                        "Try caravan-cli --help for the full list.\n");
+}
+
+QString CliHelp() {
+  return QStringLiteral(
+      "Usage: caravan-cli [--campaign DIR] [--strat FILE] [steps...] [outputs...]\n"
+      "\n"
+      "Loads a campaign map as the editor does, edits its resources and prints the\n"
+      "texts the editor shows or saves its picture. The campaign's files are never\n"
+      "written.\n"
+      "\n"
+      "The reference files Options.ini, resources.txt and descr_beliefs.txt are read\n"
+      "from the folder of this program (Options.ini is written back there, as the\n"
+      "editor does). The map starts at scale 6 with both frame switches on.\n"
+      "\n"
+      "Campaign:\n"
+      "  --campaign DIR     a folder holding descr_regions.txt, map_regions.tga,\n"
+      "                     map_features.tga and descr_strat.txt; or a mod's data/\n"
+      "                     folder (world/maps/base/ and world/maps/campaign/*/);\n"
+      "                     or the folder above data/. Default: this program's folder.\n"
+      "                     A mod's descr_sm_resources.txt adds its resource types.\n"
+      "  --strat FILE       read the resource lines from FILE instead of the\n"
+      "                     campaign's descr_strat.txt\n"
+      "\n"
+      "Steps, run in the order given:\n"
+      "  --select all       select the list item \"Все регионы\" (every region)\n"
+      "  --select N,M,...   select these region list items (item 0 is \"Все регионы\";\n"
+      "                     --print list shows the items)\n"
+      "  --place X,Y,NAME   place resource NAME on cell X,Y (columns from the left,\n"
+      "                     rows from the bottom; the name's letter case does not matter)\n"
+      "  --erase X,Y        remove every resource from cell X,Y\n"
+      "  --create-missing   in the selected regions, place the resources their\n"
+      "                     description names but the map lacks, on free cells\n"
+      "  --add-random N     place N random resources in each selected region\n"
+      "    --unique         ... no name twice, and none the region already has\n"
+      "    --with-silk      ... silk among them (left out otherwise)\n"
+      "  --seed S           seed the random generator here; the first --seed also\n"
+      "                     seeds it before loading, so runs repeat exactly\n"
+      "  --scale S          pixels per cell, 1 to 256 (default 6)\n"
+      "  --no-border        no frames around cells without resources\n"
+      "  --no-res-border    no frames around cells with resources\n"
+      "\n"
+      "Outputs, after every step, in the order given (texts go to stdout as UTF-8\n"
+      "with CR LF line ends; a text that does not end with a line break gets one):\n"
+      "  --print strat      the descr_strat.txt resource lines, grouped by region\n"
+      "  --print regions    the summary of the described regions\n"
+      "  --print list       the region list items, one per line, item 0 first\n"
+      "  --print memo       the region text of the selection, as the list box shows it\n"
+      "  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)\n"
+      "  --render FILE      save the drawn picture; the extension names the format\n"
+      "                     (.png, .bmp, .tga and the others Qt writes)\n"
+      "\n"
+      "  --help             this text\n"
+      "\n"
+      "Warnings about faulty resource lines go to stderr.\n"
+      "Exit codes: 0 done; 1 a file could not be read or written (the message names\n"
+      "it); 2 bad arguments.\n"
+      "\n"
+      "Examples:\n"
+      "  caravan-cli --campaign mymod --print strat > resources.txt\n"
+      "  caravan-cli --campaign mymod --seed 7 --select 3,5 --add-random 4 --unique \\\n"
+      "              --print strat --render map.png\n");
+}

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+// One editing step of the command line; steps run in the order given.
+struct TCliStep {
+  enum class TKind { Select, Place, Erase, CreateMissing, AddRandom, Seed, Scale, NoBorder, NoResBorder };
+  TKind Kind;
+  std::vector<int> Items{};  // Select: list box items (item 0 is "Все регионы")
+  int16_t X = 0;           // Place, Erase: the cell
+  int16_t Y = 0;
+  QString Name{};          // Place: the resource name
+  int16_t Count = 0;       // AddRandom: resources per region; Scale: the scale
+  bool Unique = false;     // AddRandom
+  bool WithSilk = false;   // AddRandom
+  uint64_t Seed = 0;       // Seed
+};
+
+// One output; outputs come after every step, in the order given.
+struct TCliOutput {
+  enum class TKind { Strat, Regions, List, Memo, Hover, Render };
+  TKind Kind;
+  int16_t XX = 0;  // Hover: a pixel of the picture
+  int16_t YY = 0;
+  QString File{};  // Render
+};
+
+struct TCliOptions {
+  bool Help = false;
+  QString Campaign;  // empty: the program's folder
+  QString Strat;     // empty: the campaign's own descr_strat.txt
+  std::vector<TCliStep> Steps;
+  std::vector<TCliOutput> Outputs;
+
+  // The seed of the first --seed, if any: it also seeds the generator before
+  // the campaign loads, so new names get the same colours on every run.
+  const TCliStep* FirstSeed() const;
+};
+
+// Arguments the command line cannot take; the program exits with code 2.
+class TUsageError : public std::runtime_error {
+public:
+  explicit TUsageError(const QString& message) : std::runtime_error(message.toStdString()), f_Message(message) {}
+  const QString& Message() const { return f_Message; }
+
+private:
+  QString f_Message;
+};
+
+// The arguments after the program's name. Throws TUsageError.
+TCliOptions ParseCliArguments(const QStringList& arguments);
+
+// The text of --help.
+QString CliHelp();
+// The short reminder printed after a usage error.
+QString CliUsageLine();

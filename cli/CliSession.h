@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cli/CliOptions.h"
+#include "model/CampaignFolder.h"
+#include "model/MemoryControls.h"
+
+#include <QByteArray>
+#include <memory>
+
+class TEngine;
+class TMap;
+
+// One run of the command line: the engine and the map, built as the editor
+// builds them, with the window's controls kept in memory.
+class TCliSession {
+public:
+  // Finds the campaign, starts the engine (with the campaign's own resource
+  // types) and loads the map. Throws TFileError naming a file it cannot read.
+  explicit TCliSession(const TCliOptions& options);
+  ~TCliSession();
+  TCliSession(const TCliSession&) = delete;
+  TCliSession& operator=(const TCliSession&) = delete;
+
+  // Throws TUsageError for a list item the region list lacks.
+  void Run(const TCliStep& step);
+  // The bytes a text output writes to stdout; a render saves its file and
+  // gives nothing. Throws TFileError when the picture cannot be written.
+  QByteArray Output(const TCliOutput& output);
+
+private:
+  void Select(const std::vector<int>& items);
+  void Place(const TCliStep& step);
+  QString ListItems() const;
+
+  TCampaignLocation f_Location;
+  TEngine* f_PreviousEngine;
+  std::unique_ptr<TEngine> f_Engine;
+  TMemoryPicture f_Picture;
+  TMemoryRegionList f_List;
+  TMemoryMemo f_Memo;
+  std::unique_ptr<IWarningSink> f_Warnings;
+  std::unique_ptr<TMap> f_Map; // last: it refers to everything above
+};
