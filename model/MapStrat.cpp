@@ -10,6 +10,7 @@
 #include "catalogue/Text.h"
 #include "model/Map.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -21,7 +22,7 @@ bool EndsWord(QChar c) { return c == u' ' || c == u'\t' || c == u','; }
 // A whole number from 0 to 2147483647, or nothing.
 std::optional<int32_t> WholeNumber(const QString& text) {
   const std::optional<double> v = ReadWholeNumberText(text);
-  if (!v || *v != double(int64_t(*v)) || *v < 0 || *v > 2147483647.0)
+  if (!v || !(*v >= 0 && *v <= 2147483647.0) || *v != std::floor(*v))
     return std::nullopt;
   return int32_t(*v);
 }
@@ -39,7 +40,9 @@ QString StratLine(const TRes& res, bool withAmount) {
   QString line = QStringLiteral("resource\t") + res.Eng() + QStringLiteral(",\t");
   if (withAmount)
     line += QString::number(res.Amount() < 0 ? 1 : res.Amount()) + QStringLiteral(",\t");
-  return line + QString::number(res.x()) + QStringLiteral(",\t") + QString::number(res.y());
+  // Coordinates as the file gave them: a number past 32767 was kept as its
+  // low 16 bits, and writing those back unsigned reads back the same cell.
+  return line + QString::number(uint16_t(res.x())) + QStringLiteral(",\t") + QString::number(uint16_t(res.y()));
 }
 
 } // namespace
