@@ -128,6 +128,10 @@ int16_t TMap::AddRandomRess(TRegion* n_Region, int16_t n_Count, bool b_IsUnique,
     const QString eng = AsciiLower(name->Eng());
     if (eng == u"slaves" || eng == u"dogs" || eng == u"pigs" || eng == u"camels" || eng == u"elephants")
       continue;
+    // A mod's hidden types stand among the listed names too; placed at random
+    // they would be neither seen nor written.
+    if (!name->Visible())
+      continue;
     if ((b_IsUnique && n_Region->HasRes(name)) || (b_ExceptSilk && eng == u"silk"))
       continue;
     names.push_back(name);
