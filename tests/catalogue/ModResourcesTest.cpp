@@ -23,6 +23,8 @@ struct ParseCase {
   const char* expected; // names joined by "|"
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.what; }
+
 class ModResourcesParse : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ModResourcesParse, GivesTheDeclaredTypes) {

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+// The folder forms --campaign accepts, and a mod's own resource types.
+#include "tests/cli/CliHarness.h"
+
+using namespace clitest;
+
+namespace {
+
+// The small campaign with one line more, on the sea cell (3, 1): tea, a type
+// only a mod's descr_sm_resources.txt declares, and rome, a hidden one.
+const QString kModStrat = kDescrStrat + QStringLiteral("resource tea, 3, 1\nresource\trome,\t3,\t1\n");
+const QString kModLines = kStratLines + QStringLiteral(";-1: 41 140 233 |\r\nresource\ttea,\t3,\t1\r\n");
+const QString kModTypes = QStringLiteral(
+    ";; the mod's resource types\n{\n  \"resources\": [\n    \"tea\": { \"subtype\": \"farmable\", },\n"
+    "    \"rome\": { \"subtype\": \"hidden\" },\n  ],\n}\n");
+
+struct FolderCase {
+  const char* what;
+  const char* base;         // where descr_regions.txt and the pictures stand
+  const char* strat;        // where descr_strat.txt stands
+  const char* modTypes;     // where descr_sm_resources.txt stands, or nullptr
+  const char* campaign;     // the folder given to --campaign
+  const char* stratOption;  // the file given to --strat, or nullptr
+  bool mod;                 // the campaign's lines name the mod's types
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.what; }
+
+class CliFolders : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(CliFolders, FindTheCampaignFiles) {
+  const FolderCase& c = GetParam();
+  TProgram program;
+  QTemporaryDir dir;
+  const auto path = [&](const char* relative) { return dir.path() + u'/' + QString::fromUtf8(relative); };
+  WriteSmallCampaign(path(c.base), path(c.strat), c.mod ? kModStrat : kDescrStrat);
+  if (c.modTypes)
+    WriteFile(path(c.modTypes) + QStringLiteral("/descr_sm_resources.txt"), kModTypes.toUtf8());
+  QStringList arguments = {QStringLiteral("--campaign"), path(c.campaign)};
+  if (c.stratOption) {
+    // Another strategy file, with the lines as the editor writes them.
+    WriteFile(path(c.stratOption), kStratLines.toUtf8());
+    arguments << QStringLiteral("--strat") << path(c.stratOption);
+  }
+  const TRun run = program.Run(arguments << QStringLiteral("--print") << QStringLiteral("strat"));
+  ASSERT_EQ(run.Code, 0) << c.what << "\n" << run.Show();
+  EXPECT_EQ(run.OutText().toStdString(), (c.mod ? kModLines : kStratLines).toStdString()) << c.what;
+  if (c.stratOption) {
+    EXPECT_TRUE(run.Err.isEmpty()) << run.Show(); // the produced lines read back without a warning
+  }
+}
+
+const FolderCase kFolderCases[] = {
+    {"the four files in one folder", "c", "c", nullptr, "c", nullptr, false},
+    {"a mod's data folder", "mod/data/world/maps/base", "mod/data/world/maps/campaign/imperial_campaign",
+     "mod/data", "mod/data", nullptr, true},
+    {"the folder above data", "mod/data/world/maps/base", "mod/data/world/maps/campaign/imperial_campaign",
+     "mod/data", "mod", nullptr, true},
+    {"a campaign folder of another name, the types beside the base files", "mod/data/world/maps/base",
+     "mod/data/world/maps/campaign/grand_campaign", "mod/data/world/maps/base", "mod", nullptr, true},
+    {"--strat picks another strategy file", "c", "c", nullptr, "c", "elsewhere/lines.txt", false},
+    {"--strat in a mod", "mod/data/world/maps/base", "mod/data/world/maps/campaign/imperial_campaign", nullptr,
+     "mod/data", "lines.txt", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, CliFolders, testing::ValuesIn(kFolderCases));
+
+// Without the mod's file, its types are names the catalogue lacks: placed but
+// hidden, so they vanish from the produced lines.
+TEST(CliModTypes, WithoutTheirFileTheyAreHidden) {
+  TProgram program;
+  QTemporaryDir dir;
+  WriteSmallCampaign(dir.path(), dir.path(), kModStrat);
+  const TRun run = program.Run({QStringLiteral("--campaign"), dir.path(), QStringLiteral("--print"),
+                                QStringLiteral("strat")});
+  ASSERT_EQ(run.Code, 0) << run.Show();
+  EXPECT_EQ(run.OutText(), kStratLines);
+}
+
+// A hidden type of the mod is a listed name, but random placement must not
+// pick it: it would be placed where nobody sees it and never written.
+TEST(CliModTypes, RandomPlacementLeavesHiddenTypesOut) {
+  TProgram program(QStringLiteral("wine\tВино\n"));
+  QTemporaryDir dir;
+  const QString data = dir.path() + QStringLiteral("/data");
+  WriteSmallCampaign(data + QStringLiteral("/world/maps/base"),
+                     data + QStringLiteral("/world/maps/campaign/imperial_campaign"), QStringLiteral("\n"));
+  WriteFile(data + QStringLiteral("/descr_sm_resources.txt"), kModTypes.toUtf8());
+  for (const char* seed : {"1", "2", "3", "4"}) {
+    const TRun run = program.Run({QStringLiteral("--campaign"), data, QStringLiteral("--seed"),
+                                  QString::fromUtf8(seed), QStringLiteral("--select"), QStringLiteral("all"),
+                                  QStringLiteral("--add-random"), QStringLiteral("3"), QStringLiteral("--print"),
+                                  QStringLiteral("memo")});
+    ASSERT_EQ(run.Code, 0) << run.Show();
+    EXPECT_FALSE(run.OutText().contains(QStringLiteral("rome"))) << "seed " << seed << "\n" << run.Show();
+    EXPECT_TRUE(run.OutText().contains(QStringLiteral("tea"))) << "seed " << seed << "\n" << run.Show();
+  }
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+// The round trip over campaigns written in every dialect tools/make_dialects.py
+// knows: every accepted resource line comes back once per name and cell, and
+// the produced lines read back give the same text.
+#include "tests/cli/CliHarness.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+using namespace clitest;
+
+namespace {
+
+class CliDialects : public testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    s_Out = std::make_unique<QTemporaryDir>();
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    ASSERT_FALSE(python.isEmpty()) << "python3 is needed to generate the campaigns";
+    QProcess process;
+    process.start(python, {QStringLiteral(CARAVAN_SOURCE_DIR "/tools/make_dialects.py"), s_Out->path()});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  }
+  static void TearDownTestSuite() { s_Out.reset(); }
+
+  static QString Out() { return s_Out->path(); }
+  static QStringList Dialects() {
+    return QDir(Out()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  }
+  static QJsonObject Expected(const QString& dialect) {
+    return QJsonDocument::fromJson(ReadFile(Out() + u'/' + dialect + QStringLiteral("/expected.json"))).object();
+  }
+
+  static std::unique_ptr<QTemporaryDir> s_Out;
+};
+
+std::unique_ptr<QTemporaryDir> CliDialects::s_Out;
+
+// The resource lines of a produced text, without the region comment lines.
+QStringList ResourceLines(const QString& text) {
+  QStringList lines;
+  for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+    if (!line.startsWith(u';'))
+      lines.append(line);
+  lines.sort();
+  return lines;
+}
+
+TEST_F(CliDialects, EveryAcceptedLineComesBackOnceAndReadsBackTheSame) {
+  const TProgram program(QString::fromUtf8(ReadFile(Out() + QStringLiteral("/resources.txt"))));
+  ASSERT_GE(Dialects().size(), 6);
+  for (const QString& dialect : Dialects()) {
+    SCOPED_TRACE(dialect.toStdString());
+    const QJsonObject expected = Expected(dialect);
+    const QString campaign = Out() + u'/' + dialect + u'/' + expected[u"campaign"].toString();
+    const TRun first = program.Run({QStringLiteral("--campaign"), campaign, QStringLiteral("--print"),
+                                    QStringLiteral("strat")});
+    ASSERT_EQ(first.Code, 0) << first.Show();
+
+    QStringList lines;
+    for (const QJsonValue& line : expected[u"lines"].toArray())
+      lines.append(line.toString());
+    lines.sort();
+    ASSERT_GT(lines.size(), 20);
+    EXPECT_EQ(ResourceLines(first.OutText()).join(u'\n').toStdString(), lines.join(u'\n').toStdString());
+    EXPECT_EQ(first.ErrText().count(QStringLiteral("Ошибка")), expected[u"warnings"].toInt()) << first.Show();
+
+    const QString produced = Out() + u'/' + dialect + QStringLiteral("/produced.txt");
+    WriteFile(produced, first.Out);
+    const TRun second = program.Run({QStringLiteral("--campaign"), campaign, QStringLiteral("--strat"), produced,
+                                     QStringLiteral("--print"), QStringLiteral("strat")});
+    ASSERT_EQ(second.Code, 0) << second.Show();
+    EXPECT_EQ(second.OutText().toStdString(), first.OutText().toStdString());
+    EXPECT_TRUE(second.Err.isEmpty()) << second.Show();
+  }
+}
+
+// Every dialect draws the same map: RLE, footer-less, top-left and 32-bit
+// pictures decode alike, and the sea shades and near-sea colours that no
+// region describes become regions of their own.
+TEST_F(CliDialects, PicturesOfEveryKindGiveTheSameMap) {
+  const TProgram program(QString::fromUtf8(ReadFile(Out() + QStringLiteral("/resources.txt"))));
+  const QString items = QStringLiteral(
+      "Все регионы\r\n1: 200 30 30 Northmark|Holt\r\n2: 30 200 30 Eastfold|Brigg\r\n3: 30 30 200 Southdale|Marrow\r\n"
+      "4: 180 180 20 Westreach|Cairn\r\n5: 120 60 160 Isle_Ven|Venport\r\n6: 41 140 233 Регион №7\r\n"
+      "7: 41 140 200 Регион №8\r\n8: 41 141 233 Регион №9\r\n9: 41 140 0 Регион №10\r\n"
+      "10: 40 140 233 Регион №11\r\n11: void Регион №12\r\n");
+  for (const QString& dialect : Dialects()) {
+    SCOPED_TRACE(dialect.toStdString());
+    const QJsonObject expected = Expected(dialect);
+    const QString campaign = Out() + u'/' + dialect + u'/' + expected[u"campaign"].toString();
+    const int w = expected[u"width"].toInt(), h = expected[u"height"].toInt();
+    // The last cell of the map, at its top right, and the first one past it.
+    const QString last = QStringLiteral("hover:%1,0").arg(w * 6 - 1), past = QStringLiteral("hover:%1,0").arg(w * 6);
+    const TRun run = program.Run({QStringLiteral("--campaign"), campaign, QStringLiteral("--print"),
+                                  QStringLiteral("list"), QStringLiteral("--print"), last, QStringLiteral("--print"),
+                                  past, QStringLiteral("--select"), QStringLiteral("all"), QStringLiteral("--print"),
+                                  QStringLiteral("memo")});
+    ASSERT_EQ(run.Code, 0) << run.Show();
+    const QString hover = QStringLiteral("%1,%2").arg(w - 1).arg(h - 1);
+    const QString expectedStart = items + hover + QStringLiteral("  RGB=41 140 233 |\r\n") +
+                                  QStringLiteral("%1,%2\r\n").arg(w).arg(h - 1) +
+                                  QStringLiteral(";RegionNamedCount=5 SeaCount3\r\nNorthmark\r\n");
+    EXPECT_TRUE(run.OutText().startsWith(expectedStart)) << run.Show();
+    EXPECT_TRUE(run.OutText().contains(QStringLiteral(";Pixels 80, Cities 1, Ports 0"))) << run.Show();
+  }
+}
+
+} // namespace
