@@ -279,7 +279,7 @@ QString CliHelp() {
       "it); 2 bad arguments.\n"
       "\n"
       "Examples:\n"
-      "  caravan-cli --campaign mymod --print strat > resources.txt\n"
+      "  caravan-cli --campaign mymod --print strat > lines.txt\n"
       "  caravan-cli --campaign mymod --seed 7 --select 3,5 --add-random 4 --unique \\\n"
       "              --print strat --render map.png\n");
 }
