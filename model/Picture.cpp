@@ -27,6 +27,21 @@ uint16_t Read16(const QByteArray& bytes, int at) {
   return uint16_t(uint8_t(bytes[at]) | (uint8_t(bytes[at + 1]) << 8));
 }
 
+// Where the pixel data of an RLE picture ends, found by walking its packets;
+// -1 when the packets run past the end of the file. stb_image would read
+// zeros there, so a cut-off file must be caught before decoding.
+int64_t RleDataEnd(const QByteArray& bytes, int64_t at, int64_t pixels, int64_t bytesPerPixel) {
+  while (pixels > 0) {
+    if (at >= bytes.size())
+      return -1;
+    const int packet = uint8_t(bytes[qsizetype(at++)]);
+    const int64_t count = (packet & 0x7F) + 1;
+    at += (packet & 0x80) ? bytesPerPixel : count * bytesPerPixel;
+    pixels -= count;
+  }
+  return at;
+}
+
 // Checks a TGA header before anything is allocated for its pixels: the size
 // must fit a map and the file must be long enough to hold that many pixels.
 void CheckTgaHeader(const QByteArray& bytes, const QString& name) {
@@ -39,9 +54,11 @@ void CheckTgaHeader(const QByteArray& bytes, const QString& name) {
     throw TFileError(TooLarge(name, w, h));
   const int64_t pixels = w * h;
   const int64_t bytesPerPixel = std::max(1, (bits + 7) / 8);
-  // An RLE packet holds at most 128 pixels in 1 + bytesPerPixel bytes.
-  const int64_t least = imageType >= 9 ? (pixels + 127) / 128 * (1 + bytesPerPixel) : pixels * bytesPerPixel;
-  if (18 + least > bytes.size())
+  // The pixels follow the image id and the colour map.
+  const int64_t colourMap = uint8_t(bytes[1]) == 1 ? int64_t(Read16(bytes, 5)) * ((uint8_t(bytes[7]) + 7) / 8) : 0;
+  const int64_t start = 18 + uint8_t(bytes[0]) + colourMap;
+  const int64_t end = imageType >= 9 ? RleDataEnd(bytes, start, pixels, bytesPerPixel) : start + pixels * bytesPerPixel;
+  if (end < 0 || end > bytes.size())
     throw TFileError(QStringLiteral("Picture \"%1\" is truncated: %2 x %3 pixels need more than its %4 bytes.")
                          .arg(name)
                          .arg(w)
