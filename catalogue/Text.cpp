@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <locale.h>
 #include <random>
 #include <string>
 
@@ -50,9 +51,13 @@ qsizetype NumberLength(QStringView text, qsizetype i, bool needFractionDigits) {
   return i - begin;
 }
 
+// The game's files always write a decimal point, while strtod follows the
+// desktop's locale once the window has set it (a Russian desktop uses a comma
+// and would read "2.5" as 2); so numbers are read in the fixed "C" locale.
 double ToDouble(QStringView number) {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
   const std::string ascii = number.toString().toStdString();
-  return std::strtod(ascii.c_str(), nullptr);
+  return strtod_l(ascii.c_str(), nullptr, cLocale);
 }
 
 qsizetype SkipSpaces(QStringView text) {
