@@ -145,6 +145,10 @@ void TIniFile::Save() const {
     bytes = encoder(text);
   }
   QSaveFile file(f_Path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+  // The bytes reach the disk only when the buffer is flushed, and commit()
+  // ignores a failed flush: it would rename a file cut short by a full disk
+  // over the old one. So flush first and give up, keeping the old file, when
+  // that fails.
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
     throw TFileError(QStringLiteral("Cannot write file \"%1\": %2").arg(f_Path, file.errorString()));
 }
