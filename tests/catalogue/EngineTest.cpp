@@ -92,6 +92,8 @@ int64_t GetColorBorder(const TEngine& e) { return e.ColorBorder(); }
 int64_t GetColorResBorder(const TEngine& e) { return e.ColorResBorder(); }
 int64_t GetColorMultiResBorder(const TEngine& e) { return e.ColorMultiResBorder(); }
 
+void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.Name; }
+
 class EngineSettingTest : public ::testing::TestWithParam<SettingCase> {};
 
 TEST_P(EngineSettingTest, ReadsAndWritesBackInCanonicalForm) {

@@ -241,6 +241,16 @@ TEST_F(ResNameCatalogueTest, FreshColourSkipsAColourAlreadyTaken) {
   EXPECT_NE(amber->Color(), kWhite);
 }
 
+TEST_F(ResNameCatalogueTest, FreshColourMayReuseAColourNoEntryHoldsAnyMore) {
+  SeedRandom(2025);
+  const TColor first = Random(0x1000000);
+  TResName* moved = engine().FindOrAddResName(u"moved"_s, first, QString());
+  engine().FindOrAddResName(u"moved"_s, 0x010203, QString());
+  ASSERT_EQ(moved->Color(), 0x010203);
+  SeedRandom(2025);
+  EXPECT_EQ(engine().FindOrAddResName(u"amber"_s, QString())->Color(), first);
+}
+
 TEST_F(ResNameCatalogueTest, LookupsByNameAreExactOrFoldedAsAsked) {
   const TColor wineColor = engine().GetResName(0)->Color();
   EXPECT_EQ(engine().ResNameRusByEng(u"wine"_s), u"Вино"_s);
