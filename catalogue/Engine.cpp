@@ -158,7 +158,11 @@ void TEngine::LoadRelNames() {
   auto flush = [&] {
     while (group.size() < 7)
       group.append(QString());
-    if (f_RelNames.size() < size_t(kMaxCount16))
+    if (f_RelNames.size() >= size_t(kMaxCount16)) {
+      if (f_Notices.isEmpty() || !f_Notices.last().startsWith(QStringLiteral("descr_beliefs.txt")))
+        f_Notices.append(QStringLiteral("descr_beliefs.txt names more than %1 religions; the others are left out.")
+                             .arg(kMaxCount16));
+    } else
       f_RelNames.push_back(std::make_unique<TRelName>(int16_t(f_RelNames.size()), group[0], group[1], group[2],
                                                       group[3], group[4], group[5], group[6]));
     group.clear();
@@ -194,6 +198,8 @@ int16_t TEngine::RelNameIdByName(const QString& n_RelNameName, bool CaseSensitiv
 
 void TEngine::LoadResNames() {
   f_ResNames.clear();
+  f_ResNameIndex.clear();
+  f_ResNameColors.clear();
   f_TempSL1 = ReadTextLines(JoinPath(f_Folder, QStringLiteral("resources.txt")));
   for (const QString& line : f_TempSL1) {
     f_TempSL2 = SplitTabs(line);
@@ -286,10 +292,7 @@ bool TEngine::ResNameHasRus(const QString& n_Rus, bool CaseSensitive) const {
 }
 
 TResName* TEngine::FindResName(const QString& trimmedEng) const {
-  for (const auto& entry : f_ResNames)
-    if (EqualFolded(entry->f_Eng, trimmedEng))
-      return entry.get();
-  return nullptr;
+  return f_ResNameIndex.value(FoldCase(trimmedEng), nullptr);
 }
 
 TColor TEngine::FreshColor() const {
@@ -297,19 +300,26 @@ TColor TEngine::FreshColor() const {
     const TColor r = Random(0x1000000);
     if (r == kBlack || r == kWhite)
       continue;
-    bool taken = false;
-    for (auto it = f_ResNames.rbegin(); it != f_ResNames.rend() && !taken; ++it)
-      taken = (*it)->f_Color == r;
-    if (!taken)
+    if (!f_ResNameColors.contains(r))
       return r;
   }
 }
 
 TResName* TEngine::AddResName(const QString& eng, TColor color, const QString& rus) {
-  if (f_ResNames.size() >= size_t(kMaxCount16))
-    return nullptr; // ids are 16-bit: the catalogue is full
+  if (f_ResNames.size() >= size_t(kMaxCount16)) {
+    // Ids are 16-bit: the catalogue is full, and the name is taken as none.
+    if (f_Notices.isEmpty() || !f_Notices.last().startsWith(QStringLiteral("The resource catalogue")))
+      f_Notices.append(QStringLiteral("The resource catalogue holds %1 names, the most it can; \"%2\" and the "
+                                      "names after it are left out.")
+                           .arg(kMaxCount16)
+                           .arg(eng));
+    return nullptr;
+  }
   f_ResNames.push_back(std::make_unique<TResName>(int16_t(f_ResNames.size()), eng, color, rus));
-  return f_ResNames.back().get();
+  TResName* entry = f_ResNames.back().get();
+  f_ResNameIndex.insert(FoldCase(eng), entry);
+  ++f_ResNameColors[color];
+  return entry;
 }
 
 TResName* TEngine::FindOrAddResName(const QString& resEng, const QString& resRus) {
@@ -319,8 +329,10 @@ TResName* TEngine::FindOrAddResName(const QString& resEng, const QString& resRus
       entry->f_Rus = resRus;
     return entry;
   }
-  if (eng.isEmpty() || f_ResNames.size() >= size_t(kMaxCount16))
+  if (eng.isEmpty())
     return nullptr;
+  if (f_ResNames.size() >= size_t(kMaxCount16))
+    return AddResName(eng, 0, resRus); // refused, with a notice
   return AddResName(eng, FreshColor(), resRus);
 }
 
@@ -329,7 +341,10 @@ TResName* TEngine::FindOrAddResName(const QString& resEng, TColor resColor, cons
   if (TResName* entry = FindResName(eng)) {
     if (!resRus.isEmpty())
       entry->f_Rus = resRus;
+    if (--f_ResNameColors[entry->f_Color] == 0)
+      f_ResNameColors.remove(entry->f_Color);
     entry->f_Color = resColor;
+    ++f_ResNameColors[resColor];
     return entry;
   }
   if (eng.isEmpty())

@@ -5,6 +5,7 @@
 #include "catalogue/ResName.h"
 #include "catalogue/Types.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -91,6 +92,10 @@ public:
   TResName* FindOrAddResName(const QString& resEng, const QString& resRus);
   TResName* FindOrAddResName(const QString& resEng, TColor resColor, const QString& resRus);
 
+  // What start-up or a reader had to leave out (a full catalogue), for the
+  // window or the command line to show; each told once.
+  const QStringList& Notices() const { return f_Notices; }
+
   // Religion catalogue.
   const TRelName* GetRelName(int16_t Index) const;
   int16_t RelNameCount() const { return int16_t(f_RelNames.size()); }
@@ -130,6 +135,11 @@ private:
   std::vector<std::unique_ptr<TResName>> f_ResNames;
   int16_t f_ResNameOpenCount = 0;
   std::vector<std::unique_ptr<TRelName>> f_RelNames;
+  // Lookups by folded name and the colours in use: campaigns may bring
+  // thousands of names, and a linear search per name would grow square.
+  QHash<QString, TResName*> f_ResNameIndex;
+  QHash<TColor, int> f_ResNameColors; // how many entries have each colour
+  QStringList f_Notices;
 };
 
 // The program's one engine; the program start creates it before any window.

@@ -210,6 +210,7 @@ private:
   void PickUpRess(std::vector<TPixel>& block) const;
   void BuildGrid(int16_t width, int16_t height);
   std::vector<TPixel*> CandidateCells(const TRegion* region) const;
+  TRes* FindPlaced(const TResList* list, int16_t x, int16_t y) const;
   void Warn(const QString& text) const;
 
   QPoint f_Cur{-1, -1};

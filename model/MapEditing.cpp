@@ -25,6 +25,21 @@ TRes* TMap::AddResVisibleByXY(int16_t x, int16_t y, const QString& n_Eng, const 
   return list ? AddResVisibleByXY(x, y, list->ResName()) : nullptr;
 }
 
+TRes* TMap::FindPlaced(const TResList* list, int16_t x, int16_t y) const {
+  // A resource on the grid is always in its cell, which holds few; only the
+  // void region's lists must be searched, from the last resource back.
+  if (const TPixel* cell = GetPixel(x, y)) {
+    for (int16_t i = cell->ResHigh(); i >= 0; --i)
+      if (cell->GetRes(i)->ResList() == list)
+        return cell->GetRes(i);
+    return nullptr;
+  }
+  for (auto it = list->f_Ress.rbegin(); it != list->f_Ress.rend(); ++it)
+    if ((*it)->x() == x && (*it)->y() == y)
+      return *it;
+  return nullptr;
+}
+
 TRes* TMap::AddResVisibleByXY(int16_t x, int16_t y, TResName* n_ResName) {
   TRegion* region = RegionByXY(x, y);
   if (!region)
@@ -32,9 +47,8 @@ TRes* TMap::AddResVisibleByXY(int16_t x, int16_t y, TResName* n_ResName) {
   TResList* list = region->FindOrAddResList(n_ResName);
   if (!list)
     return nullptr;
-  for (auto it = list->f_Ress.rbegin(); it != list->f_Ress.rend(); ++it)
-    if ((*it)->x() == x && (*it)->y() == y)
-      return *it;
+  if (TRes* placed = FindPlaced(list, x, y))
+    return placed;
   f_RessVisible.push_back(std::make_unique<TRes>(list, x, y));
   TRes* res = f_RessVisible.back().get();
   list->f_Ress.push_back(res);
