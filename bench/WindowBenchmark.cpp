@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+// The editor window under load: one mouse move over the map (the hover line,
+// the cursor cell and the repaint of the two cells on screen) on a small and a
+// very large map, and the editor's peak memory on a real mod's map size at the
+// smallest and the largest scale.
+//
+//   caravan_window_bench                      all benchmarks
+//   caravan_window_bench --peak-memory SCALE  (used by BM_PeakMemory) prints
+//                                             the peak resident kB of one run
+#include "catalogue/Engine.h"
+#include "catalogue/Text.h"
+#include "model/Map.h"
+#include "model/Picture.h"
+#include "ui/MainUnit.h"
+#include "ui/MapPicture.h"
+#include "ui/UnitForm2.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kRegionCount = 64;
+
+TColor RegionColor(int i) { return Rgb(60 + i * 3 % 190, 10 + i % 7 * 30, 100 + i % 5 * 20); }
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+// A campaign of `width` x `height` cells in vertical stripes of 64 regions,
+// with a resource in every region, beside its own reference files.
+void WriteCampaign(const QString& folder, int width, int height) {
+  Write(JoinPath(folder, QStringLiteral("resources.txt")), QByteArrayLiteral("wine\nwool\niron\n"));
+  QByteArray regions, strat;
+  QImage picture(width, height, QImage::Format_RGB32);
+  for (int i = 0; i < kRegionCount; ++i) {
+    const TColor c = RegionColor(i);
+    regions += QStringLiteral("Region_%1\r\n\tTown_%1\r\n\tkethari\r\n\tRebels\r\n\t%2 %3 %4\r\n\twine, iron\r\n\t5\r\n\t3\r\n\r\n")
+                   .arg(i)
+                   .arg(RedOf(c))
+                   .arg(GreenOf(c))
+                   .arg(BlueOf(c))
+                   .toUtf8();
+    const int left = width * i / kRegionCount, right = width * (i + 1) / kRegionCount;
+    for (int x = left; x < right; ++x)
+      for (int y = 0; y < height; ++y)
+        picture.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
+    strat += QStringLiteral("resource\twine,\t%1,\t%2\r\n").arg(left).arg(height / 2).toUtf8();
+  }
+  Write(JoinPath(folder, QStringLiteral("descr_regions.txt")), regions);
+  Write(JoinPath(folder, QStringLiteral("descr_strat.txt")), strat);
+  SavePicture(picture, JoinPath(folder, QStringLiteral("map_regions.tga")));
+  picture.fill(Qt::black);
+  SavePicture(picture, JoinPath(folder, QStringLiteral("map_features.tga")));
+}
+
+// The editor on a generated campaign: engine, text window and main window,
+// shown offscreen at the given scale.
+class TEditor {
+public:
+  TEditor(int width, int height, int scale) {
+    WriteCampaign(f_Dir.path(), width, height);
+    f_Engine = std::make_unique<TEngine>(f_Dir.path());
+    Engine = f_Engine.get();
+    f_Form2 = std::make_unique<TForm2>();
+    f_Form1 = std::make_unique<TForm1>(f_Form2.get());
+    f_Form1->findChild<QLineEdit*>(QStringLiteral("edt_Scale"))->setText(QString::number(scale));
+    f_Form1->show();
+    QApplication::processEvents();
+  }
+  ~TEditor() {
+    f_Form1.reset();
+    f_Form2.reset();
+    Engine = nullptr;
+  }
+
+  TMapPicture* Pic() const { return f_Form1->findChild<TMapPicture*>(QStringLiteral("Pic")); }
+  QScrollArea* ScrollBox() const { return f_Form1->findChild<QScrollArea*>(QStringLiteral("scbx_Image")); }
+
+  // One mouse move to picture point p, then the repaint of what changed.
+  void Hover(QPoint p) const {
+    QMouseEvent move(QEvent::MouseMove, p, Pic()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Pic(), &move);
+    QApplication::processEvents();
+  }
+
+  // Scrolls to the middle of the picture; the middle of its visible part.
+  QPoint Middle() const {
+    for (QScrollBar* bar : {ScrollBox()->horizontalScrollBar(), ScrollBox()->verticalScrollBar()})
+      bar->setValue((bar->minimum() + bar->maximum()) / 2);
+    QApplication::processEvents();
+    return Pic()->visibleRegion().boundingRect().center();
+  }
+
+private:
+  QTemporaryDir f_Dir;
+  std::unique_ptr<TEngine> f_Engine;
+  std::unique_ptr<TForm2> f_Form2;
+  std::unique_ptr<TForm1> f_Form1;
+};
+
+void BM_HoverMove(benchmark::State& state) {
+  const int scale = int(state.range(2));
+  const TEditor editor(int(state.range(0)), int(state.range(1)), scale);
+  const QPoint middle = editor.Middle();
+  // Back and forth between two cells: each move repaints the old and the new
+  // cursor cell, as far as they are in view.
+  const QPoint points[2] = {middle, middle + QPoint(scale, 0)};
+  int i = 0;
+  for (auto _ : state)
+    editor.Hover(points[i++ & 1]);
+  state.SetLabel(
+      QStringLiteral("%1 x %2 cells, scale %3").arg(state.range(0)).arg(state.range(1)).arg(scale).toStdString());
+}
+// The first two compare a small map with the largest the settings allow; the
+// third shows the cost of two cells of 255 x 255 pixels.
+BENCHMARK(BM_HoverMove)
+    ->Args({256, 128, 1})
+    ->Args({4096, 2048, 1})
+    ->Args({1020, 624, 255})
+    ->Unit(benchmark::kMicrosecond);
+
+long PeakResidentKb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly))
+    return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:"))
+      return line.mid(6).trimmed().split(' ').first().toLong();
+  return -1;
+}
+
+// One run of the editor in this process, on a 1020 x 624 map (the size of
+// the largest real mods): load, zoom, scroll to the middle, hover a row of cells.
+int PeakMemoryRun(int scale) {
+  const TEditor editor(1020, 624, scale);
+  const QPoint middle = editor.Middle();
+  for (int i = 0; i < 50; ++i)
+    editor.Hover(middle + QPoint(i * scale, 0));
+  std::printf("%ld\n", PeakResidentKb());
+  return 0;
+}
+
+// Each scale in a process of its own, so that one run's heap does not count
+// toward the other's peak.
+void BM_PeakMemory(benchmark::State& state) {
+  const int scale = int(state.range(0));
+  double peakMb = 0;
+  for (auto _ : state) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--peak-memory"), QString::number(scale)});
+    child.waitForFinished(-1);
+    peakMb = child.readAllStandardOutput().trimmed().toDouble() / 1024.0;
+  }
+  state.counters["peak_MB"] = peakMb;
+  state.SetLabel("1020 x 624 cells, scale " + std::to_string(scale));
+}
+BENCHMARK(BM_PeakMemory)->Arg(1)->Arg(256)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc == 3 && QByteArray(argv[1]) == "--peak-memory")
+    return PeakMemoryRun(QByteArray(argv[2]).toInt());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
