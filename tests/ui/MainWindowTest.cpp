@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +63,7 @@ private slots:
   void startWithoutCampaign_data();
   void startWithoutCampaign();
   void strategyWarningsAreBoxes();
+  void programStopsWithoutResourceNames();
 };
 
 void TMainWindowTest::paletteRowsAndInstruments() {
@@ -485,6 +487,23 @@ void TMainWindowTest::strategyWarningsAreBoxes() {
   // Reading went on after the warning.
   QCOMPARE(h.CellRess(3, 2), QStringList{QStringLiteral("iron")});
   QVERIFY(h.Dialogs.Errors.isEmpty());
+}
+
+void TMainWindowTest::programStopsWithoutResourceNames() {
+  // The program reads its reference files from its own folder: a copy of it
+  // in an empty folder has no resources.txt.
+  QTemporaryDir folder;
+  const QString program = folder.filePath(QStringLiteral("caravan"));
+  QVERIFY(QFile::copy(QStringLiteral(CARAVAN_EDITOR), program));
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  run.setProcessEnvironment(environment);
+  run.start(program, {});
+  QVERIFY(run.waitForFinished(30000));
+  QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(run.exitCode(), 1);
+  QVERIFY(QString::fromLocal8Bit(run.readAllStandardError()).contains(QStringLiteral("resources.txt")));
 }
 
 QTEST_MAIN(TMainWindowTest)
