@@ -234,7 +234,7 @@ void TForm1::CreateBottomPanel() {
   clbx_CurColor = ColorBox(Panel2, u"clbx_CurColor", {621, 15, 145, 22});
   lbl_SelColor = Label(Panel2, u"lbl_SelColor", QStringLiteral("Цвет выделения"), {772, 2});
   clbx_SelColor = ColorBox(Panel2, u"clbx_SelColor", {772, 15, 145, 22});
-  // The check boxes stand over the right end of their colour boxes' labels row.
+  // The check boxes overlap the top edge of their colour boxes; on top, they take the clicks.
   chb_Border->raise();
   chb_ResBorder->raise();
 
