@@ -130,11 +130,20 @@ void TMap::AppendRegionItem(TRegion* region) {
   if (!f_lbx_Regions)
     return;
   const int n = f_lbx_Regions->Count();
-  QString text = QString::number(n) + QStringLiteral(": ") + RegionColorText(region->Color());
-  if (region->IndNamed() >= 0)
-    text += u' ' + region->Name() + u'|' + region->CapitalName();
-  else
-    text += QStringLiteral(" Регион №") + QString::number(n + 1);
+  QString text;
+  text.reserve(24 + region->Name().size() + region->CapitalName().size());
+  text += QString::number(n);
+  text += QStringLiteral(": ");
+  text += RegionColorText(region->Color());
+  if (region->IndNamed() >= 0) {
+    text += u' ';
+    text += region->Name();
+    text += u'|';
+    text += region->CapitalName();
+  } else {
+    text += QStringLiteral(" Регион №");
+    text += QString::number(n + 1);
+  }
   f_lbx_Regions->Append(text, region);
 }
 

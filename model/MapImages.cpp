@@ -5,6 +5,8 @@
 #include "model/Picture.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -13,15 +15,41 @@ namespace {
 // a few sequential streams.
 constexpr int kBand = 16;
 
-template <typename Visit>
-void ForCellsByBands(int width, int height, Visit visit) {
+// The colours of the cells (x, y), 0 <= x < width (at most the picture's
+// width) and 0 <= y < height, in grid order (x * height + y) for a map
+// `mapHeight` rows high: cell (x, y) takes picture row mapHeight - 1 - y, and
+// $FFFFFFFF where the picture has no such row. Every later pass then runs
+// through the cells in memory order.
+std::unique_ptr<TColor[]> GridOrder(const TDecodedPicture& picture, int width, int height, int mapHeight) {
+  auto colors = std::make_unique_for_overwrite<TColor[]>(size_t(width) * size_t(height));
   for (int x0 = 0; x0 < width; x0 += kBand) {
-    const int x1 = std::min(width, x0 + kBand);
-    for (int y = height - 1; y >= 0; --y)
-      for (int x = x0; x < x1; ++x)
-        visit(x, y);
+    const int band = std::min(width - x0, kBand);
+    for (int y = 0; y < height; ++y) {
+      TColor* to = &colors[size_t(x0) * size_t(height) + size_t(y)];
+      const int row = mapHeight - 1 - y;
+      const bool inside = row >= 0 && row < picture.Height;
+      const TColor* from = inside ? &picture.Pixels[size_t(row) * size_t(picture.Width) + size_t(x0)] : nullptr;
+      for (int x = 0; x < band; ++x)
+        to[size_t(x) * size_t(height)] = inside ? from[x] : TColor(0xFFFFFFFF);
+    }
   }
+  return colors;
 }
+
+// Region numbers of recently met colours, by a hash of the colour. Black
+// marks an empty entry: cities never look their colour up.
+class TRecentColors {
+public:
+  struct TEntry {
+    TColor Color = kBlack;
+    int32_t No = -1;
+  };
+  TEntry& At(TColor c) { return f_Entries[(uint32_t(c) * 2654435761u) >> (32 - kBits)]; }
+
+private:
+  static constexpr int kBits = 12;
+  std::vector<TEntry> f_Entries = std::vector<TEntry>(size_t(1) << kBits);
+};
 
 } // namespace
 
@@ -48,56 +76,80 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture) {
     return;
   f_Width = int16_t(w); // the first picture sets the size as it is, without the limits
   f_Height = int16_t(h);
-  f_Grid.assign(size_t(w) * size_t(h), nullptr);
+  const size_t count = size_t(w) * size_t(h);
+  std::unique_ptr<TColor[]> colors = GridOrder(picture, w, h, h);
 
-  // Cells first, in grid order, with their colours only.
-  std::vector<TPixel>& block = NewCellBlock(f_Grid.size());
-  for (size_t i = 0; i < f_Grid.size(); ++i) {
-    const int x = int(i / size_t(h)), y = int(i % size_t(h));
-    block.push_back(TPixel(this, -1, int16_t(x), int16_t(y), 0, 0));
-    f_Grid[i] = &block.back();
-  }
-  ForCellsByBands(w, h, [&](int x, int y) {
-    f_Grid[size_t(x) * size_t(h) + size_t(y)]->f_ColorMapRegions = picture.At(x, h - 1 - y);
-  });
-
-  // Regions in the order the columns meet their colours, from the bottom up.
-  std::vector<int32_t> cellsOf;
-  std::vector<TPixel*> citiesAndPorts;
+  // The cells, in one block in grid order, each with the region of its colour:
+  // regions come in the order the columns meet their colours, from the bottom
+  // up. A column crosses many regions, and the next column the same ones
+  // again, so colours already met are remembered and only a new colour
+  // searches the regions (a colour's first region stays while regions are added).
+  std::vector<TPixel>& block = NewCellBlock(count);
+  f_Grid.reserve(count);
+  std::vector<size_t> cellsOf;
+  std::vector<size_t> citiesAndPorts;
+  TRecentColors recent;
   TColor lastColor = kBlack;
-  TRegion* lastRegion = nullptr;
+  int32_t lastNo = -1;
   bool capped = false;
-  for (TPixel* cell : f_Grid) {
-    const TColor c = cell->f_ColorMapRegions;
-    if (c == kBlack || c == kWhite) {
-      citiesAndPorts.push_back(cell);
-      continue;
+  for (int x = 0; x < w; ++x) {
+    for (int y = 0; y < h; ++y) {
+      const size_t i = size_t(x) * size_t(h) + size_t(y);
+      const TColor c = colors[i];
+      int32_t no = -1;
+      if (c == kBlack || c == kWhite) {
+        citiesAndPorts.push_back(i);
+      } else {
+        if (lastNo < 0 || c != lastColor) {
+          lastColor = c;
+          TRecentColors::TEntry& entry = recent.At(c);
+          if (entry.Color != c) {
+            const TRegion* region = FindOrAddRegion(c);
+            entry = {c, region ? region->f_No : -1};
+            capped = capped || !region;
+          }
+          lastNo = entry.No;
+          if (lastNo >= 0 && cellsOf.size() <= size_t(lastNo))
+            cellsOf.resize(size_t(lastNo) + 1, 0);
+        }
+        no = lastNo;
+        if (no >= 0)
+          ++cellsOf[size_t(no)];
+      }
+      block.push_back(TPixel(this, no, int16_t(x), int16_t(y), c, 0));
+      f_Grid.push_back(&block.back());
     }
-    if (!lastRegion || c != lastColor) {
-      lastRegion = FindOrAddRegion(c);
-      lastColor = c;
-    }
-    if (!lastRegion) {
-      capped = true;
-      continue;
-    }
-    cell->f_RegionNo = lastRegion->f_No;
-    if (cellsOf.size() <= size_t(lastRegion->f_No))
-      cellsOf.resize(size_t(lastRegion->f_No) + 1, 0);
-    ++cellsOf[size_t(lastRegion->f_No)];
   }
-  for (size_t n = 0; n < cellsOf.size(); ++n)
-    f_RegionStore[n]->f_Pixels.reserve(f_RegionStore[n]->f_Pixels.size() + size_t(cellsOf[n]));
-  for (TPixel* cell : f_Grid)
-    if (cell->f_RegionNo >= 0)
-      RegionByNo(cell->f_RegionNo)->f_Pixels.push_back(cell);
+  colors.reset();
 
-  // Cities and ports belong to the region around them.
-  for (TPixel* cell : citiesAndPorts)
-    if (TRegion* region = FindOrAddRegion(cell->ColorRegion()))
-      region->AddPixel(cell);
-    else
-      capped = true;
+  // Cities and ports belong to the region around them. Their regions are
+  // found first, so that each region's cell list is sized once, exactly.
+  std::vector<TRegion*> owners;
+  owners.reserve(citiesAndPorts.size());
+  for (const size_t i : citiesAndPorts) {
+    owners.push_back(FindOrAddRegion(block[i].ColorRegion()));
+    capped = capped || !owners.back();
+  }
+  cellsOf.resize(f_RegionStore.size(), 0);
+  for (const TRegion* region : owners)
+    if (region)
+      ++cellsOf[size_t(region->f_No)];
+  for (size_t n = 0; n < cellsOf.size(); ++n)
+    f_RegionStore[n]->f_Pixels.reserve(f_RegionStore[n]->f_Pixels.size() + cellsOf[n]);
+  std::vector<TPixel*>* cells = nullptr;
+  int32_t cellsNo = -1;
+  for (TPixel& cell : block) {
+    if (cell.f_RegionNo < 0)
+      continue;
+    if (cell.f_RegionNo != cellsNo) {
+      cellsNo = cell.f_RegionNo;
+      cells = &f_RegionStore[size_t(cellsNo)]->f_Pixels;
+    }
+    cells->push_back(&cell);
+  }
+  for (size_t k = 0; k < owners.size(); ++k)
+    if (owners[k])
+      owners[k]->AddPixel(&block[citiesAndPorts[k]]);
   if (capped)
     Warn(QStringLiteral("The region picture has more than %1 colours; cells of the others belong to no region.")
              .arg(kMaxCount16));
@@ -117,10 +169,11 @@ void TMap::ReplaceCells(const TDecodedPicture& picture) {
   if (w <= 0 || h <= 0)
     return;
   // The regions keep their former cells; the grid gets new cells without region.
+  const std::unique_ptr<TColor[]> colors = GridOrder(picture, w, h, f_Height);
   std::vector<TPixel>& block = NewCellBlock(size_t(w) * size_t(h));
   for (int x = 0; x < w; ++x) {
     for (int y = 0; y < h; ++y) {
-      block.push_back(TPixel(this, -1, int16_t(x), int16_t(y), picture.At(x, f_Height - 1 - y), 0));
+      block.push_back(TPixel(this, -1, int16_t(x), int16_t(y), colors[size_t(x) * size_t(h) + size_t(y)], 0));
       f_Grid[size_t(x) * size_t(f_Height) + size_t(y)] = &block.back();
     }
   }
@@ -131,10 +184,13 @@ void TMap::LoadMapFeatures(const TDecodedPicture& picture, bool IsRepaint) {
   GrowToPicture(picture);
   const int w = std::min<int>(picture.Width, f_Width), h = std::min<int>(picture.Height, f_Height);
   if (w > 0 && h > 0) {
-    const int height = f_Height;
-    ForCellsByBands(w, h, [&](int x, int y) {
-      f_Grid[size_t(x) * size_t(height) + size_t(y)]->f_ColorMapFeatures = picture.At(x, height - 1 - y);
-    });
+    const std::unique_ptr<TColor[]> colors = GridOrder(picture, w, h, f_Height);
+    for (int x = 0; x < w; ++x) {
+      TPixel* const* column = &f_Grid[size_t(x) * size_t(f_Height)];
+      const TColor* from = &colors[size_t(x) * size_t(h)];
+      for (int y = 0; y < h; ++y)
+        column[y]->f_ColorMapFeatures = from[y];
+    }
   }
   if (IsRepaint)
     Repaint();

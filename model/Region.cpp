@@ -134,5 +134,14 @@ bool TRegion::AddPixel(TPixel* n_Pixel) {
 QString RegionColorText(TColor color) {
   if (color == kVoidColor)
     return QStringLiteral("void");
-  return QStringLiteral("%1 %2 %3").arg(RedOf(color)).arg(GreenOf(color)).arg(BlueOf(color));
+  // Built piece by piece: a region list of thousands of items makes this text
+  // once per region while a campaign loads, and arg() parses its pattern anew.
+  QString text;
+  text.reserve(11);
+  text += QString::number(RedOf(color));
+  text += u' ';
+  text += QString::number(GreenOf(color));
+  text += u' ';
+  text += QString::number(BlueOf(color));
+  return text;
 }
