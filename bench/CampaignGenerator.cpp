@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: MIT
+#include "CampaignGenerator.h"
+
+#include "catalogue/Types.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+const TColor kSea = Rgb(41, 140, 233);
+const TColor kRiver = 0xFF0000;  // blue
+const TColor kFord = 0xFFFF00;   // aqua
+const TColor kSource = 0xFFFFFF; // white
+const TColor kCoast = 0x00FFFF;  // yellow
+const TColor kVolcano = 0x0000FF; // red
+constexpr int kSeaOwner = -1;
+
+// splitmix64: small, and the same numbers on every platform.
+class TRng {
+public:
+  explicit TRng(uint64_t seed) : f_State(seed) {}
+  uint64_t Next() {
+    uint64_t z = (f_State += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  int Below(int n) { return int(Next() % uint64_t(n)); }
+  double Unit() { return double(Next() >> 11) / double(1ull << 53); }
+
+private:
+  uint64_t f_State;
+};
+
+// Value noise: random values on a coarse lattice, bilinear in between.
+class TNoise {
+public:
+  TNoise(TRng& rng, int width, int height, int step)
+      : f_Step(step), f_Columns(width / step + 2), f_Values(size_t(f_Columns) * size_t(height / step + 2)) {
+    for (float& v : f_Values)
+      v = float(rng.Unit());
+  }
+  float At(int x, int y) const {
+    const int gx = x / f_Step, gy = y / f_Step;
+    const float fx = float(x % f_Step) / float(f_Step), fy = float(y % f_Step) / float(f_Step);
+    const auto v = [&](int i, int j) { return f_Values[size_t(j) * size_t(f_Columns) + size_t(i)]; };
+    const float top = v(gx, gy) * (1 - fx) + v(gx + 1, gy) * fx;
+    const float bottom = v(gx, gy + 1) * (1 - fx) + v(gx + 1, gy + 1) * fx;
+    return top * (1 - fy) + bottom * fy;
+  }
+
+private:
+  int f_Step;
+  int f_Columns;
+  std::vector<float> f_Values;
+};
+
+// The map in picture order: index y * Width + x, y counted from the top.
+struct TWorld {
+  int Width, Height;
+  std::vector<int32_t> Owner;    // region number, or kSeaOwner
+  std::vector<TColor> Marks;     // black city, white port, 0 for none
+  std::vector<TColor> Features;  // the feature picture
+  std::vector<TColor> Colors;    // region colours
+
+  size_t At(int x, int y) const { return size_t(y) * size_t(Width) + size_t(x); }
+  bool OnMap(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
+  bool IsLand(int x, int y) const { return OnMap(x, y) && Owner[At(x, y)] != kSeaOwner; }
+};
+
+constexpr std::array<std::array<int, 2>, 4> kSides{{{0, -1}, {-1, 0}, {1, 0}, {0, 1}}};
+
+// A continent of two octaves of noise that sinks into the sea at the edges.
+void MakeLand(TWorld& w, TRng& rng) {
+  const int side = std::min(w.Width, w.Height);
+  const TNoise coarse(rng, w.Width, w.Height, std::max(8, side / 5));
+  const TNoise fine(rng, w.Width, w.Height, std::max(4, side / 24));
+  const double shore = std::max(2.0, 0.06 * side);
+  for (int y = 0; y < w.Height; ++y)
+    for (int x = 0; x < w.Width; ++x) {
+      double v = 0.7 * coarse.At(x, y) + 0.3 * fine.At(x, y);
+      const double edge = std::min({x, y, w.Width - 1 - x, w.Height - 1 - y}) / shore;
+      if (edge < 1)
+        v *= edge;
+      w.Owner[w.At(x, y)] = v > 0.42 ? 0 : kSeaOwner;
+    }
+}
+
+// Seeds on random land cells; every land cell joins the seed whose flood
+// reaches it first. Land that no flood reaches (islands without a seed) sinks.
+int GrowRegions(TWorld& w, TRng& rng, int regions, std::vector<size_t>& seeds) {
+  std::vector<size_t> land;
+  for (size_t i = 0; i < w.Owner.size(); ++i)
+    if (w.Owner[i] != kSeaOwner)
+      land.push_back(i);
+  if (land.size() < size_t(regions) * 4)
+    throw std::runtime_error("too little land for that many regions");
+  std::unordered_set<size_t> taken;
+  while (seeds.size() < size_t(regions)) {
+    const size_t cell = land[size_t(rng.Below(int(land.size())))];
+    if (taken.insert(cell).second)
+      seeds.push_back(cell);
+  }
+  std::vector<int32_t> owner(w.Owner.size(), kSeaOwner);
+  std::vector<size_t> queue;
+  queue.reserve(land.size());
+  for (size_t r = 0; r < seeds.size(); ++r) {
+    owner[seeds[r]] = int32_t(r);
+    queue.push_back(seeds[r]);
+  }
+  for (size_t head = 0; head < queue.size(); ++head) {
+    const int x = int(queue[head] % size_t(w.Width)), y = int(queue[head] / size_t(w.Width));
+    for (const auto& d : kSides) {
+      const int nx = x + d[0], ny = y + d[1];
+      if (!w.IsLand(nx, ny) || owner[w.At(nx, ny)] != kSeaOwner)
+        continue;
+      owner[w.At(nx, ny)] = owner[queue[head]];
+      queue.push_back(w.At(nx, ny));
+    }
+  }
+  w.Owner = std::move(owner);
+  return regions;
+}
+
+void PickColors(TWorld& w, TRng& rng, int regions) {
+  std::unordered_set<TColor> used{kBlack, kWhite, kVoidColor};
+  while (int(w.Colors.size()) < regions) {
+    const TColor c = Rgb(rng.Below(256), rng.Below(256), rng.Below(256));
+    if ((c & 0xFFFF) != (kSea & 0xFFFF) && used.insert(c).second)
+      w.Colors.push_back(c);
+  }
+}
+
+bool IsInterior(const TWorld& w, int x, int y, int32_t region) {
+  for (const auto& d : kSides)
+    if (!w.OnMap(x + d[0], y + d[1]) || w.Owner[w.At(x + d[0], y + d[1])] != region)
+      return false;
+  return true;
+}
+
+bool NextToMark(const TWorld& w, int x, int y) {
+  for (const auto& d : kSides)
+    if (w.OnMap(x + d[0], y + d[1]) && w.Marks[w.At(x + d[0], y + d[1])] != 0)
+      return true;
+  return false;
+}
+
+// A city inside each region (its seed when that is inside), then a port on
+// the coast of most coastal regions: a land cell by the sea whose land
+// neighbours are its own region, so the port cannot be taken for another.
+void PlaceCitiesAndPorts(TWorld& w, TRng& rng, const std::vector<size_t>& seeds, TCampaignCounts& counts) {
+  const int regions = int(seeds.size());
+  std::vector<bool> hasCity(size_t(regions), false), wantsPort(size_t(regions), false), hasPort(size_t(regions), false);
+  for (int r = 0; r < regions; ++r) {
+    const int x = int(seeds[size_t(r)] % size_t(w.Width)), y = int(seeds[size_t(r)] / size_t(w.Width));
+    if (IsInterior(w, x, y, r)) {
+      w.Marks[seeds[size_t(r)]] = kBlack;
+      hasCity[size_t(r)] = true;
+    }
+    wantsPort[size_t(r)] = rng.Below(5) != 0;
+  }
+  for (int y = 0; y < w.Height; ++y)
+    for (int x = 0; x < w.Width; ++x) {
+      const int32_t r = w.Owner[w.At(x, y)];
+      if (r == kSeaOwner || NextToMark(w, x, y) || w.Marks[w.At(x, y)] != 0)
+        continue;
+      if (!hasCity[size_t(r)] && IsInterior(w, x, y, r)) {
+        w.Marks[w.At(x, y)] = kBlack;
+        hasCity[size_t(r)] = true;
+        continue;
+      }
+      if (!wantsPort[size_t(r)] || hasPort[size_t(r)])
+        continue;
+      bool bySea = false, alone = true;
+      for (const auto& d : kSides) {
+        const int nx = x + d[0], ny = y + d[1];
+        if (!w.OnMap(nx, ny))
+          alone = false;
+        else if (w.Owner[w.At(nx, ny)] == kSeaOwner)
+          bySea = true;
+        else if (w.Owner[w.At(nx, ny)] != r)
+          alone = false;
+      }
+      if (bySea && alone) {
+        w.Marks[w.At(x, y)] = kWhite;
+        hasPort[size_t(r)] = true;
+      }
+    }
+  counts.Cities = int(std::count(hasCity.begin(), hasCity.end(), true));
+  counts.Ports = int(std::count(hasPort.begin(), hasPort.end(), true));
+}
+
+bool FreeLand(const TWorld& w, int x, int y) {
+  return w.IsLand(x, y) && w.Marks[w.At(x, y)] == 0 && w.Features[w.At(x, y)] == 0;
+}
+
+// Rivers wander from a source until they reach the sea or meet something.
+void DrawFeatures(TWorld& w, TRng& rng, int rivers, TCampaignCounts& counts) {
+  for (int n = 0; n < rivers; ++n) {
+    int x = rng.Below(w.Width), y = rng.Below(w.Height);
+    if (!FreeLand(w, x, y))
+      continue;
+    w.Features[w.At(x, y)] = kSource;
+    int heading = rng.Below(4);
+    const int length = 30 + rng.Below(200);
+    for (int step = 1; step < length; ++step) {
+      if (rng.Below(4) == 0)
+        heading = (heading + (rng.Below(2) ? 1 : 3)) % 4;
+      x += kSides[size_t(heading)][0];
+      y += kSides[size_t(heading)][1];
+      if (!FreeLand(w, x, y))
+        break;
+      w.Features[w.At(x, y)] = step % 41 == 40 ? kFord : kRiver;
+      ++counts.RiverCells;
+    }
+  }
+  for (int y = 0; y < w.Height; ++y)
+    for (int x = 0; x < w.Width; ++x) {
+      if (!FreeLand(w, x, y) || rng.Below(6) != 0)
+        continue;
+      for (const auto& d : kSides)
+        if (w.OnMap(x + d[0], y + d[1]) && !w.IsLand(x + d[0], y + d[1])) {
+          w.Features[w.At(x, y)] = kCoast;
+          break;
+        }
+    }
+  for (int tries = 0; tries < 1000; ++tries) {
+    const int x = rng.Below(w.Width), y = rng.Below(w.Height);
+    if (FreeLand(w, x, y)) {
+      w.Features[w.At(x, y)] = kVolcano;
+      break;
+    }
+  }
+}
+
+// A plain 24-bit TGA, rows from the bottom, with the footer: as the game's
+// tools write map_regions.tga and map_features.tga.
+QByteArray Tga(int width, int height, const std::vector<TColor>& pixelsFromTop) {
+  QByteArray out(18, '\0');
+  out[2] = 2;
+  out[12] = char(width & 0xFF);
+  out[13] = char(width >> 8);
+  out[14] = char(height & 0xFF);
+  out[15] = char(height >> 8);
+  out[16] = 24;
+  out.resize(18 + qsizetype(width) * height * 3);
+  char* to = out.data() + 18;
+  for (int y = height - 1; y >= 0; --y)
+    for (int x = 0; x < width; ++x) {
+      const TColor c = pixelsFromTop[size_t(y) * size_t(width) + size_t(x)];
+      *to++ = char(BlueOf(c));
+      *to++ = char(GreenOf(c));
+      *to++ = char(RedOf(c));
+    }
+  out.append(QByteArray(8, '\0'));
+  out.append("TRUEVISION-XFILE.", 17);
+  out.append('\0');
+  return out;
+}
+
+void Save(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+QByteArray CrLf(const QStringList& lines) { return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1(); }
+
+QStringList DescrRegions(const TWorld& w, TRng& rng, const QStringList& names) {
+  QStringList lines{QStringLiteral("; descr_regions.txt of a generated campaign"), QString()};
+  for (int r = 0; r < int(w.Colors.size()); ++r) {
+    const TColor c = w.Colors[size_t(r)];
+    lines << QStringLiteral("Region_%1").arg(r);
+    if (r % 3 == 0)
+      lines << QStringLiteral("\tlegion: Legio_%1").arg(r);
+    lines << QStringLiteral("\tTown_%1").arg(r) << QStringLiteral("\tfaction_%1").arg(r % 8)
+          << QStringLiteral("\trebels_%1").arg(r % 5)
+          << QStringLiteral("\t%1 %2 %3").arg(RedOf(c)).arg(GreenOf(c)).arg(BlueOf(c));
+    QStringList ress;
+    for (int k = 1 + rng.Below(4); k > 0; --k)
+      ress << names[rng.Below(int(names.size()))];
+    lines << u'\t' + ress.join(QStringLiteral(", ")) << QStringLiteral("\t%1").arg(r % 10)
+          << QStringLiteral("\t%1").arg(r % 6);
+    if (r % 7 != 0)
+      lines << QStringLiteral("\treligions { sunfaith %1 oldgods %2 }").arg(30 + r % 50).arg(70 - r % 50);
+    lines << QString();
+  }
+  return lines;
+}
+
+QStringList DescrStrat(const TWorld& w, TRng& rng, const QStringList& names, int resourceLines) {
+  QStringList lines{QStringLiteral("; descr_strat.txt of a generated campaign"),
+                    QStringLiteral("campaign\t\tgenerated_campaign"), QStringLiteral("playable")};
+  for (int f = 0; f < 8; ++f)
+    lines << QStringLiteral("\tfaction_%1").arg(f);
+  lines << QStringLiteral("end") << QStringLiteral("start_date\t1080 summer") << QStringLiteral("end_date\t1530 winter")
+        << QString() << QStringLiteral("; >>>> start of resources <<<<");
+  std::unordered_set<size_t> used;
+  int placed = 0;
+  while (placed < resourceLines) {
+    const int x = rng.Below(w.Width), y = rng.Below(w.Height);
+    if (!FreeLand(w, x, y) || !used.insert(w.At(x, y)).second)
+      continue;
+    const QString name = names[rng.Below(int(names.size()))];
+    const int fromBottom = w.Height - 1 - y;
+    // One line in ten carries a quantity, as many mods write them.
+    if (placed % 10 == 9)
+      lines << QStringLiteral("resource\t%1,\t%2,\t%3,\t%4").arg(name).arg(1 + rng.Below(3)).arg(x).arg(fromBottom);
+    else
+      lines << QStringLiteral("resource\t%1,\t%2,\t%3").arg(name).arg(x).arg(fromBottom);
+    ++placed;
+  }
+  lines << QStringLiteral("; >>>> end of resources <<<<") << QString();
+  for (int r = 0; r < int(w.Colors.size()); ++r)
+    lines << QStringLiteral("faction\tfaction_%1, comfortable caution").arg(r % 8) << QStringLiteral("settlement")
+          << QStringLiteral("{") << QStringLiteral("\tlevel town") << QStringLiteral("\tregion Region_%1").arg(r)
+          << QStringLiteral("\tyear_founded 0") << QStringLiteral("\tpopulation %1").arg(800 + r % 4000)
+          << QStringLiteral("\tplan_set default_set") << QStringLiteral("}") << QString();
+  return lines;
+}
+
+} // namespace
+
+QStringList CampaignResourceNames() {
+  return QStringLiteral("gold silver fish furs grain timber iron ivory wine slaves marble textiles dyes tobacco silk "
+                        "sugar sulfur tin spices cotton amber coal wool elephants camels dogs olive_oil glass "
+                        "pottery incense hides lead copper pigs")
+      .split(u' ');
+}
+
+QStringList CampaignReligions() { return {QStringLiteral("sunfaith"), QStringLiteral("oldgods")}; }
+
+TCampaignCounts WriteCampaign(const QString& folder, const TCampaignSpec& spec) {
+  TRng rng(spec.Seed * 0x2545F4914F6CDD1Dull + uint64_t(spec.Width) * 131 + uint64_t(spec.Height));
+  TWorld w{spec.Width, spec.Height, std::vector<int32_t>(size_t(spec.Width) * size_t(spec.Height)),
+           std::vector<TColor>(size_t(spec.Width) * size_t(spec.Height), 0),
+           std::vector<TColor>(size_t(spec.Width) * size_t(spec.Height), 0), {}};
+  TCampaignCounts counts;
+  MakeLand(w, rng);
+  std::vector<size_t> seeds;
+  counts.Regions = GrowRegions(w, rng, spec.Regions, seeds);
+  PickColors(w, rng, spec.Regions);
+  PlaceCitiesAndPorts(w, rng, seeds, counts);
+  DrawFeatures(w, rng, std::max(4, spec.Regions / 3), counts);
+
+  std::vector<TColor> regions(w.Owner.size());
+  for (size_t i = 0; i < regions.size(); ++i)
+    regions[i] = w.Marks[i] != 0 ? w.Marks[i] : w.Owner[i] == kSeaOwner ? kSea : w.Colors[size_t(w.Owner[i])];
+
+  const QStringList names = CampaignResourceNames();
+  QDir().mkpath(folder);
+  const QDir dir(folder);
+  Save(dir.filePath(QStringLiteral("map_regions.tga")), Tga(w.Width, w.Height, regions));
+  Save(dir.filePath(QStringLiteral("map_features.tga")), Tga(w.Width, w.Height, w.Features));
+  Save(dir.filePath(QStringLiteral("descr_regions.txt")), CrLf(DescrRegions(w, rng, names)));
+  Save(dir.filePath(QStringLiteral("descr_strat.txt")), CrLf(DescrStrat(w, rng, names, spec.ResourceLines)));
+  counts.ResourceLines = spec.ResourceLines;
+  return counts;
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// Writes a synthetic campaign of any size for the benchmarks: the four files
+// the editor reads, laid out as the game's tools write them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+struct TCampaignSpec {
+  int Width = 1024;
+  int Height = 512;
+  int Regions = 600;       // land regions, each one colour blob with a city
+  int ResourceLines = 1300; // resource lines of descr_strat.txt
+  uint32_t Seed = 1;
+};
+
+// What was written, for the benchmarks' labels and sanity checks.
+struct TCampaignCounts {
+  int Regions = 0; // described land regions (the sea comes on top, undescribed)
+  int Cities = 0;
+  int Ports = 0;
+  int ResourceLines = 0;
+  int RiverCells = 0;
+};
+
+// The resource names the strategy lines use; a program folder's resources.txt
+// should list them (dogs and pigs among them, as in the game).
+QStringList CampaignResourceNames();
+
+// The religions the region descriptions name, for a descr_beliefs.txt.
+QStringList CampaignReligions();
+
+// Writes descr_regions.txt, map_regions.tga, map_features.tga and
+// descr_strat.txt into `folder`. The map is a noisy continent with islands in
+// the sea ($E98C29); land cells go to the nearest of `Regions` seeds by flood
+// fill, so each region is one connected blob; every region has a black city
+// cell inside it and most coastal ones a white port cell on the coast; rivers
+// run from white sources over blue cells with an aqua ford here and there,
+// and yellow coast marks and one red volcano complete the feature picture.
+// The same spec always gives the same bytes.
+TCampaignCounts WriteCampaign(const QString& folder, const TCampaignSpec& spec);

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+// Loading a campaign against decoding its two pictures, at the sizes real
+// campaigns have, and what the loaded map keeps in memory per cell.
+//
+//   caravan_bench --benchmark_filter='Decode|Load'
+//
+// BM_LoadCampaign reports, measured in the same run: load_per_decode, the
+// fastest load divided by the fastest decoding of both pictures alone (thread
+// CPU time, each iteration decoding and then loading), and bytes_per_cell,
+// the heap the map holds after construction (the decoded pictures are freed
+// by then) divided by its cells.
+#include "CampaignGenerator.h"
+
+#include "catalogue/Engine.h"
+#include "model/Map.h"
+#include "model/MemoryControls.h"
+#include "model/Picture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <optional>
+
+namespace {
+
+struct TLoadSize {
+  const char* Name;
+  TCampaignSpec Spec;
+};
+
+// 1024 x 512 with ~600 regions: a campaign of the base game's kind; 1020 x
+// 624 with 1287 regions and 2847 resource lines: the largest real mods;
+// 4096 x 2048 the default size limit; 5456 x 2464 extended games, beyond
+// that limit (the first region picture is taken at its full size).
+const TLoadSize kSizes[] = {
+    {"1024x512", {1024, 512, 600, 1300, 1}},
+    {"1020x624", {1020, 624, 1287, 2847, 2}},
+    {"4096x2048", {4096, 2048, 2000, 5000, 3}},
+    {"5456x2464", {5456, 2464, 2000, 5000, 4}},
+};
+
+QByteArray Bom(const QString& text) { return "\xEF\xBB\xBF" + text.toUtf8(); }
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    throw std::runtime_error("cannot write " + path.toStdString());
+  file.write(bytes);
+}
+
+// A program folder whose resources.txt and descr_beliefs.txt list what the
+// generated campaigns name, and the engine made from it. The engine is the
+// global one only while a benchmark of this file runs.
+class TProgramFolder {
+public:
+  TProgramFolder() {
+    QString resources, beliefs;
+    for (const QString& name : CampaignResourceNames())
+      resources += name + u'\t' + name + u'\n';
+    for (const QString& name : CampaignReligions())
+      for (const char* value : {"", "_pip_pos", "_pip_neg", "_pip", "_religion", "_unrest", "_order"})
+        beliefs += name + QString::fromUtf8(value) + u'\n';
+    Write(f_Dir.filePath(QStringLiteral("resources.txt")), Bom(resources));
+    Write(f_Dir.filePath(QStringLiteral("descr_beliefs.txt")), Bom(beliefs));
+    f_Engine = std::make_unique<TEngine>(f_Dir.path() + u'/');
+  }
+  TEngine* Engine() const { return f_Engine.get(); }
+
+private:
+  QTemporaryDir f_Dir;
+  std::unique_ptr<TEngine> f_Engine;
+};
+
+class TEngineInUse {
+public:
+  TEngineInUse() : f_Previous(Engine) {
+    static TProgramFolder folder;
+    Engine = folder.Engine();
+  }
+  ~TEngineInUse() { Engine = f_Previous; }
+
+private:
+  TEngine* f_Previous;
+};
+
+// The generated campaign of one size, written on first use and kept.
+const QString& CampaignFolder(int size) {
+  static std::optional<QTemporaryDir> dirs[std::size(kSizes)];
+  if (!dirs[size]) {
+    dirs[size].emplace();
+    WriteCampaign(dirs[size]->path(), kSizes[size].Spec);
+  }
+  static QString paths[std::size(kSizes)];
+  paths[size] = dirs[size]->path() + u'/';
+  return paths[size];
+}
+
+// Times are the thread's CPU time: the machine is shared, and wall time
+// counts whoever else ran meanwhile.
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void DecodeBoth(const TCampaignFiles& files) {
+  const TDecodedPicture regions = DecodePicture(files.MapRegions);
+  const TDecodedPicture features = DecodePicture(files.MapFeatures);
+  benchmark::DoNotOptimize(regions.Pixels.data());
+  benchmark::DoNotOptimize(features.Pixels.data());
+}
+
+struct TControls {
+  TMemoryPicture Img;
+  TMemoryRegionList List;
+  TMemoryMemo Memo;
+  TMemoryWarnings Warnings;
+};
+
+std::unique_ptr<TMap> Load(TControls& c, const TCampaignFiles& files) {
+  return std::make_unique<TMap>(QString(), &c.Img, &c.List, &c.Memo, uint8_t(6), true, true, 0x000000, 0xFFFFFF,
+                                0x0000FF, 0x00FFFF, 0x008000, files, &c.Warnings);
+}
+
+// Bytes of heap in use, small blocks and mapped large ones.
+int64_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return int64_t(info.uordblks) + int64_t(info.hblkhd);
+}
+
+void BM_DecodePictures(benchmark::State& state, int size) {
+  const TCampaignFiles files = TCampaignFiles::InFolder(CampaignFolder(size));
+  for (auto _ : state)
+    DecodeBoth(files);
+  state.SetLabel(kSizes[size].Name);
+}
+
+// `withStrat` false reads the description and both pictures only: the part of
+// loading that the pictures' decoding is held against; true is the whole
+// constructor with the strategy file's resource lines as well.
+void BM_LoadCampaign(benchmark::State& state, int size, bool withStrat) {
+  TEngineInUse engine;
+  TCampaignFiles files = TCampaignFiles::InFolder(CampaignFolder(size));
+  if (!withStrat)
+    files.DescrStrat.clear();
+
+  // Memory first, apart from the timing: what the loaded map holds.
+  int64_t held = 0, cells = 0, regions = 0, resources = 0;
+  {
+    TControls controls;
+    const int64_t before = HeapInUse();
+    std::unique_ptr<TMap> map = Load(controls, files);
+    held = HeapInUse() - before;
+    cells = int64_t(map->Width()) * map->Height();
+    regions = map->RegionCount();
+    resources = map->ResVisibleCount();
+  }
+
+  // Both measured in this run, each the fastest of its repetitions.
+  double decode = 1e300, load = 1e300;
+  for (auto _ : state) {
+    state.PauseTiming();
+    double start = CpuSeconds();
+    DecodeBoth(files);
+    decode = std::min(decode, CpuSeconds() - start);
+    TControls controls;
+    state.ResumeTiming();
+    start = CpuSeconds();
+    std::unique_ptr<TMap> map = Load(controls, files);
+    load = std::min(load, CpuSeconds() - start);
+    benchmark::DoNotOptimize(map.get());
+    state.PauseTiming(); // freeing the map is no part of loading it
+    map.reset();
+    state.ResumeTiming();
+  }
+  state.SetLabel(kSizes[size].Name);
+  state.counters["cells"] = double(cells);
+  state.counters["regions"] = double(regions);
+  state.counters["resources"] = double(resources);
+  state.counters["bytes_per_cell"] = double(held) / double(cells);
+  state.counters["decode_ms"] = decode * 1e3;
+  state.counters["load_ms"] = load * 1e3;
+  state.counters["load_per_decode"] = load / decode;
+}
+
+BENCHMARK_CAPTURE(BM_DecodePictures, 1024x512, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadCampaign, 1024x512_descr_and_pictures, 0, false)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_LoadCampaign, 1024x512_all_four_files, 0, true)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_DecodePictures, 1020x624, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadCampaign, 1020x624_descr_and_pictures, 1, false)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_LoadCampaign, 1020x624_all_four_files, 1, true)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_DecodePictures, 4096x2048, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_LoadCampaign, 4096x2048_descr_and_pictures, 2, false)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK_CAPTURE(BM_LoadCampaign, 4096x2048_all_four_files, 2, true)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK_CAPTURE(BM_DecodePictures, 5456x2464, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_LoadCampaign, 5456x2464_descr_and_pictures, 3, false)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK_CAPTURE(BM_LoadCampaign, 5456x2464_all_four_files, 3, true)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+} // namespace
