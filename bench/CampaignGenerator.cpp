@@ -15,10 +15,10 @@
 namespace {
 
 const TColor kSea = Rgb(41, 140, 233);
-const TColor kRiver = 0xFF0000;  // blue
-const TColor kFord = 0xFFFF00;   // aqua
-const TColor kSource = 0xFFFFFF; // white
-const TColor kCoast = 0x00FFFF;  // yellow
+const TColor kRiver = 0xFF0000;   // blue
+const TColor kFord = 0xFFFF00;    // aqua
+const TColor kSource = 0xFFFFFF;  // white
+const TColor kCoast = 0x00FFFF;   // yellow
 const TColor kVolcano = 0x0000FF; // red
 constexpr int kSeaOwner = -1;
 
@@ -65,10 +65,10 @@ private:
 // The map in picture order: index y * Width + x, y counted from the top.
 struct TWorld {
   int Width, Height;
-  std::vector<int32_t> Owner;    // region number, or kSeaOwner
-  std::vector<TColor> Marks;     // black city, white port, 0 for none
-  std::vector<TColor> Features;  // the feature picture
-  std::vector<TColor> Colors;    // region colours
+  std::vector<int32_t> Owner;   // region number, or kSeaOwner
+  std::vector<TColor> Marks;    // black city, white port, 0 for none
+  std::vector<TColor> Features; // the feature picture
+  std::vector<TColor> Colors;   // region colours
 
   size_t At(int x, int y) const { return size_t(y) * size_t(Width) + size_t(x); }
   bool OnMap(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
@@ -271,7 +271,9 @@ void Save(const QString& path, const QByteArray& bytes) {
     throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-QByteArray CrLf(const QStringList& lines) { return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1(); }
+QByteArray CrLf(const QStringList& lines) {
+  return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+}
 
 QStringList DescrRegions(const TWorld& w, TRng& rng, const QStringList& names) {
   QStringList lines{QStringLiteral("; descr_regions.txt of a generated campaign"), QString()};
@@ -339,9 +341,12 @@ QStringList CampaignReligions() { return {QStringLiteral("sunfaith"), QStringLit
 
 TCampaignCounts WriteCampaign(const QString& folder, const TCampaignSpec& spec) {
   TRng rng(spec.Seed * 0x2545F4914F6CDD1Dull + uint64_t(spec.Width) * 131 + uint64_t(spec.Height));
-  TWorld w{spec.Width, spec.Height, std::vector<int32_t>(size_t(spec.Width) * size_t(spec.Height)),
+  TWorld w{spec.Width,
+           spec.Height,
+           std::vector<int32_t>(size_t(spec.Width) * size_t(spec.Height)),
            std::vector<TColor>(size_t(spec.Width) * size_t(spec.Height), 0),
-           std::vector<TColor>(size_t(spec.Width) * size_t(spec.Height), 0), {}};
+           std::vector<TColor>(size_t(spec.Width) * size_t(spec.Height), 0),
+           {}};
   TCampaignCounts counts;
   MakeLand(w, rng);
   std::vector<size_t> seeds;

@@ -10,7 +10,7 @@
 struct TCampaignSpec {
   int Width = 1024;
   int Height = 512;
-  int Regions = 600;       // land regions, each one colour blob with a city
+  int Regions = 600;        // land regions, each one colour blob with a city
   int ResourceLines = 1300; // resource lines of descr_strat.txt
   uint32_t Seed = 1;
 };

@@ -189,16 +189,24 @@ void BM_LoadCampaign(benchmark::State& state, int size, bool withStrat) {
 }
 
 BENCHMARK_CAPTURE(BM_DecodePictures, 1024x512, 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadCampaign, 1024x512_descr_and_pictures, 0, false)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_LoadCampaign, 1024x512_descr_and_pictures, 0, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 BENCHMARK_CAPTURE(BM_LoadCampaign, 1024x512_all_four_files, 0, true)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_DecodePictures, 1020x624, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadCampaign, 1020x624_descr_and_pictures, 1, false)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_LoadCampaign, 1020x624_descr_and_pictures, 1, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 BENCHMARK_CAPTURE(BM_LoadCampaign, 1020x624_all_four_files, 1, true)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_DecodePictures, 4096x2048, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_LoadCampaign, 4096x2048_descr_and_pictures, 2, false)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK_CAPTURE(BM_LoadCampaign, 4096x2048_descr_and_pictures, 2, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
 BENCHMARK_CAPTURE(BM_LoadCampaign, 4096x2048_all_four_files, 2, true)->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK_CAPTURE(BM_DecodePictures, 5456x2464, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_LoadCampaign, 5456x2464_descr_and_pictures, 3, false)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK_CAPTURE(BM_LoadCampaign, 5456x2464_descr_and_pictures, 3, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
 BENCHMARK_CAPTURE(BM_LoadCampaign, 5456x2464_all_four_files, 3, true)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 } // namespace

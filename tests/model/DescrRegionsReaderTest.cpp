@@ -75,13 +75,12 @@ TEST_P(DescrRegionsTest, GivesTheRegionsAndListItems) {
     EXPECT_EQ(religions, want.Religions);
 
     // The list item: n: colour name|settlement, n counting "Все регионы".
-    const QString colour = want.Color == kVoidColor ? QStringLiteral("void")
-                                                    : QStringLiteral("%1 %2 %3")
-                                                          .arg(RedOf(want.Color))
-                                                          .arg(GreenOf(want.Color))
-                                                          .arg(BlueOf(want.Color));
-    EXPECT_EQ(S(map.List.Text(int(i) + 1)), std::to_string(i + 1) + ": " + S(colour) + ' ' + want.Name + '|' +
-                                                want.Capital);
+    const QString colour =
+        want.Color == kVoidColor
+            ? QStringLiteral("void")
+            : QStringLiteral("%1 %2 %3").arg(RedOf(want.Color)).arg(GreenOf(want.Color)).arg(BlueOf(want.Color));
+    EXPECT_EQ(S(map.List.Text(int(i) + 1)),
+              std::to_string(i + 1) + ": " + S(colour) + ' ' + want.Name + '|' + want.Capital);
     EXPECT_EQ(map.List.Region(int(i) + 1), r);
   }
   EXPECT_EQ(map->ResInvisibleCount(), hidden);
@@ -94,6 +93,8 @@ TEST_P(DescrRegionsTest, GivesTheRegionsAndListItems) {
   EXPECT_EQ(byColour, c.ByColour);
 }
 
+// One row of the table per region reads best.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, DescrRegionsTest,
     testing::Values(
@@ -224,12 +225,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"E", "", "", "", "", kVoidColor, 5, 5, {}, {}}},
                    {"B", "A", "C", "D", "E"}}),
     ByName());
+// clang-format on
 
 TEST(DescrRegionsReaderTest, ReadsTheFileWithItsEncodingAndNamesAMissingOne) {
   TEngineScope scope(kResources, kBeliefs);
   const QString path = scope.Path(QStringLiteral("descr_regions.txt"));
   // UTF-8 with a byte-order mark and CR LF line ends, as the game's tools write.
-  WriteFile(path, Utf8Bom(QStringLiteral("Вархольм\r\n\tВархольд\r\n\tf\r\n\tr\r\n\t1 2 3\r\n\tвино\r\n\t5\r\n\t5\r\n")));
+  WriteFile(path,
+            Utf8Bom(QStringLiteral("Вархольм\r\n\tВархольд\r\n\tf\r\n\tr\r\n\t1 2 3\r\n\tвино\r\n\t5\r\n\t5\r\n")));
   TMapHarness map(false);
   map->LoadDescrRegionsFromFile(path);
   ASSERT_EQ(map->RegionCount(), 1);

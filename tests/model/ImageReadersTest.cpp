@@ -47,8 +47,7 @@ TEST(ImageReadersTest, TwoByTwoPictureWithACity) {
   EXPECT_EQ(map->GetPixel(0, 1)->ColorMapRegions(), kBlack);
 
   // A is met first in the scan, though B sorts first by colour.
-  EXPECT_EQ(S(map.Items()),
-            (std::vector<std::string>{"Все регионы", "1: 200 10 10 Регион №2", "2: 5 5 5 Регион №3"}));
+  EXPECT_EQ(S(map.Items()), (std::vector<std::string>{"Все регионы", "1: 200 10 10 Регион №2", "2: 5 5 5 Регион №3"}));
   ASSERT_EQ(map->RegionCount(), 2);
   const TRegion* a = map->GetRegion(1);
   const TRegion* b = map->GetRegion(0);

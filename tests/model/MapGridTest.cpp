@@ -201,8 +201,7 @@ TEST_P(DoubledGridTest, OnlyTheGrownAreaReceivesPoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, DoubledGridTest,
-    testing::Values(TDoubledGridCase{"NoResize", 3, 2, {{3, 2}}},
-                    TDoubledGridCase{"OneMoreColumn", 3, 2, {{4, 2}}},
+    testing::Values(TDoubledGridCase{"NoResize", 3, 2, {{3, 2}}}, TDoubledGridCase{"OneMoreColumn", 3, 2, {{4, 2}}},
                     TDoubledGridCase{"TallerThenWiderThenTaller", 3, 2, {{3, 4}, {5, 4}, {5, 6}}},
                     TDoubledGridCase{"WiderAndTaller", 3, 2, {{5, 4}}},
                     // A first picture beyond the limits shrinks on the next resize.
@@ -218,8 +217,8 @@ TEST(MapGridTest, CellPointsAreSharedWithTheNeighbours) {
   map->Resize(4, 4, false);
   const TPixel* cell = map->GetPixel(3, 3);
   EXPECT_EQ(cell->DPixelCount(), 9);
-  const std::vector<const TDPixel*> named{cell->DTopLeft(), cell->DTop(),        cell->DTopRight(),
-                                          cell->DLeft(),    cell->DCenter(),     cell->DRight(),
+  const std::vector<const TDPixel*> named{cell->DTopLeft(),    cell->DTop(),    cell->DTopRight(),
+                                          cell->DLeft(),       cell->DCenter(), cell->DRight(),
                                           cell->DBottomLeft(), cell->DBottom(), cell->DBottomRight()};
   for (int8_t i = 0; i < 9; ++i) {
     const TDPixel* point = cell->GetDPixel(i);

@@ -3,10 +3,10 @@
 // test feeds the readers with lines and decoded pictures of its own.
 #pragma once
 
-#include "tests/TestSupport.h"
 #include "model/Map.h"
 #include "model/MemoryControls.h"
 #include "model/Picture.h"
+#include "tests/TestSupport.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -18,14 +18,12 @@
 namespace maptest {
 
 // Religions known to the tests' catalogue, in catalogue order.
-inline const QString kBeliefs = QStringLiteral(
-    "sunfaith\nsp\nsn\ns\nsr\nsu\nso\n"
-    "oldgods\nop\non\no\nor\nou\noo\n"
-    "seaward\nwp\nwn\nw\nwr\nwu\nwo\n");
+inline const QString kBeliefs = QStringLiteral("sunfaith\nsp\nsn\ns\nsr\nsu\nso\n"
+                                               "oldgods\nop\non\no\nor\nou\noo\n"
+                                               "seaward\nwp\nwn\nw\nwr\nwu\nwo\n");
 
 // Resource names of the tests' catalogue: dogs and pigs are the hidden ones.
-inline const QString kResources =
-    QStringLiteral("wine\tВино\niron\tЖелезо\nsilk\tШёлк\ndogs\tСобаки\nвино\nPigs\n");
+inline const QString kResources = QStringLiteral("wine\tВино\niron\tЖелезо\nsilk\tШёлк\ndogs\tСобаки\nвино\nPigs\n");
 
 // A decoded picture from rows given top first, each row left to right.
 inline TDecodedPicture Picture(std::initializer_list<std::vector<TColor>> rowsFromTop) {
@@ -60,8 +58,7 @@ inline std::vector<std::string> S(const QStringList& texts) {
 
 // Names parameterised cases after their Name field.
 struct ByName {
-  template <typename Case>
-  std::string operator()(const testing::TestParamInfo<Case>& param) const {
+  template <typename Case> std::string operator()(const testing::TestParamInfo<Case>& param) const {
     return param.param.Name;
   }
 };
@@ -77,8 +74,8 @@ struct TMapHarness {
   // With b_Described, an empty description is read first, as the map's
   // constructor would: the list box then starts with "Все регионы".
   explicit TMapHarness(bool b_Described = true) {
-    Map = std::make_unique<TMap>(QString(), &Img, &List, &Memo, uint8_t(6), true, true, 0x000000, 0xFFFFFF,
-                                 0x0000FF, 0x00FFFF, 0x008000, TCampaignFiles{}, &Warnings);
+    Map = std::make_unique<TMap>(QString(), &Img, &List, &Memo, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF,
+                                 0x00FFFF, 0x008000, TCampaignFiles{}, &Warnings);
     if (b_Described)
       Map->LoadDescrRegions(QStringList());
   }

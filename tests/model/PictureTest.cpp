@@ -200,8 +200,8 @@ std::vector<TFailCase> FailCases() {
 INSTANTIATE_TEST_SUITE_P(Files, UndecodablePictureTest, testing::ValuesIn(FailCases()), ByName());
 
 TEST(PictureTest, TheLargestSideAMapHoldsIsAccepted) {
-  const TDecodedPicture picture = DecodePictureData(MakeTga(32767, 1, std::vector<int32_t>(32767, Rgb(1, 2, 3))),
-                                                    QStringLiteral("long.tga"));
+  const TDecodedPicture picture =
+      DecodePictureData(MakeTga(32767, 1, std::vector<int32_t>(32767, Rgb(1, 2, 3))), QStringLiteral("long.tga"));
   EXPECT_EQ(picture.Width, 32767);
   EXPECT_EQ(picture.At(32766, 0), Rgb(1, 2, 3));
 }

@@ -63,6 +63,7 @@ TEST_P(NeighbourhoodTest, ListsOnlyCellsOnTheGridInTheFixedOrder) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Positions, NeighbourhoodTest,
     testing::Values(
@@ -87,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         TNeighbourCase{"OneHighRight", 5, 1, 4, 0, {{3, 0}}, {{3, 0}}},
         TNeighbourCase{"OneByOne", 1, 1, 0, 0, {}, {}}),
     ByName());
+// clang-format on
 
 TEST(PixelTest, DirectionsGiveTheirOffsetOrNothingOffTheGrid) {
   TEngineScope scope;
@@ -96,8 +98,8 @@ TEST(PixelTest, DirectionsGiveTheirOffsetOrNothingOffTheGrid) {
   EXPECT_EQ(middle->Left(), map->GetPixel(0, 0));
   EXPECT_EQ(middle->Right(), map->GetPixel(2, 0));
   // Row 1 does not exist: x * Height + y of (1, 1) is the cell (2, 0).
-  for (const TPixel* p : {middle->TopLeft(), middle->Top(), middle->TopRight(), middle->BottomLeft(),
-                          middle->Bottom(), middle->BottomRight()})
+  for (const TPixel* p : {middle->TopLeft(), middle->Top(), middle->TopRight(), middle->BottomLeft(), middle->Bottom(),
+                          middle->BottomRight()})
     EXPECT_EQ(p, nullptr);
 
   TMapHarness big;
@@ -139,7 +141,7 @@ TEST(PixelTest, SeaIsRed41Green140WhateverTheBlue) {
   const struct {
     TColor Color;
     bool Sea;
-  } cases[] = {{Rgb(41, 140, 233), true}, {Rgb(41, 140, 0), true},   {Rgb(41, 140, 255), true},
+  } cases[] = {{Rgb(41, 140, 233), true},  {Rgb(41, 140, 0), true},    {Rgb(41, 140, 255), true},
                {Rgb(40, 140, 233), false}, {Rgb(41, 141, 233), false}, {kVoidColor, false}};
   for (const auto& c : cases) {
     const TPixel cell(map.Map.get(), 0, 0, c.Color);
@@ -164,10 +166,10 @@ TEST(PixelTest, FeaturesAndWhereResourcesMayGo) {
     bool IsFeatures;
     const char* Name;
     bool CanAddRes;
-  } cases[] = {{0, false, "", true},          {1, false, "", false},      {2, false, "", false},
-               {3, true, "Река", false},      {4, false, "", false},      {5, true, "Брод", false},
-               {6, true, "Исток", false},     {7, true, "Побережье", false}, {8, true, "Вулкан", false},
-               {9, false, "", true},          {10, false, "", true}};
+  } cases[] = {{0, false, "", true},      {1, false, "", false},         {2, false, "", false},
+               {3, true, "Река", false},  {4, false, "", false},         {5, true, "Брод", false},
+               {6, true, "Исток", false}, {7, true, "Побережье", false}, {8, true, "Вулкан", false},
+               {9, false, "", true},      {10, false, "", true}};
   for (const auto& c : cases) {
     const TPixel* cell = map->GetPixel(c.x, 0);
     EXPECT_EQ(cell->IsFeatures(), c.IsFeatures) << c.x;
@@ -196,8 +198,8 @@ TEST(PixelTest, EveryConstructorPicksUpTheResourcesAtItsPlace) {
     const TPixel* Cell;
     TRegion* Region;
     TColor Regions;
-  } cases[] = {{&ofRegion, region, kA}, {&ofMap, nullptr, map->ColorSea()}, {&copied, nullptr, kB},
-               {&coloured, nullptr, kC}};
+  } cases[] = {
+      {&ofRegion, region, kA}, {&ofMap, nullptr, map->ColorSea()}, {&copied, nullptr, kB}, {&coloured, nullptr, kC}};
   for (const auto& c : cases) {
     EXPECT_EQ(c.Cell->Region(), c.Region);
     EXPECT_EQ(c.Cell->ColorMapRegions(), c.Regions);

@@ -82,10 +82,8 @@ TEST(RegionTest, CoastalMeansAPortInlandACityWithoutPort) {
   TMapHarness map;
   const TColor p = Rgb(100, 0, 0), q = Rgb(0, 100, 0), r = Rgb(0, 0, 100);
   // P: a city and a port; Q: two cities; R: neither; then the sea.
-  map->LoadMapRegions(Picture({{p, p, q, q, r, kSea},
-                               {kBlack, p, kBlack, q, r, kSea},
-                               {p, kWhite, q, kBlack, r, kSea}}),
-                      false);
+  map->LoadMapRegions(
+      Picture({{p, p, q, q, r, kSea}, {kBlack, p, kBlack, q, r, kSea}, {p, kWhite, q, kBlack, r, kSea}}), false);
   const struct {
     TColor Color;
     int32_t Cities, Ports;
@@ -159,8 +157,8 @@ TEST(RegionTest, HasResNeedsAResourceAndLowersOnlyAsciiLetters) {
   const struct {
     const char16_t* Eng;
     bool Has;
-  } cases[] = {{u"WINE", true}, {u"wine", true}, {u"Wine ", false}, {u"вино", true}, {u"ВИНО", false},
-               {u"iron", false}};
+  } cases[] = {{u"WINE", true}, {u"wine", true},  {u"Wine ", false},
+               {u"вино", true}, {u"ВИНО", false}, {u"iron", false}};
   for (const auto& c : cases)
     EXPECT_EQ(region->HasRes(QString::fromUtf16(c.Eng)), c.Has) << S(QString::fromUtf16(c.Eng));
   EXPECT_TRUE(region->HasRes(wine->ResName()));
