@@ -179,7 +179,9 @@ public:
 
   // ---- Texts ----
   QString DescrRegions() const;
-  QString MouseMoveString(int16_t xx, int16_t yy) const;
+  // Pixel coordinates are 32-bit: a picture wider than 32767 pixels (1020
+  // cells at scale 255) must still name the cell under the mouse.
+  QString MouseMoveString(int32_t xx, int32_t yy) const;
   void lbx_RegionsClick();
 
   // The region numbered n in order of creation (cells refer to regions so).

@@ -53,7 +53,7 @@ QString TMap::DescrRegions() const {
   return text;
 }
 
-QString TMap::MouseMoveString(int16_t xx, int16_t yy) const {
+QString TMap::MouseMoveString(int32_t xx, int32_t yy) const {
   const int s = f_Scale;
   const int x = xx / s, y = f_Height - 1 - yy / s;
   QString text = QString::number(x) + u',' + QString::number(y);

@@ -362,7 +362,7 @@ void TForm1::ResClick(QObject* Sender) {
 void TForm1::PicMouseMove(int X, int Y) {
   if (!f_ActiveMap)
     return;
-  setWindowTitle(f_ActiveMap->MouseMoveString(int16_t(X), int16_t(Y)));
+  setWindowTitle(f_ActiveMap->MouseMoveString(X, Y));
   f_ActiveMap->SetCurByXXYY(X, Y);
 }
 
