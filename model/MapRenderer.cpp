@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -58,34 +59,80 @@ inline QRgb ToRgb(TColor c) {
   return 0xFF000000u | ((u & 0xFF) << 16) | (u & 0xFF00) | ((u >> 16) & 0xFF);
 }
 
-// Everything a cell needs to be drawn, in screen colours.
+// Everything a cell needs to be drawn, in screen colours. Screen colours are
+// opaque, so a Frame of 0 marks a cell without frame. Eight bytes: a tile of
+// them stays in the first-level cache.
 struct TCellPaint {
   QRgb Fill;
   QRgb Frame;
-  bool Framed;
 };
 
 inline QRgb Screen(TColor c) { return (uint32_t(c) >> 24) == 0 ? ToRgb(c) : DisplayColor(c); }
 
-void PaintRow(QRgb* line, const TCellPaint* cells, int cellCount, int firstCellX, int rowInCell, int s, int left,
-              int right) {
-  // [left, right) are picture columns; line[0] is picture column `left`.
-  const bool edgeRow = rowInCell == 0 || rowInCell == s - 1 || s <= 2;
+// The paint of a cell: at scales 1 and 2 a framed cell is wholly its frame,
+// so every cell becomes one plain colour there.
+inline TCellPaint Paint(const TCellLook& look, int s) {
+  if (s <= 2)
+    return {Screen(look.Framed ? look.Frame : look.Fill), 0};
+  return {Screen(look.Fill), look.Framed ? Screen(look.Frame) : 0};
+}
+
+// Four pixels a store (the copy of 16 bytes becomes one vector store).
+inline void FillSpan(QRgb* out, int n, QRgb c) {
+  const QRgb four[4] = {c, c, c, c};
+  for (; n >= 4; n -= 4, out += 4)
+    std::memcpy(out, four, sizeof four);
+  for (; n > 0; --n)
+    *out++ = c;
+}
+
+// Picture rows of a row of cells are frame rows (the top and bottom rows of
+// the squares) or inner rows.
+inline bool IsFrameRow(int py, int s) { return py % s == 0 || py % s == s - 1; }
+
+// The first picture row of each kind that the cell row `cr` (counted from the
+// top) has within [top, bottom); -1 for none.
+struct TFirstRows {
+  int Frame = -1;
+  int Inner = -1;
+};
+TFirstRows FirstRows(int cr, int s, int top, int bottom) {
+  TFirstRows rows;
+  const int end = std::min(bottom, (cr + 1) * s);
+  for (int py = std::max(top, cr * s); py < end && (rows.Frame < 0 || rows.Inner < 0); ++py) {
+    int& first = IsFrameRow(py, s) ? rows.Frame : rows.Inner;
+    if (first < 0)
+      first = py;
+  }
+  return rows;
+}
+
+// The first frame row and the first inner row of a row of cells, in one pass
+// over the cells; either line is null when the rectangle leaves that kind of
+// row out. [left, right) are picture columns; both lines start at `left`.
+void PaintRows(QRgb* frameLine, QRgb* innerLine, const TCellPaint* cells, int cellCount, int firstCellX, int s,
+               int left, int right) {
+  if (s == 1) {
+    for (int i = 0; i < cellCount; ++i)
+      frameLine[i] = cells[i].Fill;
+    return;
+  }
   for (int i = 0; i < cellCount; ++i) {
     const TCellPaint& cell = cells[i];
     const int x0 = (firstCellX + i) * s;
     const int from = std::max(x0, left), to = std::min(x0 + s, right);
-    QRgb* out = line + (from - left);
-    if (!cell.Framed) {
-      std::fill(out, out + (to - from), cell.Fill);
-    } else if (edgeRow) {
-      std::fill(out, out + (to - from), cell.Frame);
-    } else {
-      std::fill(out, out + (to - from), cell.Fill);
-      if (from == x0)
-        out[0] = cell.Frame;
-      if (to == x0 + s)
-        out[to - from - 1] = cell.Frame;
+    const int offset = from - left, n = to - from;
+    if (frameLine)
+      FillSpan(frameLine + offset, n, cell.Frame ? cell.Frame : cell.Fill);
+    if (innerLine) {
+      QRgb* out = innerLine + offset;
+      FillSpan(out, n, cell.Fill);
+      if (cell.Frame) {
+        if (from == x0)
+          out[0] = cell.Frame;
+        if (to == x0 + s)
+          out[n - 1] = cell.Frame;
+      }
     }
   }
 }
@@ -117,27 +164,38 @@ void RenderMap(const TMap& map, const QRect& rect, QImage& target) {
   const int cr0 = top / s, cr1 = (bottom - 1) / s;   // cell rows from the top, inclusive
 
   // Cells are worked out in tiles, column by column (the grid's order), and
-  // drawn row by row (the image's order).
-  constexpr int kTile = 64;
+  // drawn row by row (the image's order). Within a row of cells every frame
+  // row of the picture is the same, and so is every inner row: the first of
+  // each kind is drawn, tile by tile, and then copied to the others whole.
+  constexpr int kTile = 32;
   std::array<TCellPaint, kTile * kTile> tile;
-  for (int tc0 = cx0; tc0 <= cx1; tc0 += kTile) {
-    const int tc1 = std::min(cx1, tc0 + kTile - 1);
-    for (int tr0 = cr0; tr0 <= cr1; tr0 += kTile) {
-      const int tr1 = std::min(cr1, tr0 + kTile - 1);
-      for (int cx = tc0; cx <= tc1; ++cx) {
-        for (int cr = tr0; cr <= tr1; ++cr) {
-          const TCellLook look = map.CellLook(*map.GetPixel(cx, h - 1 - cr));
-          tile[size_t((cr - tr0) * kTile + (cx - tc0))] = {Screen(look.Fill), Screen(look.Frame), look.Framed};
-        }
-      }
+  const size_t bytes = size_t(right - left) * sizeof(QRgb);
+  uchar* const bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
+  const auto line = [&](int py) {
+    return reinterpret_cast<QRgb*>(bits + (py - rect.top()) * stride) + (left - rect.left());
+  };
+  for (int tr0 = cr0; tr0 <= cr1; tr0 += kTile) {
+    const int tr1 = std::min(cr1, tr0 + kTile - 1);
+    for (int tc0 = cx0; tc0 <= cx1; tc0 += kTile) {
+      const int tc1 = std::min(cx1, tc0 + kTile - 1);
+      // Each column from the bottom up, the order its cells lie in memory.
+      for (int cx = tc0; cx <= tc1; ++cx)
+        for (int cr = tr1; cr >= tr0; --cr)
+          tile[size_t((cr - tr0) * kTile + (cx - tc0))] = Paint(map.CellLook(*map.GetPixel(cx, h - 1 - cr)), s);
+      const int from = std::max(left, tc0 * s), to = std::min(right, (tc1 + 1) * s);
       for (int cr = tr0; cr <= tr1; ++cr) {
-        const int py0 = std::max(top, cr * s), py1 = std::min(bottom, (cr + 1) * s);
-        for (int py = py0; py < py1; ++py) {
-          QRgb* line = reinterpret_cast<QRgb*>(target.scanLine(py - rect.top())) + (std::max(left, tc0 * s) - rect.left());
-          PaintRow(line, &tile[size_t((cr - tr0) * kTile)], tc1 - tc0 + 1, tc0, py - cr * s, s,
-                   std::max(left, tc0 * s), std::min(right, (tc1 + 1) * s));
-        }
+        const TFirstRows rows = FirstRows(cr, s, top, bottom);
+        PaintRows(rows.Frame < 0 ? nullptr : line(rows.Frame) + (from - left),
+                  rows.Inner < 0 ? nullptr : line(rows.Inner) + (from - left), &tile[size_t((cr - tr0) * kTile)],
+                  tc1 - tc0 + 1, tc0, s, from, to);
       }
+    }
+    for (int cr = tr0; cr <= tr1; ++cr) {
+      const TFirstRows rows = FirstRows(cr, s, top, bottom);
+      for (int py = std::max(top, cr * s); py < std::min(bottom, (cr + 1) * s); ++py)
+        if (py != rows.Frame && py != rows.Inner)
+          std::memcpy(line(py), line(IsFrameRow(py, s) ? rows.Frame : rows.Inner), bytes);
     }
   }
 }
