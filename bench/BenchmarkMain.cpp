@@ -1,0 +1,5 @@
+// SPDX-License-Identifier: MIT
+// One main for every benchmark of this folder.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+// Drawing the map picture, measured against filling the same pixels with one
+// colour, and the cost of one cursor move on a small and a large map.
+#include "BenchMap.h"
+#include "model/MapRenderer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+namespace {
+
+// Campaigns are built once per size: building the largest takes seconds.
+TBenchCampaign& Campaign(int width) {
+  static std::map<int, std::unique_ptr<TBenchCampaign>> made;
+  auto& campaign = made[width];
+  if (!campaign)
+    campaign = std::make_unique<TBenchCampaign>(width, width / 2, width * (width / 2) / 200);
+  return *campaign;
+}
+
+void Fill(benchmark::State& state, int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(qRgb(41, 140, 233));
+    benchmark::DoNotOptimize(image.constBits());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * width * height * 4);
+}
+
+void Render(benchmark::State& state, int scale, const QRect& view) {
+  TMap& map = Campaign(1024).Map();
+  map.SetScale(int16_t(scale));
+  QImage image(view.size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    RenderMap(map, view, image);
+    benchmark::DoNotOptimize(image.constBits());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * view.width() * view.height() * 4);
+}
+
+// The whole picture of 1024 x 512 cells at scale 6.
+void BM_FillWholePicture(benchmark::State& state) { Fill(state, 1024 * 6, 512 * 6); }
+void BM_RenderWholePicture(benchmark::State& state) { Render(state, 6, QRect(0, 0, 1024 * 6, 512 * 6)); }
+BENCHMARK(BM_FillWholePicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderWholePicture)->Unit(benchmark::kMillisecond);
+
+// A 1920 x 1080 window onto the middle of the picture (at scale 1 the whole
+// picture is smaller than the window), starting inside a cell.
+void BM_FillView(benchmark::State& state) { Fill(state, 1920, 1080); }
+void BM_RenderView(benchmark::State& state) {
+  const int s = int(state.range(0));
+  const QPoint middle(1024 * s / 2 + s / 3, 512 * s / 2 + s / 3);
+  const QRect view = s == 1 ? QRect(0, 0, 1920, 1080) : QRect(middle - QPoint(960, 540), QSize(1920, 1080));
+  Render(state, s, view);
+}
+BENCHMARK(BM_FillView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderView)->Arg(1)->Arg(6)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+// What the window does on a mouse move: the cursor moves one cell, the hover
+// line is made, and the two cells that changed are drawn.
+void BM_CursorMove(benchmark::State& state) {
+  const int width = int(state.range(0)), height = width / 2;
+  TBenchCampaign& campaign = Campaign(width);
+  TMap& map = campaign.Map();
+  map.SetScale(6);
+  campaign.Picture.Changed.clear();
+  QImage cell(6, 6, QImage::Format_RGB32);
+  const int yy = (height / 2) * 6 + 3;
+  int x = width / 4;
+  for (auto _ : state) {
+    x = x + 1 < width ? x + 1 : width / 4;
+    map.SetCurByXXYY(x * 6 + 3, yy);
+    const QString caption = map.MouseMoveString(int16_t(x * 6 + 3), int16_t(yy));
+    for (const QRect& rect : campaign.Picture.Changed)
+      RenderMap(map, rect, cell);
+    campaign.Picture.Changed.clear();
+    benchmark::DoNotOptimize(caption.constData());
+    benchmark::DoNotOptimize(cell.constBits());
+  }
+}
+BENCHMARK(BM_CursorMove)->Arg(256)->Arg(4096)->Unit(benchmark::kNanosecond);
+
+} // namespace
