@@ -5,10 +5,10 @@
 //   caravan_bench --benchmark_filter='Decode|Load'
 //
 // BM_LoadCampaign reports, measured in the same run: load_per_decode, the
-// fastest load divided by the fastest decoding of both pictures alone (thread
-// CPU time, each iteration decoding and then loading), and bytes_per_cell,
-// the heap the map holds after construction (the decoded pictures are freed
-// by then) divided by its cells.
+// median over its iterations of the load's time divided by the time of
+// decoding both pictures alone just before (thread CPU time), and
+// bytes_per_cell, the heap the map holds after construction (the decoded
+// pictures are freed by then) divided by its cells.
 #include "CampaignGenerator.h"
 
 #include "catalogue/Engine.h"
@@ -25,6 +25,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -108,6 +109,14 @@ double CpuSeconds() {
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty())
+    return 0;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 void DecodeBoth(const TCampaignFiles& files) {
   const TDecodedPicture regions = DecodePicture(files.MapRegions);
   const TDecodedPicture features = DecodePicture(files.MapFeatures);
@@ -161,18 +170,21 @@ void BM_LoadCampaign(benchmark::State& state, int size, bool withStrat) {
     resources = map->ResVisibleCount();
   }
 
-  // Both measured in this run, each the fastest of its repetitions.
-  double decode = 1e300, load = 1e300;
+  // Each iteration decodes the two pictures and then loads the campaign, so
+  // the two times of a pair meet the same state of the shared machine; the
+  // counters are medians over the iterations.
+  std::vector<double> decodes, loads, ratios;
   for (auto _ : state) {
     state.PauseTiming();
     double start = CpuSeconds();
     DecodeBoth(files);
-    decode = std::min(decode, CpuSeconds() - start);
+    decodes.push_back(CpuSeconds() - start);
     TControls controls;
     state.ResumeTiming();
     start = CpuSeconds();
     std::unique_ptr<TMap> map = Load(controls, files);
-    load = std::min(load, CpuSeconds() - start);
+    loads.push_back(CpuSeconds() - start);
+    ratios.push_back(loads.back() / decodes.back());
     benchmark::DoNotOptimize(map.get());
     state.PauseTiming(); // freeing the map is no part of loading it
     map.reset();
@@ -183,30 +195,30 @@ void BM_LoadCampaign(benchmark::State& state, int size, bool withStrat) {
   state.counters["regions"] = double(regions);
   state.counters["resources"] = double(resources);
   state.counters["bytes_per_cell"] = double(held) / double(cells);
-  state.counters["decode_ms"] = decode * 1e3;
-  state.counters["load_ms"] = load * 1e3;
-  state.counters["load_per_decode"] = load / decode;
+  state.counters["decode_ms"] = Median(decodes) * 1e3;
+  state.counters["load_ms"] = Median(loads) * 1e3;
+  state.counters["load_per_decode"] = Median(ratios);
 }
 
 BENCHMARK_CAPTURE(BM_DecodePictures, 1024x512, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadCampaign, 1024x512_descr_and_pictures, 0, false)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(15);
-BENCHMARK_CAPTURE(BM_LoadCampaign, 1024x512_all_four_files, 0, true)->Unit(benchmark::kMillisecond)->Iterations(15);
+    ->Iterations(21);
+BENCHMARK_CAPTURE(BM_LoadCampaign, 1024x512_all_four_files, 0, true)->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK_CAPTURE(BM_DecodePictures, 1020x624, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadCampaign, 1020x624_descr_and_pictures, 1, false)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(15);
-BENCHMARK_CAPTURE(BM_LoadCampaign, 1020x624_all_four_files, 1, true)->Unit(benchmark::kMillisecond)->Iterations(15);
+    ->Iterations(21);
+BENCHMARK_CAPTURE(BM_LoadCampaign, 1020x624_all_four_files, 1, true)->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK_CAPTURE(BM_DecodePictures, 4096x2048, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_LoadCampaign, 4096x2048_descr_and_pictures, 2, false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(4);
-BENCHMARK_CAPTURE(BM_LoadCampaign, 4096x2048_all_four_files, 2, true)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK_CAPTURE(BM_LoadCampaign, 4096x2048_all_four_files, 2, true)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_DecodePictures, 5456x2464, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_LoadCampaign, 5456x2464_descr_and_pictures, 3, false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(4);
-BENCHMARK_CAPTURE(BM_LoadCampaign, 5456x2464_all_four_files, 3, true)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK_CAPTURE(BM_LoadCampaign, 5456x2464_all_four_files, 3, true)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
