@@ -55,9 +55,31 @@ qsizetype NumberLength(QStringView text, qsizetype i, bool needFractionDigits) {
 // desktop's locale once the window has set it (a Russian desktop uses a comma
 // and would read "2.5" as 2); so numbers are read in the fixed "C" locale.
 double ToDouble(QStringView number) {
+  // Whole numbers of up to 15 digits, the usual case in the game's files,
+  // are exact as doubles and need no conversion call.
+  if (number.size() <= 16) {
+    qsizetype i = 0;
+    const bool negative = number[0] == u'-';
+    if (number[0] == u'-' || number[0] == u'+')
+      ++i;
+    int64_t value = 0;
+    while (i < number.size() && IsDigit(number[i]))
+      value = value * 10 + (number[i++].unicode() - u'0');
+    if (i == number.size())
+      return double(negative ? -value : value);
+  }
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-  const std::string ascii = number.toString().toStdString();
-  return strtod_l(ascii.c_str(), nullptr, cLocale);
+  char buffer[64];
+  std::string heap;
+  char* ascii = buffer;
+  if (number.size() >= qsizetype(sizeof buffer)) {
+    heap.resize(size_t(number.size()));
+    ascii = heap.data();
+  }
+  for (qsizetype i = 0; i < number.size(); ++i)
+    ascii[i] = char(number[i].unicode()); // the caller passes digits, signs, "." and "e" only
+  ascii[number.size()] = '\0';
+  return strtod_l(ascii, nullptr, cLocale);
 }
 
 qsizetype SkipSpaces(QStringView text) {

@@ -197,6 +197,15 @@ TRegion* TMap::InsertRegionByColor(const QString& n_Name, const QString& n_Legio
 
 // ---- The grid ----
 
+void TMap::MakeGridTable() {
+  if (!f_Grid.empty() || !f_GridBlock)
+    return;
+  const size_t count = size_t(f_Width) * size_t(f_Height);
+  f_Grid.resize(count);
+  for (size_t i = 0; i < count; ++i)
+    f_Grid[i] = f_GridBlock + i;
+}
+
 std::vector<TPixel>& TMap::NewCellBlock(size_t count) {
   f_CellBlocks.emplace_back();
   f_CellBlocks.back().reserve(count); // never grows past this, so cells keep their addresses
@@ -235,9 +244,9 @@ void TMap::Resize(int16_t NewWidth, int16_t NewHeight, bool IsRepaint) {
     for (int y = 0; y < nh; ++y) {
       TPixel*& slot = grid[size_t(x) * size_t(nh) + size_t(y)];
       if (x < keepW && y < keepH) {
-        slot = f_Grid[size_t(x) * size_t(h) + size_t(y)];
+        slot = CellAt(size_t(x) * size_t(h) + size_t(y));
       } else if (x < keepW) {
-        const TPixel* top = f_Grid[size_t(x) * size_t(h) + size_t(h - 1)];
+        const TPixel* top = CellAt(size_t(x) * size_t(h) + size_t(h - 1));
         block.push_back(TPixel(this, -1, int16_t(x), int16_t(y), top->ColorMapRegions(), top->ColorMapFeatures()));
         slot = &block.back();
       } else {

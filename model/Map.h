@@ -72,7 +72,7 @@ public:
   TPixel* GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= f_Width || y >= f_Height)
       return nullptr;
-    return f_Grid[size_t(x) * size_t(f_Height) + size_t(y)];
+    return CellAt(size_t(x) * size_t(f_Height) + size_t(y));
   }
   TDPixel* GetDPixel(int u, int v) const;
   void Resize(int16_t NewWidth, int16_t NewHeight, bool IsRepaint);
@@ -210,7 +210,6 @@ private:
   void ReadResourceLine(const QString& line, int32_t lineNo, const QString& FileName);
   std::vector<TPixel>& NewCellBlock(size_t count);
   void PickUpRess(std::vector<TPixel>& block) const;
-  void BuildGrid(int16_t width, int16_t height);
   std::vector<TPixel*> CandidateCells(const TRegion* region) const;
   TRes* FindPlaced(const TResList* list, int16_t x, int16_t y) const;
   void Warn(const QString& text) const;
@@ -225,7 +224,13 @@ private:
   int16_t f_Height = 0;
   int16_t f_WidthRes = 0;
   int16_t f_HeightRes = 0;
-  std::vector<TPixel*> f_Grid;                     // cell (x, y) at x * Height + y
+  // Cell (x, y) is number x * Height + y. A map read from its pictures keeps
+  // its cells in that order in one block, and needs no table of them; only a
+  // resize or a second picture makes f_Grid, a pointer per cell.
+  TPixel* CellAt(size_t i) const { return f_Grid.empty() ? f_GridBlock + i : f_Grid[i]; }
+  void MakeGridTable();
+  TPixel* f_GridBlock = nullptr;
+  std::vector<TPixel*> f_Grid;
   std::vector<std::vector<TPixel>> f_CellBlocks;   // every cell ever made; blocks never grow
   std::vector<TDPixelColumn> f_DPixels;            // one column per point column u
   std::vector<std::unique_ptr<TRes>> f_RessVisible;

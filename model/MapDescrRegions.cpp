@@ -91,6 +91,9 @@ void TMap::LoadDescrRegionsFromFile(const QString& FileName) {
     f_lbx_Regions->Append(QStringLiteral("Все регионы"), nullptr);
   Engine->TempSL1() = ReadTextLines(FileName);
   LoadDescrRegions(Engine->TempSL1());
+  // The lines are not needed any more; the map should not carry them.
+  Engine->TempSL1().clear();
+  Engine->TempSL2().clear();
 }
 
 void TMap::LoadDescrRegions(const QStringList& lines) {

@@ -85,7 +85,6 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture) {
   // again, so colours already met are remembered and only a new colour
   // searches the regions (a colour's first region stays while regions are added).
   std::vector<TPixel>& block = NewCellBlock(count);
-  f_Grid.reserve(count);
   std::vector<size_t> cellsOf;
   std::vector<size_t> citiesAndPorts;
   TRecentColors recent;
@@ -117,10 +116,10 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture) {
           ++cellsOf[size_t(no)];
       }
       block.push_back(TPixel(this, no, int16_t(x), int16_t(y), c, 0));
-      f_Grid.push_back(&block.back());
     }
   }
   colors.reset();
+  f_GridBlock = block.data(); // the block never grows, so the cells stay put
 
   // Cities and ports belong to the region around them. Their regions are
   // found first, so that each region's cell list is sized once, exactly.
@@ -170,6 +169,7 @@ void TMap::ReplaceCells(const TDecodedPicture& picture) {
     return;
   // The regions keep their former cells; the grid gets new cells without region.
   const std::unique_ptr<TColor[]> colors = GridOrder(picture, w, h, f_Height);
+  MakeGridTable();
   std::vector<TPixel>& block = NewCellBlock(size_t(w) * size_t(h));
   for (int x = 0; x < w; ++x) {
     for (int y = 0; y < h; ++y) {
@@ -186,10 +186,10 @@ void TMap::LoadMapFeatures(const TDecodedPicture& picture, bool IsRepaint) {
   if (w > 0 && h > 0) {
     const std::unique_ptr<TColor[]> colors = GridOrder(picture, w, h, f_Height);
     for (int x = 0; x < w; ++x) {
-      TPixel* const* column = &f_Grid[size_t(x) * size_t(f_Height)];
+      const size_t column = size_t(x) * size_t(f_Height);
       const TColor* from = &colors[size_t(x) * size_t(h)];
       for (int y = 0; y < h; ++y)
-        column[y]->f_ColorMapFeatures = from[y];
+        CellAt(column + size_t(y))->f_ColorMapFeatures = from[y];
     }
   }
   if (IsRepaint)
