@@ -34,22 +34,6 @@ const ColorKey kColorKeys[] = {
 
 QString Key(const char16_t* key) { return QString::fromUtf16(key); }
 
-// The value a line of descr_beliefs.txt gives: from its first non-blank
-// character up to the first ";" (blanks before it stay), or to its last
-// non-blank character. Empty for blank and comment lines.
-QString BeliefValue(const QString& line) {
-  qsizetype start = 0;
-  while (start < line.size() && IsBlank(line[start]))
-    ++start;
-  const qsizetype semicolon = line.indexOf(u';', start);
-  if (semicolon >= 0)
-    return line.mid(start, semicolon - start);
-  qsizetype end = line.size();
-  while (end > start && IsBlank(line[end - 1]))
-    --end;
-  return line.mid(start, end - start);
-}
-
 } // namespace
 
 TEngine::TEngine(const QString& folder, const QString& modResources)
@@ -168,7 +152,7 @@ void TEngine::LoadRelNames() {
     group.clear();
   };
   for (const QString& line : f_TempSL1) {
-    const QString value = BeliefValue(line);
+    const QString value = LineContent(line);
     if (value.isEmpty())
       continue;
     group.append(value);

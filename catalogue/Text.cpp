@@ -185,6 +185,19 @@ QString TrimBlanks(QStringView text) {
   return text.mid(b, e - b).toString();
 }
 
+QString LineContent(const QString& line) {
+  qsizetype start = 0;
+  while (start < line.size() && IsBlank(line[start]))
+    ++start;
+  const qsizetype semicolon = line.indexOf(u';', start);
+  if (semicolon >= 0)
+    return line.mid(start, semicolon - start);
+  qsizetype end = line.size();
+  while (end > start && IsBlank(line[end - 1]))
+    --end;
+  return line.mid(start, end - start);
+}
+
 QStringList SplitTabs(QStringView line) {
   QStringList fields;
   qsizetype from = 0;

@@ -38,6 +38,12 @@ QString TrimControls(QStringView text);
 QString TrimBlanks(QStringView text);
 inline bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
+// What a line of the game's description files says: from its first
+// character other than a blank or tab up to the first ";" (blanks before the
+// ";" stay), or up to its last character other than a blank or tab. Empty for
+// blank lines and comment lines.
+QString LineContent(const QString& line);
+
 // Split at tabs: each tab ends a field; the text after the last tab is a field
 // only when it is not empty; an empty line gives no field.
 QStringList SplitTabs(QStringView line);

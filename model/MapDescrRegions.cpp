@@ -18,21 +18,6 @@ struct TRegionBlock {
 
 namespace {
 
-// The content of a line: from its first non-blank character up to the first
-// ";" (blanks before it stay), or up to its last non-blank character.
-QString Content(const QString& line) {
-  qsizetype start = 0;
-  while (start < line.size() && IsBlank(line[start]))
-    ++start;
-  const qsizetype semicolon = line.indexOf(u';', start);
-  if (semicolon >= 0)
-    return line.mid(start, semicolon - start);
-  qsizetype end = line.size();
-  while (end > start && IsBlank(line[end - 1]))
-    --end;
-  return line.mid(start, end - start);
-}
-
 // Maximal runs of characters other than blanks and tabs.
 QStringList Words(QStringView text) {
   QStringList words;
@@ -103,7 +88,7 @@ void TMap::LoadDescrRegions(const QStringList& lines) {
   TRegionBlock block;
   TRegion* region = nullptr; // the region of the last complete block
   for (const QString& line : lines) {
-    const QString content = Content(line);
+    const QString content = LineContent(line);
     if (content.isEmpty())
       continue;
     switch (slot) {
