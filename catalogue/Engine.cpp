@@ -329,6 +329,7 @@ TResName* TEngine::FindOrAddResName(const QString& resEng, TColor resColor, cons
       f_ResNameColors.remove(entry->f_Color);
     entry->f_Color = resColor;
     ++f_ResNameColors[resColor];
+    ++f_ResColorsGeneration;
     return entry;
   }
   if (eng.isEmpty())

@@ -95,6 +95,9 @@ public:
   // What start-up or a reader had to leave out (a full catalogue), for the
   // window or the command line to show; each told once.
   const QStringList& Notices() const { return f_Notices; }
+  // Grows whenever an entry's colour changes, so that drawings made with the
+  // old colours know they are out of date.
+  uint32_t ResColorsGeneration() const { return f_ResColorsGeneration; }
 
   // Religion catalogue.
   const TRelName* GetRelName(int16_t Index) const;
@@ -140,6 +143,7 @@ private:
   QHash<QString, TResName*> f_ResNameIndex;
   QHash<TColor, int> f_ResNameColors; // how many entries have each colour
   QStringList f_Notices;
+  uint32_t f_ResColorsGeneration = 0;
 };
 
 // The program's one engine; the program start creates it before any window.

@@ -282,6 +282,7 @@ void TMap::Resize(int16_t NewWidth, int16_t NewHeight, bool IsRepaint) {
       column.Points.emplace_back(this, int16_t(u), int16_t(v));
   }
 
+  ForgetCellLooks();
   f_Width = int16_t(nw);
   f_Height = int16_t(nh);
   if (IsRepaint)

@@ -177,6 +177,14 @@ public:
     return look;
   }
 
+  // Every cell's look apart from the cursor and the selection, row by row
+  // from the top of the picture (Width entries a row): the number of its
+  // resources (at most 2) in the top byte, its fill colour below; kMixedLook
+  // where the fill is no plain colour. Made on first use, kept up to date by
+  // the one-cell repaints, made anew after a picture or a resize.
+  static constexpr uint32_t kMixedLook = 0xFFFFFFFF;
+  const uint32_t* CellLooks() const;
+
   // ---- Texts ----
   QString DescrRegions() const;
   // Pixel coordinates are 32-bit: a picture wider than 32767 pixels (1020
@@ -212,6 +220,8 @@ private:
   void PickUpRess(std::vector<TPixel>& block) const;
   std::vector<TPixel*> CandidateCells(const TRegion* region) const;
   TRes* FindPlaced(const TResList* list, int16_t x, int16_t y) const;
+  uint32_t PlainLook(const TPixel& cell) const;
+  void ForgetCellLooks() { f_CellLooks = std::vector<uint32_t>(); }
   void Warn(const QString& text) const;
 
   QPoint f_Cur{-1, -1};
@@ -231,6 +241,8 @@ private:
   void MakeGridTable();
   TPixel* f_GridBlock = nullptr;
   std::vector<TPixel*> f_Grid;
+  mutable std::vector<uint32_t> f_CellLooks; // see CellLooks()
+  mutable uint32_t f_CellLooksGeneration = 0; // of the catalogue's colours
   std::vector<std::vector<TPixel>> f_CellBlocks;   // every cell ever made; blocks never grow
   std::vector<TDPixelColumn> f_DPixels;            // one column per point column u
   std::vector<std::unique_ptr<TRes>> f_RessVisible;

@@ -62,6 +62,7 @@ void TMap::LoadMapFeaturesFromFile(const QString& FileName, bool IsRepaint) {
 }
 
 void TMap::LoadMapRegions(const TDecodedPicture& picture, bool IsRepaint) {
+  ForgetCellLooks();
   if (f_Width == 0 && f_Height == 0)
     ReadRegionsFirstTime(picture);
   else
@@ -181,6 +182,7 @@ void TMap::ReplaceCells(const TDecodedPicture& picture) {
 }
 
 void TMap::LoadMapFeatures(const TDecodedPicture& picture, bool IsRepaint) {
+  ForgetCellLooks();
   GrowToPicture(picture);
   const int w = std::min<int>(picture.Width, f_Width), h = std::min<int>(picture.Height, f_Height);
   if (w > 0 && h > 0) {

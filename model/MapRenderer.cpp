@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -163,40 +164,58 @@ void RenderMap(const TMap& map, const QRect& rect, QImage& target) {
   const int cx0 = left / s, cx1 = (right - 1) / s;   // cell columns, inclusive
   const int cr0 = top / s, cr1 = (bottom - 1) / s;   // cell rows from the top, inclusive
 
-  // Cells are worked out in tiles, column by column (the grid's order), and
-  // drawn row by row (the image's order). Within a row of cells every frame
-  // row of the picture is the same, and so is every inner row: the first of
-  // each kind is drawn, tile by tile, and then copied to the others whole.
-  constexpr int kTile = 32;
-  std::array<TCellPaint, kTile * kTile> tile;
+  // The frame of a cell that is neither the cursor nor the selection follows
+  // from its number of resources alone.
+  const bool bigScale = s > 2;
+  const TCellPaint noFrame{0, 0};
+  const QRgb frames[3] = {Screen(map.ColorBorder()), Screen(map.ColorResBorder()), Screen(map.ColorMultiResBorder())};
+  const bool framed[3] = {bigScale && map.IsBorder(), bigScale && map.IsResBorder(), bigScale && map.IsResBorder()};
+  const uint32_t* looks = map.CellLooks();
+
+  // Within a row of cells every frame row of the picture is the same, and so
+  // is every inner row: the first of each kind is drawn and copied to the others.
+  std::vector<TCellPaint> paints(size_t(cx1 - cx0 + 1), noFrame);
   const size_t bytes = size_t(right - left) * sizeof(QRgb);
   uchar* const bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
   const auto line = [&](int py) {
     return reinterpret_cast<QRgb*>(bits + (py - rect.top()) * stride) + (left - rect.left());
   };
-  for (int tr0 = cr0; tr0 <= cr1; tr0 += kTile) {
-    const int tr1 = std::min(cr1, tr0 + kTile - 1);
-    for (int tc0 = cx0; tc0 <= cx1; tc0 += kTile) {
-      const int tc1 = std::min(cx1, tc0 + kTile - 1);
-      // Each column from the bottom up, the order its cells lie in memory.
-      for (int cx = tc0; cx <= tc1; ++cx)
-        for (int cr = tr1; cr >= tr0; --cr)
-          tile[size_t((cr - tr0) * kTile + (cx - tc0))] = Paint(map.CellLook(*map.GetPixel(cx, h - 1 - cr)), s);
-      const int from = std::max(left, tc0 * s), to = std::min(right, (tc1 + 1) * s);
-      for (int cr = tr0; cr <= tr1; ++cr) {
-        const TFirstRows rows = FirstRows(cr, s, top, bottom);
-        PaintRows(rows.Frame < 0 ? nullptr : line(rows.Frame) + (from - left),
-                  rows.Inner < 0 ? nullptr : line(rows.Inner) + (from - left), &tile[size_t((cr - tr0) * kTile)],
-                  tc1 - tc0 + 1, tc0, s, from, to);
+  for (int cr = cr0; cr <= cr1; ++cr) {
+    const int y = h - 1 - cr;
+    const uint32_t* row = looks + size_t(cr) * size_t(w);
+    // Only the rows of the cursor and the selection need the full rule.
+    const bool special = map.Cur().y() == y || map.Sel().y() == y;
+    if (s == 1 && !special) {
+      QRgb* out = line(cr);
+      for (int cx = cx0; cx <= cx1; ++cx) {
+        const uint32_t look = row[cx];
+        out[cx - cx0] = look == TMap::kMixedLook ? Paint(map.CellLook(*map.GetPixel(cx, y)), s).Fill
+                        : framed[look >> 24]     ? frames[look >> 24]
+                                                 : ToRgb(TColor(look & 0xFFFFFF));
       }
+      continue;
     }
-    for (int cr = tr0; cr <= tr1; ++cr) {
-      const TFirstRows rows = FirstRows(cr, s, top, bottom);
-      for (int py = std::max(top, cr * s); py < std::min(bottom, (cr + 1) * s); ++py)
-        if (py != rows.Frame && py != rows.Inner)
-          std::memcpy(line(py), line(IsFrameRow(py, s) ? rows.Frame : rows.Inner), bytes);
+    for (int cx = cx0; cx <= cx1; ++cx) {
+      const uint32_t look = row[cx];
+      TCellPaint& paint = paints[size_t(cx - cx0)];
+      if (look == TMap::kMixedLook || (special && (map.IsCur(cx, y) || map.IsSel(cx, y)))) {
+        paint = Paint(map.CellLook(*map.GetPixel(cx, y)), s);
+        continue;
+      }
+      const uint32_t count = look >> 24;
+      const QRgb fill = ToRgb(TColor(look & 0xFFFFFF));
+      if (framed[count])
+        paint = s <= 2 ? TCellPaint{frames[count], 0} : TCellPaint{fill, frames[count]};
+      else
+        paint = TCellPaint{fill, 0};
     }
+    const TFirstRows rows = FirstRows(cr, s, top, bottom);
+    PaintRows(rows.Frame < 0 ? nullptr : line(rows.Frame), rows.Inner < 0 ? nullptr : line(rows.Inner),
+              paints.data(), cx1 - cx0 + 1, cx0, s, left, right);
+    for (int py = std::max(top, cr * s); py < std::min(bottom, (cr + 1) * s); ++py)
+      if (py != rows.Frame && py != rows.Inner)
+        std::memcpy(line(py), line(IsFrameRow(py, s) ? rows.Frame : rows.Inner), bytes);
   }
 }
 

@@ -1,10 +1,43 @@
 // SPDX-License-Identifier: MIT
 // How the map looks: the drawing rule of a cell and what each change redraws.
 // The map keeps no bitmap; it tells its picture which rectangles changed.
+#include "catalogue/Engine.h"
 #include "model/Map.h"
 
+#include <algorithm>
+
+uint32_t TMap::PlainLook(const TPixel& cell) const {
+  const int16_t resources = cell.ResCount();
+  const TColor fill = resources > 0     ? cell.Res()->ResName()->Color()
+                      : cell.IsFeatures() ? cell.ColorMapFeatures()
+                                          : cell.ColorMapRegions();
+  if (uint32_t(fill) > 0xFFFFFF)
+    return kMixedLook; // a display colour: drawn through the one rule
+  return (uint32_t(std::min<int16_t>(resources, 2)) << 24) | uint32_t(fill);
+}
+
+const uint32_t* TMap::CellLooks() const {
+  if (f_CellLooksGeneration != Engine->ResColorsGeneration())
+    f_CellLooks.clear();
+  if (f_CellLooks.empty() && f_Width > 0 && f_Height > 0) {
+    f_CellLooksGeneration = Engine->ResColorsGeneration();
+    f_CellLooks.resize(size_t(f_Width) * size_t(f_Height));
+    // Bands of columns: the grid is column by column, the looks row by row.
+    constexpr int kBand = 16;
+    for (int x0 = 0; x0 < f_Width; x0 += kBand)
+      for (int y = f_Height - 1; y >= 0; --y)
+        for (int x = x0; x < std::min<int>(f_Width, x0 + kBand); ++x)
+          f_CellLooks[size_t(f_Height - 1 - y) * size_t(f_Width) + size_t(x)] = PlainLook(*GetPixel(x, y));
+  }
+  return f_CellLooks.data();
+}
+
 void TMap::Repaint(int x, int y) {
-  if (x < 0 || y < 0 || x >= f_Width || y >= f_Height || !f_Img)
+  if (x < 0 || y < 0 || x >= f_Width || y >= f_Height)
+    return;
+  if (!f_CellLooks.empty())
+    f_CellLooks[size_t(f_Height - 1 - y) * size_t(f_Width) + size_t(x)] = PlainLook(*GetPixel(x, y));
+  if (!f_Img)
     return;
   const int s = f_Scale;
   f_Img->PictureChanged(QRect(x * s, (f_Height - 1 - y) * s, s, s));
