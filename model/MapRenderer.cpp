@@ -78,13 +78,20 @@ inline TCellPaint Paint(const TCellLook& look, int s) {
   return {Screen(look.Fill), look.Framed ? Screen(look.Frame) : 0};
 }
 
-// Four pixels a store (the copy of 16 bytes becomes one vector store).
+// Four pixels a store (the copy of 16 bytes becomes one vector store); the
+// last four may overlap the ones before, so a span of 6 takes two stores.
 inline void FillSpan(QRgb* out, int n, QRgb c) {
+  if (n < 4) {
+    for (int i = 0; i < n; ++i)
+      out[i] = c;
+    return;
+  }
   const QRgb four[4] = {c, c, c, c};
-  for (; n >= 4; n -= 4, out += 4)
-    std::memcpy(out, four, sizeof four);
-  for (; n > 0; --n)
-    *out++ = c;
+  int i = 0;
+  for (; i + 4 <= n; i += 4)
+    std::memcpy(out + i, four, sizeof four);
+  if (i < n)
+    std::memcpy(out + n - 4, four, sizeof four);
 }
 
 // Picture rows of a row of cells are frame rows (the top and bottom rows of
@@ -187,13 +194,14 @@ void RenderMap(const TMap& map, const QRect& rect, QImage& target) {
     // Only the rows of the cursor and the selection need the full rule.
     const bool special = map.Cur().y() == y || map.Sel().y() == y;
     if (s == 1 && !special) {
+      // At scale 1 only the cursor and the selection have frames: a look's
+      // fill $00BBGGRR becomes $FFRRGGBB with its count shifted out.
       QRgb* out = line(cr);
-      for (int cx = cx0; cx <= cx1; ++cx) {
-        const uint32_t look = row[cx];
-        out[cx - cx0] = look == TMap::kMixedLook ? Paint(map.CellLook(*map.GetPixel(cx, y)), s).Fill
-                        : framed[look >> 24]     ? frames[look >> 24]
-                                                 : ToRgb(TColor(look & 0xFFFFFF));
-      }
+      for (int cx = cx0; cx <= cx1; ++cx)
+        out[cx - cx0] = __builtin_bswap32(row[cx] << 8) | 0xFF000000u;
+      for (int cx = cx0; cx <= cx1; ++cx)
+        if (row[cx] == TMap::kMixedLook)
+          out[cx - cx0] = Paint(map.CellLook(*map.GetPixel(cx, y)), s).Fill;
       continue;
     }
     for (int cx = cx0; cx <= cx1; ++cx) {
