@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TMap;
@@ -95,6 +96,8 @@ public:
   // What start-up or a reader had to leave out (a full catalogue), for the
   // window or the command line to show; each told once.
   const QStringList& Notices() const { return f_Notices; }
+  // The notices not yet shown, handed over once (the map shows them as warnings).
+  QStringList TakeNotices() { return std::exchange(f_Notices, QStringList()); }
   // Grows whenever an entry's colour changes, so that drawings made with the
   // old colours know they are out of date.
   uint32_t ResColorsGeneration() const { return f_ResColorsGeneration; }

@@ -34,6 +34,9 @@ TMap::TMap(const QString& /*FileName*/, IMapPicture* n_Img, IRegionList* n_lbx_R
       LoadMapFeaturesFromFile(n_Campaign.MapFeatures, false);
     if (!n_Campaign.DescrStrat.isEmpty())
       LoadResFromFile(n_Campaign.DescrStrat);
+    // What start-up or the readers had to leave out of a full catalogue.
+    for (const QString& notice : Engine->TakeNotices())
+      Warn(notice);
   } catch (...) {
     if (f_lbx_Regions)
       f_lbx_Regions->SetClickHandler(nullptr);

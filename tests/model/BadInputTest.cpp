@@ -13,6 +13,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 #include <functional>
+#include <utility>
 
 using namespace maptest;
 
@@ -113,6 +114,16 @@ TEST(BadInput, CataloguesOfAnyContentLoad) {
       // A full catalogue refuses new names instead of wrapping their ids.
       EXPECT_EQ(engine.FindOrAddResName(QStringLiteral("amber"), QString()), nullptr);
       EXPECT_EQ(engine.GetResName(32766)->Eng(), QStringLiteral("name32766"));
+      // The map shows the notice through its warnings, once.
+      TEngine* previous = std::exchange(Engine, &engine);
+      TMemoryWarnings warnings;
+      {
+        TMap map(QString(), nullptr, nullptr, nullptr, 6, true, true, 0, 0, 0, 0, 0, TCampaignFiles{}, &warnings);
+      }
+      Engine = previous;
+      ASSERT_EQ(warnings.Texts.size(), 1);
+      EXPECT_TRUE(warnings.Texts[0].contains(QStringLiteral("name32767")));
+      EXPECT_TRUE(engine.Notices().isEmpty());
     }
   }
 }
