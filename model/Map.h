@@ -159,6 +159,13 @@ public:
   void RepaintRessVisible();
   // The one drawing rule of a cell at the current scale (inline: the renderer
   // asks it for every cell it draws).
+  // What a cell shows: its last resource, else its terrain feature, else its
+  // colour in the region picture.
+  static TColor FillOf(const TPixel& cell) {
+    return cell.HasRes()       ? cell.Res()->ResName()->Color()
+           : cell.IsFeatures() ? cell.ColorMapFeatures()
+                               : cell.ColorMapRegions();
+  }
   TCellLook CellLook(const TPixel& cell) const {
     const int x = cell.x(), y = cell.y();
     const bool sel = IsSel(x, y), cur = IsCur(x, y);
@@ -169,9 +176,7 @@ public:
                  : resources > 1  ? f_ColorMultiResBorder
                  : resources == 1 ? f_ColorResBorder
                                   : f_ColorBorder;
-    look.Fill = resources > 0      ? cell.Res()->ResName()->Color()
-                : cell.IsFeatures() ? cell.ColorMapFeatures()
-                                    : cell.ColorMapRegions();
+    look.Fill = FillOf(cell);
     // Only the cursor and the selection are framed at scales 1 and 2.
     look.Framed = sel || cur || (f_Scale > 2 && (resources > 0 ? f_IsResBorder : f_IsBorder));
     return look;

@@ -8,9 +8,7 @@
 
 uint32_t TMap::PlainLook(const TPixel& cell) const {
   const int16_t resources = cell.ResCount();
-  const TColor fill = resources > 0     ? cell.Res()->ResName()->Color()
-                      : cell.IsFeatures() ? cell.ColorMapFeatures()
-                                          : cell.ColorMapRegions();
+  const TColor fill = FillOf(cell);
   if (uint32_t(fill) > 0xFFFFFF)
     return kMixedLook; // a display colour: drawn through the one rule
   return (uint32_t(std::min<int16_t>(resources, 2)) << 24) | uint32_t(fill);
