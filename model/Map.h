@@ -184,9 +184,10 @@ public:
 
   // Every cell's look apart from the cursor and the selection, row by row
   // from the top of the picture (Width entries a row): the number of its
-  // resources (at most 2) in the top byte, its fill colour below; kMixedLook
-  // where the fill is no plain colour. Made on first use, kept up to date by
-  // the one-cell repaints, made anew after a picture or a resize.
+  // resources (at most 2) in the top byte, its fill colour below in the
+  // screen's order ($RRGGBB, as QRgb); kMixedLook where the fill is no plain
+  // colour. Made on first use, kept up to date by the one-cell repaints, made
+  // anew after a picture or a resize.
   static constexpr uint32_t kMixedLook = 0xFFFFFFFF;
   const uint32_t* CellLooks() const;
 

@@ -60,9 +60,8 @@ inline QRgb ToRgb(TColor c) {
   return 0xFF000000u | ((u & 0xFF) << 16) | (u & 0xFF00) | ((u >> 16) & 0xFF);
 }
 
-// Everything a cell needs to be drawn, in screen colours. Screen colours are
-// opaque, so a Frame of 0 marks a cell without frame. Eight bytes: a tile of
-// them stays in the first-level cache.
+// Everything a cell needs to be drawn, in screen colours; Frame is Fill for
+// a cell without frame.
 struct TCellPaint {
   QRgb Fill;
   QRgb Frame;
@@ -73,25 +72,57 @@ inline QRgb Screen(TColor c) { return (uint32_t(c) >> 24) == 0 ? ToRgb(c) : Disp
 // The paint of a cell: at scales 1 and 2 a framed cell is wholly its frame,
 // so every cell becomes one plain colour there.
 inline TCellPaint Paint(const TCellLook& look, int s) {
-  if (s <= 2)
-    return {Screen(look.Framed ? look.Frame : look.Fill), 0};
-  return {Screen(look.Fill), look.Framed ? Screen(look.Frame) : 0};
+  const QRgb fill = Screen(look.Fill);
+  const QRgb frame = look.Framed ? Screen(look.Frame) : fill;
+  return s <= 2 ? TCellPaint{frame, frame} : TCellPaint{fill, frame};
 }
 
-// Four pixels a store (the copy of 16 bytes becomes one vector store); the
-// last four may overlap the ones before, so a span of 6 takes two stores.
+// Four pixels in one store (the copy of 16 bytes becomes one vector store).
+inline void Store4(QRgb* out, QRgb a, QRgb b, QRgb c, QRgb d) {
+  const QRgb four[4] = {a, b, c, d};
+  std::memcpy(out, four, sizeof four);
+}
+
+// Four pixels a store; the last four may overlap the ones before, so a span
+// of 6 takes two stores.
 inline void FillSpan(QRgb* out, int n, QRgb c) {
   if (n < 4) {
     for (int i = 0; i < n; ++i)
       out[i] = c;
     return;
   }
-  const QRgb four[4] = {c, c, c, c};
   int i = 0;
   for (; i + 4 <= n; i += 4)
-    std::memcpy(out + i, four, sizeof four);
+    Store4(out + i, c, c, c, c);
   if (i < n)
-    std::memcpy(out + n - 4, four, sizeof four);
+    Store4(out + n - 4, c, c, c, c);
+}
+
+// A cell of at least 4 pixels that lies wholly in the rectangle: its part of
+// a frame row is all frame, its part of an inner row is frame, fill, ...,
+// frame. Stores stay within the cell and may overlap each other.
+inline void PaintWholeCell(QRgb* frameRow, QRgb* innerRow, int s, TCellPaint p) {
+  const QRgb f = p.Frame, g = p.Fill;
+  Store4(frameRow, f, f, f, f);
+  Store4(innerRow, f, g, g, g);
+  for (int i = 4; i < s - 4; i += 4) {
+    Store4(frameRow + i, f, f, f, f);
+    Store4(innerRow + i, g, g, g, g);
+  }
+  Store4(frameRow + s - 4, f, f, f, f);
+  Store4(innerRow + s - 4, g, g, g, f);
+}
+
+// The part [from, to) of a cell that starts at picture column x0; the rows
+// point at picture column `from`.
+inline void PaintCellPart(QRgb* frameRow, QRgb* innerRow, int x0, int s, int from, int to, TCellPaint p) {
+  const int n = to - from;
+  FillSpan(frameRow, n, p.Frame);
+  FillSpan(innerRow, n, p.Fill);
+  if (from == x0)
+    innerRow[0] = p.Frame;
+  if (to == x0 + s)
+    innerRow[n - 1] = p.Frame;
 }
 
 // Picture rows of a row of cells are frame rows (the top and bottom rows of
@@ -115,34 +146,18 @@ TFirstRows FirstRows(int cr, int s, int top, int bottom) {
   return rows;
 }
 
-// The first frame row and the first inner row of a row of cells, in one pass
-// over the cells; either line is null when the rectangle leaves that kind of
-// row out. [left, right) are picture columns; both lines start at `left`.
-void PaintRows(QRgb* frameLine, QRgb* innerLine, const TCellPaint* cells, int cellCount, int firstCellX, int s,
-               int left, int right) {
-  if (s == 1) {
-    for (int i = 0; i < cellCount; ++i)
-      frameLine[i] = cells[i].Fill;
-    return;
+// At scale 1 a row of plain looks is a row of pixels: the look's count byte
+// becomes the opaque alpha. Tells whether the row had looks that are not
+// plain colours (left for the caller to draw): counts are at most 2, so only
+// kMixedLook sets the top bits of the OR of all looks.
+bool PlainLooksToScreen(const uint32_t* __restrict looks, QRgb* __restrict out, int n) {
+  static_assert(TMap::kMixedLook == 0xFFFFFFFFu);
+  uint32_t all = 0;
+  for (int i = 0; i < n; ++i) {
+    out[i] = looks[i] | 0xFF000000u;
+    all |= looks[i];
   }
-  for (int i = 0; i < cellCount; ++i) {
-    const TCellPaint& cell = cells[i];
-    const int x0 = (firstCellX + i) * s;
-    const int from = std::max(x0, left), to = std::min(x0 + s, right);
-    const int offset = from - left, n = to - from;
-    if (frameLine)
-      FillSpan(frameLine + offset, n, cell.Frame ? cell.Frame : cell.Fill);
-    if (innerLine) {
-      QRgb* out = innerLine + offset;
-      FillSpan(out, n, cell.Fill);
-      if (cell.Frame) {
-        if (from == x0)
-          out[0] = cell.Frame;
-        if (to == x0 + s)
-          out[n - 1] = cell.Frame;
-      }
-    }
-  }
+  return (all >> 24) == 0xFF;
 }
 
 } // namespace
@@ -174,14 +189,14 @@ void RenderMap(const TMap& map, const QRect& rect, QImage& target) {
   // The frame of a cell that is neither the cursor nor the selection follows
   // from its number of resources alone.
   const bool bigScale = s > 2;
-  const TCellPaint noFrame{0, 0};
   const QRgb frames[3] = {Screen(map.ColorBorder()), Screen(map.ColorResBorder()), Screen(map.ColorMultiResBorder())};
   const bool framed[3] = {bigScale && map.IsBorder(), bigScale && map.IsResBorder(), bigScale && map.IsResBorder()};
   const uint32_t* looks = map.CellLooks();
 
   // Within a row of cells every frame row of the picture is the same, and so
-  // is every inner row: the first of each kind is drawn and copied to the others.
-  std::vector<TCellPaint> paints(size_t(cx1 - cx0 + 1), noFrame);
+  // is every inner row: the first of each kind is drawn and copied to the
+  // others. A kind the rectangle leaves out is drawn into a spare row.
+  std::vector<QRgb> spare(size_t(right - left));
   const size_t bytes = size_t(right - left) * sizeof(QRgb);
   uchar* const bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
@@ -193,34 +208,36 @@ void RenderMap(const TMap& map, const QRect& rect, QImage& target) {
     const uint32_t* row = looks + size_t(cr) * size_t(w);
     // Only the rows of the cursor and the selection need the full rule.
     const bool special = map.Cur().y() == y || map.Sel().y() == y;
+    const auto paintOf = [&](int cx) {
+      const uint32_t look = row[cx];
+      if (look == TMap::kMixedLook || (special && (map.IsCur(cx, y) || map.IsSel(cx, y))))
+        return Paint(map.CellLook(*map.GetPixel(cx, y)), s);
+      const uint32_t count = look >> 24;
+      const QRgb fill = look | 0xFF000000u;
+      const QRgb frame = framed[count] ? frames[count] : fill;
+      return s <= 2 ? TCellPaint{frame, frame} : TCellPaint{fill, frame};
+    };
     if (s == 1 && !special) {
-      // At scale 1 only the cursor and the selection have frames: a look's
-      // fill $00BBGGRR becomes $FFRRGGBB with its count shifted out.
+      // At scale 1 only the cursor and the selection have frames.
       QRgb* out = line(cr);
-      for (int cx = cx0; cx <= cx1; ++cx)
-        out[cx - cx0] = __builtin_bswap32(row[cx] << 8) | 0xFF000000u;
-      for (int cx = cx0; cx <= cx1; ++cx)
-        if (row[cx] == TMap::kMixedLook)
-          out[cx - cx0] = Paint(map.CellLook(*map.GetPixel(cx, y)), s).Fill;
+      if (PlainLooksToScreen(row + cx0, out, cx1 - cx0 + 1))
+        for (int cx = cx0; cx <= cx1; ++cx)
+          if (row[cx] == TMap::kMixedLook)
+            out[cx - cx0] = paintOf(cx).Fill;
       continue;
     }
-    for (int cx = cx0; cx <= cx1; ++cx) {
-      const uint32_t look = row[cx];
-      TCellPaint& paint = paints[size_t(cx - cx0)];
-      if (look == TMap::kMixedLook || (special && (map.IsCur(cx, y) || map.IsSel(cx, y)))) {
-        paint = Paint(map.CellLook(*map.GetPixel(cx, y)), s);
-        continue;
-      }
-      const uint32_t count = look >> 24;
-      const QRgb fill = ToRgb(TColor(look & 0xFFFFFF));
-      if (framed[count])
-        paint = s <= 2 ? TCellPaint{frames[count], 0} : TCellPaint{fill, frames[count]};
-      else
-        paint = TCellPaint{fill, 0};
-    }
     const TFirstRows rows = FirstRows(cr, s, top, bottom);
-    PaintRows(rows.Frame < 0 ? nullptr : line(rows.Frame), rows.Inner < 0 ? nullptr : line(rows.Inner),
-              paints.data(), cx1 - cx0 + 1, cx0, s, left, right);
+    QRgb* const frameRow = rows.Frame < 0 ? spare.data() : line(rows.Frame);
+    QRgb* const innerRow = rows.Inner < 0 ? spare.data() : line(rows.Inner);
+    for (int cx = cx0; cx <= cx1; ++cx) {
+      const int x0 = cx * s;
+      if (s >= 4 && x0 >= left && x0 + s <= right) {
+        PaintWholeCell(frameRow + (x0 - left), innerRow + (x0 - left), s, paintOf(cx));
+      } else {
+        const int from = std::max(x0, left), to = std::min(x0 + s, right);
+        PaintCellPart(frameRow + (from - left), innerRow + (from - left), x0, s, from, to, paintOf(cx));
+      }
+    }
     for (int py = std::max(top, cr * s); py < std::min(bottom, (cr + 1) * s); ++py)
       if (py != rows.Frame && py != rows.Inner)
         std::memcpy(line(py), line(IsFrameRow(py, s) ? rows.Frame : rows.Inner), bytes);

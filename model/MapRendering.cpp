@@ -9,9 +9,12 @@
 uint32_t TMap::PlainLook(const TPixel& cell) const {
   const int16_t resources = cell.ResCount();
   const TColor fill = FillOf(cell);
-  if (uint32_t(fill) > 0xFFFFFF)
+  const auto bgr = uint32_t(fill);
+  if (bgr > 0xFFFFFF)
     return kMixedLook; // a display colour: drawn through the one rule
-  return (uint32_t(std::min<int16_t>(resources, 2)) << 24) | uint32_t(fill);
+  // $00BBGGRR becomes the screen's $00RRGGBB once here, not on every drawing.
+  const uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | (bgr >> 16);
+  return (uint32_t(std::min<int16_t>(resources, 2)) << 24) | rgb;
 }
 
 const uint32_t* TMap::CellLooks() const {

@@ -98,6 +98,8 @@ TEST_F(Rendering, CellsAreDrawnByTheRuleAtEveryScale) {
        {{kA, plain}, {kRiver, plain}, {kA, plain}, {kWineColor, Rb}, {kIronColor, M}, {kB, plain}}},
       {"the cursor on the selection shows the selection", 6, true, true, {1, 0}, {1, 0},
        {{kA, Bd}, {kRiver, Bd}, {kA, Bd}, {kWineColor, Rb}, {kIronColor, S}, {kB, Bd}}},
+      {"scale 13: cells wider than two stores", 13, true, true, {2, 1}, none,
+       {{kA, Bd}, {kRiver, Bd}, {kA, C}, {kWineColor, Rb}, {kIronColor, M}, {kB, Bd}}},
       {"scale 2: only cursor and selection, wholly in their colour", 2, true, true, {1, 1}, {0, 0},
        {{kA, plain}, {kRiver, C}, {kA, plain}, {kWineColor, S}, {kIronColor, plain}, {kB, plain}}},
       {"scale 2 without cursor: no frames", 2, true, true, none, none,
@@ -230,6 +232,16 @@ TEST_F(Rendering, DisplayColoursAreDrawnFromTheApplicationPalette) {
 
   EXPECT_EQ(image.pixel(0, 0), qRgb(1, 99, 201));
   EXPECT_EQ(image.pixel(12, 6), qRgb(250, 240, 5));
+
+  // A resource drawn in a display colour, at scale 1 on a row that has
+  // neither the cursor nor the selection.
+  map->AddResVisibleByXY(2, 1, Engine->FindOrAddResName(QStringLiteral("dyes"), TColor(0xFF000018), QString()));
+  map->SetCur(QPoint(-1, -1));
+  map->SetSel(QPoint(-1, -1));
+  map->SetScale(1);
+  const QImage small = RenderWholeMap(*map);
+  EXPECT_EQ(small.pixel(2, 0), QGuiApplication::palette().color(QPalette::Active, QPalette::ToolTipBase).rgb());
+  EXPECT_EQ(small.pixel(1, 0), Screen(kRiver));
   EXPECT_EQ(DisplayColor(TColor(0xFF00000D)),
             QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight).rgb());
 }
