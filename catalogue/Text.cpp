@@ -212,6 +212,15 @@ QStringList SplitTabs(QStringView line) {
   return fields;
 }
 
+namespace {
+bool IsAscii(const QByteArray& bytes) {
+  unsigned char all = 0;
+  for (const char c : bytes)
+    all |= static_cast<unsigned char>(c);
+  return all < 0x80;
+}
+} // namespace
+
 QStringList DecodeTextLines(const QByteArray& bytes) {
   QString text;
   if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -220,24 +229,27 @@ QStringList DecodeTextLines(const QByteArray& bytes) {
     const bool little = bytes.startsWith("\xFF\xFE");
     QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
     text = decoder(QByteArrayView(bytes.constData() + 2, bytes.size() - 2));
+  } else if (IsAscii(bytes)) {
+    text = QString::fromLatin1(bytes); // Windows-1251 keeps ASCII as it is
   } else {
     QStringDecoder decoder("windows-1251");
     text = decoder(bytes);
   }
   QStringList lines;
+  const QStringView view(text);
   qsizetype from = 0;
-  const qsizetype n = text.size();
+  const qsizetype n = view.size();
   for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = text[i];
+    const char16_t c = view[i].unicode();
     if (c == u'\r' || c == u'\n') {
-      lines.append(text.mid(from, i - from));
-      if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+      lines.append(view.mid(from, i - from).toString());
+      if (c == u'\r' && i + 1 < n && view[i + 1] == u'\n')
         ++i;
       from = i + 1;
     }
   }
   if (from < n)
-    lines.append(text.mid(from));
+    lines.append(view.mid(from).toString());
   return lines;
 }
 

@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <unordered_map>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 TCampaignFiles TCampaignFiles::InFolder(const QString& folder) {
   return {JoinPath(folder, QStringLiteral("descr_regions.txt")), JoinPath(folder, QStringLiteral("map_regions.tga")),
           JoinPath(folder, QStringLiteral("map_features.tga")), JoinPath(folder, QStringLiteral("descr_strat.txt"))};
@@ -80,6 +84,23 @@ TRegion* TMap::GetRegionNamed(int16_t Index) const {
 }
 
 namespace {
+
+// A block of a million cells is first written cell after cell; in huge pages,
+// where the system gives them on request, that takes a few page faults
+// instead of thousands.
+void AdviseHugePages(const void* data, size_t bytes) {
+#ifdef __linux__
+  constexpr uintptr_t kHuge = uintptr_t(2) << 20;
+  const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+  const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kHuge - 1);
+  if (to > from)
+    madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
+
 template <typename Test>
 int16_t CountRegions(const std::vector<TRegion*>& regions, Test test) {
   return int16_t(std::count_if(regions.begin(), regions.end(), test));
@@ -123,10 +144,16 @@ TRegion* TMap::AdoptRegion(std::unique_ptr<TRegion> region, int16_t position) {
   r->f_No = int32_t(f_RegionStore.size());
   f_RegionStore.push_back(std::move(region));
   f_Regions.insert(f_Regions.begin() + position, r);
-  for (size_t i = size_t(position) + 1; i < f_Regions.size(); ++i)
-    f_Regions[i]->f_Ind = int16_t(i);
+  r->f_Ind = position;
+  f_IndsFrom = std::min(f_IndsFrom, size_t(position) + 1);
   AppendRegionItem(r);
   return r;
+}
+
+void TMap::NumberRegions() const {
+  for (size_t i = f_IndsFrom; i < f_Regions.size(); ++i)
+    f_Regions[i]->f_Ind = int16_t(i);
+  f_IndsFrom = SIZE_MAX;
 }
 
 void TMap::AppendRegionItem(TRegion* region) {
@@ -212,6 +239,7 @@ void TMap::MakeGridTable() {
 std::vector<TPixel>& TMap::NewCellBlock(size_t count) {
   f_CellBlocks.emplace_back();
   f_CellBlocks.back().reserve(count); // never grows past this, so cells keep their addresses
+  AdviseHugePages(f_CellBlocks.back().data(), count * sizeof(TPixel));
   return f_CellBlocks.back();
 }
 

@@ -234,6 +234,11 @@ private:
   QPoint f_Sel{-1, -1};
   std::vector<std::unique_ptr<TRegion>> f_RegionStore; // every region, in order of creation
   std::vector<TRegion*> f_Regions;                     // by colour; f_Ind is the position
+  // Regions from this position on may hold an old f_Ind: a description of a
+  // thousand regions inserts them one by one, and renumbering the ones after
+  // each insert would visit every region again and again.
+  mutable size_t f_IndsFrom = SIZE_MAX;
+  void NumberRegions() const;
   std::vector<TRegion*> f_RegionsNamed;                // those of the description, in file order
   int16_t f_SeaPrimaryInd = 0;
   int16_t f_Width = 0;

@@ -15,19 +15,42 @@
 
 namespace {
 
-const QString kKeyword = QStringLiteral("resource");
+constexpr char16_t kKeyword[] = u"resource";
+constexpr qsizetype kKeywordLength = 8;
 
 bool EndsWord(QChar c) { return c == u' ' || c == u'\t' || c == u','; }
 
+// Whether `word` begins with "resource" in any letter case. Most lines of the
+// script are other statements, so this is asked without making a string:
+// c | 0x20 is the keyword's lower-case letter only for that letter in
+// either case.
+bool BeginsWithKeyword(QStringView word) {
+  if (word.size() < kKeywordLength)
+    return false;
+  for (qsizetype i = 0; i < kKeywordLength; ++i)
+    if ((word[i].unicode() | 0x20) != kKeyword[i])
+      return false;
+  return true;
+}
+
+// `text` without the characters up to U+0020 at either end.
+QStringView TrimmedOfControls(QStringView text) {
+  while (!text.isEmpty() && text.front().unicode() <= 32)
+    text = text.sliced(1);
+  while (!text.isEmpty() && text.back().unicode() <= 32)
+    text.chop(1);
+  return text;
+}
+
 // A whole number from 0 to 2147483647, or nothing.
-std::optional<int32_t> WholeNumber(const QString& text) {
+std::optional<int32_t> WholeNumber(QStringView text) {
   const std::optional<double> v = ReadWholeNumberText(text);
   if (!v || !(*v >= 0 && *v <= 2147483647.0) || *v != std::floor(*v))
     return std::nullopt;
   return int32_t(*v);
 }
 
-QString NumberQuote(const QString& text) {
+QString NumberQuote(QStringView text) {
   return u'"' + AsciiUpper(text) + QStringLiteral("\" не является корректным целым числом.");
 }
 
@@ -62,28 +85,28 @@ void TMap::ReadResourceLine(const QString& line, int32_t lineNo, const QString& 
   qsizetype end = start;
   while (end < line.size() && !EndsWord(line[end]))
     ++end;
-  const QString first = AsciiLower(QStringView(line).mid(start, end - start));
-  if (!first.startsWith(kKeyword))
+  const QStringView first = QStringView(line).mid(start, end - start);
+  if (!BeginsWithKeyword(first))
     return; // every other statement of the script
   const auto formatWarning = [&] { Warn(Warning(QStringLiteral("Ошибка формата"), FileName, lineNo, line)); };
-  if (first != kKeyword)
+  if (first.size() != kKeywordLength)
     return formatWarning();
 
-  QString rest = line.mid(end);
+  QStringView rest = QStringView(line).sliced(end);
   const qsizetype comment = rest.indexOf(u';');
   if (comment >= 0)
     rest.truncate(comment);
-  QStringList pieces = rest.split(u',');
-  for (QString& piece : pieces)
-    piece = TrimControls(piece);
+  QList<QStringView> pieces = rest.split(u',');
+  for (QStringView& piece : pieces)
+    piece = TrimmedOfControls(piece);
   if (pieces.size() > 1 && pieces.last().isEmpty())
     pieces.removeLast();
   if (pieces.size() != 3 && pieces.size() != 4)
     return formatWarning();
-  for (const QString& piece : pieces)
+  for (const QStringView piece : pieces)
     if (piece.isEmpty())
       return formatWarning();
-  const QString& name = pieces[0];
+  const QStringView name = pieces[0];
   if (name.contains(u' ') || name.contains(u'\t'))
     return formatWarning();
 
@@ -104,7 +127,7 @@ void TMap::ReadResourceLine(const QString& line, int32_t lineNo, const QString& 
     return;
   }
   // Coordinates are 16-bit: the low 16 bits of the number, read as signed.
-  TRes* res = AddResVisibleByXY(int16_t(uint16_t(*x)), int16_t(uint16_t(*y)), name, QString());
+  TRes* res = AddResVisibleByXY(int16_t(uint16_t(*x)), int16_t(uint16_t(*y)), name.toString(), QString());
   if (withAmount) {
     f_WritesAmounts = true;
     if (res && res->Amount() < 0)

@@ -145,3 +145,8 @@ QString RegionColorText(TColor color) {
   text += QString::number(BlueOf(color));
   return text;
 }
+
+int16_t TRegion::Ind() const {
+  f_Map->NumberRegions();
+  return f_Ind;
+}

@@ -28,7 +28,7 @@ public:
   TRegion& operator=(const TRegion&) = delete;
 
   TMap* Map() const { return f_Map; }
-  int16_t Ind() const { return f_Ind; }
+  int16_t Ind() const; // the position in the map's list by colour
   int16_t IndNamed() const { return f_IndNamed; }
   TColor Color() const { return f_Color; }
   const QString& Name() const { return f_Name; }
