@@ -152,10 +152,10 @@ void TEngine::LoadRelNames() {
     group.clear();
   };
   for (const QString& line : f_TempSL1) {
-    const QString value = LineContent(line);
+    const QStringView value = LineContent(line);
     if (value.isEmpty())
       continue;
-    group.append(value);
+    group.append(value.toString());
     if (group.size() == 7)
       flush();
   }

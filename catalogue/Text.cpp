@@ -131,21 +131,35 @@ int16_t ClampRound16(double v, int16_t lo, int16_t hi) {
   return static_cast<int16_t>(ClampRound32(v, lo, hi));
 }
 
-QString FoldCase(QStringView text) {
-  QString out = text.toString();
-  for (QChar& ch : out) {
-    const char16_t c = ch.unicode();
-    if (c >= u'A' && c <= u'Z')
-      ch = QChar(char16_t(c + 32));
-    else if (c >= 0x0410 && c <= 0x042F)
-      ch = QChar(char16_t(c + 32));
-    else if (c == 0x0401 || (c >= 0x0403 && c <= 0x040C) || c == 0x040E || c == 0x040F)
-      ch = QChar(char16_t(c + 0x50));
-    else if (c == 0x0490)
-      ch = QChar(char16_t(0x0491));
-  }
-  return out;
+namespace {
+char16_t FoldChar(char16_t c) {
+  if ((c >= u'A' && c <= u'Z') || (c >= 0x0410 && c <= 0x042F))
+    return char16_t(c + 32);
+  if (c == 0x0401 || (c >= 0x0403 && c <= 0x040C) || c == 0x040E || c == 0x040F)
+    return char16_t(c + 0x50);
+  if (c == 0x0490)
+    return 0x0491;
+  return c;
 }
+
+// Folds from the first character that changes; a string without one is
+// returned as it is, shared rather than copied (names are mostly in small
+// letters already, and the catalogue folds every name it looks up).
+QString FoldFrom(QString text) {
+  qsizetype i = 0;
+  while (i < text.size() && FoldChar(text.at(i).unicode()) == text.at(i).unicode())
+    ++i;
+  if (i == text.size())
+    return text;
+  QChar* out = text.data();
+  for (; i < text.size(); ++i)
+    out[i] = QChar(FoldChar(out[i].unicode()));
+  return text;
+}
+} // namespace
+
+QString FoldCase(QStringView text) { return FoldFrom(text.toString()); }
+QString FoldCase(const QString& text) { return FoldFrom(text); }
 
 bool EqualFolded(QStringView a, QStringView b) {
   return a.size() == b.size() && FoldCase(a) == FoldCase(b);
@@ -185,17 +199,36 @@ QString TrimBlanks(QStringView text) {
   return text.mid(b, e - b).toString();
 }
 
-QString LineContent(const QString& line) {
+QString TrimBlanks(const QString& text) {
+  if (text.isEmpty() || (!IsBlank(text.front()) && !IsBlank(text.back())))
+    return text; // shared, not copied
+  return TrimBlanks(QStringView(text));
+}
+
+QStringView LineContent(QStringView line) {
   qsizetype start = 0;
   while (start < line.size() && IsBlank(line[start]))
     ++start;
   const qsizetype semicolon = line.indexOf(u';', start);
   if (semicolon >= 0)
-    return line.mid(start, semicolon - start);
+    return line.sliced(start, semicolon - start);
   qsizetype end = line.size();
   while (end > start && IsBlank(line[end - 1]))
     --end;
-  return line.mid(start, end - start);
+  return line.sliced(start, end - start);
+}
+
+bool EqualsAsciiAnyCase(QStringView text, QStringView lower) {
+  if (text.size() != lower.size())
+    return false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char16_t c = text[i].unicode();
+    if (c >= u'A' && c <= u'Z')
+      c = char16_t(c + 32);
+    if (c != lower[i].unicode())
+      return false;
+  }
+  return true;
 }
 
 QStringList SplitTabs(QStringView line) {
@@ -221,47 +254,60 @@ bool IsAscii(const QByteArray& bytes) {
 }
 } // namespace
 
-QStringList DecodeTextLines(const QByteArray& bytes) {
-  QString text;
-  if (bytes.startsWith("\xEF\xBB\xBF")) {
-    text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-  } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+QString DecodeText(const QByteArray& bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF"))
+    return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
     const bool little = bytes.startsWith("\xFF\xFE");
     QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-    text = decoder(QByteArrayView(bytes.constData() + 2, bytes.size() - 2));
-  } else if (IsAscii(bytes)) {
-    text = QString::fromLatin1(bytes); // Windows-1251 keeps ASCII as it is
-  } else {
-    QStringDecoder decoder("windows-1251");
-    text = decoder(bytes);
+    return decoder(QByteArrayView(bytes.constData() + 2, bytes.size() - 2));
   }
-  QStringList lines;
-  const QStringView view(text);
+  if (IsAscii(bytes))
+    return QString::fromLatin1(bytes); // Windows-1251 keeps ASCII as it is
+  QStringDecoder decoder("windows-1251");
+  return decoder(bytes);
+}
+
+QList<QStringView> SplitLines(QStringView text) {
+  QList<QStringView> lines;
   qsizetype from = 0;
-  const qsizetype n = view.size();
+  const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {
-    const char16_t c = view[i].unicode();
+    const char16_t c = text[i].unicode();
     if (c == u'\r' || c == u'\n') {
-      lines.append(view.mid(from, i - from).toString());
-      if (c == u'\r' && i + 1 < n && view[i + 1] == u'\n')
+      lines.append(text.sliced(from, i - from));
+      if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
         ++i;
       from = i + 1;
     }
   }
   if (from < n)
-    lines.append(view.mid(from).toString());
+    lines.append(text.sliced(from));
   return lines;
 }
 
-QStringList ReadTextLines(const QString& path) {
+namespace {
+QStringList LineStrings(const QString& text) {
+  QStringList lines;
+  for (const QStringView line : SplitLines(text))
+    lines.append(line.toString());
+  return lines;
+}
+} // namespace
+
+QStringList DecodeTextLines(const QByteArray& bytes) { return LineStrings(DecodeText(bytes)); }
+
+QString ReadText(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     throw TFileError(QStringLiteral("Cannot open file \"%1\": %2").arg(path, file.errorString()));
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
     throw TFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(path, file.errorString()));
-  return DecodeTextLines(bytes);
+  return DecodeText(bytes);
 }
+
+QStringList ReadTextLines(const QString& path) { return LineStrings(ReadText(path)); }
 
 QString ProgramFolder() {
   QString dir;

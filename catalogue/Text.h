@@ -26,6 +26,7 @@ int32_t ClampRound32(double v, int32_t lo, int32_t hi);
 // The catalogue case folding: ASCII and the Cyrillic capitals of the
 // catalogue to small letters; every other character stays.
 QString FoldCase(QStringView text);
+QString FoldCase(const QString& text);
 bool EqualFolded(QStringView a, QStringView b);
 
 // Change the case of the ASCII letters only.
@@ -36,23 +37,34 @@ QString AsciiLower(QStringView text);
 QString TrimControls(QStringView text);
 // Trim blanks (U+0020) and tabs only.
 QString TrimBlanks(QStringView text);
+QString TrimBlanks(const QString& text);
 inline bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 // What a line of the game's description files says: from its first
 // character other than a blank or tab up to the first ";" (blanks before the
 // ";" stay), or up to its last character other than a blank or tab. Empty for
 // blank lines and comment lines.
-QString LineContent(const QString& line);
+QStringView LineContent(QStringView line);
+
+// Whether the text is `lower` with any of its ASCII letters in either case
+// (only ASCII letters: other characters must be the same).
+bool EqualsAsciiAnyCase(QStringView text, QStringView lower);
 
 // Split at tabs: each tab ends a field; the text after the last tab is a field
 // only when it is not empty; an empty line gives no field.
 QStringList SplitTabs(QStringView line);
 
 // Decode a whole text file: a byte-order mark selects UTF-8 or UTF-16 LE/BE,
-// otherwise Windows-1251. Lines end at CR LF, LF or CR.
+// otherwise Windows-1251.
+QString DecodeText(const QByteArray& bytes);
+// The lines of a text, as views into it. Lines end at CR LF, LF or CR.
+QList<QStringView> SplitLines(QStringView text);
+// Both at once, each line its own string.
 QStringList DecodeTextLines(const QByteArray& bytes);
 
-// Read a whole text file into lines; throws TFileError naming the file.
+// Read a whole text file; throws TFileError naming the file. The readers of
+// big files walk SplitLines of the text rather than a string per line.
+QString ReadText(const QString& path);
 QStringList ReadTextLines(const QString& path);
 
 // The folder of the running program, with a trailing separator.

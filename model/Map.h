@@ -99,14 +99,18 @@ public:
   int16_t ReligionHigh() const { return int16_t(ReligionCount() - 1); }
 
   // ---- Readers ----
+  // The readers of text take the lines as strings or as views into one text
+  // (as the files are read: no string per line).
   void LoadDescrRegionsFromFile(const QString& FileName);
   void LoadDescrRegions(const QStringList& lines);
+  void LoadDescrRegions(const QList<QStringView>& lines);
   void LoadMapRegionsFromFile(const QString& FileName, bool IsRepaint);
   void LoadMapRegions(const TDecodedPicture& picture, bool IsRepaint);
   void LoadMapFeaturesFromFile(const QString& FileName, bool IsRepaint);
   void LoadMapFeatures(const TDecodedPicture& picture, bool IsRepaint);
   void LoadResFromFile(const QString& FileName);
   void LoadRes(const QStringList& lines, const QString& FileName);
+  void LoadRes(const QList<QStringView>& lines, const QString& FileName);
   // The resource lines of the map, grouped by region under comment lines.
   QString DescrStrat() const;
   // True once a strategy line with a quantity was read: the produced lines
@@ -221,7 +225,7 @@ private:
   void ReadRegionsFirstTime(const TDecodedPicture& picture);
   void ReplaceCells(const TDecodedPicture& picture);
   void GrowToPicture(const TDecodedPicture& picture);
-  void ReadResourceLine(const QString& line, int32_t lineNo, const QString& FileName);
+  void ReadResourceLine(QStringView line, int32_t lineNo, const QString& FileName);
   std::vector<TPixel>& NewCellBlock(size_t count);
   void PickUpRess(std::vector<TPixel>& block) const;
   std::vector<TPixel*> CandidateCells(const TRegion* region) const;

@@ -19,13 +19,13 @@ struct TRegionBlock {
 namespace {
 
 // Maximal runs of characters other than blanks and tabs.
-QStringList Words(QStringView text) {
-  QStringList words;
+QList<QStringView> Words(QStringView text) {
+  QList<QStringView> words;
   qsizetype from = -1;
   for (qsizetype i = 0; i <= text.size(); ++i) {
     const bool blank = i == text.size() || IsBlank(text[i]);
     if (blank && from >= 0) {
-      words.append(text.mid(from, i - from).toString());
+      words.append(text.sliced(from, i - from));
       from = -1;
     } else if (!blank && from < 0) {
       from = i;
@@ -34,18 +34,27 @@ QStringList Words(QStringView text) {
   return words;
 }
 
+// Blanks and tabs trimmed from both ends.
+QStringView TrimmedOfBlanks(QStringView text) {
+  while (!text.isEmpty() && IsBlank(text.front()))
+    text = text.sliced(1);
+  while (!text.isEmpty() && IsBlank(text.back()))
+    text.chop(1);
+  return text;
+}
+
 // "legion: Name" gives Name; any other line gives a null string.
-QString LegionName(const QString& content) {
+QString LegionName(QStringView content) {
   const qsizetype colon = content.indexOf(u':');
-  if (colon < 0 || AsciiLower(TrimBlanks(content.left(colon))) != QStringLiteral("legion"))
+  if (colon < 0 || !EqualsAsciiAnyCase(TrimmedOfBlanks(content.first(colon)), u"legion"))
     return QString();
-  QString name = TrimBlanks(content.mid(colon + 1));
+  QString name = TrimmedOfBlanks(content.sliced(colon + 1)).toString();
   return name.isNull() ? QStringLiteral("") : name;
 }
 
 // "R G B": each of the first three words adds its rounded value when above 0.
-TColor ColorLine(const QString& content) {
-  const QStringList words = Words(content);
+TColor ColorLine(QStringView content) {
+  const QList<QStringView> words = Words(content);
   TColor color = 0;
   for (int i = 0; i < 3 && i < words.size(); ++i) {
     double v = ReadLeadingNumber(words[i]);
@@ -57,16 +66,21 @@ TColor ColorLine(const QString& content) {
   return color;
 }
 
-int16_t BlockNumber(const QString& content) { return ClampRound16(ReadLeadingNumber(content), 0, 32767); }
+int16_t BlockNumber(QStringView content) { return ClampRound16(ReadLeadingNumber(content), 0, 32767); }
 
 // The words of a religion line: between the braces of "religions { ... }",
 // or all words of the line.
-QStringList ReligionWords(const QString& content) {
+QStringList ReligionWords(QStringView content) {
   const qsizetype open = content.indexOf(u'{') + 1;  // counted from 1, 0 when none
   const qsizetype close = content.indexOf(u'}') + 1;
-  if (open >= 10 && close > open && AsciiLower(TrimBlanks(content.left(open - 1))) == QStringLiteral("religions"))
-    return Words(QStringView(content).mid(open, close - open - 1));
-  return Words(content);
+  const QStringView inside =
+      open >= 10 && close > open && EqualsAsciiAnyCase(TrimmedOfBlanks(content.first(open - 1)), u"religions")
+          ? content.sliced(open, close - open - 1)
+          : content;
+  QStringList words;
+  for (const QStringView word : Words(inside))
+    words.append(word.toString());
+  return words;
 }
 
 } // namespace
@@ -74,48 +88,51 @@ QStringList ReligionWords(const QString& content) {
 void TMap::LoadDescrRegionsFromFile(const QString& FileName) {
   if (f_lbx_Regions)
     f_lbx_Regions->Append(QStringLiteral("Все регионы"), nullptr);
-  Engine->TempSL1() = ReadTextLines(FileName);
-  LoadDescrRegions(Engine->TempSL1());
-  // The lines are not needed any more; the map should not carry them.
-  Engine->TempSL1().clear();
+  const QString text = ReadText(FileName);
+  LoadDescrRegions(SplitLines(text));
+  // The words are not needed any more; the map should not carry them.
   Engine->TempSL2().clear();
 }
 
 void TMap::LoadDescrRegions(const QStringList& lines) {
+  LoadDescrRegions(QList<QStringView>(lines.begin(), lines.end()));
+}
+
+void TMap::LoadDescrRegions(const QList<QStringView>& lines) {
   if (f_lbx_Regions && f_lbx_Regions->Count() == 0)
     f_lbx_Regions->Append(QStringLiteral("Все регионы"), nullptr);
   int slot = 0;
   TRegionBlock block;
   TRegion* region = nullptr; // the region of the last complete block
-  for (const QString& line : lines) {
-    const QString content = LineContent(line);
+  for (const QStringView line : lines) {
+    const QStringView content = LineContent(line);
     if (content.isEmpty())
       continue;
     switch (slot) {
     case 0:
       block = TRegionBlock();
-      block.Name = content;
+      block.Name = content.toString();
       slot = 1;
       break;
     case 1:
       block.LegionName = LegionName(content);
       if (block.LegionName.isNull()) {
-        block.CapitalName = content;
+        block.CapitalName = content.toString();
         slot = 3;
       } else {
         slot = 2;
       }
       break;
     case 2:
-      block.CapitalName = content;
+      block.CapitalName = content.toString();
       slot = 3;
       break;
     case 3:
-      block.FactionName = content;
+      block.FactionName = content.toString();
       slot = 4;
       break;
     case 4:
-      block.RebelName = content;
+      block.RebelName = content.toString();
       slot = 5;
       break;
     case 5:
@@ -123,7 +140,7 @@ void TMap::LoadDescrRegions(const QStringList& lines) {
       slot = 6;
       break;
     case 6:
-      block.Resources = content;
+      block.Resources = content.toString();
       slot = 7;
       break;
     case 7:
@@ -153,7 +170,7 @@ void TMap::LoadDescrRegions(const QStringList& lines) {
       } else {
         // Not a religion line: the next block's name.
         block = TRegionBlock();
-        block.Name = content;
+        block.Name = content.toString();
         slot = 1;
       }
       break;

@@ -18,11 +18,10 @@ TRegion* TMap::RegionByXY(int16_t x, int16_t y) {
 }
 
 TRes* TMap::AddResVisibleByXY(int16_t x, int16_t y, const QString& n_Eng, const QString& n_Rus) {
-  TRegion* region = RegionByXY(x, y);
-  if (!region)
+  // A name joins the catalogue only when the cell has a region to list it.
+  if (!RegionByXY(x, y))
     return nullptr;
-  TResList* list = region->FindOrAddResList(n_Eng, n_Rus);
-  return list ? AddResVisibleByXY(x, y, list->ResName()) : nullptr;
+  return AddResVisibleByXY(x, y, Engine->FindOrAddResName(n_Eng, n_Rus));
 }
 
 TRes* TMap::FindPlaced(const TResList* list, int16_t x, int16_t y) const {

@@ -117,9 +117,9 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture) {
           ++cellsOf[size_t(no)];
       }
       block.push_back(TPixel(this, no, int16_t(x), int16_t(y), c, 0));
+      colors[i] = no; // from here on the buffer holds region numbers
     }
   }
-  colors.reset();
   f_GridBlock = block.data(); // the block never grows, so the cells stay put
 
   // Cities and ports belong to the region around them. Their regions are
@@ -136,16 +136,20 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture) {
       ++cellsOf[size_t(region->f_No)];
   for (size_t n = 0; n < cellsOf.size(); ++n)
     f_RegionStore[n]->f_Pixels.reserve(f_RegionStore[n]->f_Pixels.size() + cellsOf[n]);
+  // Region numbers come from the small buffer, not from the cells: that pass
+  // would read every cell again.
+  const std::unique_ptr<int32_t[]> numbers = std::move(colors);
   std::vector<TPixel*>* cells = nullptr;
   int32_t cellsNo = -1;
-  for (TPixel& cell : block) {
-    if (cell.f_RegionNo < 0)
+  for (size_t i = 0; i < count; ++i) {
+    const int32_t no = numbers[i];
+    if (no < 0)
       continue;
-    if (cell.f_RegionNo != cellsNo) {
-      cellsNo = cell.f_RegionNo;
-      cells = &f_RegionStore[size_t(cellsNo)]->f_Pixels;
+    if (no != cellsNo) {
+      cellsNo = no;
+      cells = &f_RegionStore[size_t(no)]->f_Pixels;
     }
-    cells->push_back(&cell);
+    cells->push_back(&block[i]);
   }
   for (size_t k = 0; k < owners.size(); ++k)
     if (owners[k])
@@ -185,13 +189,15 @@ void TMap::LoadMapFeatures(const TDecodedPicture& picture, bool IsRepaint) {
   ForgetCellLooks();
   GrowToPicture(picture);
   const int w = std::min<int>(picture.Width, f_Width), h = std::min<int>(picture.Height, f_Height);
-  if (w > 0 && h > 0) {
-    const std::unique_ptr<TColor[]> colors = GridOrder(picture, w, h, f_Height);
-    for (int x = 0; x < w; ++x) {
-      const size_t column = size_t(x) * size_t(f_Height);
-      const TColor* from = &colors[size_t(x) * size_t(h)];
-      for (int y = 0; y < h; ++y)
-        CellAt(column + size_t(y))->f_ColorMapFeatures = from[y];
+  // Straight from the picture's rows into the cells, a band of columns at a
+  // time, as GridOrder reads them.
+  for (int x0 = 0; x0 < w; x0 += kBand) {
+    const int band = std::min(w - x0, kBand);
+    for (int y = 0; y < h; ++y) {
+      const int row = f_Height - 1 - y;
+      const TColor* from = row < picture.Height ? &picture.Pixels[size_t(row) * size_t(picture.Width) + size_t(x0)] : nullptr;
+      for (int x = 0; x < band; ++x)
+        CellAt(size_t(x0 + x) * size_t(f_Height) + size_t(y))->f_ColorMapFeatures = from ? from[x] : TColor(0xFFFFFFFF);
     }
   }
   if (IsRepaint)

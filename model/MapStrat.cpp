@@ -54,9 +54,9 @@ QString NumberQuote(QStringView text) {
   return u'"' + AsciiUpper(text) + QStringLiteral("\" не является корректным целым числом.");
 }
 
-QString Warning(const QString& kind, const QString& FileName, int32_t lineNo, const QString& line) {
+QString Warning(const QString& kind, const QString& FileName, int32_t lineNo, QStringView line) {
   return kind + QStringLiteral(" в файле \"") + FileName + QStringLiteral("\" в строке ") + QString::number(lineNo) +
-         QStringLiteral(":\r\n") + line;
+         QStringLiteral(":\r\n") + line.toString();
 }
 
 QString StratLine(const TRes& res, bool withAmount) {
@@ -70,29 +70,36 @@ QString StratLine(const TRes& res, bool withAmount) {
 
 } // namespace
 
-void TMap::LoadResFromFile(const QString& FileName) { LoadRes(ReadTextLines(FileName), FileName); }
+void TMap::LoadResFromFile(const QString& FileName) {
+  const QString text = ReadText(FileName);
+  LoadRes(SplitLines(text), FileName);
+}
 
 void TMap::LoadRes(const QStringList& lines, const QString& FileName) {
+  LoadRes(QList<QStringView>(lines.begin(), lines.end()), FileName);
+}
+
+void TMap::LoadRes(const QList<QStringView>& lines, const QString& FileName) {
   // Lines are counted in 32 bits: scripts of more than 32767 lines exist.
   for (qsizetype i = 0; i < lines.size(); ++i)
     ReadResourceLine(lines[i], int32_t(i + 1), FileName);
 }
 
-void TMap::ReadResourceLine(const QString& line, int32_t lineNo, const QString& FileName) {
+void TMap::ReadResourceLine(QStringView line, int32_t lineNo, const QString& FileName) {
   qsizetype start = 0;
   while (start < line.size() && IsBlank(line[start]))
     ++start;
   qsizetype end = start;
   while (end < line.size() && !EndsWord(line[end]))
     ++end;
-  const QStringView first = QStringView(line).mid(start, end - start);
+  const QStringView first = line.sliced(start, end - start);
   if (!BeginsWithKeyword(first))
     return; // every other statement of the script
   const auto formatWarning = [&] { Warn(Warning(QStringLiteral("Ошибка формата"), FileName, lineNo, line)); };
   if (first.size() != kKeywordLength)
     return formatWarning();
 
-  QStringView rest = QStringView(line).sliced(end);
+  QStringView rest = line.sliced(end);
   const qsizetype comment = rest.indexOf(u';');
   if (comment >= 0)
     rest.truncate(comment);

@@ -146,6 +146,9 @@ TEST(TextCase, CatalogueFoldingFollowsItsTable) {
     EXPECT_EQ(folded[0].unicode(), c.To) << std::hex << unsigned(c.From);
   }
   EXPECT_EQ(FoldCase(u"ЗЕРНО Wine Ёлка"), u"зерно wine ёлка"_s);
+  // The string form folds from the first letter that changes.
+  for (const QString& text : {u"wine"_s, u"wINE"_s, u"winЕ"_s, u"Wine"_s, QString()})
+    EXPECT_EQ(FoldCase(text), FoldCase(QStringView(text))) << text.toStdString();
   EXPECT_TRUE(EqualFolded(u"ЗЕРНО", u"зерно"));
   EXPECT_FALSE(EqualFolded(u"Ђ", u"ђ"));
   EXPECT_FALSE(EqualFolded(u"wine", u"wines"));
@@ -175,6 +178,7 @@ TEST(TextTrim, ControlTrimAndBlankTrimDiffer) {
   for (const auto& c : cases) {
     EXPECT_EQ(TrimControls(c.Text), QString::fromUtf16(c.Controls));
     EXPECT_EQ(TrimBlanks(c.Text), QString::fromUtf16(c.Blanks));
+    EXPECT_EQ(TrimBlanks(QString::fromUtf16(c.Text)), QString::fromUtf16(c.Blanks)); // the string form
   }
 }
 
