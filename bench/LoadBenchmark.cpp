@@ -200,6 +200,53 @@ void BM_LoadCampaign(benchmark::State& state, int size, bool withStrat) {
   state.counters["load_per_decode"] = Median(ratios);
 }
 
+// One step of loading the 1020 x 624 campaign, on a map that has read the
+// files before it: where the load's time goes, against BM_DecodePictures.
+enum class TStep { Descr, RegionPicture, FeaturePicture, Strat };
+
+void BM_LoadStep(benchmark::State& state, TStep step) {
+  TEngineInUse engine;
+  const TCampaignFiles all = TCampaignFiles::InFolder(CampaignFolder(1));
+  TCampaignFiles before;
+  if (step > TStep::Descr)
+    before.DescrRegions = all.DescrRegions;
+  if (step > TStep::RegionPicture)
+    before.MapRegions = all.MapRegions;
+  if (step > TStep::FeaturePicture)
+    before.MapFeatures = all.MapFeatures;
+  const TDecodedPicture regions = DecodePicture(all.MapRegions);
+  const TDecodedPicture features = DecodePicture(all.MapFeatures);
+  for (auto _ : state) {
+    TControls controls;
+    std::unique_ptr<TMap> map = Load(controls, before);
+    const double start = CpuSeconds();
+    switch (step) {
+    case TStep::Descr:
+      map->LoadDescrRegionsFromFile(all.DescrRegions);
+      break;
+    case TStep::RegionPicture:
+      map->LoadMapRegions(regions, false);
+      break;
+    case TStep::FeaturePicture:
+      map->LoadMapFeatures(features, false);
+      break;
+    case TStep::Strat:
+      map->LoadResFromFile(all.DescrStrat);
+      break;
+    }
+    state.SetIterationTime(CpuSeconds() - start);
+    benchmark::DoNotOptimize(map.get());
+  }
+}
+BENCHMARK_CAPTURE(BM_LoadStep, 1020x624_descr, TStep::Descr)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_LoadStep, 1020x624_region_picture, TStep::RegionPicture)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_LoadStep, 1020x624_feature_picture, TStep::FeaturePicture)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_LoadStep, 1020x624_strat, TStep::Strat)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 BENCHMARK_CAPTURE(BM_DecodePictures, 1024x512, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadCampaign, 1024x512_descr_and_pictures, 0, false)
     ->Unit(benchmark::kMillisecond)

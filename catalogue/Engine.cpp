@@ -169,10 +169,9 @@ const TRelName* TEngine::GetRelName(int16_t Index) const {
   return f_RelNames[size_t(Index)].get();
 }
 
-int16_t TEngine::RelNameIdByName(const QString& n_RelNameName, bool CaseSensitive) const {
-  const QString wanted = CaseSensitive ? n_RelNameName : FoldCase(n_RelNameName);
+int16_t TEngine::RelNameIdByName(QStringView n_RelNameName, bool CaseSensitive) const {
   for (const auto& entry : f_RelNames) {
-    if ((CaseSensitive ? entry->Name() : FoldCase(entry->Name())) == wanted)
+    if (CaseSensitive ? entry->Name() == n_RelNameName : EqualFolded(entry->Name(), n_RelNameName))
       return entry->Id();
   }
   return -1;

@@ -106,7 +106,7 @@ public:
   const TRelName* GetRelName(int16_t Index) const;
   int16_t RelNameCount() const { return int16_t(f_RelNames.size()); }
   int16_t RelNameHigh() const { return int16_t(RelNameCount() - 1); }
-  int16_t RelNameIdByName(const QString& n_RelNameName, bool CaseSensitive) const;
+  int16_t RelNameIdByName(QStringView n_RelNameName, bool CaseSensitive) const;
 
 private:
   void ReadSettings();

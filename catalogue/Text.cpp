@@ -162,7 +162,12 @@ QString FoldCase(QStringView text) { return FoldFrom(text.toString()); }
 QString FoldCase(const QString& text) { return FoldFrom(text); }
 
 bool EqualFolded(QStringView a, QStringView b) {
-  return a.size() == b.size() && FoldCase(a) == FoldCase(b);
+  if (a.size() != b.size())
+    return false;
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (FoldChar(a[i].unicode()) != FoldChar(b[i].unicode()))
+      return false;
+  return true;
 }
 
 QString AsciiUpper(QStringView text) {

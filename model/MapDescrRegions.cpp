@@ -70,17 +70,18 @@ int16_t BlockNumber(QStringView content) { return ClampRound16(ReadLeadingNumber
 
 // The words of a religion line: between the braces of "religions { ... }",
 // or all words of the line.
-QStringList ReligionWords(QStringView content) {
+QList<QStringView> ReligionWords(QStringView content) {
   const qsizetype open = content.indexOf(u'{') + 1;  // counted from 1, 0 when none
   const qsizetype close = content.indexOf(u'}') + 1;
-  const QStringView inside =
-      open >= 10 && close > open && EqualsAsciiAnyCase(TrimmedOfBlanks(content.first(open - 1)), u"religions")
-          ? content.sliced(open, close - open - 1)
-          : content;
-  QStringList words;
-  for (const QStringView word : Words(inside))
-    words.append(word.toString());
-  return words;
+  if (open >= 10 && close > open && EqualsAsciiAnyCase(TrimmedOfBlanks(content.first(open - 1)), u"religions"))
+    return Words(content.sliced(open, close - open - 1));
+  return Words(content);
+}
+
+// A number of believers; a decimal comma counts as a point.
+int32_t Citizens(QStringView word) {
+  const double v = word.contains(u',') ? ReadLeadingNumber(word.toString().replace(u',', u'.')) : ReadLeadingNumber(word);
+  return ClampRound32(v, INT32_MIN, INT32_MAX);
 }
 
 } // namespace
@@ -90,8 +91,6 @@ void TMap::LoadDescrRegionsFromFile(const QString& FileName) {
     f_lbx_Regions->Append(QStringLiteral("Все регионы"), nullptr);
   const QString text = ReadText(FileName);
   LoadDescrRegions(SplitLines(text));
-  // The words are not needed any more; the map should not carry them.
-  Engine->TempSL2().clear();
 }
 
 void TMap::LoadDescrRegions(const QStringList& lines) {
@@ -153,17 +152,13 @@ void TMap::LoadDescrRegions(const QList<QStringView>& lines) {
       slot = 9;
       break;
     case 9: {
-      Engine->TempSL2() = ReligionWords(content);
-      const QStringList& words = Engine->TempSL2();
+      const QList<QStringView> words = ReligionWords(content);
       if (words.size() >= 2 && words.size() % 2 == 0) {
         for (qsizetype i = 0; region && i < words.size(); i += 2) {
           const int16_t id = Engine->RelNameIdByName(words[i], false);
-          QString number = words[i + 1];
-          number.replace(u',', u'.');
-          const int32_t citizens = ClampRound32(ReadLeadingNumber(number), INT32_MIN, INT32_MAX);
           if (id >= 0) {
             region->f_ReligionRegIds.push_back(id);
-            region->f_ReligionRegCitizens.push_back(citizens);
+            region->f_ReligionRegCitizens.push_back(Citizens(words[i + 1]));
           }
         }
         slot = 0;
@@ -191,10 +186,10 @@ TRegion* TMap::CreateDescribedRegion(const TRegionBlock& block) {
   }
   TRegion* region = InsertRegionByColor(block.Name, block.LegionName, block.CapitalName, block.FactionName,
                                         block.RebelName, block.Color, block.Triumph, block.FarmingLevel);
-  QStringList pieces = block.Resources.split(u',');
+  QList<QStringView> pieces = QStringView(block.Resources).split(u',');
   if (block.Resources.endsWith(u','))
     pieces.removeLast();
-  for (const QString& piece : pieces) {
+  for (const QStringView piece : pieces) {
     TResName* name = Engine->FindOrAddResName(TrimBlanks(piece), QString());
     if (!name)
       continue;

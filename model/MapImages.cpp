@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Pictures are row-major from the top and the grid is column-major from the
@@ -15,22 +19,58 @@ namespace {
 // a few sequential streams.
 constexpr int kBand = 16;
 
+// Row `row` of the picture, or null when the picture has no such row.
+const TColor* PictureRow(const TDecodedPicture& picture, int row) {
+  if (row < 0 || row >= picture.Height)
+    return nullptr;
+  return &picture.Pixels[size_t(row) * size_t(picture.Width)];
+}
+
+#ifdef __SSE2__
+// Four pixels from each of four rows become four cells of each of four
+// columns: the classic 4 x 4 transpose in vector registers.
+inline void TransposeTile(const TColor* const rows[4], int x, TColor* columns, size_t columnStride) {
+  const auto load = [&](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + x)); };
+  const __m128i r0 = load(0), r1 = load(1), r2 = load(2), r3 = load(3);
+  const __m128i lo01 = _mm_unpacklo_epi32(r0, r1), hi01 = _mm_unpackhi_epi32(r0, r1);
+  const __m128i lo23 = _mm_unpacklo_epi32(r2, r3), hi23 = _mm_unpackhi_epi32(r2, r3);
+  const auto store = [&](int j, __m128i v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(columns + size_t(j) * columnStride), v);
+  };
+  store(0, _mm_unpacklo_epi64(lo01, lo23));
+  store(1, _mm_unpackhi_epi64(lo01, lo23));
+  store(2, _mm_unpacklo_epi64(hi01, hi23));
+  store(3, _mm_unpackhi_epi64(hi01, hi23));
+}
+#endif
+
 // The colours of the cells (x, y), 0 <= x < width (at most the picture's
 // width) and 0 <= y < height, in grid order (x * height + y) for a map
 // `mapHeight` rows high: cell (x, y) takes picture row mapHeight - 1 - y, and
 // $FFFFFFFF where the picture has no such row. Every later pass then runs
-// through the cells in memory order.
+// through the cells in memory order. Four grid rows at a time are
+// transposed in 4 x 4 tiles where the vector unit allows.
 std::unique_ptr<TColor[]> GridOrder(const TDecodedPicture& picture, int width, int height, int mapHeight) {
   auto colors = std::make_unique_for_overwrite<TColor[]>(size_t(width) * size_t(height));
+  const size_t stride = size_t(height);
   for (int x0 = 0; x0 < width; x0 += kBand) {
     const int band = std::min(width - x0, kBand);
-    for (int y = 0; y < height; ++y) {
-      TColor* to = &colors[size_t(x0) * size_t(height) + size_t(y)];
-      const int row = mapHeight - 1 - y;
-      const bool inside = row >= 0 && row < picture.Height;
-      const TColor* from = inside ? &picture.Pixels[size_t(row) * size_t(picture.Width) + size_t(x0)] : nullptr;
-      for (int x = 0; x < band; ++x)
-        to[size_t(x) * size_t(height)] = inside ? from[x] : TColor(0xFFFFFFFF);
+    TColor* const bandStart = &colors[size_t(x0) * stride];
+    for (int y0 = 0; y0 < height; y0 += 4) {
+      const int count = std::min(4, height - y0);
+      const TColor* rows[4] = {};
+      for (int k = 0; k < count; ++k)
+        rows[k] = PictureRow(picture, mapHeight - 1 - (y0 + k));
+#ifdef __SSE2__
+      if (count == 4 && band == kBand && rows[0] && rows[3]) {
+        for (int x = 0; x < kBand; x += 4)
+          TransposeTile(rows, x0 + x, bandStart + size_t(x) * stride + size_t(y0), stride);
+        continue;
+      }
+#endif
+      for (int k = 0; k < count; ++k)
+        for (int x = 0; x < band; ++x)
+          bandStart[size_t(x) * stride + size_t(y0 + k)] = rows[k] ? rows[k][x0 + x] : TColor(0xFFFFFFFF);
     }
   }
   return colors;
@@ -189,15 +229,13 @@ void TMap::LoadMapFeatures(const TDecodedPicture& picture, bool IsRepaint) {
   ForgetCellLooks();
   GrowToPicture(picture);
   const int w = std::min<int>(picture.Width, f_Width), h = std::min<int>(picture.Height, f_Height);
-  // Straight from the picture's rows into the cells, a band of columns at a
-  // time, as GridOrder reads them.
-  for (int x0 = 0; x0 < w; x0 += kBand) {
-    const int band = std::min(w - x0, kBand);
-    for (int y = 0; y < h; ++y) {
-      const int row = f_Height - 1 - y;
-      const TColor* from = row < picture.Height ? &picture.Pixels[size_t(row) * size_t(picture.Width) + size_t(x0)] : nullptr;
-      for (int x = 0; x < band; ++x)
-        CellAt(size_t(x0 + x) * size_t(f_Height) + size_t(y))->f_ColorMapFeatures = from ? from[x] : TColor(0xFFFFFFFF);
+  if (w > 0 && h > 0) {
+    const std::unique_ptr<TColor[]> colors = GridOrder(picture, w, h, f_Height);
+    for (int x = 0; x < w; ++x) {
+      const size_t column = size_t(x) * size_t(f_Height);
+      const TColor* from = &colors[size_t(x) * size_t(h)];
+      for (int y = 0; y < h; ++y)
+        CellAt(column + size_t(y))->f_ColorMapFeatures = from[y];
     }
   }
   if (IsRepaint)
