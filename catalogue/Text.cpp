@@ -170,6 +170,16 @@ bool EqualFolded(QStringView a, QStringView b) {
   return true;
 }
 
+void AppendDecimal(QString& text, uint32_t v) {
+  char16_t digits[10];
+  int first = 10;
+  do {
+    digits[--first] = char16_t(u'0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  text.append(QStringView(digits + first, 10 - first));
+}
+
 QString AsciiUpper(QStringView text) {
   QString out = text.toString();
   for (QChar& ch : out)

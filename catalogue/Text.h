@@ -29,6 +29,10 @@ QString FoldCase(QStringView text);
 QString FoldCase(const QString& text);
 bool EqualFolded(QStringView a, QStringView b);
 
+// Appends the decimal digits of v, as QString::number would, without a
+// string of its own.
+void AppendDecimal(QString& text, uint32_t v);
+
 // Change the case of the ASCII letters only.
 QString AsciiUpper(QStringView text);
 QString AsciiLower(QStringView text);

@@ -162,9 +162,9 @@ void TMap::AppendRegionItem(TRegion* region) {
   const int n = f_lbx_Regions->Count();
   QString text;
   text.reserve(24 + region->Name().size() + region->CapitalName().size());
-  text += QString::number(n);
+  AppendDecimal(text, uint32_t(n));
   text += QStringLiteral(": ");
-  text += RegionColorText(region->Color());
+  AppendRegionColorText(text, region->Color());
   if (region->IndNamed() >= 0) {
     text += u' ';
     text += region->Name();
@@ -172,7 +172,7 @@ void TMap::AppendRegionItem(TRegion* region) {
     text += region->CapitalName();
   } else {
     text += QStringLiteral(" Регион №");
-    text += QString::number(n + 1);
+    AppendDecimal(text, uint32_t(n) + 1);
   }
   f_lbx_Regions->Append(text, region);
 }

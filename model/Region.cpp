@@ -131,18 +131,23 @@ bool TRegion::AddPixel(TPixel* n_Pixel) {
   return inserted;
 }
 
+void AppendRegionColorText(QString& text, TColor color) {
+  if (color == kVoidColor) {
+    text += QStringLiteral("void");
+    return;
+  }
+  // Digit by digit: a region list of thousands of items makes this text once
+  // per region while a campaign loads.
+  AppendDecimal(text, RedOf(color));
+  text += u' ';
+  AppendDecimal(text, GreenOf(color));
+  text += u' ';
+  AppendDecimal(text, BlueOf(color));
+}
+
 QString RegionColorText(TColor color) {
-  if (color == kVoidColor)
-    return QStringLiteral("void");
-  // Built piece by piece: a region list of thousands of items makes this text
-  // once per region while a campaign loads, and arg() parses its pattern anew.
   QString text;
-  text.reserve(11);
-  text += QString::number(RedOf(color));
-  text += u' ';
-  text += QString::number(GreenOf(color));
-  text += u' ';
-  text += QString::number(BlueOf(color));
+  AppendRegionColorText(text, color);
   return text;
 }
 

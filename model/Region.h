@@ -121,3 +121,4 @@ private:
 
 // "R G B" of a colour, or "void".
 QString RegionColorText(TColor color);
+void AppendRegionColorText(QString& text, TColor color);

@@ -129,6 +129,15 @@ TEST(TextNumbers, ClampComesBeforeRounding) {
 
 // ---- Letter case and trimming ----
 
+TEST(TextNumbers, AppendedDecimalsMatchQtsNumbers) {
+  QString text = u"x"_s;
+  for (const uint32_t v : {0u, 7u, 10u, 255u, 1000000u, 4294967295u}) {
+    AppendDecimal(text, v);
+    text += u' ';
+  }
+  EXPECT_EQ(text, u"x0 7 10 255 1000000 4294967295 "_s);
+}
+
 TEST(TextCase, CatalogueFoldingFollowsItsTable) {
   const struct {
     char16_t From, To;
