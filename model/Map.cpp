@@ -32,10 +32,7 @@ TMap::TMap(const QString& /*FileName*/, IMapPicture* n_Img, IRegionList* n_lbx_R
   try {
     if (!n_Campaign.DescrRegions.isEmpty())
       LoadDescrRegionsFromFile(n_Campaign.DescrRegions);
-    if (!n_Campaign.MapRegions.isEmpty())
-      LoadMapRegionsFromFile(n_Campaign.MapRegions, false);
-    if (!n_Campaign.MapFeatures.isEmpty())
-      LoadMapFeaturesFromFile(n_Campaign.MapFeatures, false);
+    LoadPictures(n_Campaign.MapRegions, n_Campaign.MapFeatures);
     if (!n_Campaign.DescrStrat.isEmpty())
       LoadResFromFile(n_Campaign.DescrStrat);
     // What start-up or the readers had to leave out of a full catalogue.

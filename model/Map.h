@@ -222,7 +222,9 @@ private:
   int16_t ColorPosition(TColor c, bool* found) const;
   void AppendRegionItem(TRegion* region);
   TRegion* CreateDescribedRegion(const TRegionBlock& block);
-  void ReadRegionsFirstTime(const TDecodedPicture& picture);
+  // Both pictures of a new map; see MapImages.cpp.
+  void LoadPictures(const QString& regionsFile, const QString& featuresFile);
+  void ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPicture* features = nullptr);
   void ReplaceCells(const TDecodedPicture& picture);
   void GrowToPicture(const TDecodedPicture& picture);
   void ReadResourceLine(QStringView line, int32_t lineNo, const QString& FileName);

@@ -5,7 +5,9 @@
 #include "model/Picture.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #ifdef __SSE2__
@@ -101,6 +103,39 @@ void TMap::LoadMapFeaturesFromFile(const QString& FileName, bool IsRepaint) {
   LoadMapFeatures(DecodePicture(FileName), IsRepaint);
 }
 
+// Reading map_regions.tga and then map_features.tga into an empty map makes
+// every cell and then visits every cell again for its second colour. When
+// both pictures have one size, the cells are made once with both colours.
+// A features picture that cannot be read still fails after the region
+// picture has been read, as when they are read one after the other.
+void TMap::LoadPictures(const QString& regionsFile, const QString& featuresFile) {
+  if (regionsFile.isEmpty() || featuresFile.isEmpty() || f_Width != 0 || f_Height != 0) {
+    if (!regionsFile.isEmpty())
+      LoadMapRegionsFromFile(regionsFile, false);
+    if (!featuresFile.isEmpty())
+      LoadMapFeaturesFromFile(featuresFile, false);
+    return;
+  }
+  const TDecodedPicture regions = DecodePicture(regionsFile);
+  std::optional<TDecodedPicture> features;
+  std::exception_ptr featuresError;
+  try {
+    features = DecodePicture(featuresFile);
+  } catch (...) {
+    featuresError = std::current_exception();
+  }
+  if (features && regions.Width > 0 && regions.Height > 0 && features->Width == regions.Width &&
+      features->Height == regions.Height) {
+    ForgetCellLooks();
+    ReadRegionsFirstTime(regions, &*features);
+    return;
+  }
+  LoadMapRegions(regions, false);
+  if (featuresError)
+    std::rethrow_exception(featuresError);
+  LoadMapFeatures(*features, false);
+}
+
 void TMap::LoadMapRegions(const TDecodedPicture& picture, bool IsRepaint) {
   ForgetCellLooks();
   if (f_Width == 0 && f_Height == 0)
@@ -111,7 +146,7 @@ void TMap::LoadMapRegions(const TDecodedPicture& picture, bool IsRepaint) {
     Repaint();
 }
 
-void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture) {
+void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPicture* features) {
   const int w = picture.Width, h = picture.Height;
   if (w <= 0 || h <= 0)
     return;
@@ -119,6 +154,7 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture) {
   f_Height = int16_t(h);
   const size_t count = size_t(w) * size_t(h);
   std::unique_ptr<TColor[]> colors = GridOrder(picture, w, h, h);
+  const std::unique_ptr<TColor[]> featureColors = features ? GridOrder(*features, w, h, h) : nullptr;
 
   // The cells, in one block in grid order, each with the region of its colour:
   // regions come in the order the columns meet their colours, from the bottom
@@ -156,7 +192,7 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture) {
         if (no >= 0)
           ++cellsOf[size_t(no)];
       }
-      block.push_back(TPixel(this, no, int16_t(x), int16_t(y), c, 0));
+      block.push_back(TPixel(this, no, int16_t(x), int16_t(y), c, featureColors ? featureColors[i] : 0));
       colors[i] = no; // from here on the buffer holds region numbers
     }
   }

@@ -278,4 +278,64 @@ TEST(ImageReadersTest, PicturesFromFilesAndAFileThatIsMissing) {
   EXPECT_EQ(map->GetPixel(1, 1)->ColorMapFeatures(), 0xFF0000);
 }
 
+// A new map reads both pictures in one pass when they have one size; that
+// must give what reading them one after the other gives, and a features
+// picture of another size or one that cannot be read still behaves as a
+// second read does.
+TEST(ImageReadersTest, ANewMapReadsBothPicturesAsOneAfterTheOther) {
+  TEngineScope scope;
+  const QString regions = scope.Path(QStringLiteral("map_regions.tga"));
+  const QString features = scope.Path(QStringLiteral("map_features.tga"));
+  // 18 x 9: wider than one band of columns and not a whole number of 4-row tiles.
+  std::vector<TColor> regionPixels, featurePixels;
+  for (int i = 0; i < 18 * 9; ++i) {
+    regionPixels.push_back(i % 11 == 0 ? kBlack : i % 3 == 0 ? kA : i % 3 == 1 ? kB : kSea);
+    featurePixels.push_back(i % 5 == 0 ? 0xFF0000 : TColor(i));
+  }
+  WriteFile(regions, MakeTga(18, 9, regionPixels, TTgaKind::Rle24));
+  struct Case {
+    const char* Name;
+    QByteArray Features;
+  };
+  const Case cases[] = {
+      {"same size", MakeTga(18, 9, featurePixels, TTgaKind::TopLeft24)},
+      {"wider", MakeTga(20, 9, std::vector<TColor>(20 * 9, 0x00FFFF), TTgaKind::TopLeft24)},
+      {"lower", MakeTga(18, 4, std::vector<TColor>(18 * 4, 0x00FFFF), TTgaKind::TopLeft24)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WriteFile(features, c.Features);
+    TMapHarness oneByOne;
+    oneByOne->LoadMapRegionsFromFile(regions, false);
+    oneByOne->LoadMapFeaturesFromFile(features, false);
+    TMemoryPicture img;
+    TMemoryRegionList list;
+    TMemoryMemo memo;
+    TMap both(QString(), &img, &list, &memo, uint8_t(6), true, true, 0, 0, 0, 0, 0,
+              TCampaignFiles{QString(), regions, features, QString()});
+    ASSERT_EQ(both.Width(), oneByOne->Width());
+    ASSERT_EQ(both.Height(), oneByOne->Height());
+    ASSERT_EQ(both.RegionCount(), oneByOne->RegionCount());
+    for (int x = 0; x < both.Width(); ++x)
+      for (int y = 0; y < both.Height(); ++y) {
+        const TPixel* a = both.GetPixel(x, y);
+        const TPixel* b = oneByOne->GetPixel(x, y);
+        ASSERT_EQ(a->ColorMapRegions(), b->ColorMapRegions()) << x << ',' << y;
+        ASSERT_EQ(a->ColorMapFeatures(), b->ColorMapFeatures()) << x << ',' << y;
+        ASSERT_EQ(a->Region() ? a->Region()->Color() : kOutside, b->Region() ? b->Region()->Color() : kOutside);
+      }
+    for (int16_t i = 0; i < both.RegionCount(); ++i)
+      EXPECT_EQ(both.GetRegion(i)->PixelCount(), oneByOne->GetRegion(i)->PixelCount());
+  }
+
+  const QString missing = scope.Path(QStringLiteral("missing.tga"));
+  try {
+    TMap broken(QString(), nullptr, nullptr, nullptr, uint8_t(6), true, true, 0, 0, 0, 0, 0,
+                TCampaignFiles{QString(), regions, missing, QString()});
+    ADD_FAILURE() << "a missing features picture read without error";
+  } catch (const TFileError& error) {
+    EXPECT_TRUE(error.Message().contains(missing)) << S(error.Message());
+  }
+}
+
 } // namespace
