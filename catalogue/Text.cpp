@@ -285,6 +285,7 @@ QString DecodeText(const QByteArray& bytes) {
 
 QList<QStringView> SplitLines(QStringView text) {
   QList<QStringView> lines;
+  lines.reserve(text.count(u'\n') + 1); // the list grows once, not a dozen times
   qsizetype from = 0;
   const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct TDecodedPicture;
@@ -227,7 +228,14 @@ private:
   void ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPicture* features = nullptr);
   void ReplaceCells(const TDecodedPicture& picture);
   void GrowToPicture(const TDecodedPicture& picture);
-  void ReadResourceLine(QStringView line, int32_t lineNo, const QString& FileName);
+  // A resource line of descr_strat.txt that was read well, to be placed.
+  struct TStratLine {
+    int16_t x, y;
+    QString Name;
+    std::optional<int32_t> Amount;
+  };
+  std::optional<TStratLine> ReadResourceLine(QStringView line, int32_t lineNo, const QString& FileName);
+  void PlaceStratLines(const std::vector<TStratLine>& found);
   std::vector<TPixel>& NewCellBlock(size_t count);
   void PickUpRess(std::vector<TPixel>& block) const;
   std::vector<TPixel*> CandidateCells(const TRegion* region) const;

@@ -11,6 +11,7 @@
 #include "model/Map.h"
 
 #include <cmath>
+#include <QVarLengthArray>
 #include <optional>
 
 namespace {
@@ -80,12 +81,45 @@ void TMap::LoadRes(const QStringList& lines, const QString& FileName) {
 }
 
 void TMap::LoadRes(const QList<QStringView>& lines, const QString& FileName) {
-  // Lines are counted in 32 bits: scripts of more than 32767 lines exist.
+  // Every line is read (and warned about) first, then the resources are
+  // placed in the order of their lines. Lines are counted in 32 bits:
+  // scripts of more than 32767 lines exist.
+  std::vector<TStratLine> found;
   for (qsizetype i = 0; i < lines.size(); ++i)
-    ReadResourceLine(lines[i], int32_t(i + 1), FileName);
+    if (std::optional<TStratLine> read = ReadResourceLine(lines[i], int32_t(i + 1), FileName))
+      found.push_back(std::move(*read));
+  PlaceStratLines(found);
 }
 
-void TMap::ReadResourceLine(QStringView line, int32_t lineNo, const QString& FileName) {
+// Placing a resource waits on its cell, then on the cell's region, then on
+// the region's lists, and the lines name cells all over the map, so each is
+// likely out of the cache. They are asked for some lines ahead, a stage a
+// time, so that the waits of several lines overlap.
+void TMap::PlaceStratLines(const std::vector<TStratLine>& found) {
+  constexpr size_t kAhead = 4;
+  const auto cellOf = [&](size_t k) { return GetPixel(found[k].x, found[k].y); };
+  for (size_t i = 0; i < found.size(); ++i) {
+    if (i + 3 * kAhead < found.size())
+      if (const TPixel* cell = cellOf(i + 3 * kAhead))
+        __builtin_prefetch(cell);
+    if (i + 2 * kAhead < found.size())
+      if (const TPixel* cell = cellOf(i + 2 * kAhead); cell && cell->f_RegionNo >= 0)
+        __builtin_prefetch(&RegionByNo(cell->f_RegionNo)->f_ResLists);
+    if (i + kAhead < found.size())
+      if (const TPixel* cell = cellOf(i + kAhead); cell && cell->f_RegionNo >= 0)
+        for (const auto& list : RegionByNo(cell->f_RegionNo)->f_ResLists)
+          __builtin_prefetch(list.get());
+    const TStratLine& line = found[i];
+    TRes* res = AddResVisibleByXY(line.x, line.y, line.Name, QString());
+    if (line.Amount) {
+      f_WritesAmounts = true;
+      if (res && res->Amount() < 0)
+        res->SetAmount(*line.Amount);
+    }
+  }
+}
+
+std::optional<TMap::TStratLine> TMap::ReadResourceLine(QStringView line, int32_t lineNo, const QString& FileName) {
   qsizetype start = 0;
   while (start < line.size() && IsBlank(line[start]))
     ++start;
@@ -94,8 +128,11 @@ void TMap::ReadResourceLine(QStringView line, int32_t lineNo, const QString& Fil
     ++end;
   const QStringView first = line.sliced(start, end - start);
   if (!BeginsWithKeyword(first))
-    return; // every other statement of the script
-  const auto formatWarning = [&] { Warn(Warning(QStringLiteral("Ошибка формата"), FileName, lineNo, line)); };
+    return std::nullopt; // every other statement of the script
+  const auto formatWarning = [&] {
+    Warn(Warning(QStringLiteral("Ошибка формата"), FileName, lineNo, line));
+    return std::nullopt;
+  };
   if (first.size() != kKeywordLength)
     return formatWarning();
 
@@ -103,9 +140,14 @@ void TMap::ReadResourceLine(QStringView line, int32_t lineNo, const QString& Fil
   const qsizetype comment = rest.indexOf(u';');
   if (comment >= 0)
     rest.truncate(comment);
-  QList<QStringView> pieces = rest.split(u',');
-  for (QStringView& piece : pieces)
-    piece = TrimmedOfControls(piece);
+  // Up to six pieces tell every case apart: more than five is too many even
+  // after an empty last piece is dropped.
+  QVarLengthArray<QStringView, 6> pieces;
+  for (const QStringView piece : rest.tokenize(u',')) {
+    pieces.append(TrimmedOfControls(piece));
+    if (pieces.size() == 6)
+      break;
+  }
   if (pieces.size() > 1 && pieces.last().isEmpty())
     pieces.removeLast();
   if (pieces.size() != 3 && pieces.size() != 4)
@@ -131,15 +173,10 @@ void TMap::ReadResourceLine(QStringView line, int32_t lineNo, const QString& Fil
   if (!quotes.isEmpty()) {
     Warn(Warning(QStringLiteral("Ошибка чтения числа"), FileName, lineNo, line) + QStringLiteral("\r\n") +
          quotes.join(QStringLiteral("\r\n")));
-    return;
+    return std::nullopt;
   }
   // Coordinates are 16-bit: the low 16 bits of the number, read as signed.
-  TRes* res = AddResVisibleByXY(int16_t(uint16_t(*x)), int16_t(uint16_t(*y)), name.toString(), QString());
-  if (withAmount) {
-    f_WritesAmounts = true;
-    if (res && res->Amount() < 0)
-      res->SetAmount(*amount);
-  }
+  return TStratLine{int16_t(uint16_t(*x)), int16_t(uint16_t(*y)), name.toString(), amount};
 }
 
 QString TMap::DescrStrat() const {
