@@ -11,11 +11,11 @@
 namespace {
 
 // Campaigns are built once per size: building the largest takes seconds.
-TBenchCampaign& Campaign(int width) {
-  static std::map<int, std::unique_ptr<TBenchCampaign>> made;
-  auto& campaign = made[width];
+TBenchCampaign& Campaign(int width, int height) {
+  static std::map<std::pair<int, int>, std::unique_ptr<TBenchCampaign>> made;
+  auto& campaign = made[{width, height}];
   if (!campaign)
-    campaign = std::make_unique<TBenchCampaign>(width, width / 2, width * (width / 2) / 200);
+    campaign = std::make_unique<TBenchCampaign>(width, height, width * height / 200);
   return *campaign;
 }
 
@@ -30,7 +30,7 @@ void Fill(benchmark::State& state, int width, int height) {
 }
 
 void Render(benchmark::State& state, int scale, const QRect& view) {
-  TMap& map = Campaign(1024).Map();
+  TMap& map = Campaign(1024, 512).Map();
   map.SetScale(int16_t(scale));
   QImage image(view.size(), QImage::Format_RGB32);
   for (auto _ : state) {
@@ -62,8 +62,8 @@ BENCHMARK(BM_RenderView)->Arg(1)->Arg(6)->Arg(64)->Arg(256)->Unit(benchmark::kMi
 // What the window does on a mouse move: the cursor moves one cell, the hover
 // line is made, and the two cells that changed are drawn.
 void BM_CursorMove(benchmark::State& state) {
-  const int width = int(state.range(0)), height = width / 2;
-  TBenchCampaign& campaign = Campaign(width);
+  const int width = int(state.range(0)), height = int(state.range(1));
+  TBenchCampaign& campaign = Campaign(width, height);
   TMap& map = campaign.Map();
   map.SetScale(6);
   campaign.Picture.Changed.clear();
@@ -81,6 +81,12 @@ void BM_CursorMove(benchmark::State& state) {
     benchmark::DoNotOptimize(cell.constBits());
   }
 }
-BENCHMARK(BM_CursorMove)->Arg(256)->Arg(4096)->Unit(benchmark::kNanosecond);
+// A small map, the largest real mods, the default size limit, extended games.
+BENCHMARK(BM_CursorMove)
+    ->Args({256, 128})
+    ->Args({1020, 624})
+    ->Args({4096, 2048})
+    ->Args({5456, 2464})
+    ->Unit(benchmark::kNanosecond);
 
 } // namespace
