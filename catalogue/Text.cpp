@@ -196,23 +196,26 @@ QString AsciiLower(QStringView text) {
   return out;
 }
 
-QString TrimControls(QStringView text) {
+QStringView TrimmedOfControls(QStringView text) {
   qsizetype b = 0, e = text.size();
   while (b < e && text[b].unicode() <= 32)
     ++b;
   while (e > b && text[e - 1].unicode() <= 32)
     --e;
-  return text.mid(b, e - b).toString();
+  return text.mid(b, e - b);
 }
 
-QString TrimBlanks(QStringView text) {
+QStringView TrimmedOfBlanks(QStringView text) {
   qsizetype b = 0, e = text.size();
   while (b < e && IsBlank(text[b]))
     ++b;
   while (e > b && IsBlank(text[e - 1]))
     --e;
-  return text.mid(b, e - b).toString();
+  return text.mid(b, e - b);
 }
+
+QString TrimControls(QStringView text) { return TrimmedOfControls(text).toString(); }
+QString TrimBlanks(QStringView text) { return TrimmedOfBlanks(text).toString(); }
 
 QString TrimBlanks(const QString& text) {
   if (text.isEmpty() || (!IsBlank(text.front()) && !IsBlank(text.back())))

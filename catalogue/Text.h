@@ -39,9 +39,11 @@ QString AsciiLower(QStringView text);
 
 // Trim every character with a code of 32 or less.
 QString TrimControls(QStringView text);
+QStringView TrimmedOfControls(QStringView text);
 // Trim blanks (U+0020) and tabs only.
 QString TrimBlanks(QStringView text);
 QString TrimBlanks(const QString& text);
+QStringView TrimmedOfBlanks(QStringView text);
 inline bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 // What a line of the game's description files says: from its first

@@ -221,6 +221,7 @@ private:
                                int16_t n_Triumph, int16_t n_FarmingLevel);
   TRegion* FindOrAddRegion(TColor c);
   int16_t ColorPosition(TColor c, bool* found) const;
+  void NumberRegions() const; // brings every f_Ind up to date
   void AppendRegionItem(TRegion* region);
   TRegion* CreateDescribedRegion(const TRegionBlock& block);
   // Both pictures of a new map; see MapImages.cpp.
@@ -252,7 +253,6 @@ private:
   // thousand regions inserts them one by one, and renumbering the ones after
   // each insert would visit every region again and again.
   mutable size_t f_IndsFrom = SIZE_MAX;
-  void NumberRegions() const;
   std::vector<TRegion*> f_RegionsNamed;                // those of the description, in file order
   int16_t f_SeaPrimaryInd = 0;
   int16_t f_Width = 0;

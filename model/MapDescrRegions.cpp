@@ -34,15 +34,6 @@ QList<QStringView> Words(QStringView text) {
   return words;
 }
 
-// Blanks and tabs trimmed from both ends.
-QStringView TrimmedOfBlanks(QStringView text) {
-  while (!text.isEmpty() && IsBlank(text.front()))
-    text = text.sliced(1);
-  while (!text.isEmpty() && IsBlank(text.back()))
-    text.chop(1);
-  return text;
-}
-
 // "legion: Name" gives Name; any other line gives a null string.
 QString LegionName(QStringView content) {
   const qsizetype colon = content.indexOf(u':');

@@ -22,25 +22,9 @@ constexpr qsizetype kKeywordLength = 8;
 bool EndsWord(QChar c) { return c == u' ' || c == u'\t' || c == u','; }
 
 // Whether `word` begins with "resource" in any letter case. Most lines of the
-// script are other statements, so this is asked without making a string:
-// c | 0x20 is the keyword's lower-case letter only for that letter in
-// either case.
+// script are other statements, so this is asked without making a string.
 bool BeginsWithKeyword(QStringView word) {
-  if (word.size() < kKeywordLength)
-    return false;
-  for (qsizetype i = 0; i < kKeywordLength; ++i)
-    if ((word[i].unicode() | 0x20) != kKeyword[i])
-      return false;
-  return true;
-}
-
-// `text` without the characters up to U+0020 at either end.
-QStringView TrimmedOfControls(QStringView text) {
-  while (!text.isEmpty() && text.front().unicode() <= 32)
-    text = text.sliced(1);
-  while (!text.isEmpty() && text.back().unicode() <= 32)
-    text.chop(1);
-  return text;
+  return word.size() >= kKeywordLength && EqualsAsciiAnyCase(word.first(kKeywordLength), kKeyword);
 }
 
 // A whole number from 0 to 2147483647, or nothing.
