@@ -132,6 +132,8 @@ int16_t ClampRound16(double v, int16_t lo, int16_t hi) {
 }
 
 namespace {
+char16_t AsciiLowerChar(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+
 char16_t FoldChar(char16_t c) {
   if ((c >= u'A' && c <= u'Z') || (c >= 0x0410 && c <= 0x042F))
     return char16_t(c + 32);
@@ -191,8 +193,7 @@ QString AsciiUpper(QStringView text) {
 QString AsciiLower(QStringView text) {
   QString out = text.toString();
   for (QChar& ch : out)
-    if (ch >= u'A' && ch <= u'Z')
-      ch = QChar(char16_t(ch.unicode() + 32));
+    ch = QChar(AsciiLowerChar(ch.unicode()));
   return out;
 }
 
@@ -239,13 +240,9 @@ QStringView LineContent(QStringView line) {
 bool EqualsAsciiAnyCase(QStringView text, QStringView lower) {
   if (text.size() != lower.size())
     return false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    char16_t c = text[i].unicode();
-    if (c >= u'A' && c <= u'Z')
-      c = char16_t(c + 32);
-    if (c != lower[i].unicode())
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (AsciiLowerChar(text[i].unicode()) != lower[i].unicode())
       return false;
-  }
   return true;
 }
 

@@ -162,8 +162,8 @@ public:
   void Repaint(int x, int y);
   void Repaint();
   void RepaintRessVisible();
-  // The one drawing rule of a cell at the current scale (inline: the renderer
-  // asks it for every cell it draws).
+  // The one drawing rule of a cell at the current scale; the renderer draws
+  // from CellLooks(), made with the same functions.
   // What a cell shows: its last resource, else its terrain feature, else its
   // colour in the region picture.
   static TColor FillOf(const TPixel& cell) {
@@ -171,19 +171,21 @@ public:
            : cell.IsFeatures() ? cell.ColorMapFeatures()
                                : cell.ColorMapRegions();
   }
+  // The frame of a cell that is neither the cursor nor the selection follows
+  // from its number of resources; only the cursor and the selection are
+  // framed at scales 1 and 2.
+  TColor FrameOf(int16_t resources) const {
+    return resources > 1 ? f_ColorMultiResBorder : resources == 1 ? f_ColorResBorder : f_ColorBorder;
+  }
+  bool FramedOf(int16_t resources) const { return f_Scale > 2 && (resources > 0 ? f_IsResBorder : f_IsBorder); }
   TCellLook CellLook(const TPixel& cell) const {
     const int x = cell.x(), y = cell.y();
     const bool sel = IsSel(x, y), cur = IsCur(x, y);
     const int16_t resources = cell.ResCount();
     TCellLook look;
-    look.Frame = sel              ? f_ColorSel
-                 : cur            ? f_ColorCur
-                 : resources > 1  ? f_ColorMultiResBorder
-                 : resources == 1 ? f_ColorResBorder
-                                  : f_ColorBorder;
+    look.Frame = sel ? f_ColorSel : cur ? f_ColorCur : FrameOf(resources);
     look.Fill = FillOf(cell);
-    // Only the cursor and the selection are framed at scales 1 and 2.
-    look.Framed = sel || cur || (f_Scale > 2 && (resources > 0 ? f_IsResBorder : f_IsBorder));
+    look.Framed = sel || cur || FramedOf(resources);
     return look;
   }
 

@@ -21,13 +21,6 @@ namespace {
 // a few sequential streams.
 constexpr int kBand = 16;
 
-// Row `row` of the picture, or null when the picture has no such row.
-const TColor* PictureRow(const TDecodedPicture& picture, int row) {
-  if (row < 0 || row >= picture.Height)
-    return nullptr;
-  return &picture.Pixels[size_t(row) * size_t(picture.Width)];
-}
-
 #ifdef __SSE2__
 // Four pixels from each of four rows become four cells of each of four
 // columns: the classic 4 x 4 transpose in vector registers.
@@ -62,7 +55,7 @@ std::unique_ptr<TColor[]> GridOrder(const TDecodedPicture& picture, int width, i
       const int count = std::min(4, height - y0);
       const TColor* rows[4] = {};
       for (int k = 0; k < count; ++k)
-        rows[k] = PictureRow(picture, mapHeight - 1 - (y0 + k));
+        rows[k] = picture.Row(mapHeight - 1 - (y0 + k));
 #ifdef __SSE2__
       if (count == 4 && band == kBand && rows[0] && rows[3]) {
         for (int x = 0; x < kBand; x += 4)
@@ -126,8 +119,7 @@ void TMap::LoadPictures(const QString& regionsFile, const QString& featuresFile)
   }
   if (features && regions.Width > 0 && regions.Height > 0 && features->Width == regions.Width &&
       features->Height == regions.Height) {
-    ForgetCellLooks();
-    ReadRegionsFirstTime(regions, &*features);
+    ReadRegionsFirstTime(regions, &*features); // a new map has no looks to forget
     return;
   }
   LoadMapRegions(regions, false);

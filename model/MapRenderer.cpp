@@ -186,11 +186,9 @@ void RenderMap(const TMap& map, const QRect& rect, QImage& target) {
   const int cx0 = left / s, cx1 = (right - 1) / s;   // cell columns, inclusive
   const int cr0 = top / s, cr1 = (bottom - 1) / s;   // cell rows from the top, inclusive
 
-  // The frame of a cell that is neither the cursor nor the selection follows
-  // from its number of resources alone.
-  const bool bigScale = s > 2;
-  const QRgb frames[3] = {Screen(map.ColorBorder()), Screen(map.ColorResBorder()), Screen(map.ColorMultiResBorder())};
-  const bool framed[3] = {bigScale && map.IsBorder(), bigScale && map.IsResBorder(), bigScale && map.IsResBorder()};
+  // A plain look keeps the number of resources (0 to 2) its frame follows from.
+  const QRgb frames[3] = {Screen(map.FrameOf(0)), Screen(map.FrameOf(1)), Screen(map.FrameOf(2))};
+  const bool framed[3] = {map.FramedOf(0), map.FramedOf(1), map.FramedOf(2)};
   const uint32_t* looks = map.CellLooks();
 
   // Within a row of cells every frame row of the picture is the same, and so

@@ -21,6 +21,12 @@ struct TDecodedPicture {
       return TColor(0xFFFFFFFF);
     return Pixels[size_t(yFromTop) * size_t(Width) + size_t(x)];
   }
+  // Row y counted from the top, or null outside.
+  const TColor* Row(int yFromTop) const {
+    if (yFromTop < 0 || yFromTop >= Height)
+      return nullptr;
+    return &Pixels[size_t(yFromTop) * size_t(Width)];
+  }
 };
 
 // The largest side a map can have: cell coordinates are 16-bit.
