@@ -8,9 +8,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 TCampaignFiles TCampaignFiles::InFolder(const QString& folder) {
   return {JoinPath(folder, QStringLiteral("descr_regions.txt")), JoinPath(folder, QStringLiteral("map_regions.tga")),
@@ -81,22 +78,6 @@ TRegion* TMap::GetRegionNamed(int16_t Index) const {
 }
 
 namespace {
-
-// A block of a million cells is first written cell after cell; in huge pages,
-// where the system gives them on request, that takes a few page faults
-// instead of thousands.
-void AdviseHugePages(const void* data, size_t bytes) {
-#ifdef __linux__
-  constexpr uintptr_t kHuge = uintptr_t(2) << 20;
-  const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
-  const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kHuge - 1);
-  if (to > from)
-    madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#else
-  (void)data;
-  (void)bytes;
-#endif
-}
 
 template <typename Test>
 int16_t CountRegions(const std::vector<TRegion*>& regions, Test test) {
@@ -233,14 +214,9 @@ void TMap::MakeGridTable() {
     f_Grid[i] = f_GridBlock + i;
 }
 
-std::vector<TPixel>& TMap::NewCellBlock(size_t count) {
-  f_CellBlocks.emplace_back();
-  f_CellBlocks.back().reserve(count); // never grows past this, so cells keep their addresses
-  AdviseHugePages(f_CellBlocks.back().data(), count * sizeof(TPixel));
-  return f_CellBlocks.back();
-}
+TCellBlock& TMap::NewCellBlock(size_t count) { return f_CellBlocks.emplace_back(count); }
 
-void TMap::PickUpRess(std::vector<TPixel>& block) const {
+void TMap::PickUpRess(TCellBlock& block) const {
   if (f_RessVisible.empty())
     return;
   // Resources by cell, each list in the order of f_RessVisible.
@@ -267,7 +243,7 @@ void TMap::Resize(int16_t NewWidth, int16_t NewHeight, bool IsRepaint) {
   // leave the grid stay alive in their blocks, since regions may list them.
   const int keepW = std::min(w, nw), keepH = std::min(h, nh);
   std::vector<TPixel*> grid(size_t(nw) * size_t(nh));
-  std::vector<TPixel>& block = NewCellBlock(grid.size() - size_t(keepW) * size_t(keepH));
+  TCellBlock& block = NewCellBlock(grid.size() - size_t(keepW) * size_t(keepH));
   for (int x = 0; x < nw; ++x) {
     for (int y = 0; y < nh; ++y) {
       TPixel*& slot = grid[size_t(x) * size_t(nh) + size_t(y)];
@@ -275,11 +251,9 @@ void TMap::Resize(int16_t NewWidth, int16_t NewHeight, bool IsRepaint) {
         slot = CellAt(size_t(x) * size_t(h) + size_t(y));
       } else if (x < keepW) {
         const TPixel* top = CellAt(size_t(x) * size_t(h) + size_t(h - 1));
-        block.push_back(TPixel(this, -1, int16_t(x), int16_t(y), top->ColorMapRegions(), top->ColorMapFeatures()));
-        slot = &block.back();
+        slot = &block.Append(TPixel(this, -1, int16_t(x), int16_t(y), top->ColorMapRegions(), top->ColorMapFeatures()));
       } else {
-        block.push_back(TPixel(this, -1, int16_t(x), int16_t(y), f_ColorSea, 0));
-        slot = &block.back();
+        slot = &block.Append(TPixel(this, -1, int16_t(x), int16_t(y), f_ColorSea, 0));
       }
     }
   }

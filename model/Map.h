@@ -4,6 +4,7 @@
 #include "catalogue/RelName.h"
 #include "catalogue/ResName.h"
 #include "catalogue/Types.h"
+#include "model/CellBlock.h"
 #include "model/Controls.h"
 #include "model/DPixel.h"
 #include "model/Pixel.h"
@@ -239,8 +240,8 @@ private:
   };
   std::optional<TStratLine> ReadResourceLine(QStringView line, int32_t lineNo, const QString& FileName);
   void PlaceStratLines(const std::vector<TStratLine>& found);
-  std::vector<TPixel>& NewCellBlock(size_t count);
-  void PickUpRess(std::vector<TPixel>& block) const;
+  TCellBlock& NewCellBlock(size_t count);
+  void PickUpRess(TCellBlock& block) const;
   std::vector<TPixel*> CandidateCells(const TRegion* region) const;
   TRes* FindPlaced(const TResList* list, int16_t x, int16_t y) const;
   uint32_t PlainLook(const TPixel& cell) const;
@@ -270,7 +271,7 @@ private:
   std::vector<TPixel*> f_Grid;
   mutable std::vector<uint32_t> f_CellLooks; // see CellLooks()
   mutable uint32_t f_CellLooksGeneration = 0; // of the catalogue's colours
-  std::vector<std::vector<TPixel>> f_CellBlocks;   // every cell ever made; blocks never grow
+  std::vector<TCellBlock> f_CellBlocks;            // every cell ever made
   std::vector<TDPixelColumn> f_DPixels;            // one column per point column u
   std::vector<std::unique_ptr<TRes>> f_RessVisible;
   std::vector<std::unique_ptr<TRes>> f_RessInvisible;

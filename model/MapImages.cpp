@@ -150,45 +150,51 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPi
 
   // The cells, in one block in grid order, each with the region of its colour:
   // regions come in the order the columns meet their colours, from the bottom
-  // up. A column crosses many regions, and the next column the same ones
-  // again, so colours already met are remembered and only a new colour
-  // searches the regions (a colour's first region stays while regions are added).
-  std::vector<TPixel>& block = NewCellBlock(count);
+  // up. A column crosses a region in runs of one colour, and the next column
+  // crosses the same regions again: each run looks its colour up once, among
+  // the colours already met, and only a new colour searches the regions (a
+  // colour's first region stays while regions are added).
+  TCellBlock& block = NewCellBlock(count);
   std::vector<size_t> cellsOf;
   std::vector<size_t> citiesAndPorts;
   TRecentColors recent;
-  TColor lastColor = kBlack;
-  int32_t lastNo = -1;
   bool capped = false;
+  const auto regionOf = [&](TColor c) {
+    TRecentColors::TEntry& entry = recent.At(c);
+    if (entry.Color != c) {
+      const TRegion* region = FindOrAddRegion(c);
+      entry = {c, region ? region->f_No : -1};
+      capped = capped || !region;
+    }
+    return entry.No;
+  };
   for (int x = 0; x < w; ++x) {
-    for (int y = 0; y < h; ++y) {
-      const size_t i = size_t(x) * size_t(h) + size_t(y);
-      const TColor c = colors[i];
+    const size_t column = size_t(x) * size_t(h);
+    TColor* const colorOf = &colors[column];
+    const TColor* const featureOf = featureColors ? &featureColors[column] : nullptr;
+    for (int y = 0; y < h;) {
+      const TColor c = colorOf[y];
+      int end = y + 1;
+      while (end < h && colorOf[end] == c)
+        ++end;
       int32_t no = -1;
       if (c == kBlack || c == kWhite) {
-        citiesAndPorts.push_back(i);
-      } else {
-        if (lastNo < 0 || c != lastColor) {
-          lastColor = c;
-          TRecentColors::TEntry& entry = recent.At(c);
-          if (entry.Color != c) {
-            const TRegion* region = FindOrAddRegion(c);
-            entry = {c, region ? region->f_No : -1};
-            capped = capped || !region;
-          }
-          lastNo = entry.No;
-          if (lastNo >= 0 && cellsOf.size() <= size_t(lastNo))
-            cellsOf.resize(size_t(lastNo) + 1, 0);
-        }
-        no = lastNo;
-        if (no >= 0)
-          ++cellsOf[size_t(no)];
+        for (int k = y; k < end; ++k)
+          citiesAndPorts.push_back(column + size_t(k));
+      } else if ((no = regionOf(c)) >= 0) {
+        if (cellsOf.size() <= size_t(no))
+          cellsOf.resize(size_t(no) + 1, 0);
+        cellsOf[size_t(no)] += size_t(end - y);
       }
-      block.push_back(TPixel(this, no, int16_t(x), int16_t(y), c, featureColors ? featureColors[i] : 0));
-      colors[i] = no; // from here on the buffer holds region numbers
+      block.Append(size_t(end - y), [&](void* where, size_t k) {
+        const int16_t cy = int16_t(y + int(k));
+        new (where) TPixel(this, no, int16_t(x), cy, c, featureOf ? featureOf[cy] : 0);
+      });
+      std::fill(colorOf + y, colorOf + end, TColor(no)); // from here on the buffer holds region numbers
+      y = end;
     }
   }
-  f_GridBlock = block.data(); // the block never grows, so the cells stay put
+  f_GridBlock = block.begin(); // the block never grows, so the cells stay put
 
   // Cities and ports belong to the region around them. Their regions are
   // found first, so that each region's cell list is sized once, exactly.
@@ -198,26 +204,36 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPi
     owners.push_back(FindOrAddRegion(block[i].ColorRegion()));
     capped = capped || !owners.back();
   }
-  cellsOf.resize(f_RegionStore.size(), 0);
+  std::vector<size_t> ownedOf(f_RegionStore.size(), 0);
   for (const TRegion* region : owners)
     if (region)
-      ++cellsOf[size_t(region->f_No)];
-  for (size_t n = 0; n < cellsOf.size(); ++n)
-    f_RegionStore[n]->f_Pixels.reserve(f_RegionStore[n]->f_Pixels.size() + cellsOf[n]);
+      ++ownedOf[size_t(region->f_No)];
+  // Each list is sized once, with room for the cities and ports that join it
+  // in their places afterwards; its other cells are then written in runs.
+  cellsOf.resize(f_RegionStore.size(), 0);
+  std::vector<TPixel**> next(cellsOf.size());
+  for (size_t n = 0; n < cellsOf.size(); ++n) {
+    std::vector<TPixel*>& cells = f_RegionStore[n]->f_Pixels;
+    const size_t old = cells.size();
+    cells.reserve(old + cellsOf[n] + ownedOf[n]);
+    cells.resize(old + cellsOf[n]);
+    next[n] = cells.data() + old;
+  }
   // Region numbers come from the small buffer, not from the cells: that pass
   // would read every cell again.
   const std::unique_ptr<int32_t[]> numbers = std::move(colors);
-  std::vector<TPixel*>* cells = nullptr;
-  int32_t cellsNo = -1;
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < count;) {
     const int32_t no = numbers[i];
-    if (no < 0)
-      continue;
-    if (no != cellsNo) {
-      cellsNo = no;
-      cells = &f_RegionStore[size_t(no)]->f_Pixels;
+    size_t end = i + 1;
+    while (end < count && numbers[end] == no)
+      ++end;
+    if (no >= 0) {
+      TPixel** out = next[size_t(no)];
+      for (size_t k = i; k < end; ++k)
+        *out++ = &block[k];
+      next[size_t(no)] = out;
     }
-    cells->push_back(&block[i]);
+    i = end;
   }
   for (size_t k = 0; k < owners.size(); ++k)
     if (owners[k])
@@ -243,11 +259,11 @@ void TMap::ReplaceCells(const TDecodedPicture& picture) {
   // The regions keep their former cells; the grid gets new cells without region.
   const std::unique_ptr<TColor[]> colors = GridOrder(picture, w, h, f_Height);
   MakeGridTable();
-  std::vector<TPixel>& block = NewCellBlock(size_t(w) * size_t(h));
+  TCellBlock& block = NewCellBlock(size_t(w) * size_t(h));
   for (int x = 0; x < w; ++x) {
     for (int y = 0; y < h; ++y) {
-      block.push_back(TPixel(this, -1, int16_t(x), int16_t(y), colors[size_t(x) * size_t(h) + size_t(y)], 0));
-      f_Grid[size_t(x) * size_t(f_Height) + size_t(y)] = &block.back();
+      f_Grid[size_t(x) * size_t(f_Height) + size_t(y)] =
+          &block.Append(TPixel(this, -1, int16_t(x), int16_t(y), colors[size_t(x) * size_t(h) + size_t(y)], 0));
     }
   }
   PickUpRess(block);

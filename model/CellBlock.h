@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/Pixel.h"
+
+#include <cstddef>
+#include <memory>
+#include <new>
+
+// Cells made together, in one allocation that never moves: regions and the
+// grid point at them. Its room is fixed when the block is made, and cells are
+// appended until it is full; they live as long as the block.
+class TCellBlock {
+public:
+  explicit TCellBlock(size_t capacity);
+  ~TCellBlock();
+  TCellBlock(TCellBlock&& other) noexcept;
+  TCellBlock(const TCellBlock&) = delete;
+  TCellBlock& operator=(const TCellBlock&) = delete;
+  TCellBlock& operator=(TCellBlock&&) = delete;
+
+  size_t size() const { return f_Size; }
+  TPixel* begin() const { return f_Cells; }
+  TPixel* end() const { return f_Cells + f_Size; }
+  TPixel& operator[](size_t i) const { return f_Cells[i]; }
+
+  TPixel& Append(TPixel&& cell) { return *new (f_Cells + f_Size++) TPixel(std::move(cell)); }
+  // Appends `count` cells at once: make(where, k) constructs the k-th of them
+  // at `where` and must not throw. The loop keeps the cells' address in a
+  // register, where one append after another would reload the block's size
+  // from memory for every cell.
+  template <typename Make>
+  void Append(size_t count, Make make) {
+    TPixel* const first = f_Cells + f_Size;
+    for (size_t k = 0; k < count; ++k)
+      make(static_cast<void*>(first + k), k);
+    f_Size += count;
+  }
+
+private:
+  struct TFree {
+    void operator()(TPixel* cells) const;
+  };
+  std::unique_ptr<TPixel, TFree> f_Storage;
+  TPixel* f_Cells;
+  size_t f_Size = 0;
+};
