@@ -71,6 +71,23 @@ std::unique_ptr<TColor[]> GridOrder(const TDecodedPicture& picture, int width, i
   return colors;
 }
 
+// The end of the run of colour `c` that goes on at `from`: the first place
+// from there up to `to` that holds another colour, or `to`.
+inline int RunEnd(const TColor* colors, int from, int to, TColor c) {
+#ifdef __SSE2__
+  const __m128i key = _mm_set1_epi32(int(c));
+  for (; from + 4 <= to; from += 4) {
+    const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + from)), key);
+    const int mask = _mm_movemask_ps(_mm_castsi128_ps(same));
+    if (mask != 0xF)
+      return from + __builtin_ctz(unsigned(~mask));
+  }
+#endif
+  while (from < to && colors[from] == c)
+    ++from;
+  return from;
+}
+
 // Region numbers of recently met colours, by a hash of the colour. Black
 // marks an empty entry: cities never look their colour up.
 class TRecentColors {
@@ -145,7 +162,7 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPi
   f_Width = int16_t(w); // the first picture sets the size as it is, without the limits
   f_Height = int16_t(h);
   const size_t count = size_t(w) * size_t(h);
-  std::unique_ptr<TColor[]> colors = GridOrder(picture, w, h, h);
+  const std::unique_ptr<TColor[]> colors = GridOrder(picture, w, h, h);
   const std::unique_ptr<TColor[]> featureColors = features ? GridOrder(*features, w, h, h) : nullptr;
 
   // The cells, in one block in grid order, each with the region of its colour:
@@ -155,6 +172,13 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPi
   // the colours already met, and only a new colour searches the regions (a
   // colour's first region stays while regions are added).
   TCellBlock& block = NewCellBlock(count);
+  // A column's run of a region's cells, to join the region's list later.
+  struct TRun {
+    uint32_t First; // the grid number of its first cell
+    int16_t No;
+    uint16_t Count;
+  };
+  std::vector<TRun> runs;
   std::vector<size_t> cellsOf;
   std::vector<size_t> citiesAndPorts;
   TRecentColors recent;
@@ -170,13 +194,11 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPi
   };
   for (int x = 0; x < w; ++x) {
     const size_t column = size_t(x) * size_t(h);
-    TColor* const colorOf = &colors[column];
+    const TColor* const colorOf = &colors[column];
     const TColor* const featureOf = featureColors ? &featureColors[column] : nullptr;
     for (int y = 0; y < h;) {
       const TColor c = colorOf[y];
-      int end = y + 1;
-      while (end < h && colorOf[end] == c)
-        ++end;
+      const int end = RunEnd(colorOf, y + 1, h, c);
       int32_t no = -1;
       if (c == kBlack || c == kWhite) {
         for (int k = y; k < end; ++k)
@@ -185,12 +207,12 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPi
         if (cellsOf.size() <= size_t(no))
           cellsOf.resize(size_t(no) + 1, 0);
         cellsOf[size_t(no)] += size_t(end - y);
+        runs.push_back({uint32_t(column + size_t(y)), int16_t(no), uint16_t(end - y)});
       }
       block.Append(size_t(end - y), [&](void* where, size_t k) {
         const int16_t cy = int16_t(y + int(k));
         new (where) TPixel(this, no, int16_t(x), cy, c, featureOf ? featureOf[cy] : 0);
       });
-      std::fill(colorOf + y, colorOf + end, TColor(no)); // from here on the buffer holds region numbers
       y = end;
     }
   }
@@ -219,21 +241,11 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPi
     cells.resize(old + cellsOf[n]);
     next[n] = cells.data() + old;
   }
-  // Region numbers come from the small buffer, not from the cells: that pass
-  // would read every cell again.
-  const std::unique_ptr<int32_t[]> numbers = std::move(colors);
-  for (size_t i = 0; i < count;) {
-    const int32_t no = numbers[i];
-    size_t end = i + 1;
-    while (end < count && numbers[end] == no)
-      ++end;
-    if (no >= 0) {
-      TPixel** out = next[size_t(no)];
-      for (size_t k = i; k < end; ++k)
-        *out++ = &block[k];
-      next[size_t(no)] = out;
-    }
-    i = end;
+  for (const TRun& run : runs) {
+    TPixel** const out = next[size_t(run.No)];
+    for (size_t k = 0; k < run.Count; ++k)
+      out[k] = &block[run.First + k];
+    next[size_t(run.No)] = out + run.Count;
   }
   for (size_t k = 0; k < owners.size(); ++k)
     if (owners[k])
