@@ -274,8 +274,12 @@ bool TEngine::ResNameHasRus(const QString& n_Rus, bool CaseSensitive) const {
   return false;
 }
 
-TResName* TEngine::FindResName(const QString& trimmedEng) const {
-  return f_ResNameIndex.value(FoldCase(trimmedEng), nullptr);
+TResName* TEngine::FindResName(QStringView trimmedEng) const {
+  const auto found = [this](QStringView folded) {
+    const auto it = f_ResNameIndex.find(folded);
+    return it == f_ResNameIndex.end() ? nullptr : it->second;
+  };
+  return IsFolded(trimmedEng) ? found(trimmedEng) : found(FoldCase(trimmedEng));
 }
 
 TColor TEngine::FreshColor() const {
@@ -300,13 +304,13 @@ TResName* TEngine::AddResName(const QString& eng, TColor color, const QString& r
   }
   f_ResNames.push_back(std::make_unique<TResName>(int16_t(f_ResNames.size()), eng, color, rus));
   TResName* entry = f_ResNames.back().get();
-  f_ResNameIndex.insert(FoldCase(eng), entry);
+  f_ResNameIndex.insert_or_assign(FoldCase(eng), entry);
   ++f_ResNameColors[color];
   return entry;
 }
 
-TResName* TEngine::FindOrAddResName(const QString& resEng, const QString& resRus) {
-  const QString eng = TrimBlanks(resEng);
+TResName* TEngine::FindOrAddResName(QStringView resEng, const QString& resRus) {
+  const QStringView eng = TrimmedOfBlanks(resEng);
   if (TResName* entry = FindResName(eng)) {
     if (!resRus.isEmpty())
       entry->f_Rus = resRus;
@@ -315,12 +319,12 @@ TResName* TEngine::FindOrAddResName(const QString& resEng, const QString& resRus
   if (eng.isEmpty())
     return nullptr;
   if (f_ResNames.size() >= size_t(kMaxCount16))
-    return AddResName(eng, 0, resRus); // refused, with a notice
-  return AddResName(eng, FreshColor(), resRus);
+    return AddResName(eng.toString(), 0, resRus); // refused, with a notice
+  return AddResName(eng.toString(), FreshColor(), resRus);
 }
 
-TResName* TEngine::FindOrAddResName(const QString& resEng, TColor resColor, const QString& resRus) {
-  const QString eng = TrimBlanks(resEng);
+TResName* TEngine::FindOrAddResName(QStringView resEng, TColor resColor, const QString& resRus) {
+  const QStringView eng = TrimmedOfBlanks(resEng);
   if (TResName* entry = FindResName(eng)) {
     if (!resRus.isEmpty())
       entry->f_Rus = resRus;
@@ -333,5 +337,5 @@ TResName* TEngine::FindOrAddResName(const QString& resEng, TColor resColor, cons
   }
   if (eng.isEmpty())
     return nullptr;
-  return AddResName(eng, resColor, resRus);
+  return AddResName(eng.toString(), resColor, resRus);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -90,8 +91,8 @@ public:
   // The entry for resEng (blanks and tabs around it do not count, letter case
   // does not matter), added with a fresh colour when new; nullptr for an empty
   // name, and when the catalogue already holds 32767 names.
-  TResName* FindOrAddResName(const QString& resEng, const QString& resRus);
-  TResName* FindOrAddResName(const QString& resEng, TColor resColor, const QString& resRus);
+  TResName* FindOrAddResName(QStringView resEng, const QString& resRus);
+  TResName* FindOrAddResName(QStringView resEng, TColor resColor, const QString& resRus);
 
   // What start-up or a reader had to leave out (a full catalogue), for the
   // window or the command line to show; each told once.
@@ -114,7 +115,7 @@ private:
   void LoadRelNames();
   void LoadResNames();
   void LoadModResNames();
-  TResName* FindResName(const QString& trimmedEng) const;
+  TResName* FindResName(QStringView trimmedEng) const;
   const TResName* FirstByEng(const QString& n_Eng) const;
   TColor FreshColor() const;
   TResName* AddResName(const QString& eng, TColor color, const QString& rus);
@@ -143,7 +144,17 @@ private:
   std::vector<std::unique_ptr<TRelName>> f_RelNames;
   // Lookups by folded name and the colours in use: campaigns may bring
   // thousands of names, and a linear search per name would grow square.
-  QHash<QString, TResName*> f_ResNameIndex;
+  // The readers look names up as views of their lines; a name in small
+  // letters already is found without a string of its own.
+  struct TNameHash {
+    using is_transparent = void;
+    size_t operator()(QStringView name) const noexcept { return qHash(name); }
+  };
+  struct TNameEqual {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+  };
+  std::unordered_map<QString, TResName*, TNameHash, TNameEqual> f_ResNameIndex;
   QHash<TColor, int> f_ResNameColors; // how many entries have each colour
   QStringList f_Notices;
   uint32_t f_ResColorsGeneration = 0;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -161,6 +162,10 @@ QString FoldFrom(QString text) {
 } // namespace
 
 QString FoldCase(QStringView text) { return FoldFrom(text.toString()); }
+
+bool IsFolded(QStringView text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return FoldChar(c.unicode()) == c.unicode(); });
+}
 QString FoldCase(const QString& text) { return FoldFrom(text); }
 
 bool EqualFolded(QStringView a, QStringView b) {

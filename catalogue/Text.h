@@ -28,6 +28,8 @@ int32_t ClampRound32(double v, int32_t lo, int32_t hi);
 QString FoldCase(QStringView text);
 QString FoldCase(const QString& text);
 bool EqualFolded(QStringView a, QStringView b);
+// Whether folding would leave the text as it is.
+bool IsFolded(QStringView text);
 
 // Appends the decimal digits of v, as QString::number would, without a
 // string of its own.

@@ -121,7 +121,7 @@ public:
 
   // ---- Placing and editing ----
   TRegion* RegionByXY(int16_t x, int16_t y);
-  TRes* AddResVisibleByXY(int16_t x, int16_t y, const QString& n_Eng, const QString& n_Rus);
+  TRes* AddResVisibleByXY(int16_t x, int16_t y, QStringView n_Eng, const QString& n_Rus);
   TRes* AddResVisibleByXY(int16_t x, int16_t y, TResName* n_ResName);
   TRes* AddResVisibleByXXYY(int32_t xx, int32_t yy, TResName* ResName);
   TRes* AddResVisibleByXXYY(int32_t xx, int32_t yy, int16_t ResNameId);
@@ -232,10 +232,11 @@ private:
   void ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPicture* features = nullptr);
   void ReplaceCells(const TDecodedPicture& picture);
   void GrowToPicture(const TDecodedPicture& picture);
-  // A resource line of descr_strat.txt that was read well, to be placed.
+  // A resource line of descr_strat.txt that was read well, to be placed; its
+  // name is a view of the file's text.
   struct TStratLine {
     int16_t x, y;
-    QString Name;
+    QStringView Name;
     std::optional<int32_t> Amount;
   };
   std::optional<TStratLine> ReadResourceLine(QStringView line, int32_t lineNo, const QString& FileName);

@@ -4,23 +4,29 @@
 #include "catalogue/Text.h"
 #include "model/Map.h"
 
+#include <QVarLengthArray>
 #include <utility>
 
 // What one block of descr_regions.txt gives, with the values a block takes
-// when the file ends before their lines.
+// when the file ends before their lines. The resource line is a view of the
+// file's text, which outlives the block.
 struct TRegionBlock {
   QString Name, LegionName, CapitalName, FactionName, RebelName;
   TColor Color = kVoidColor;
-  QString Resources;
+  QStringView Resources;
   int16_t Triumph = 5;
   int16_t FarmingLevel = 5;
 };
 
 namespace {
 
+// The words of a line: a colour's three numbers, or a few religions with
+// their believers; longer lines take the heap.
+using TWords = QVarLengthArray<QStringView, 8>;
+
 // Maximal runs of characters other than blanks and tabs.
-QList<QStringView> Words(QStringView text) {
-  QList<QStringView> words;
+TWords Words(QStringView text) {
+  TWords words;
   qsizetype from = -1;
   for (qsizetype i = 0; i <= text.size(); ++i) {
     const bool blank = i == text.size() || IsBlank(text[i]);
@@ -45,7 +51,7 @@ QString LegionName(QStringView content) {
 
 // "R G B": each of the first three words adds its rounded value when above 0.
 TColor ColorLine(QStringView content) {
-  const QList<QStringView> words = Words(content);
+  const TWords words = Words(content);
   TColor color = 0;
   for (int i = 0; i < 3 && i < words.size(); ++i) {
     double v = ReadLeadingNumber(words[i]);
@@ -61,7 +67,7 @@ int16_t BlockNumber(QStringView content) { return ClampRound16(ReadLeadingNumber
 
 // The words of a religion line: between the braces of "religions { ... }",
 // or all words of the line.
-QList<QStringView> ReligionWords(QStringView content) {
+TWords ReligionWords(QStringView content) {
   const qsizetype open = content.indexOf(u'{') + 1;  // counted from 1, 0 when none
   const qsizetype close = content.indexOf(u'}') + 1;
   if (open >= 10 && close > open && EqualsAsciiAnyCase(TrimmedOfBlanks(content.first(open - 1)), u"religions"))
@@ -130,7 +136,7 @@ void TMap::LoadDescrRegions(const QList<QStringView>& lines) {
       slot = 6;
       break;
     case 6:
-      block.Resources = content.toString();
+      block.Resources = content;
       slot = 7;
       break;
     case 7:
@@ -143,7 +149,7 @@ void TMap::LoadDescrRegions(const QList<QStringView>& lines) {
       slot = 9;
       break;
     case 9: {
-      const QList<QStringView> words = ReligionWords(content);
+      const TWords words = ReligionWords(content);
       if (words.size() >= 2 && words.size() % 2 == 0) {
         for (qsizetype i = 0; region && i < words.size(); i += 2) {
           const int16_t id = Engine->RelNameIdByName(words[i], false);
@@ -177,11 +183,14 @@ TRegion* TMap::CreateDescribedRegion(const TRegionBlock& block) {
   }
   TRegion* region = InsertRegionByColor(block.Name, block.LegionName, block.CapitalName, block.FactionName,
                                         block.RebelName, block.Color, block.Triumph, block.FarmingLevel);
-  QList<QStringView> pieces = QStringView(block.Resources).split(u',');
-  if (block.Resources.endsWith(u','))
-    pieces.removeLast();
-  for (const QStringView piece : pieces) {
-    TResName* name = Engine->FindOrAddResName(TrimBlanks(piece), QString());
+  // Names between commas; an empty piece is no name, and a comma at the end
+  // closes the list.
+  QStringView names = block.Resources;
+  if (names.endsWith(u','))
+    names.chop(1);
+  region->f_ResLists.reserve(size_t(names.count(u',')) + 1);
+  for (const QStringView piece : names.tokenize(u',')) {
+    TResName* name = Engine->FindOrAddResName(piece, QString());
     if (!name)
       continue;
     region->f_ResLists.push_back(std::make_unique<TResList>(region, name, true));

@@ -17,7 +17,7 @@ TRegion* TMap::RegionByXY(int16_t x, int16_t y) {
   return AdoptRegion(std::make_unique<TRegion>(this, RegionCount(), int16_t(-1), kVoidColor), RegionCount());
 }
 
-TRes* TMap::AddResVisibleByXY(int16_t x, int16_t y, const QString& n_Eng, const QString& n_Rus) {
+TRes* TMap::AddResVisibleByXY(int16_t x, int16_t y, QStringView n_Eng, const QString& n_Rus) {
   // A name joins the catalogue only when the cell has a region to list it.
   if (!RegionByXY(x, y))
     return nullptr;

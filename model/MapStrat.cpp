@@ -81,6 +81,7 @@ void TMap::LoadRes(const QList<QStringView>& lines, const QString& FileName) {
 // time, so that the waits of several lines overlap.
 void TMap::PlaceStratLines(const std::vector<TStratLine>& found) {
   constexpr size_t kAhead = 4;
+  f_RessVisible.reserve(f_RessVisible.size() + found.size());
   const auto cellOf = [&](size_t k) { return GetPixel(found[k].x, found[k].y); };
   for (size_t i = 0; i < found.size(); ++i) {
     if (i + 3 * kAhead < found.size())
@@ -160,7 +161,7 @@ std::optional<TMap::TStratLine> TMap::ReadResourceLine(QStringView line, int32_t
     return std::nullopt;
   }
   // Coordinates are 16-bit: the low 16 bits of the number, read as signed.
-  return TStratLine{int16_t(uint16_t(*x)), int16_t(uint16_t(*y)), name.toString(), amount};
+  return TStratLine{int16_t(uint16_t(*x)), int16_t(uint16_t(*y)), name, amount};
 }
 
 QString TMap::DescrStrat() const {

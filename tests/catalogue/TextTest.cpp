@@ -156,8 +156,10 @@ TEST(TextCase, CatalogueFoldingFollowsItsTable) {
   }
   EXPECT_EQ(FoldCase(u"ЗЕРНО Wine Ёлка"), u"зерно wine ёлка"_s);
   // The string form folds from the first letter that changes.
-  for (const QString& text : {u"wine"_s, u"wINE"_s, u"winЕ"_s, u"Wine"_s, QString()})
+  for (const QString& text : {u"wine"_s, u"wINE"_s, u"winЕ"_s, u"Wine"_s, QString()}) {
     EXPECT_EQ(FoldCase(text), FoldCase(QStringView(text))) << text.toStdString();
+    EXPECT_EQ(IsFolded(text), FoldCase(text) == text) << text.toStdString();
+  }
   EXPECT_TRUE(EqualFolded(u"ЗЕРНО", u"зерно"));
   EXPECT_FALSE(EqualFolded(u"Ђ", u"ђ"));
   EXPECT_FALSE(EqualFolded(u"wine", u"wines"));
