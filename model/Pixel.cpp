@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -58,51 +59,73 @@ TPixel::TPixel(TMap* n_Map, int16_t n_x, int16_t n_y, TColor n_Color) : TPixel(n
   PickUpRess();
 }
 
-TRegion* TPixel::Region() const { return f_RegionNo < 0 ? nullptr : f_Map->RegionByNo(f_RegionNo); }
+static_assert(sizeof(void*) != 8 || sizeof(TPixel) == 24, "a cell of a 64-bit build is three words");
 
-int32_t TPixel::Id() const { return int32_t(f_x) * f_Map->Height() + f_y; }
+TPixel::TPixel(TPixel&& other) noexcept
+    : f_MapOrRess(std::exchange(other.f_MapOrRess, reinterpret_cast<uintptr_t>(other.Map()))),
+      f_RegionNo(other.f_RegionNo), f_x(other.f_x), f_y(other.f_y), f_ColorMapRegions(other.f_ColorMapRegions),
+      f_ColorMapFeatures(other.f_ColorMapFeatures) {
+  static_assert(alignof(TMap) > 1 && alignof(TRess) > 1, "the low bit of f_MapOrRess is free in both pointers");
+}
 
-int32_t TPixel::DId() const { return (2 * int32_t(f_x) + 1) * (2 * int32_t(f_Map->Height()) + 1) + (2 * f_y + 1); }
+TPixel::~TPixel() {
+  if (HoldsRess())
+    delete Ress();
+}
+
+TRegion* TPixel::Region() const { return f_RegionNo < 0 ? nullptr : Map()->RegionByNo(f_RegionNo); }
+
+int32_t TPixel::Id() const { return int32_t(f_x) * Map()->Height() + f_y; }
+
+int32_t TPixel::DId() const { return (2 * int32_t(f_x) + 1) * (2 * int32_t(Map()->Height()) + 1) + (2 * f_y + 1); }
 
 void TPixel::PickUpRess() {
-  for (int32_t i = 0; i < f_Map->ResVisibleCount(); ++i) {
-    TRes* res = f_Map->GetResVisible(i);
+  const TMap* map = Map();
+  for (int32_t i = 0; i < map->ResVisibleCount(); ++i) {
+    TRes* res = map->GetResVisible(i);
     if (res->x() == f_x && res->y() == f_y)
       AddRes(res);
   }
 }
 
 void TPixel::AddRes(TRes* res) {
-  if (!f_Ress)
-    f_Ress = std::make_unique<std::vector<TRes*>>();
-  f_Ress->push_back(res);
+  if (!HoldsRess()) {
+    auto* ress = new TRess{Map(), {res}};
+    f_MapOrRess = reinterpret_cast<uintptr_t>(ress) | 1;
+    return;
+  }
+  Ress()->Ress.push_back(res);
 }
 
 bool TPixel::RemoveRes(TRes* res) {
-  if (!f_Ress)
+  if (!HoldsRess())
     return false;
-  auto it = std::find(f_Ress->begin(), f_Ress->end(), res);
-  if (it == f_Ress->end())
+  std::vector<TRes*>& ress = Ress()->Ress;
+  auto it = std::find(ress.begin(), ress.end(), res);
+  if (it == ress.end())
     return false;
-  f_Ress->erase(it);
-  if (f_Ress->empty())
-    f_Ress.reset();
+  ress.erase(it);
+  if (ress.empty()) {
+    TRess* emptied = Ress();
+    f_MapOrRess = reinterpret_cast<uintptr_t>(emptied->Map);
+    delete emptied;
+  }
   return true;
 }
 
 TRes* TPixel::GetRes(int16_t Index) const {
   if (Index < 0 || Index > ResHigh())
     return nullptr;
-  return (*f_Ress)[size_t(Index)];
+  return Ress()->Ress[size_t(Index)];
 }
 
 void TPixel::DeleteRess() {
   while (TRes* res = Res())
-    if (!f_Map->DeleteResVisible(res))
+    if (!Map()->DeleteResVisible(res))
       RemoveRes(res); // a resource the map does not hold must not stop the loop
 }
 
-TPixel* TPixel::At(int dx, int dy) const { return f_Map->GetPixel(f_x + dx, f_y + dy); }
+TPixel* TPixel::At(int dx, int dy) const { return Map()->GetPixel(f_x + dx, f_y + dy); }
 
 int8_t TPixel::PixelCount() const {
   int8_t count = 0;
@@ -143,7 +166,7 @@ TDPixel* TPixel::GetDPixel(int8_t Index) const {
     return nullptr;
   const int du = Index % 3 - 1;
   const int dv = 1 - Index / 3;
-  return f_Map->GetDPixel(u() + du, v() + dv);
+  return Map()->GetDPixel(u() + du, v() + dv);
 }
 
 TColor TPixel::ColorRegion() const {

@@ -4,7 +4,7 @@
 #include "catalogue/Types.h"
 
 #include <QString>
-#include <memory>
+#include <cstdint>
 #include <vector>
 
 class TDPixel;
@@ -20,7 +20,7 @@ QString FeatureName(TColor c);
 // Sea is red 41 and green 140, whatever the blue.
 inline bool IsSeaColor(TColor c) { return (c & 0xFFFF) == 0x8C29; }
 
-// One cell of the map: one pixel of the region picture. Cells are 32 bytes and
+// One cell of the map: one pixel of the region picture. Cells are 24 bytes and
 // live in blocks owned by the map; a cell's resources take memory only when
 // it has some.
 class TPixel {
@@ -34,10 +34,11 @@ public:
   // A cell of the given region-picture colour, no region.
   TPixel(TMap* n_Map, int16_t n_x, int16_t n_y, TColor n_Color);
 
-  TPixel(TPixel&&) noexcept = default;
-  TPixel& operator=(TPixel&&) noexcept = default;
+  TPixel(TPixel&& other) noexcept;
+  TPixel& operator=(TPixel&&) = delete;
+  ~TPixel();
 
-  TMap* Map() const { return f_Map; }
+  TMap* Map() const { return HoldsRess() ? Ress()->Map : reinterpret_cast<TMap*>(f_MapOrRess); }
   TRegion* Region() const;
   int16_t x() const { return f_x; }
   int16_t y() const { return f_y; }
@@ -58,11 +59,11 @@ public:
   QString StringFeatures() const { return FeatureName(f_ColorMapFeatures); }
 
   // Resources placed on the cell, in the order placed; the last one is shown.
-  int16_t ResCount() const { return f_Ress ? int16_t(f_Ress->size()) : int16_t(0); }
+  int16_t ResCount() const { return HoldsRess() ? int16_t(Ress()->Ress.size()) : int16_t(0); }
   int16_t ResHigh() const { return int16_t(ResCount() - 1); }
   bool HasRes() const { return ResCount() > 0; }
   bool HasMultiRes() const { return ResCount() > 1; }
-  TRes* Res() const { return HasRes() ? f_Ress->back() : nullptr; }
+  TRes* Res() const { return HasRes() ? Ress()->Ress.back() : nullptr; }
   TRes* GetRes(int16_t Index) const;
   void DeleteRess();
 
@@ -107,16 +108,25 @@ private:
   friend class TRegion;
   // Cells made in bulk by the map, which picks up their resources itself.
   TPixel(TMap* n_Map, int32_t n_RegionNo, int16_t n_x, int16_t n_y, TColor n_Regions, TColor n_Features)
-      : f_Map(n_Map), f_RegionNo(n_RegionNo), f_x(n_x), f_y(n_y), f_ColorMapRegions(n_Regions),
-        f_ColorMapFeatures(n_Features) {}
+      : f_MapOrRess(reinterpret_cast<uintptr_t>(n_Map)), f_RegionNo(n_RegionNo), f_x(n_x), f_y(n_y),
+        f_ColorMapRegions(n_Regions), f_ColorMapFeatures(n_Features) {}
   TPixel* At(int dx, int dy) const;
   void PickUpRess();
   void AddRes(TRes* res);
   bool RemoveRes(TRes* res);
 
-  TMap* f_Map;
-  std::unique_ptr<std::vector<TRes*>> f_Ress; // null while the cell holds none
-  int32_t f_RegionNo;                         // the region's number in its map, -1 for none
+  // The resources of a cell that holds some, and the cell's map.
+  struct TRess {
+    TMap* Map;
+    std::vector<TRes*> Ress; // never empty
+  };
+  bool HoldsRess() const { return (f_MapOrRess & 1) != 0; }
+  TRess* Ress() const { return reinterpret_cast<TRess*>(f_MapOrRess & ~uintptr_t(1)); }
+
+  // The map, or while the cell holds resources, its TRess (owned, marked by
+  // the low bit): a map of millions of cells keeps one word per cell for both.
+  uintptr_t f_MapOrRess;
+  int32_t f_RegionNo; // the region's number in its map, -1 for none
   int16_t f_x;
   int16_t f_y;
   TColor f_ColorMapRegions;
