@@ -17,6 +17,10 @@
 #include <random>
 #include <string>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -288,19 +292,36 @@ QString DecodeText(const QByteArray& bytes) {
   return decoder(bytes);
 }
 
+namespace {
+// The first place from `i` on that holds a CR or LF, or `n`; eight
+// characters at a time where the vector unit allows, as most are neither.
+qsizetype NextBreak(const char16_t* text, qsizetype i, qsizetype n) {
+#ifdef __SSE2__
+  const __m128i cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n');
+  for (; i + 8 <= n; i += 8) {
+    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    const int breaks = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf)));
+    if (breaks != 0)
+      return i + __builtin_ctz(unsigned(breaks)) / 2;
+  }
+#endif
+  while (i < n && text[i] != u'\r' && text[i] != u'\n')
+    ++i;
+  return i;
+}
+} // namespace
+
 QList<QStringView> SplitLines(QStringView text) {
   QList<QStringView> lines;
   lines.reserve(text.count(u'\n') + 1); // the list grows once, not a dozen times
-  qsizetype from = 0;
+  const char16_t* const chars = text.utf16();
   const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t c = text[i].unicode();
-    if (c == u'\r' || c == u'\n') {
-      lines.append(text.sliced(from, i - from));
-      if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-        ++i;
-      from = i + 1;
-    }
+  qsizetype from = 0;
+  for (qsizetype i = NextBreak(chars, 0, n); i < n; i = NextBreak(chars, i, n)) {
+    lines.append(text.sliced(from, i - from));
+    if (chars[i] == u'\r' && i + 1 < n && chars[i + 1] == u'\n')
+      ++i;
+    from = ++i;
   }
   if (from < n)
     lines.append(text.sliced(from));

@@ -21,10 +21,10 @@ constexpr qsizetype kKeywordLength = 8;
 
 bool EndsWord(QChar c) { return c == u' ' || c == u'\t' || c == u','; }
 
-// Whether `word` begins with "resource" in any letter case. Most lines of the
+// Whether `text` begins with "resource" in any letter case. Most lines of the
 // script are other statements, so this is asked without making a string.
-bool BeginsWithKeyword(QStringView word) {
-  return word.size() >= kKeywordLength && EqualsAsciiAnyCase(word.first(kKeywordLength), kKeyword);
+bool BeginsWithKeyword(QStringView text) {
+  return text.size() >= kKeywordLength && EqualsAsciiAnyCase(text.first(kKeywordLength), kKeyword);
 }
 
 // A whole number from 0 to 2147483647, or nothing.
@@ -108,12 +108,14 @@ std::optional<TMap::TStratLine> TMap::ReadResourceLine(QStringView line, int32_t
   qsizetype start = 0;
   while (start < line.size() && IsBlank(line[start]))
     ++start;
-  qsizetype end = start;
+  // Every other statement of the script is told apart by its first letters:
+  // the keyword holds no character that ends a word.
+  if (!BeginsWithKeyword(line.sliced(start)))
+    return std::nullopt;
+  qsizetype end = start + kKeywordLength;
   while (end < line.size() && !EndsWord(line[end]))
     ++end;
   const QStringView first = line.sliced(start, end - start);
-  if (!BeginsWithKeyword(first))
-    return std::nullopt; // every other statement of the script
   const auto formatWarning = [&] {
     Warn(Warning(QStringLiteral("Ошибка формата"), FileName, lineNo, line));
     return std::nullopt;
