@@ -27,11 +27,15 @@ TMap::TMap(const QString& /*FileName*/, IMapPicture* n_Img, IRegionList* n_lbx_R
   if (f_lbx_Regions)
     f_lbx_Regions->SetClickHandler([this] { lbx_RegionsClick(); });
   try {
+    // The whole picture is repainted once the files are read, not cell by
+    // cell as the resources are placed.
+    f_Loading = true;
     if (!n_Campaign.DescrRegions.isEmpty())
       LoadDescrRegionsFromFile(n_Campaign.DescrRegions);
     LoadPictures(n_Campaign.MapRegions, n_Campaign.MapFeatures);
     if (!n_Campaign.DescrStrat.isEmpty())
       LoadResFromFile(n_Campaign.DescrStrat);
+    f_Loading = false;
     // What start-up or the readers had to leave out of a full catalogue.
     for (const QString& notice : Engine->TakeNotices())
       Warn(notice);

@@ -285,6 +285,7 @@ private:
   bool f_IsBorder;
   bool f_IsResBorder;
   bool f_WritesAmounts = false;
+  bool f_Loading = false; // the constructor is reading the campaign's files
   bool f_RegionsCapped = false; // told once that the region cap was reached
   TColor f_ColorSea;
   TColor f_ColorCur;

@@ -38,7 +38,7 @@ void TMap::Repaint(int x, int y) {
     return;
   if (!f_CellLooks.empty())
     f_CellLooks[size_t(f_Height - 1 - y) * size_t(f_Width) + size_t(x)] = PlainLook(*GetPixel(x, y));
-  if (!f_Img)
+  if (!f_Img || f_Loading)
     return;
   const int s = f_Scale;
   f_Img->PictureChanged(QRect(x * s, (f_Height - 1 - y) * s, s, s));

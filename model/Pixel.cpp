@@ -100,7 +100,7 @@ void TPixel::AddRes(TRes* res) {
 bool TPixel::RemoveRes(TRes* res) {
   if (!HoldsRess())
     return false;
-  std::vector<TRes*>& ress = Ress()->Ress;
+  QVarLengthArray<TRes*, 2>& ress = Ress()->Ress;
   auto it = std::find(ress.begin(), ress.end(), res);
   if (it == ress.end())
     return false;
@@ -116,7 +116,7 @@ bool TPixel::RemoveRes(TRes* res) {
 TRes* TPixel::GetRes(int16_t Index) const {
   if (Index < 0 || Index > ResHigh())
     return nullptr;
-  return Ress()->Ress[size_t(Index)];
+  return Ress()->Ress[Index];
 }
 
 void TPixel::DeleteRess() {

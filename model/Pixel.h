@@ -4,6 +4,7 @@
 #include "catalogue/Types.h"
 
 #include <QString>
+#include <QVarLengthArray>
 #include <cstdint>
 #include <vector>
 
@@ -118,7 +119,8 @@ private:
   // The resources of a cell that holds some, and the cell's map.
   struct TRess {
     TMap* Map;
-    std::vector<TRes*> Ress; // never empty
+    QVarLengthArray<TRes*, 2> Ress; // never empty; mostly one, kept within
+                                    // the one allocation of the TRess
   };
   bool HoldsRess() const { return (f_MapOrRess & 1) != 0; }
   TRess* Ress() const { return reinterpret_cast<TRess*>(f_MapOrRess & ~uintptr_t(1)); }

@@ -58,6 +58,9 @@ TEST(SampleCampaignTest, LoadsWithTheCountsItsFilesImply) {
   EXPECT_EQ(map.InlandCount(), 7);
   EXPECT_EQ(list.Count(), 30);
   EXPECT_EQ(map.ReligionCount(), 4);
+  // Placing the 94 resources repaints nothing by itself: the whole picture is
+  // drawn once the files are read.
+  EXPECT_EQ(img.Changed, std::vector<QRect>{QRect(0, 0, 160 * 6, 100 * 6)});
 
   int32_t cells = 0, cities = 0, ports = 0, withReligions = 0;
   for (int16_t i = 0; i < map.RegionCount(); ++i) {
