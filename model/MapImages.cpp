@@ -223,8 +223,8 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPi
   std::vector<TRegion*> owners;
   owners.reserve(citiesAndPorts.size());
   for (const size_t i : citiesAndPorts) {
-    owners.push_back(FindOrAddRegion(block[i].ColorRegion()));
-    capped = capped || !owners.back();
+    const int32_t no = regionOf(block[i].ColorRegion()); // never black or white
+    owners.push_back(no >= 0 ? RegionByNo(no) : nullptr);
   }
   std::vector<size_t> ownedOf(f_RegionStore.size(), 0);
   for (const TRegion* region : owners)
