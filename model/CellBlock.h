@@ -3,6 +3,7 @@
 
 #include "model/Pixel.h"
 
+#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -24,13 +25,17 @@ public:
   TPixel* end() const { return f_Cells + f_Size; }
   TPixel& operator[](size_t i) const { return f_Cells[i]; }
 
-  TPixel& Append(TPixel&& cell) { return *new (f_Cells + f_Size++) TPixel(std::move(cell)); }
+  TPixel& Append(TPixel&& cell) {
+    assert(f_Size < f_Capacity);
+    return *new (f_Cells + f_Size++) TPixel(std::move(cell));
+  }
   // Appends `count` cells at once: make(where, k) constructs the k-th of them
   // at `where` and must not throw. The loop keeps the cells' address in a
   // register, where one append after another would reload the block's size
   // from memory for every cell.
   template <typename Make>
   void Append(size_t count, Make make) {
+    assert(count <= f_Capacity - f_Size);
     TPixel* const first = f_Cells + f_Size;
     for (size_t k = 0; k < count; ++k)
       make(static_cast<void*>(first + k), k);
@@ -44,4 +49,5 @@ private:
   std::unique_ptr<TPixel, TFree> f_Storage;
   TPixel* f_Cells;
   size_t f_Size = 0;
+  size_t f_Capacity;
 };
