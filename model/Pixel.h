@@ -119,8 +119,7 @@ private:
   // The resources of a cell that holds some, and the cell's map.
   struct TRess {
     TMap* Map;
-    QVarLengthArray<TRes*, 2> Ress; // never empty; mostly one, kept within
-                                    // the one allocation of the TRess
+    QVarLengthArray<TRes*, 2> Ress; // never empty; two fit without a second allocation
   };
   bool HoldsRess() const { return (f_MapOrRess & 1) != 0; }
   TRess* Ress() const { return reinterpret_cast<TRess*>(f_MapOrRess & ~uintptr_t(1)); }
