@@ -149,28 +149,29 @@ char16_t FoldChar(char16_t c) {
   return c;
 }
 
+// Where folding first changes the text: its size when nowhere.
+qsizetype FirstToFold(QStringView text) {
+  const auto it = std::find_if(text.begin(), text.end(), [](QChar c) { return FoldChar(c.unicode()) != c.unicode(); });
+  return it - text.begin();
+}
+
 // Folds from the first character that changes; a string without one is
 // returned as it is, shared rather than copied (names are mostly in small
 // letters already, and the catalogue folds every name it looks up).
 QString FoldFrom(QString text) {
-  qsizetype i = 0;
-  while (i < text.size() && FoldChar(text.at(i).unicode()) == text.at(i).unicode())
-    ++i;
-  if (i == text.size())
+  const qsizetype first = FirstToFold(text);
+  if (first == text.size())
     return text;
   QChar* out = text.data();
-  for (; i < text.size(); ++i)
+  for (qsizetype i = first; i < text.size(); ++i)
     out[i] = QChar(FoldChar(out[i].unicode()));
   return text;
 }
 } // namespace
 
 QString FoldCase(QStringView text) { return FoldFrom(text.toString()); }
-
-bool IsFolded(QStringView text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return FoldChar(c.unicode()) == c.unicode(); });
-}
 QString FoldCase(const QString& text) { return FoldFrom(text); }
+bool IsFolded(QStringView text) { return FirstToFold(text) == text.size(); }
 
 bool EqualFolded(QStringView a, QStringView b) {
   if (a.size() != b.size())
@@ -225,13 +226,6 @@ QStringView TrimmedOfBlanks(QStringView text) {
 }
 
 QString TrimControls(QStringView text) { return TrimmedOfControls(text).toString(); }
-QString TrimBlanks(QStringView text) { return TrimmedOfBlanks(text).toString(); }
-
-QString TrimBlanks(const QString& text) {
-  if (text.isEmpty() || (!IsBlank(text.front()) && !IsBlank(text.back())))
-    return text; // shared, not copied
-  return TrimBlanks(QStringView(text));
-}
 
 QStringView LineContent(QStringView line) {
   qsizetype start = 0;
@@ -313,7 +307,6 @@ qsizetype NextBreak(const char16_t* text, qsizetype i, qsizetype n) {
 
 QList<QStringView> SplitLines(QStringView text) {
   QList<QStringView> lines;
-  lines.reserve(text.count(u'\n') + 1); // the list grows once, not a dozen times
   const char16_t* const chars = text.utf16();
   const qsizetype n = text.size();
   qsizetype from = 0;

@@ -43,8 +43,6 @@ QString AsciiLower(QStringView text);
 QString TrimControls(QStringView text);
 QStringView TrimmedOfControls(QStringView text);
 // Trim blanks (U+0020) and tabs only.
-QString TrimBlanks(QStringView text);
-QString TrimBlanks(const QString& text);
 QStringView TrimmedOfBlanks(QStringView text);
 inline bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 

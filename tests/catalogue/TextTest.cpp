@@ -127,8 +127,6 @@ TEST(TextNumbers, ClampComesBeforeRounding) {
   EXPECT_EQ(ClampRound32(-4e9, std::numeric_limits<int32_t>::min(), 0), std::numeric_limits<int32_t>::min());
 }
 
-// ---- Letter case and trimming ----
-
 TEST(TextNumbers, AppendedDecimalsMatchQtsNumbers) {
   QString text = u"x"_s;
   for (const uint32_t v : {0u, 7u, 10u, 255u, 1000000u, 4294967295u}) {
@@ -137,6 +135,8 @@ TEST(TextNumbers, AppendedDecimalsMatchQtsNumbers) {
   }
   EXPECT_EQ(text, u"x0 7 10 255 1000000 4294967295 "_s);
 }
+
+// ---- Letter case and trimming ----
 
 TEST(TextCase, CatalogueFoldingFollowsItsTable) {
   const struct {
@@ -188,8 +188,7 @@ TEST(TextTrim, ControlTrimAndBlankTrimDiffer) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TrimControls(c.Text), QString::fromUtf16(c.Controls));
-    EXPECT_EQ(TrimBlanks(c.Text), QString::fromUtf16(c.Blanks));
-    EXPECT_EQ(TrimBlanks(QString::fromUtf16(c.Text)), QString::fromUtf16(c.Blanks)); // the string form
+    EXPECT_EQ(TrimmedOfBlanks(c.Text), QStringView(c.Blanks));
   }
 }
 
