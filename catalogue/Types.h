@@ -20,3 +20,7 @@ inline constexpr uint8_t RedOf(TColor c) { return static_cast<uint8_t>(c & 0xFF)
 inline constexpr uint8_t GreenOf(TColor c) { return static_cast<uint8_t>((c >> 8) & 0xFF); }
 inline constexpr uint8_t BlueOf(TColor c) { return static_cast<uint8_t>((c >> 16) & 0xFF); }
 inline constexpr TColor Rgb(int r, int g, int b) { return TColor(r | (g << 8) | (b << 16)); }
+// $00BBGGRR as the screen's $00RRGGBB (the order of Qt's QRgb, without alpha).
+inline constexpr uint32_t BgrToRgb(TColor c) {
+  return (uint32_t(RedOf(c)) << 16) | (uint32_t(GreenOf(c)) << 8) | BlueOf(c);
+}

@@ -28,15 +28,12 @@ void AdviseHugePages(const void* data, size_t bytes) {
 } // namespace
 
 TCellBlock::TCellBlock(size_t capacity)
-    : f_Storage(static_cast<TPixel*>(::operator new(capacity * sizeof(TPixel)))), f_Cells(f_Storage.get()),
-      f_Capacity(capacity) {
-  AdviseHugePages(f_Cells, capacity * sizeof(TPixel));
+    : f_Storage(static_cast<TPixel*>(::operator new(capacity * sizeof(TPixel)))), f_Capacity(capacity) {
+  AdviseHugePages(begin(), capacity * sizeof(TPixel));
 }
 
 TCellBlock::TCellBlock(TCellBlock&& other) noexcept
-    : f_Storage(std::move(other.f_Storage)), f_Cells(other.f_Cells), f_Size(other.f_Size),
-      f_Capacity(other.f_Capacity) {
-  other.f_Cells = nullptr;
+    : f_Storage(std::move(other.f_Storage)), f_Size(other.f_Size), f_Capacity(other.f_Capacity) {
   other.f_Size = 0;
   other.f_Capacity = 0;
 }

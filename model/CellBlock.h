@@ -21,13 +21,15 @@ public:
   TCellBlock& operator=(TCellBlock&&) = delete;
 
   size_t size() const { return f_Size; }
-  TPixel* begin() const { return f_Cells; }
-  TPixel* end() const { return f_Cells + f_Size; }
-  TPixel& operator[](size_t i) const { return f_Cells[i]; }
+  TPixel* begin() const { return f_Storage.get(); }
+  TPixel* end() const { return begin() + f_Size; }
+  TPixel& operator[](size_t i) const { return begin()[i]; }
 
   TPixel& Append(TPixel&& cell) {
     assert(f_Size < f_Capacity);
-    return *new (f_Cells + f_Size++) TPixel(std::move(cell));
+    TPixel* const made = new (end()) TPixel(std::move(cell));
+    ++f_Size;
+    return *made;
   }
   // Appends `count` cells at once: make(where, k) constructs the k-th of them
   // at `where` and must not throw. The loop keeps the cells' address in a
@@ -36,7 +38,7 @@ public:
   template <typename Make>
   void Append(size_t count, Make make) {
     assert(count <= f_Capacity - f_Size);
-    TPixel* const first = f_Cells + f_Size;
+    TPixel* const first = end();
     for (size_t k = 0; k < count; ++k)
       make(static_cast<void*>(first + k), k);
     f_Size += count;
@@ -47,7 +49,6 @@ private:
     void operator()(TPixel* cells) const;
   };
   std::unique_ptr<TPixel, TFree> f_Storage;
-  TPixel* f_Cells;
   size_t f_Size = 0;
   size_t f_Capacity;
 };

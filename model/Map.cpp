@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-
 TCampaignFiles TCampaignFiles::InFolder(const QString& folder) {
   return {JoinPath(folder, QStringLiteral("descr_regions.txt")), JoinPath(folder, QStringLiteral("map_regions.tga")),
           JoinPath(folder, QStringLiteral("map_features.tga")), JoinPath(folder, QStringLiteral("descr_strat.txt"))};
@@ -18,7 +17,7 @@ TMap::TMap(const QString& /*FileName*/, IMapPicture* n_Img, IRegionList* n_lbx_R
            uint8_t n_Scale, bool n_IsBorder, bool n_IsResBorder, TColor n_ColorBorder, TColor n_ColorResBorder,
            TColor n_ColorMultiResBorder, TColor n_ColorCur, TColor n_ColorSel, const TCampaignFiles& n_Campaign,
            IWarningSink* n_Warnings)
-    : f_Img(n_Img), f_lbx_Regions(n_lbx_Regions), f_memo_Regions(n_memo_Regions), f_Warnings(n_Warnings),
+    : f_lbx_Regions(n_lbx_Regions), f_memo_Regions(n_memo_Regions), f_Warnings(n_Warnings),
       f_Scale(n_Scale == 0 ? 6 : n_Scale), f_IsBorder(n_IsBorder), f_IsResBorder(n_IsResBorder),
       f_ColorSea(Engine->ColorSea()), f_ColorCur(n_ColorCur), f_ColorSel(n_ColorSel), f_ColorBorder(n_ColorBorder),
       f_ColorResBorder(n_ColorResBorder), f_ColorMultiResBorder(n_ColorMultiResBorder) {
@@ -27,15 +26,11 @@ TMap::TMap(const QString& /*FileName*/, IMapPicture* n_Img, IRegionList* n_lbx_R
   if (f_lbx_Regions)
     f_lbx_Regions->SetClickHandler([this] { lbx_RegionsClick(); });
   try {
-    // The whole picture is repainted once the files are read, not cell by
-    // cell as the resources are placed.
-    f_Loading = true;
     if (!n_Campaign.DescrRegions.isEmpty())
       LoadDescrRegionsFromFile(n_Campaign.DescrRegions);
     LoadPictures(n_Campaign.MapRegions, n_Campaign.MapFeatures);
     if (!n_Campaign.DescrStrat.isEmpty())
       LoadResFromFile(n_Campaign.DescrStrat);
-    f_Loading = false;
     // What start-up or the readers had to leave out of a full catalogue.
     for (const QString& notice : Engine->TakeNotices())
       Warn(notice);
@@ -44,6 +39,9 @@ TMap::TMap(const QString& /*FileName*/, IMapPicture* n_Img, IRegionList* n_lbx_R
       f_lbx_Regions->SetClickHandler(nullptr);
     throw;
   }
+  // The picture learns of the map once the files are read: it is drawn whole
+  // then, not cell by cell as the readers place thousands of resources.
+  f_Img = n_Img;
   Repaint();
 }
 
@@ -82,7 +80,6 @@ TRegion* TMap::GetRegionNamed(int16_t Index) const {
 }
 
 namespace {
-
 template <typename Test>
 int16_t CountRegions(const std::vector<TRegion*>& regions, Test test) {
   return int16_t(std::count_if(regions.begin(), regions.end(), test));

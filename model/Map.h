@@ -277,7 +277,7 @@ private:
   std::vector<std::unique_ptr<TRes>> f_RessVisible;
   std::vector<std::unique_ptr<TRes>> f_RessInvisible;
   std::vector<std::unique_ptr<TReligion>> f_Religions;
-  IMapPicture* f_Img;
+  IMapPicture* f_Img = nullptr;
   IRegionList* f_lbx_Regions;
   IRegionMemo* f_memo_Regions;
   IWarningSink* f_Warnings;
@@ -285,7 +285,6 @@ private:
   bool f_IsBorder;
   bool f_IsResBorder;
   bool f_WritesAmounts = false;
-  bool f_Loading = false; // the constructor is reading the campaign's files
   bool f_RegionsCapped = false; // told once that the region cap was reached
   TColor f_ColorSea;
   TColor f_ColorCur;

@@ -55,10 +55,7 @@ const std::array<TSystemColor, 31> kSystemColors{{
     {A, QPalette::Window, 0xF0F0F0},          // 30 menu bar
 }};
 
-inline QRgb ToRgb(TColor c) {
-  const auto u = uint32_t(c);
-  return 0xFF000000u | ((u & 0xFF) << 16) | (u & 0xFF00) | ((u >> 16) & 0xFF);
-}
+inline QRgb ToRgb(TColor c) { return 0xFF000000u | BgrToRgb(c); }
 
 // Everything a cell needs to be drawn, in screen colours; Frame is Fill for
 // a cell without frame.
@@ -71,10 +68,12 @@ inline QRgb Screen(TColor c) { return (uint32_t(c) >> 24) == 0 ? ToRgb(c) : Disp
 
 // The paint of a cell: at scales 1 and 2 a framed cell is wholly its frame,
 // so every cell becomes one plain colour there.
+inline TCellPaint Paint(QRgb fill, QRgb frame, int s) {
+  return s <= 2 ? TCellPaint{frame, frame} : TCellPaint{fill, frame};
+}
 inline TCellPaint Paint(const TCellLook& look, int s) {
   const QRgb fill = Screen(look.Fill);
-  const QRgb frame = look.Framed ? Screen(look.Frame) : fill;
-  return s <= 2 ? TCellPaint{frame, frame} : TCellPaint{fill, frame};
+  return Paint(fill, look.Framed ? Screen(look.Frame) : fill, s);
 }
 
 // Four pixels in one store (the copy of 16 bytes becomes one vector store).
@@ -212,8 +211,7 @@ void RenderMap(const TMap& map, const QRect& rect, QImage& target) {
         return Paint(map.CellLook(*map.GetPixel(cx, y)), s);
       const uint32_t count = look >> 24;
       const QRgb fill = look | 0xFF000000u;
-      const QRgb frame = framed[count] ? frames[count] : fill;
-      return s <= 2 ? TCellPaint{frame, frame} : TCellPaint{fill, frame};
+      return Paint(fill, framed[count] ? frames[count] : fill, s);
     };
     if (s == 1 && !special) {
       // At scale 1 only the cursor and the selection have frames.

@@ -9,12 +9,10 @@
 uint32_t TMap::PlainLook(const TPixel& cell) const {
   const int16_t resources = cell.ResCount();
   const TColor fill = FillOf(cell);
-  const auto bgr = uint32_t(fill);
-  if (bgr > 0xFFFFFF)
+  if (uint32_t(fill) > 0xFFFFFF)
     return kMixedLook; // a display colour: drawn through the one rule
-  // $00BBGGRR becomes the screen's $00RRGGBB once here, not on every drawing.
-  const uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | (bgr >> 16);
-  return (uint32_t(std::min<int16_t>(resources, 2)) << 24) | rgb;
+  // In the screen's order once here, not on every drawing.
+  return (uint32_t(std::min<int16_t>(resources, 2)) << 24) | BgrToRgb(fill);
 }
 
 const uint32_t* TMap::CellLooks() const {
@@ -38,7 +36,7 @@ void TMap::Repaint(int x, int y) {
     return;
   if (!f_CellLooks.empty())
     f_CellLooks[size_t(f_Height - 1 - y) * size_t(f_Width) + size_t(x)] = PlainLook(*GetPixel(x, y));
-  if (!f_Img || f_Loading)
+  if (!f_Img)
     return;
   const int s = f_Scale;
   f_Img->PictureChanged(QRect(x * s, (f_Height - 1 - y) * s, s, s));

@@ -10,14 +10,15 @@
 #include "catalogue/Text.h"
 #include "model/Map.h"
 
-#include <cmath>
 #include <QVarLengthArray>
+#include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace {
 
 constexpr char16_t kKeyword[] = u"resource";
-constexpr qsizetype kKeywordLength = 8;
+constexpr qsizetype kKeywordLength = std::size(kKeyword) - 1;
 
 bool EndsWord(QChar c) { return c == u' ' || c == u'\t' || c == u','; }
 
@@ -81,7 +82,6 @@ void TMap::LoadRes(const QList<QStringView>& lines, const QString& FileName) {
 // time, so that the waits of several lines overlap.
 void TMap::PlaceStratLines(const std::vector<TStratLine>& found) {
   constexpr size_t kAhead = 4;
-  f_RessVisible.reserve(f_RessVisible.size() + found.size());
   const auto cellOf = [&](size_t k) { return GetPixel(found[k].x, found[k].y); };
   for (size_t i = 0; i < found.size(); ++i) {
     if (i + 3 * kAhead < found.size())

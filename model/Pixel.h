@@ -6,7 +6,6 @@
 #include <QString>
 #include <QVarLengthArray>
 #include <cstdint>
-#include <vector>
 
 class TDPixel;
 class TMap;
