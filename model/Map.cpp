@@ -4,6 +4,7 @@
 #include "catalogue/Engine.h"
 #include "catalogue/Text.h"
 #include "model/Picture.h"
+#include "model/StratScript.h"
 
 #include <algorithm>
 #include <unordered_map>

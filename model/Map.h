@@ -11,6 +11,8 @@
 #include "model/Region.h"
 #include "model/Res.h"
 #include "model/ResList.h"
+#include "model/StratReport.h"
+#include "model/StratScript.h"
 
 #include <QPoint>
 #include <QString>
@@ -118,6 +120,15 @@ public:
   // True once a strategy line with a quantity was read: the produced lines
   // then carry a quantity too.
   bool WritesAmounts() const { return f_WritesAmounts; }
+  // What the strategy reader met on the lines it could not take as they
+  // stand, in line order: the warnings it gave, and the lines it placed off
+  // the grid, under a name the catalogue lacked, or nowhere.
+  const std::vector<TStratReport>& StratReports() const { return f_StratReports; }
+  // descr_strat.txt as LoadResFromFile read it, with the lines that placed
+  // each resource; nullptr when the lines came from elsewhere. The document
+  // takes it over to write the file back.
+  const TStratScript* StratScript() const { return f_StratScript.get(); }
+  std::unique_ptr<TStratScript> TakeStratScript() { return std::move(f_StratScript); }
 
   // ---- Placing and editing ----
   TRegion* RegionByXY(int16_t x, int16_t y);
@@ -233,14 +244,22 @@ private:
   void ReplaceCells(const TDecodedPicture& picture);
   void GrowToPicture(const TDecodedPicture& picture);
   // A resource line of descr_strat.txt that was read well, to be placed; its
-  // name is a view of the file's text.
+  // name and text are views of the line.
   struct TStratLine {
+    int32_t LineNo;
     int16_t x, y;
     QStringView Name;
     std::optional<int32_t> Amount;
+    QStringView Text;
+    const QString& File;
   };
-  std::optional<TStratLine> ReadResourceLine(QStringView line, int32_t lineNo, const QString& FileName);
-  void PlaceStratLines(const std::vector<TStratLine>& found);
+  struct TStratReading {
+    std::vector<TStratLine> Lines;
+    std::vector<TStratReport> Reports;
+  };
+  void ReadResourceLine(QStringView line, int32_t lineNo, const QString& FileName, TStratReading& reading);
+  void FinishReading(TStratReading& reading, TStratScript* script);
+  void PlaceStratLine(const TStratLine& line, TStratScript* script, std::vector<TStratReport>& reports);
   TCellBlock& NewCellBlock(size_t count);
   void PickUpRess(TCellBlock& block) const;
   std::vector<TPixel*> CandidateCells(const TRegion* region) const;
@@ -285,6 +304,8 @@ private:
   bool f_IsBorder;
   bool f_IsResBorder;
   bool f_WritesAmounts = false;
+  std::vector<TStratReport> f_StratReports;
+  std::unique_ptr<TStratScript> f_StratScript;
   bool f_RegionsCapped = false; // told once that the region cap was reached
   TColor f_ColorSea;
   TColor f_ColorCur;

@@ -9,6 +9,9 @@
 #include "catalogue/Engine.h"
 #include "catalogue/Text.h"
 #include "model/Map.h"
+#include "model/StratScript.h"
+
+#include <algorithm>
 
 #include <QVarLengthArray>
 #include <cmath>
@@ -36,15 +39,6 @@ std::optional<int32_t> WholeNumber(QStringView text) {
   return int32_t(*v);
 }
 
-QString NumberQuote(QStringView text) {
-  return u'"' + AsciiUpper(text) + QStringLiteral("\" не является корректным целым числом.");
-}
-
-QString Warning(const QString& kind, const QString& FileName, int32_t lineNo, QStringView line) {
-  return kind + QStringLiteral(" в файле \"") + FileName + QStringLiteral("\" в строке ") + QString::number(lineNo) +
-         QStringLiteral(":\r\n") + line.toString();
-}
-
 QString StratLine(const TRes& res, bool withAmount) {
   QString line = QStringLiteral("resource\t") + res.Eng() + QStringLiteral(",\t");
   if (withAmount)
@@ -57,8 +51,19 @@ QString StratLine(const TRes& res, bool withAmount) {
 } // namespace
 
 void TMap::LoadResFromFile(const QString& FileName) {
-  const QString text = ReadText(FileName);
-  LoadRes(SplitLines(text), FileName);
+  auto script = std::make_unique<TStratScript>(TStratScript::ReadFile(FileName));
+  // Only the lines that may be resource lines are decoded; the views of the
+  // lines read well point into these strings.
+  QStringList texts;
+  TStratReading reading;
+  for (int32_t i = 0; i < script->LineCount(); ++i) {
+    if (!script->MayBeResourceLine(i))
+      continue;
+    texts.append(script->LineText(i));
+    ReadResourceLine(texts.constLast(), i + 1, FileName, reading);
+  }
+  FinishReading(reading, script.get());
+  f_StratScript = std::move(script);
 }
 
 void TMap::LoadRes(const QStringList& lines, const QString& FileName) {
@@ -66,62 +71,66 @@ void TMap::LoadRes(const QStringList& lines, const QString& FileName) {
 }
 
 void TMap::LoadRes(const QList<QStringView>& lines, const QString& FileName) {
-  // Every line is read (and warned about) first, then the resources are
-  // placed in the order of their lines. Lines are counted in 32 bits:
-  // scripts of more than 32767 lines exist.
-  std::vector<TStratLine> found;
+  // Lines are counted in 32 bits: scripts of more than 32767 lines exist.
+  TStratReading reading;
   for (qsizetype i = 0; i < lines.size(); ++i)
-    if (std::optional<TStratLine> read = ReadResourceLine(lines[i], int32_t(i + 1), FileName))
-      found.push_back(std::move(*read));
-  PlaceStratLines(found);
+    ReadResourceLine(lines[i], int32_t(i + 1), FileName, reading);
+  FinishReading(reading, nullptr);
 }
 
-// Placing a resource waits on its cell, then on the cell's region, then on
-// the region's lists, and the lines name cells all over the map, so each is
-// likely out of the cache. They are asked for some lines ahead, a stage a
-// time, so that the waits of several lines overlap.
-void TMap::PlaceStratLines(const std::vector<TStratLine>& found) {
-  constexpr size_t kAhead = 4;
-  const auto cellOf = [&](size_t k) { return GetPixel(found[k].x, found[k].y); };
-  for (size_t i = 0; i < found.size(); ++i) {
-    if (i + 3 * kAhead < found.size())
-      if (const TPixel* cell = cellOf(i + 3 * kAhead))
-        __builtin_prefetch(cell);
-    if (i + 2 * kAhead < found.size())
-      if (const TPixel* cell = cellOf(i + 2 * kAhead); cell && cell->f_RegionNo >= 0)
-        __builtin_prefetch(&RegionByNo(cell->f_RegionNo)->f_ResLists);
-    if (i + kAhead < found.size())
-      if (const TPixel* cell = cellOf(i + kAhead); cell && cell->f_RegionNo >= 0)
-        for (const auto& list : RegionByNo(cell->f_RegionNo)->f_ResLists)
-          __builtin_prefetch(list.get());
-    const TStratLine& line = found[i];
-    TRes* res = AddResVisibleByXY(line.x, line.y, line.Name, QString());
-    if (line.Amount) {
-      f_WritesAmounts = true;
-      if (res && res->Amount() < 0)
-        res->SetAmount(*line.Amount);
-    }
+// Every line was read (and warned about) first; the resources are placed in
+// the order of their lines.
+void TMap::FinishReading(TStratReading& reading, TStratScript* script) {
+  for (const TStratReport& report : reading.Reports)
+    Warn(StratWarningText(report));
+  for (const TStratLine& line : reading.Lines)
+    PlaceStratLine(line, script, reading.Reports);
+  // The placing reports join the warnings in line order.
+  std::stable_sort(reading.Reports.begin(), reading.Reports.end(),
+                   [](const TStratReport& a, const TStratReport& b) { return a.Line < b.Line; });
+  f_StratReports.insert(f_StratReports.end(), std::make_move_iterator(reading.Reports.begin()),
+                        std::make_move_iterator(reading.Reports.end()));
+}
+
+void TMap::PlaceStratLine(const TStratLine& line, TStratScript* script, std::vector<TStratReport>& reports) {
+  const auto report = [&](TStratReport::TKind kind) {
+    reports.push_back({kind, line.File, line.LineNo, line.Text.toString(), {}, line.Name.toString(), line.x, line.y});
+  };
+  TRes* res = AddResVisibleByXY(line.x, line.y, line.Name, QString());
+  if (line.Amount) {
+    f_WritesAmounts = true;
+    if (res && res->Amount() < 0)
+      res->SetAmount(*line.Amount);
   }
+  if (!res)
+    return report(TStratReport::TKind::NoRegion);
+  if (script)
+    script->AddPlacedLine({line.LineNo - 1, res->ResName()->Id(), line.x, line.y});
+  if (!GetPixel(line.x, line.y))
+    report(TStratReport::TKind::OffMap);
+  if (res->ResName()->Id() >= Engine->ResNameOpenCount())
+    report(TStratReport::TKind::UnknownName);
 }
 
-std::optional<TMap::TStratLine> TMap::ReadResourceLine(QStringView line, int32_t lineNo, const QString& FileName) {
+void TMap::ReadResourceLine(QStringView line, int32_t lineNo, const QString& FileName, TStratReading& reading) {
   qsizetype start = 0;
   while (start < line.size() && IsBlank(line[start]))
     ++start;
   // Every other statement of the script is told apart by its first letters:
   // the keyword holds no character that ends a word.
   if (!BeginsWithKeyword(line.sliced(start)))
-    return std::nullopt;
+    return;
   qsizetype end = start + kKeywordLength;
   while (end < line.size() && !EndsWord(line[end]))
     ++end;
   const QStringView first = line.sliced(start, end - start);
-  const auto formatWarning = [&] {
-    Warn(Warning(QStringLiteral("Ошибка формата"), FileName, lineNo, line));
-    return std::nullopt;
+  TStratReport fault{TStratReport::TKind::Format, FileName, lineNo, QString(), {}, {}};
+  const auto refuse = [&] {
+    fault.Text = line.toString();
+    reading.Reports.push_back(std::move(fault));
   };
   if (first.size() != kKeywordLength)
-    return formatWarning();
+    return refuse();
 
   QStringView rest = line.sliced(end);
   const qsizetype comment = rest.indexOf(u';');
@@ -138,32 +147,30 @@ std::optional<TMap::TStratLine> TMap::ReadResourceLine(QStringView line, int32_t
   if (pieces.size() > 1 && pieces.last().isEmpty())
     pieces.removeLast();
   if (pieces.size() != 3 && pieces.size() != 4)
-    return formatWarning();
+    return refuse();
   for (const QStringView piece : pieces)
     if (piece.isEmpty())
-      return formatWarning();
+      return refuse();
   const QStringView name = pieces[0];
   if (name.contains(u' ') || name.contains(u'\t'))
-    return formatWarning();
+    return refuse();
 
   const bool withAmount = pieces.size() == 4;
-  QStringList quotes;
-  std::optional<int32_t> amount;
-  if (withAmount && !(amount = WholeNumber(pieces[1])))
-    quotes.append(NumberQuote(pieces[1]));
-  const std::optional<int32_t> x = WholeNumber(pieces[pieces.size() - 2]);
-  if (!x)
-    quotes.append(NumberQuote(pieces[pieces.size() - 2]));
-  const std::optional<int32_t> y = WholeNumber(pieces.last());
-  if (!y)
-    quotes.append(NumberQuote(pieces.last()));
-  if (!quotes.isEmpty()) {
-    Warn(Warning(QStringLiteral("Ошибка чтения числа"), FileName, lineNo, line) + QStringLiteral("\r\n") +
-         quotes.join(QStringLiteral("\r\n")));
-    return std::nullopt;
+  const auto whole = [&](QStringView text) {
+    const std::optional<int32_t> v = WholeNumber(text);
+    if (!v)
+      fault.BadNumbers.append(AsciiUpper(text));
+    return v;
+  };
+  const std::optional<int32_t> amount = withAmount ? whole(pieces[1]) : std::nullopt;
+  const std::optional<int32_t> x = whole(pieces[pieces.size() - 2]);
+  const std::optional<int32_t> y = whole(pieces.last());
+  if (!fault.BadNumbers.isEmpty()) {
+    fault.Kind = TStratReport::TKind::Number;
+    return refuse();
   }
   // Coordinates are 16-bit: the low 16 bits of the number, read as signed.
-  return TStratLine{int16_t(uint16_t(*x)), int16_t(uint16_t(*y)), name, amount};
+  reading.Lines.push_back({lineNo, int16_t(uint16_t(*x)), int16_t(uint16_t(*y)), name, amount, line, FileName});
 }
 
 QString TMap::DescrStrat() const {

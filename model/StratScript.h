@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// descr_strat.txt as it was read: its bytes, its encoding and its lines, and
+// which lines placed which resources. The writer copies every line it keeps
+// from these bytes, so a file comes back exactly as it was wherever the user
+// changed nothing.
+class TStratScript {
+public:
+  // The encodings the game's text files come in: a byte-order mark selects
+  // UTF-8 or UTF-16, otherwise the file is Windows-1251.
+  enum class TEncoding : uint8_t { Windows1251, Utf8, Utf16LE, Utf16BE };
+
+  // One line: where its text starts in the bytes, how long it is, and how many
+  // bytes its line end takes (0 for a last line without one).
+  struct TLine {
+    uint32_t Offset;
+    uint32_t Length;
+    uint8_t EndLength;
+  };
+
+  // A resource line that placed a resource, or named one already placed at
+  // its cell. The resource is known by its name's catalogue entry and its
+  // cell, never by the object: a resource erased and placed again, or put
+  // back by undo, still finds its line.
+  struct TPlacedLine {
+    int32_t Line; // index into the lines
+    int16_t NameId;
+    int16_t x;
+    int16_t y;
+  };
+
+  TStratScript(QByteArray bytes, QString fileName);
+  // Reads the file and notes its size and time; throws TFileError naming it.
+  static TStratScript ReadFile(const QString& path);
+
+  const QString& FileName() const { return f_FileName; }
+  const QByteArray& Bytes() const { return f_Bytes; }
+  TEncoding Encoding() const { return f_Encoding; }
+  // The size and modification time the file had when it was read (invalid
+  // time for a script that did not come from a file).
+  qint64 ReadSize() const { return f_ReadSize; }
+  const QDateTime& ReadTime() const { return f_ReadTime; }
+
+  int32_t LineCount() const { return int32_t(f_Lines.size()); }
+  const TLine& Line(int32_t i) const { return f_Lines[size_t(i)]; }
+  // The line's bytes, without or with its line end.
+  QByteArrayView LineBytes(int32_t i) const;
+  QByteArrayView LineBytesWithEnd(int32_t i) const;
+  QString LineText(int32_t i) const;
+  // Whether the line's first word may be the resource keyword. Most lines of
+  // a script are other statements: they are told apart on the bytes, without
+  // being decoded.
+  bool MayBeResourceLine(int32_t i) const;
+
+  // The bytes of the file's first line end (CR LF when it has none), which
+  // added lines take.
+  QByteArray LineEnd() const;
+  // The text in the file's encoding; false in *ok when a character has no
+  // code there.
+  QByteArray Encode(QStringView text, bool* ok) const;
+  // The bytes before the first line (a byte-order mark).
+  int BomSize() const { return f_BomSize; }
+
+  const std::vector<TPlacedLine>& PlacedLines() const { return f_Placed; }
+  void AddPlacedLine(const TPlacedLine& placed) { f_Placed.push_back(placed); }
+
+private:
+  void SplitLines();
+
+  QString f_FileName;
+  QByteArray f_Bytes;
+  TEncoding f_Encoding = TEncoding::Windows1251;
+  int f_BomSize = 0;
+  qint64 f_ReadSize = -1;
+  QDateTime f_ReadTime;
+  std::vector<TLine> f_Lines;
+  std::vector<TPlacedLine> f_Placed;
+};
