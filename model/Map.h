@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -117,6 +118,11 @@ public:
   void LoadRes(const QList<QStringView>& lines, const QString& FileName);
   // The resource lines of the map, grouped by region under comment lines.
   QString DescrStrat() const;
+  // The resources DescrStrat writes, in its order: by region in the order of
+  // the region list, the visible lists of each in turn.
+  void ForEachWrittenRes(const std::function<void(const TRegion*, const TRes&)>& each) const;
+  // The resource line DescrStrat writes for a resource.
+  QString StratLine(const TRes& res) const;
   // True once a strategy line with a quantity was read: the produced lines
   // then carry a quantity too.
   bool WritesAmounts() const { return f_WritesAmounts; }

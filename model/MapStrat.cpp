@@ -173,26 +173,46 @@ void TMap::ReadResourceLine(QStringView line, int32_t lineNo, const QString& Fil
   reading.Lines.push_back({lineNo, int16_t(uint16_t(*x)), int16_t(uint16_t(*y)), name, amount, line, FileName});
 }
 
-QString TMap::DescrStrat() const {
-  QString text;
+void TMap::ForEachWrittenRes(const std::function<void(const TRegion*, const TRes&)>& each) const {
   if (!f_lbx_Regions) {
-    QStringList lines;
     for (const auto& res : f_RessVisible)
-      lines.append(StratLine(*res, f_WritesAmounts));
-    return lines.join(QStringLiteral("\r\n"));
+      if (res->ResName()->Visible())
+        each(res->Region(), *res);
+    return;
   }
   for (int i = 1; i < f_lbx_Regions->Count(); ++i) {
     const TRegion* region = f_lbx_Regions->Region(i);
-    if (!region || region->ResVisibleCount() == 0)
+    if (!region)
       continue;
-    text += u';' + region->Caption();
-    for (const auto& list : region->f_ResLists) {
-      if (!list->Visible())
-        continue;
-      for (const TRes* res : list->Ress())
-        text += QStringLiteral("\r\n") + StratLine(*res, f_WritesAmounts);
-    }
-    text += QStringLiteral("\r\n");
+    for (const auto& list : region->f_ResLists)
+      if (list->Visible())
+        for (const TRes* res : list->Ress())
+          each(region, *res);
   }
+}
+
+QString TMap::StratLine(const TRes& res) const { return ::StratLine(res, f_WritesAmounts); }
+
+QString TMap::DescrStrat() const {
+  if (!f_lbx_Regions) {
+    // Without the region list every placed resource is written, shown or not.
+    QStringList lines;
+    for (const auto& res : f_RessVisible)
+      lines.append(StratLine(*res));
+    return lines.join(QStringLiteral("\r\n"));
+  }
+  QString text;
+  const TRegion* group = nullptr;
+  ForEachWrittenRes([&](const TRegion* region, const TRes& res) {
+    if (region != group) {
+      if (group)
+        text += QStringLiteral("\r\n");
+      text += u';' + region->Caption();
+      group = region;
+    }
+    text += QStringLiteral("\r\n") + StratLine(res);
+  });
+  if (group)
+    text += QStringLiteral("\r\n");
   return text;
 }

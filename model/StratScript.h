@@ -48,6 +48,10 @@ public:
   // time for a script that did not come from a file).
   qint64 ReadSize() const { return f_ReadSize; }
   const QDateTime& ReadTime() const { return f_ReadTime; }
+  void SetReadStamp(qint64 size, const QDateTime& time) {
+    f_ReadSize = size;
+    f_ReadTime = time;
+  }
 
   int32_t LineCount() const { return int32_t(f_Lines.size()); }
   const TLine& Line(int32_t i) const { return f_Lines[size_t(i)]; }

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "catalogue/FileError.h"
+#include "model/StratWriter.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <cstdint>
+#include <memory>
+
+class TMap;
+class TRes;
+class TResName;
+
+// descr_strat.txt changed on disk since it was read: writing would lose the
+// other version unless the user says so.
+class TFileChangedError : public TFileError {
+public:
+  using TFileError::TFileError;
+};
+
+// One open campaign: the map, descr_strat.txt as read, the history of edits
+// and whether there are edits not yet written. The window and the command
+// line edit through it, so that every edit is a step of the history.
+class TMapDocument : public QObject {
+  Q_OBJECT
+public:
+  // Takes over the map and the strategy file it read.
+  explicit TMapDocument(std::unique_ptr<TMap> map, QObject* parent = nullptr);
+  ~TMapDocument() override;
+
+  TMap& Map() const { return *f_Map; }
+  // nullptr when the map's resource lines did not come from a file.
+  const TStratScript* StratScript() const { return f_Script.get(); }
+  QUndoStack& UndoStack() { return f_UndoStack; }
+
+  // Edits not yet written into descr_strat.txt.
+  bool IsModified() const { return f_EditedOutsideHistory || !f_UndoStack.isClean(); }
+
+  // ---- Edits ----
+  // Each returns what the map's operation returns.
+  TRes* PlaceRes(int16_t x, int16_t y, TResName* name);
+  void EraseCell(int16_t x, int16_t y);
+  int16_t AddRandomRess(int16_t count, bool unique, bool exceptSilk);
+  int16_t CreateOutsideRessVisible();
+  // Reads another region picture: the resources stay, the history goes.
+  void LoadMapRegionsFromFile(const QString& fileName);
+
+  // ---- descr_strat.txt ----
+  // What writing would produce now.
+  TStratRewrite Rewrite() const;
+  // Whether the file on disk is no longer the one that was read (its size,
+  // time or content changed, or it is gone).
+  bool ChangedOnDisk() const;
+  struct TWritten {
+    bool Written = false; // false: nothing had changed, the file was not touched
+    int32_t Kept = 0;
+    int32_t Removed = 0;
+    int32_t Added = 0;
+  };
+  // Writes the edits into the file. Before the first write the file as read
+  // is kept beside it as descr_strat.txt.bak. Throws TFileChangedError when
+  // the file changed on disk (unless `overwrite`: then the version found on
+  // disk becomes the .bak), and TFileError when the file cannot be written or
+  // a name has no codes in its code page; the file and the edits stay then.
+  TWritten WriteStrat(bool overwrite = false);
+
+signals:
+  void ModifiedChanged(bool modified);
+  // Resources were placed or erased.
+  void Edited();
+
+private:
+  void Edit(bool changed);
+  void SetEditedOutsideHistory(bool edited);
+
+  std::unique_ptr<TMap> f_Map;
+  std::unique_ptr<TStratScript> f_Script;
+  QUndoStack f_UndoStack;
+  // Edits that no step of the history holds any more (the history was
+  // cleared), or that were made without a step.
+  bool f_EditedOutsideHistory = false;
+  bool f_BackupMade = false;
+};

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: MIT
+#include "model/StratWriter.h"
+
+#include "catalogue/ResName.h"
+#include "catalogue/Text.h"
+#include "model/Map.h"
+
+#include <unordered_set>
+
+namespace {
+
+using TStep = TStratRewrite::TStep;
+using TKind = TStep::TKind;
+
+// A resource by its name and cell: what ties it to its line.
+uint64_t Key(int16_t nameId, int16_t x, int16_t y) {
+  return (uint64_t(uint16_t(nameId)) << 32) | (uint64_t(uint16_t(x)) << 16) | uint16_t(y);
+}
+
+uint64_t Key(const TRes& res) { return Key(res.ResName()->Id(), res.x(), res.y()); }
+
+// Whether the line's first word is `word`, in any letter case.
+bool FirstWordIs(QStringView line, QStringView word) {
+  const QStringView content = TrimmedOfBlanks(line);
+  if (content.size() < word.size() || !EqualsAsciiAnyCase(content.first(word.size()), word))
+    return false;
+  return content.size() == word.size() || IsBlank(content[word.size()]);
+}
+
+// Where new lines go: after the last line that placed a resource; in a file
+// without one, before its first faction statement, else at the end. The
+// result is the index of the line they go before.
+int32_t InsertionPoint(const TStratScript& script) {
+  if (!script.PlacedLines().empty())
+    return script.PlacedLines().back().Line + 1;
+  for (int32_t i = 0; i < script.LineCount(); ++i)
+    if (script.MayBeResourceLine(i) ? false : FirstWordIs(script.LineText(i), u"faction"))
+      return i;
+  return script.LineCount();
+}
+
+// The step list of the rewrite: every old line kept or removed, the added
+// lines at their place.
+std::vector<TStep> PlanSteps(const TStratScript& script, const TMap& map, TStratRewrite& rewrite) {
+  std::unordered_set<uint64_t> onMap;
+  onMap.reserve(size_t(map.ResVisibleCount()));
+  for (int32_t i = 0; i < map.ResVisibleCount(); ++i)
+    onMap.insert(Key(*map.GetResVisible(i)));
+  std::unordered_set<uint64_t> inFile;
+  std::vector<bool> goes(size_t(script.LineCount()), false);
+  for (const TStratScript::TPlacedLine& placed : script.PlacedLines()) {
+    const uint64_t key = Key(placed.NameId, placed.x, placed.y);
+    inFile.insert(key);
+    if (onMap.count(key))
+      ++rewrite.Kept;
+    else
+      goes[size_t(placed.Line)] = true, ++rewrite.Removed;
+  }
+
+  std::vector<TStep> steps;
+  steps.reserve(size_t(script.LineCount()));
+  const int32_t insertAt = InsertionPoint(script);
+  for (int32_t i = 0; i <= script.LineCount(); ++i) {
+    if (i == insertAt)
+      map.ForEachWrittenRes([&](const TRegion*, const TRes& res) {
+        if (!inFile.count(Key(res)))
+          steps.push_back({TKind::Add, -1, &res, map.StratLine(res)});
+      });
+    if (i < script.LineCount())
+      steps.push_back({goes[size_t(i)] ? TKind::Remove : TKind::Keep, i});
+  }
+  return steps;
+}
+
+} // namespace
+
+TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map) {
+  TStratRewrite rewrite;
+  rewrite.Steps = PlanSteps(script, map, rewrite);
+  // The resource lines of the file by line index.
+  std::vector<const TStratScript::TPlacedLine*> placedAt(size_t(script.LineCount()), nullptr);
+  for (const TStratScript::TPlacedLine& placed : script.PlacedLines())
+    placedAt[size_t(placed.Line)] = &placed;
+
+  const QByteArray lineEnd = script.LineEnd();
+  QByteArray& out = rewrite.Bytes;
+  out.reserve(script.Bytes().size() + 48 * qsizetype(rewrite.Steps.size() - size_t(script.LineCount())));
+  out.append(script.Bytes().constData(), script.BomSize());
+  std::vector<TStratScript::TPlacedLine> placed;
+  int32_t line = 0;
+  bool open = false; // the last line written has no line end
+  for (const TStep& step : rewrite.Steps) {
+    if (step.Kind == TKind::Remove)
+      continue;
+    if (open)
+      out += lineEnd;
+    if (step.Kind == TKind::Keep) {
+      out += script.LineBytesWithEnd(step.OldLine);
+      open = script.Line(step.OldLine).EndLength == 0;
+      if (const TStratScript::TPlacedLine* p = placedAt[size_t(step.OldLine)])
+        placed.push_back({line, p->NameId, p->x, p->y});
+    } else {
+      bool ok = true;
+      out += script.Encode(step.Text, &ok);
+      out += lineEnd;
+      open = false;
+      if (!ok && rewrite.Unencodable.isEmpty())
+        rewrite.Unencodable = step.Res->Eng();
+      placed.push_back({line, step.Res->ResName()->Id(), step.Res->x(), step.Res->y()});
+      ++rewrite.Added;
+    }
+    ++line;
+  }
+  rewrite.Script = std::make_unique<TStratScript>(out, script.FileName());
+  for (const TStratScript::TPlacedLine& p : placed)
+    rewrite.Script->AddPlacedLine(p);
+  return rewrite;
+}
+
+namespace {
+
+// One line of the diff: the old and the new line number it stands at (from
+// 0), and its mark.
+struct TDiffLine {
+  int32_t Old;
+  int32_t New;
+  char Mark; // ' ', '-' or '+'
+  QString Text;
+};
+
+QString HunkRange(int32_t start, int32_t count) {
+  // A range of no lines names the line before it.
+  const int32_t first = count == 0 ? start : start + 1;
+  return count == 1 ? QString::number(first) : QStringLiteral("%1,%2").arg(first).arg(count);
+}
+
+} // namespace
+
+QString UnifiedDiff(const TStratScript& script, const TStratRewrite& rewrite, const QString& label) {
+  if (!rewrite.Changed())
+    return QString();
+  constexpr int32_t kContext = 3;
+  std::vector<TDiffLine> lines;
+  int32_t oldNo = 0, newNo = 0;
+  for (const TStep& step : rewrite.Steps) {
+    if (step.Kind == TKind::Keep)
+      lines.push_back({oldNo++, newNo++, ' ', QString()});
+    else if (step.Kind == TKind::Remove)
+      lines.push_back({oldNo++, newNo, '-', QString()});
+    else
+      lines.push_back({oldNo, newNo++, '+', step.Text});
+  }
+  QString diff = QStringLiteral("--- %1\n+++ %1\n").arg(label);
+  const auto textOf = [&](size_t k) { return lines[k].Mark == '+' ? lines[k].Text : script.LineText(lines[k].Old); };
+  size_t k = 0;
+  while (k < lines.size()) {
+    if (lines[k].Mark == ' ') {
+      ++k;
+      continue;
+    }
+    // A hunk: the changes here and those within twice the context after
+    // them, with the context around.
+    const size_t first = k >= size_t(kContext) ? k - size_t(kContext) : 0;
+    size_t last = k; // the last changed line of the hunk
+    for (size_t j = k + 1; j < lines.size() && j <= last + 2 * size_t(kContext); ++j)
+      if (lines[j].Mark != ' ')
+        last = j;
+    const size_t end = std::min(lines.size(), last + 1 + size_t(kContext));
+    int32_t oldCount = 0, newCount = 0;
+    for (size_t j = first; j < end; ++j) {
+      oldCount += lines[j].Mark != '+';
+      newCount += lines[j].Mark != '-';
+    }
+    diff += QStringLiteral("@@ -%1 +%2 @@\n")
+                .arg(HunkRange(lines[first].Old, oldCount), HunkRange(lines[first].New, newCount));
+    for (size_t j = first; j < end; ++j)
+      diff += QChar::fromLatin1(lines[j].Mark) + textOf(j) + u'\n';
+    k = end;
+  }
+  return diff;
+}

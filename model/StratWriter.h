@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/StratScript.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TMap;
+class TRes;
+
+// descr_strat.txt rewritten for the map as it is now. Lines whose resource is
+// still on the map at its cell stay byte for byte, and so does every line
+// that is no resource line the reader placed; lines whose resource was
+// erased go; resources placed since are new lines in the produced text's
+// form and order, after the file's last resource line.
+struct TStratRewrite {
+  QByteArray Bytes;
+  // The file as it will be after writing, with the lines of every resource.
+  std::unique_ptr<TStratScript> Script;
+  int32_t Kept = 0;    // resource lines kept
+  int32_t Removed = 0; // resource lines removed
+  int32_t Added = 0;   // resource lines added
+  // A resource name that the file's code page has no codes for; nothing can
+  // be written then.
+  QString Unencodable;
+
+  // What writing does, line by line: the old file's line index or, for an
+  // added line, -1 with its text.
+  struct TStep {
+    enum class TKind : uint8_t { Keep, Remove, Add };
+    TKind Kind;
+    int32_t OldLine;
+    const TRes* Res = nullptr; // Add only
+    QString Text;              // Add only
+  };
+  std::vector<TStep> Steps;
+
+  bool Changed() const { return Removed > 0 || Added > 0; }
+};
+
+TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map);
+
+// A unified diff of the rewrite against the file as read: "---" and "+++"
+// headers naming `label`, "@@" hunks with three lines of context, lines
+// ending with LF. Empty when nothing changes.
+QString UnifiedDiff(const TStratScript& script, const TStratRewrite& rewrite, const QString& label);
