@@ -2,6 +2,7 @@
 #include "WindowHarness.h"
 
 #include "catalogue/Engine.h"
+#include "catalogue/Language.h"
 #include "model/Map.h"
 #include "model/MapRenderer.h"
 #include "model/Picture.h"
@@ -44,6 +45,7 @@ QStringList Words(const char* text) { return QString::fromLatin1(text).split(u' 
 class TMainWindowTest : public QObject {
   Q_OBJECT
 private slots:
+  void initTestCase();
   void paletteRowsAndInstruments();
   void mouseButtonsByInstrument_data();
   void mouseButtonsByInstrument();
@@ -65,6 +67,9 @@ private slots:
   void strategyWarningsAreBoxes();
   void programStopsWithoutResourceNames();
 };
+
+// The window's texts are asserted as a Russian user sees them, the default.
+void TMainWindowTest::initTestCase() { QVERIFY(SetInterfaceLanguage(DefaultLanguage())); }
 
 void TMainWindowTest::paletteRowsAndInstruments() {
   // A name the strategy file adds to the catalogue comes after the palette.
