@@ -372,13 +372,14 @@ void TForm1::CreatePalette() {
     f_ResLbls[size_t(i)] = label;
   }
   SetPaletteTexts();
+  scbx_Instruments->setWidgetResizable(true);
   scbx_Instruments->setWidget(f_PaletteBox);
 }
 
 void TForm1::SetPaletteTexts() {
   if (!f_PaletteBox)
     return;
-  int width = scbx_Instruments->viewport()->width();
+  int width = 0;
   for (size_t i = 0; i < f_ResLbls.size(); ++i) {
     TClickLabel* label = f_ResLbls[i];
     if (int(i) < f_BaseInstrumentCount)
@@ -388,7 +389,9 @@ void TForm1::SetPaletteTexts() {
     label->adjustSize();
     width = std::max(width, label->geometry().right() + 5);
   }
-  f_PaletteBox->resize(width, kPaletteRow * int(f_ResLbls.size()) + 2);
+  // The box fills the scroll box's width, so that the highlight of the chosen
+  // row spans it; longer names make it scroll.
+  f_PaletteBox->setMinimumSize(width, kPaletteRow * int(f_ResLbls.size()) + 2);
   SetInstrument(f_Instrument);
 }
 
@@ -535,6 +538,8 @@ void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == f_PaletteBox && event->type() == QEvent::Resize)
+    SetInstrument(f_Instrument); // the highlight keeps the palette's width
   if (event->type() != QEvent::Wheel || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
     return QWidget::eventFilter(watched, event);
   // Qt passes a wheel event the control under the mouse ignores on to its
