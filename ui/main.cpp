@@ -69,9 +69,11 @@ TArguments ParseArguments(QStringList arguments) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Start-up failures already speak the language asked for, or the default.
+  SetInterfaceLanguage(DefaultLanguage());
   const TArguments arguments = ParseArguments(QApplication::arguments());
-  // Start-up failures already speak the language asked for.
-  SetInterfaceLanguage(arguments.Language.isEmpty() ? DefaultLanguage() : arguments.Language);
+  if (!arguments.Language.isEmpty())
+    SetInterfaceLanguage(arguments.Language);
   if (!arguments.Error.isEmpty()) {
     ReportFatal(arguments.Error);
     return 2;

@@ -534,6 +534,16 @@ void TMainWindowTest::programStopsWithoutResourceNames() {
   QCOMPARE(run.exitStatus(), QProcess::NormalExit);
   QCOMPARE(run.exitCode(), 1);
   QVERIFY(QString::fromLocal8Bit(run.readAllStandardError()).contains(QStringLiteral("resources.txt")));
+
+  // A language the program lacks stops it before anything is read, with a
+  // message in the default language.
+  for (const QStringList& arguments : {QStringList{u"--lang"_s, u"xx"_s}, QStringList{u"--lang=xx"_s}, QStringList{u"--lang"_s}}) {
+    run.start(program, arguments);
+    QVERIFY(run.waitForFinished(30000));
+    QCOMPARE(run.exitCode(), 2);
+    const QString error = QString::fromUtf8(run.readAllStandardError());
+    QVERIFY2(error.contains(u"--lang: нужен один из языков ru, en"_s), qPrintable(error));
+  }
 }
 
 // The texts of a few controls, in order: a button, a check box, a tab, the
