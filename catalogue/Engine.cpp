@@ -36,6 +36,11 @@ const ColorKey kColorKeys[] = {
 
 QString Key(const char16_t* key) { return QString::fromUtf16(key); }
 
+QString LanguageOf(const TIniFile& ini) {
+  const QString code = ini.ReadString(kInterface, kLanguage, DefaultLanguage()).trimmed().toLower();
+  return IsInterfaceLanguage(code) ? code : DefaultLanguage();
+}
+
 } // namespace
 
 TEngine::TEngine(const QString& folder, const QString& modResources)
@@ -89,7 +94,7 @@ void TEngine::ReadSettings() {
     *fields[i] = TextToColor(ini.ReadString(kInterface, Key(kColorKeys[i].Key), fallbackText), fallback);
   }
   f_LanguageInFile = ini.HasKey(kInterface, kLanguage);
-  f_Language = LanguageSetting(f_Folder);
+  f_Language = LanguageOf(ini);
 }
 
 void TEngine::WriteSettings() const {
@@ -109,11 +114,7 @@ void TEngine::WriteSettings() const {
 }
 
 QString TEngine::LanguageSetting(const QString& folder) {
-  const QString code = TIniFile(JoinPath(folder, QStringLiteral("Options.ini")))
-                           .ReadString(kInterface, kLanguage, DefaultLanguage())
-                           .trimmed()
-                           .toLower();
-  return IsInterfaceLanguage(code) ? code : DefaultLanguage();
+  return LanguageOf(TIniFile(JoinPath(folder, QStringLiteral("Options.ini"))));
 }
 
 void TEngine::SetLanguage(const QString& v) { f_Language = IsInterfaceLanguage(v) ? v : DefaultLanguage(); }
