@@ -60,7 +60,8 @@ TEST(Translations, EverySourceTextIsTranslatedInEveryLanguage) {
   ASSERT_GT(russian.size(), 50u);
   for (const auto& [language, catalog] : {std::pair{"ru", &russian}, std::pair{"en", &english}}) {
     for (const auto& [key, entry] : *catalog) {
-      const std::string where = std::string(language) + ": " + key.first.toStdString() + ": " + key.second.toStdString();
+      const std::string where =
+          std::string(language) + ": " + key.first.toStdString() + ": " + key.second.toStdString();
       EXPECT_TRUE(entry.Finished) << where;
       EXPECT_FALSE(entry.Translation.isEmpty()) << where;
       EXPECT_EQ(Placeholders(entry.Translation), Placeholders(key.second)) << where;
