@@ -4,6 +4,7 @@
 #include "catalogue/Colors.h"
 #include "catalogue/FileError.h"
 #include "catalogue/IniFile.h"
+#include "catalogue/Language.h"
 #include "catalogue/ModResources.h"
 #include "catalogue/Text.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 const QString kMap = QStringLiteral("Map");
 const QString kInterface = QStringLiteral("Interface");
+const QString kLanguage = QStringLiteral("Language");
 
 struct ColorKey {
   const char16_t* Key;
@@ -33,6 +35,11 @@ const ColorKey kColorKeys[] = {
 };
 
 QString Key(const char16_t* key) { return QString::fromUtf16(key); }
+
+QString LanguageOf(const TIniFile& ini) {
+  const QString code = ini.ReadString(kInterface, kLanguage, DefaultLanguage()).trimmed().toLower();
+  return IsInterfaceLanguage(code) ? code : DefaultLanguage();
+}
 
 } // namespace
 
@@ -86,6 +93,8 @@ void TEngine::ReadSettings() {
     const TColor fallback = TextToColor(fallbackText, 0);
     *fields[i] = TextToColor(ini.ReadString(kInterface, Key(kColorKeys[i].Key), fallbackText), fallback);
   }
+  f_LanguageInFile = ini.HasKey(kInterface, kLanguage);
+  f_Language = LanguageOf(ini);
 }
 
 void TEngine::WriteSettings() const {
@@ -99,8 +108,16 @@ void TEngine::WriteSettings() const {
   const TColor values[] = {f_ColorSea, f_ColorCur, f_ColorSel, f_ColorBorder, f_ColorResBorder, f_ColorMultiResBorder};
   for (size_t i = 0; i < std::size(kColorKeys); ++i)
     ini.WriteString(kInterface, Key(kColorKeys[i].Key), ColorToText(values[i]));
+  if (f_LanguageInFile || f_Language != DefaultLanguage())
+    ini.WriteString(kInterface, kLanguage, f_Language);
   ini.Save();
 }
+
+QString TEngine::LanguageSetting(const QString& folder) {
+  return LanguageOf(TIniFile(JoinPath(folder, QStringLiteral("Options.ini"))));
+}
+
+void TEngine::SetLanguage(const QString& v) { f_Language = IsInterfaceLanguage(v) ? v : DefaultLanguage(); }
 
 void TEngine::SetWidthMax(int16_t v) {
   if (v >= 2 && v <= 16383)

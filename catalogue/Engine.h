@@ -66,6 +66,15 @@ public:
   void SetColorResBorder(TColor v) { f_ColorResBorder = v; }
   TColor ColorMultiResBorder() const { return f_ColorMultiResBorder; }
   void SetColorMultiResBorder(TColor v) { f_ColorMultiResBorder = v; }
+  // The interface language chosen last ("ru" or "en"; key Language of the
+  // Interface section, "ru" when missing or unknown). The key is written back
+  // only when it was in the file or another language was chosen, so a file
+  // without it stays as it was.
+  const QString& Language() const { return f_Language; }
+  // The same key read alone from the Options.ini of `folder`, for a program
+  // that needs the language before the engine starts.
+  static QString LanguageSetting(const QString& folder);
+  void SetLanguage(const QString& v);
 
   // Scratch lists shared by the text readers.
   QStringList& TempSL1() { return f_TempSL1; }
@@ -136,6 +145,8 @@ private:
   TColor f_ColorBorder = 0x000000;
   TColor f_ColorResBorder = 0xFFFFFF;
   TColor f_ColorMultiResBorder = 0x0000FF;
+  QString f_Language;
+  bool f_LanguageInFile = false;
   QStringList f_TempSL1;
   QStringList f_TempSL2;
   std::vector<TMap*> f_Maps;

@@ -20,6 +20,9 @@ public:
   bool Visible() const { return f_Visible; }
   // "silk (Шёлк)", or just "silk" without a Russian name.
   QString Full() const;
+  // As the window names it: Full() in Russian, the English name alone in
+  // any other interface language.
+  QString Shown() const;
 
 private:
   friend class TEngine;

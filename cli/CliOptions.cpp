@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CliOptions.h"
 
+#include "catalogue/Language.h"
+
 #include <QFileInfo>
 #include <QImageWriter>
 #include <limits>
@@ -45,7 +47,7 @@ public:
       return v;
     }
     if (AtEnd())
-      Fail(QStringLiteral("%1 needs a value.").arg(option));
+      Fail(TCliOptions::tr("%1 needs a value.").arg(option));
     return f_Args[f_Next++];
   }
   bool HasUnusedValue() const { return f_Inline.has_value(); }
@@ -65,7 +67,7 @@ std::pair<int16_t, int16_t> Pair16(const QString& option, const QString& text) {
     y = Integer(parts[1], -32768, 32767);
   }
   if (!x || !y)
-    Fail(QStringLiteral("%1 wants two whole numbers X,Y from -32768 to 32767, not \"%2\".").arg(option, text));
+    Fail(TCliOptions::tr("%1 wants two whole numbers X,Y from -32768 to 32767, not \"%2\".").arg(option, text));
   return {int16_t(*x), int16_t(*y)};
 }
 
@@ -78,7 +80,7 @@ TCliStep Select(const QString& text) {
   for (const QString& part : text.split(u',')) {
     const auto item = Integer(part, 0, 32767);
     if (!item)
-      Fail(QStringLiteral("--select wants \"all\" or list items N,M,... (0 and up), not \"%1\".").arg(text));
+      Fail(TCliOptions::tr("--select wants \"all\" or list items N,M,... (0 and up), not \"%1\".").arg(text));
     step.Items.push_back(int(*item));
   }
   return step;
@@ -88,7 +90,7 @@ TCliStep Place(const QString& text) {
   const qsizetype first = text.indexOf(u',');
   const qsizetype second = first < 0 ? -1 : text.indexOf(u',', first + 1);
   if (second < 0)
-    Fail(QStringLiteral("--place wants X,Y,NAME, not \"%1\".").arg(text));
+    Fail(TCliOptions::tr("--place wants X,Y,NAME, not \"%1\".").arg(text));
   TCliStep step{TKind::Place};
   std::tie(step.X, step.Y) = Pair16(QStringLiteral("--place"), text.left(second));
   step.Name = text.mid(second + 1).trimmed();
@@ -98,14 +100,14 @@ TCliStep Place(const QString& text) {
     return kForbidden.contains(c);
   });
   if (!usable)
-    Fail(QStringLiteral("--place: \"%1\" is no resource name (one word without commas).").arg(step.Name));
+    Fail(TCliOptions::tr("--place: \"%1\" is no resource name (one word without commas).").arg(step.Name));
   return step;
 }
 
 int16_t Bounded(const QString& option, const QString& text, int lo, int hi) {
   const auto v = Integer(text, lo, hi);
   if (!v)
-    Fail(QStringLiteral("%1 wants a whole number from %2 to %3, not \"%4\".").arg(option).arg(lo).arg(hi).arg(text));
+    Fail(TCliOptions::tr("%1 wants a whole number from %2 to %3, not \"%4\".").arg(option).arg(lo).arg(hi).arg(text));
   return int16_t(*v);
 }
 
@@ -124,7 +126,7 @@ TCliOutput Print(const QString& text) {
     std::tie(out.XX, out.YY) = Pair16(QStringLiteral("--print hover:"), text.mid(6));
     return out;
   }
-  Fail(QStringLiteral("--print wants strat, regions, list, memo or hover:XX,YY, not \"%1\".").arg(text));
+  Fail(TCliOptions::tr("--print wants strat, regions, list, memo or hover:XX,YY, not \"%1\".").arg(text));
 }
 
 bool CanWrite(const QString& file) {
@@ -134,7 +136,7 @@ bool CanWrite(const QString& file) {
 
 TCliOutput Render(const QString& file) {
   if (file.isEmpty() || !CanWrite(file))
-    Fail(QStringLiteral("--render: cannot write pictures of the kind \"%1\" names; use .png, .bmp or .tga.").arg(file));
+    Fail(TCliOptions::tr("--render: cannot write pictures of the kind \"%1\" names; use .png, .bmp or .tga.").arg(file));
   TCliOutput out{TOut::Render};
   out.File = file;
   return out;
@@ -145,7 +147,7 @@ TCliStep& LastAddRandom(std::vector<TCliStep>& steps, const QString& flag) {
   for (auto it = steps.rbegin(); it != steps.rend(); ++it)
     if (it->Kind == TKind::AddRandom)
       return *it;
-  Fail(QStringLiteral("%1 belongs to an --add-random before it.").arg(flag));
+  Fail(TCliOptions::tr("%1 belongs to an --add-random before it.").arg(flag));
 }
 
 } // namespace
@@ -165,6 +167,11 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
     const auto value = [&] { return args.Value(option); };
     if (option == u"--help" || option == u"-h") {
       options.Help = true;
+    } else if (option == u"--lang") {
+      options.Language = value();
+      if (!IsInterfaceLanguage(options.Language))
+        Fail(TCliOptions::tr("--lang wants one of %1, not \"%2\".")
+                 .arg(InterfaceLanguages().join(QStringLiteral(", ")), options.Language));
     } else if (option == u"--campaign") {
       options.Campaign = value();
     } else if (option == u"--strat") {
@@ -193,7 +200,7 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
       const QString text = value();
       step.Seed = text.trimmed().toULongLong(&ok);
       if (!ok)
-        Fail(QStringLiteral("--seed wants a whole number from 0 to %1, not \"%2\".")
+        Fail(TCliOptions::tr("--seed wants a whole number from 0 to %1, not \"%2\".")
                  .arg(std::numeric_limits<uint64_t>::max())
                  .arg(text));
       options.Steps.push_back(step);
@@ -210,76 +217,102 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
     } else if (option == u"--render") {
       options.Outputs.push_back(Render(value()));
     } else {
-      Fail(QStringLiteral("unknown argument \"%1\".").arg(option));
+      Fail(TCliOptions::tr("unknown argument \"%1\".").arg(option));
     }
     if (args.HasUnusedValue())
-      Fail(QStringLiteral("%1 takes no value.").arg(option));
+      Fail(TCliOptions::tr("%1 takes no value.").arg(option));
   }
   return options;
 }
 
+QString CliLanguageArgument(const QStringList& arguments) {
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    if (arguments[i].startsWith(QStringLiteral("--lang=")))
+      return arguments[i].mid(7);
+    if (arguments[i] == u"--lang" && i + 1 < arguments.size())
+      return arguments[i + 1];
+  }
+  return QString();
+}
+
 QString CliUsageLine() {
-  return QStringLiteral("Usage: caravan-cli [--campaign DIR] [--strat FILE] [steps...] [outputs...]\n"
-                        "Try caravan-cli --help for the full list.\n");
+  return TCliOptions::tr("Usage: caravan-cli [--lang ru|en] [--campaign DIR] [--strat FILE] [steps...] [outputs...]\n"
+                         "Try caravan-cli --help for the full list.\n");
 }
 
 QString CliHelp() {
-  return QStringLiteral(
-      "Usage: caravan-cli [--campaign DIR] [--strat FILE] [steps...] [outputs...]\n"
-      "\n"
-      "Loads a campaign map as the editor does, edits its resources and prints the\n"
-      "texts the editor shows or saves its picture. The campaign's files are never\n"
-      "written.\n"
-      "\n"
-      "The reference files Options.ini, resources.txt and descr_beliefs.txt are read\n"
-      "from the folder of this program (Options.ini is written back there, as the\n"
-      "editor does). The map starts at scale 6 with both frame switches on.\n"
-      "\n"
-      "Campaign:\n"
-      "  --campaign DIR     a folder holding descr_regions.txt, map_regions.tga,\n"
-      "                     map_features.tga and descr_strat.txt; or a mod's data/\n"
-      "                     folder (world/maps/base/ and world/maps/campaign/*/);\n"
-      "                     or the folder above data/. Default: this program's folder.\n"
-      "                     A mod's descr_sm_resources.txt adds its resource types.\n"
-      "  --strat FILE       read the resource lines from FILE instead of the\n"
-      "                     campaign's descr_strat.txt\n"
-      "\n"
-      "Steps, run in the order given:\n"
-      "  --select all       select the list item \"Все регионы\" (every region)\n"
-      "  --select N,M,...   select these region list items (item 0 is \"Все регионы\";\n"
-      "                     --print list shows the items)\n"
-      "  --place X,Y,NAME   place resource NAME on cell X,Y (columns from the left,\n"
-      "                     rows from the bottom; the name's letter case does not matter)\n"
-      "  --erase X,Y        remove every resource from cell X,Y\n"
-      "  --create-missing   in the selected regions, place the resources their\n"
-      "                     description names but the map lacks, on free cells\n"
-      "  --add-random N     place N random resources in each selected region\n"
-      "    --unique         ... no name twice, and none the region already has\n"
-      "    --with-silk      ... silk among them (left out otherwise)\n"
-      "  --seed S           seed the random generator here; the first --seed also\n"
-      "                     seeds it before loading, so runs repeat exactly\n"
-      "  --scale S          pixels per cell, 1 to 256 (default 6)\n"
-      "  --no-border        no frames around cells without resources\n"
-      "  --no-res-border    no frames around cells with resources\n"
-      "\n"
-      "Outputs, after every step, in the order given (texts go to stdout as UTF-8\n"
-      "with CR LF line ends; a text that does not end with a line break gets one):\n"
-      "  --print strat      the descr_strat.txt resource lines, grouped by region\n"
-      "  --print regions    the summary of the described regions\n"
-      "  --print list       the region list items, one per line, item 0 first\n"
-      "  --print memo       the region text of the selection, as the list box shows it\n"
-      "  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)\n"
-      "  --render FILE      save the drawn picture; the extension names the format\n"
-      "                     (.png, .bmp, .tga and the others Qt writes)\n"
-      "\n"
-      "  --help             this text\n"
-      "\n"
-      "Warnings about faulty resource lines go to stderr.\n"
-      "Exit codes: 0 done; 1 a file could not be read or written (the message names\n"
-      "it); 2 bad arguments.\n"
-      "\n"
-      "Examples:\n"
-      "  caravan-cli --campaign mymod --print strat > lines.txt\n"
-      "  caravan-cli --campaign mymod --seed 7 --select 3,5 --add-random 4 --unique \\\n"
-      "              --print strat --render map.png\n");
+  // In sections, so that a new option adds or changes one section and its
+  // translation alone.
+  static const char* const kSections[] = {
+      QT_TRANSLATE_NOOP("TCliOptions",
+                        "Usage: caravan-cli [--lang ru|en] [--campaign DIR] [--strat FILE] [steps...] [outputs...]\n"),
+      QT_TRANSLATE_NOOP("TCliOptions",
+                        "Loads a campaign map as the editor does, edits its resources and prints the\n"
+                        "texts the editor shows or saves its picture. The campaign's files are never\n"
+                        "written.\n"),
+      QT_TRANSLATE_NOOP("TCliOptions",
+                        "The reference files Options.ini, resources.txt and descr_beliefs.txt are read\n"
+                        "from the folder of this program (Options.ini is written back there, as the\n"
+                        "editor does). The map starts at scale 6 with both frame switches on.\n"),
+      QT_TRANSLATE_NOOP("TCliOptions",
+                        "Messages, this text and the texts of the region list, the region memo and\n"
+                        "the hover line are in the interface language: the Language key of the\n"
+                        "Interface section of Options.ini (ru when missing), or --lang for one run:\n"
+                        "  --lang ru|en       the language of this run\n"
+                        "The strategy lines and the region summary never change with it.\n"),
+      QT_TRANSLATE_NOOP("TCliOptions",
+                        "Campaign:\n"
+                        "  --campaign DIR     a folder holding descr_regions.txt, map_regions.tga,\n"
+                        "                     map_features.tga and descr_strat.txt; or a mod's data/\n"
+                        "                     folder (world/maps/base/ and world/maps/campaign/*/);\n"
+                        "                     or the folder above data/. Default: this program's folder.\n"
+                        "                     A mod's descr_sm_resources.txt adds its resource types.\n"
+                        "  --strat FILE       read the resource lines from FILE instead of the\n"
+                        "                     campaign's descr_strat.txt\n"),
+      QT_TRANSLATE_NOOP("TCliOptions",
+                        "Steps, run in the order given:\n"
+                        "  --select all       select the list item \"All regions\" (every region)\n"
+                        "  --select N,M,...   select these region list items (item 0 is \"All regions\";\n"
+                        "                     --print list shows the items)\n"
+                        "  --place X,Y,NAME   place resource NAME on cell X,Y (columns from the left,\n"
+                        "                     rows from the bottom; the name's letter case does not matter)\n"
+                        "  --erase X,Y        remove every resource from cell X,Y\n"
+                        "  --create-missing   in the selected regions, place the resources their\n"
+                        "                     description names but the map lacks, on free cells\n"
+                        "  --add-random N     place N random resources in each selected region\n"
+                        "    --unique         ... no name twice, and none the region already has\n"
+                        "    --with-silk      ... silk among them (left out otherwise)\n"
+                        "  --seed S           seed the random generator here; the first --seed also\n"
+                        "                     seeds it before loading, so runs repeat exactly\n"
+                        "  --scale S          pixels per cell, 1 to 256 (default 6)\n"
+                        "  --no-border        no frames around cells without resources\n"
+                        "  --no-res-border    no frames around cells with resources\n"),
+      QT_TRANSLATE_NOOP("TCliOptions",
+                        "Outputs, after every step, in the order given (texts go to stdout as UTF-8\n"
+                        "with CR LF line ends; a text that does not end with a line break gets one):\n"
+                        "  --print strat      the descr_strat.txt resource lines, grouped by region\n"
+                        "  --print regions    the summary of the described regions\n"
+                        "  --print list       the region list items, one per line, item 0 first\n"
+                        "  --print memo       the region text of the selection, as the list box shows it\n"
+                        "  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)\n"
+                        "  --render FILE      save the drawn picture; the extension names the format\n"
+                        "                     (.png, .bmp, .tga and the others Qt writes); its size\n"
+                        "                     goes to stderr first, and a picture over 2048 MB is\n"
+                        "                     refused with the largest scale that fits\n"),
+      QT_TRANSLATE_NOOP("TCliOptions",
+                        "  --help             this text\n"),
+      QT_TRANSLATE_NOOP("TCliOptions",
+                        "Warnings about faulty resource lines go to stderr.\n"
+                        "Exit codes: 0 done; 1 a file could not be read or written (the message names\n"
+                        "it); 2 bad arguments.\n"),
+      QT_TRANSLATE_NOOP("TCliOptions",
+                        "Examples:\n"
+                        "  caravan-cli --campaign mymod --print strat > lines.txt\n"
+                        "  caravan-cli --campaign mymod --seed 7 --select 3,5 --add-random 4 --unique \\\n"
+                        "              --print strat --render map.png\n"),
+  };
+  QStringList texts;
+  for (const char* section : kSections)
+    texts.append(TCliOptions::tr(section));
+  return texts.join(u'\n');
 }

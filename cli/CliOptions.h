@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -11,7 +12,7 @@
 struct TCliStep {
   enum class TKind { Select, Place, Erase, CreateMissing, AddRandom, Seed, Scale, NoBorder, NoResBorder };
   TKind Kind;
-  std::vector<int> Items{};  // Select: list box items (item 0 is "Все регионы")
+  std::vector<int> Items{};  // Select: list box items (item 0 is "Все регионы", every region)
   int16_t X = 0;           // Place, Erase: the cell
   int16_t Y = 0;
   QString Name{};          // Place: the resource name
@@ -32,6 +33,7 @@ struct TCliOutput {
 
 struct TCliOptions {
   bool Help = false;
+  QString Language;  // --lang; empty: the Language key of Options.ini
   QString Campaign;  // empty: the program's folder
   QString Strat;     // empty: the campaign's own descr_strat.txt
   std::vector<TCliStep> Steps;
@@ -40,6 +42,9 @@ struct TCliOptions {
   // The seed of the first --seed, if any: it also seeds the generator before
   // the campaign loads, so new names get the same colours on every run.
   const TCliStep* FirstSeed() const;
+
+  // The command line's messages and --help are translated in this context.
+  Q_DECLARE_TR_FUNCTIONS(TCliOptions)
 };
 
 // Arguments the command line cannot take; the program exits with code 2.
@@ -54,6 +59,10 @@ private:
 
 // The arguments after the program's name. Throws TUsageError.
 TCliOptions ParseCliArguments(const QStringList& arguments);
+// The value of --lang among the arguments, checked or not; empty without one.
+// The language is set before the arguments are read, so that their errors
+// speak it.
+QString CliLanguageArgument(const QStringList& arguments);
 
 // The text of --help.
 QString CliHelp();

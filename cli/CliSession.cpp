@@ -91,7 +91,7 @@ void TCliSession::Run(const TCliStep& step) {
 void TCliSession::Select(const std::vector<int>& items) {
   for (int item : items)
     if (item >= f_List.Count())
-      throw TUsageError(QStringLiteral("--select: the region list has items 0 to %1, not %2.")
+      throw TUsageError(tr("--select: the region list has items 0 to %1, not %2.")
                             .arg(f_List.Count() - 1)
                             .arg(item));
   for (int i = 0; i < f_List.Count(); ++i)
@@ -106,11 +106,25 @@ void TCliSession::Place(const TCliStep& step) {
   // A name the catalogue did not list joins it hidden: the map holds the
   // resource but the strategy lines leave it out, which a script should hear.
   if (res && !res->ResName()->Visible())
-    PrintError(QStringLiteral("caravan-cli: \"%1\" is a hidden resource name: placed at %2,%3 but not written in "
-                              "the strategy lines.\r\n")
+    PrintError(tr("caravan-cli: \"%1\" is a hidden resource name: placed at %2,%3 but not written in "
+                  "the strategy lines.")
                    .arg(res->ResName()->Eng())
                    .arg(step.X)
-                   .arg(step.Y));
+                   .arg(step.Y) +
+               kCrLf);
+}
+
+void TCliSession::Render(const QString& file) {
+  // Refused before any work when too large; otherwise the size goes first, as
+  // a large picture takes seconds and gigabytes.
+  const TPictureSize size = WholePictureSize(*f_Map);
+  PrintError(tr("caravan-cli: writing a picture of %1 x %2 pixels (%3 MB) to %4")
+                 .arg(size.Width)
+                 .arg(size.Height)
+                 .arg(size.Megabytes())
+                 .arg(file) +
+             kCrLf);
+  SavePicture(RenderWholeMap(*f_Map), file);
 }
 
 QString TCliSession::ListItems() const {
@@ -135,7 +149,7 @@ QByteArray TCliSession::Output(const TCliOutput& output) {
   case TKind::Hover:
     return Lines(f_Map->MouseMoveString(output.XX, output.YY));
   case TKind::Render:
-    SavePicture(RenderWholeMap(*f_Map), output.File);
+    Render(output.File);
     return {};
   }
   return {};

@@ -6,6 +6,7 @@
 #include "model/MemoryControls.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <memory>
 
 class TEngine;
@@ -21,7 +22,9 @@ public:
   ~TCliSession();
   TCliSession(const TCliSession&) = delete;
   TCliSession& operator=(const TCliSession&) = delete;
+  Q_DECLARE_TR_FUNCTIONS(TCliSession)
 
+public:
   // Throws TUsageError for a list item the region list lacks.
   void Run(const TCliStep& step);
   // The bytes a text output writes to stdout; a render saves its file and
@@ -31,6 +34,7 @@ public:
 private:
   void Select(const std::vector<int>& items);
   void Place(const TCliStep& step);
+  void Render(const QString& file);
   QString ListItems() const;
 
   TCampaignLocation f_Location;

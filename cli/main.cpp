@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // caravan-cli: the editor's operations without a window, for modders' scripts.
+#include "catalogue/Engine.h"
 #include "catalogue/FileError.h"
+#include "catalogue/Language.h"
+#include "catalogue/Text.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSession.h"
 
@@ -40,6 +43,9 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QStringList arguments = QCoreApplication::arguments();
   arguments.removeFirst();
+  // --lang, or else the settings beside the program, before anything speaks.
+  const QString language = CliLanguageArgument(arguments);
+  SetInterfaceLanguage(IsInterfaceLanguage(language) ? language : TEngine::LanguageSetting(ProgramFolder()));
   try {
     const TCliOptions options = ParseCliArguments(arguments);
     if (options.Help) {

@@ -21,14 +21,17 @@ public:
   virtual void PictureChanged(const QRect& rect) = 0;
 };
 
-// The region list box: item 0 is "Все регионы" without a region; every other
-// item carries its region. Several items may be selected at once.
+// The region list box: item 0 is "Все регионы" ("All regions") without a
+// region; every other item carries its region. Several items may be selected
+// at once.
 class IRegionList {
 public:
   virtual ~IRegionList() = default;
   virtual int Count() const = 0;
   virtual void Append(const QString& text, TRegion* region) = 0;
   virtual QString Text(int index) const = 0;
+  // A new text for an item, when the interface language changes.
+  virtual void SetText(int index, const QString& text) = 0;
   virtual TRegion* Region(int index) const = 0;
   virtual bool IsSelected(int index) const = 0;
   // The map's handler for a click on the list (it fills the memo).

@@ -6,6 +6,7 @@
 #include "model/Picture.h"
 #include "model/StratScript.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <unordered_map>
 
@@ -137,9 +138,22 @@ void TMap::NumberRegions() const {
 }
 
 void TMap::AppendRegionItem(TRegion* region) {
-  if (!f_lbx_Regions)
+  if (f_lbx_Regions)
+    f_lbx_Regions->Append(RegionItemText(f_lbx_Regions->Count(), region), region);
+}
+
+QString TMap::AllRegionsItem() { return QCoreApplication::translate("TMap", "All regions"); }
+
+void TMap::RetranslateRegionItems() {
+  if (!f_lbx_Regions || f_lbx_Regions->Count() == 0)
     return;
-  const int n = f_lbx_Regions->Count();
+  f_lbx_Regions->SetText(0, AllRegionsItem());
+  for (int i = 1; i < f_lbx_Regions->Count(); ++i)
+    if (const TRegion* region = f_lbx_Regions->Region(i); region && region->IndNamed() < 0)
+      f_lbx_Regions->SetText(i, RegionItemText(i, region));
+}
+
+QString TMap::RegionItemText(int n, const TRegion* region) const {
   QString text;
   text.reserve(24 + region->Name().size() + region->CapitalName().size());
   AppendDecimal(text, uint32_t(n));
@@ -151,10 +165,11 @@ void TMap::AppendRegionItem(TRegion* region) {
     text += u'|';
     text += region->CapitalName();
   } else {
-    text += QStringLiteral(" Регион №");
-    AppendDecimal(text, uint32_t(n) + 1);
+    // A colour no description names: numbered by its place in the list.
+    text += u' ';
+    text += QCoreApplication::translate("TMap", "Region %1").arg(n + 1);
   }
-  f_lbx_Regions->Append(text, region);
+  return text;
 }
 
 int16_t TMap::ColorPosition(TColor c, bool* found) const {

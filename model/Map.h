@@ -222,6 +222,11 @@ public:
   // cells at scale 255) must still name the cell under the mouse.
   QString MouseMoveString(int32_t xx, int32_t yy) const;
   void lbx_RegionsClick();
+  // Gives the list items whose text depends on the interface language (item
+  // 0 and the regions no description names) the current language's text.
+  void RetranslateRegionItems();
+  // Item 0 of the region list: "Все регионы" in Russian.
+  static QString AllRegionsItem();
 
   // The region numbered n in order of creation (cells refer to regions so).
   TRegion* RegionByNo(int32_t n) const { return f_RegionStore[size_t(n)].get(); }
@@ -243,6 +248,7 @@ private:
   int16_t ColorPosition(TColor c, bool* found) const;
   void NumberRegions() const; // brings every f_Ind up to date
   void AppendRegionItem(TRegion* region);
+  QString RegionItemText(int n, const TRegion* region) const;
   TRegion* CreateDescribedRegion(const TRegionBlock& block);
   // Both pictures of a new map; see MapImages.cpp.
   void LoadPictures(const QString& regionsFile, const QString& featuresFile);

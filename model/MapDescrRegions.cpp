@@ -85,7 +85,7 @@ int32_t Citizens(QStringView word) {
 
 void TMap::LoadDescrRegionsFromFile(const QString& FileName) {
   if (f_lbx_Regions)
-    f_lbx_Regions->Append(QStringLiteral("Все регионы"), nullptr);
+    f_lbx_Regions->Append(AllRegionsItem(), nullptr);
   const QString text = ReadText(FileName);
   LoadDescrRegions(SplitLines(text));
 }
@@ -96,7 +96,7 @@ void TMap::LoadDescrRegions(const QStringList& lines) {
 
 void TMap::LoadDescrRegions(const QList<QStringView>& lines) {
   if (f_lbx_Regions && f_lbx_Regions->Count() == 0)
-    f_lbx_Regions->Append(QStringLiteral("Все регионы"), nullptr);
+    f_lbx_Regions->Append(AllRegionsItem(), nullptr);
   int slot = 0;
   TRegionBlock block;
   TRegion* region = nullptr; // the region of the last complete block

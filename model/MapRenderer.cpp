@@ -240,7 +240,7 @@ void RenderMap(const TMap& map, const QRect& rect, QImage& target) {
   }
 }
 
-QImage RenderWholeMap(const TMap& map) {
+TPictureSize WholePictureSize(const TMap& map) {
   const int64_t w = int64_t(map.Width()) * map.Scale(), h = int64_t(map.Height()) * map.Scale();
   const int64_t bytes = w * h * 4;
   if (bytes > (int64_t(1) << 31)) {
@@ -254,6 +254,12 @@ QImage RenderWholeMap(const TMap& map) {
                          .arg(bytes >> 20)
                          .arg(fits));
   }
+  return {w, h, bytes};
+}
+
+QImage RenderWholeMap(const TMap& map) {
+  const TPictureSize size = WholePictureSize(map);
+  const int64_t w = size.Width, h = size.Height;
   QImage image(int(w), int(h), QImage::Format_RGB32);
   if (image.isNull() && w > 0 && h > 0)
     throw TFileError(QStringLiteral("Not enough memory for a picture of %1 x %2 pixels.").arg(w).arg(h));

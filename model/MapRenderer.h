@@ -19,6 +19,18 @@ QRgb DisplayColor(TColor color);
 // picture are left as they are.
 void RenderMap(const TMap& map, const QRect& rect, QImage& target);
 
+// The size of the whole picture at the map's scale.
+struct TPictureSize {
+  int64_t Width = 0;
+  int64_t Height = 0;
+  int64_t Bytes = 0; // 32 bits a pixel, as it is held while drawn
+  int64_t Megabytes() const { return (Bytes + (1 << 20) - 1) >> 20; }
+};
+// Throws TFileError when the picture would exceed 2^31 bytes, the most one
+// picture can hold, naming its size and the largest scale that fits; so a
+// front end can refuse before any work.
+TPictureSize WholePictureSize(const TMap& map);
+
 // The whole picture, Width * Scale by Height * Scale pixels. Throws TFileError
-// when it would exceed 2^31 bytes, naming the size and a scale that fits.
+// as WholePictureSize does, and when the memory cannot be had.
 QImage RenderWholeMap(const TMap& map);

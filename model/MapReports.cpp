@@ -5,6 +5,8 @@
 #include "catalogue/ResName.h"
 #include "model/Map.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kCrLfTab = QStringLiteral("\r\n\t");
@@ -34,9 +36,13 @@ QString TRegion::PrintString(bool b_DetailInfo, bool b_ResListCount, bool b_ResL
   QString text = f_Name + kCrLfTab + f_CapitalName + kCrLfTab + f_FactionName + kCrLfTab + f_RebelName + kCrLfTab +
                  ColorToText(f_Color) + kCrLfTab + lists.join(QStringLiteral(", ")) + kCrLfTab +
                  QString::number(f_Triumph) + kCrLfTab + QString::number(f_FarmingLevel);
+  // The memo's labels follow the interface language; the Russian one keeps
+  // them as they always were.
   if (b_DetailInfo)
-    text += kCrLfTab + QStringLiteral(";Pixels ") + QString::number(PixelCount()) + QStringLiteral(", Cities ") +
-            QString::number(CityCount()) + QStringLiteral(", Ports ") + QString::number(PortCount());
+    text += kCrLfTab + QCoreApplication::translate("TMap", ";Pixels %1, Cities %2, Ports %3")
+                           .arg(PixelCount())
+                           .arg(CityCount())
+                           .arg(PortCount());
   return text;
 }
 
@@ -63,7 +69,7 @@ QString TMap::MouseMoveString(int32_t xx, int32_t yy) const {
   if (cell->HasRes()) {
     QStringList names;
     for (int16_t i = 0; i < cell->ResCount(); ++i)
-      names.append(cell->GetRes(i)->Full());
+      names.append(cell->GetRes(i)->ResName()->Shown());
     text += u' ' + names.join(QStringLiteral(", "));
   } else if (cell->IsFeatures()) {
     text += u' ' + cell->StringFeatures();
@@ -82,8 +88,7 @@ void TMap::lbx_RegionsClick() {
   const auto print = [](const TRegion* r) { return r ? r->PrintString(true, true, true) : QString(); };
   QString text;
   if (list.IsSelected(0)) {
-    text = QStringLiteral(";RegionNamedCount=") + QString::number(RegionNamedCount()) + QStringLiteral(" SeaCount") +
-           QString::number(SeaCount());
+    text = QCoreApplication::translate("TMap", ";RegionNamedCount=%1 SeaCount%2").arg(RegionNamedCount()).arg(SeaCount());
     for (int i = 1; i < list.Count(); ++i)
       text += kCrLf + print(list.Region(i));
   } else {
@@ -94,7 +99,7 @@ void TMap::lbx_RegionsClick() {
     if (selected.size() == 1) {
       text = print(list.Region(selected.front()));
     } else if (list.Count() > 1) {
-      text = QStringLiteral(";RegionSelectedCount=") + QString::number(selected.size());
+      text = QCoreApplication::translate("TMap", ";RegionSelectedCount=%1").arg(selected.size());
       for (int i : selected)
         text += kCrLf + print(list.Region(i));
     }

@@ -30,6 +30,10 @@ public:
   int Count() const override { return int(Items.size()); }
   void Append(const QString& text, TRegion* region) override { Items.push_back({text, region, false}); }
   QString Text(int index) const override { return Valid(index) ? Items[size_t(index)].text : QString(); }
+  void SetText(int index, const QString& text) override {
+    if (Valid(index))
+      Items[size_t(index)].text = text;
+  }
   TRegion* Region(int index) const override { return Valid(index) ? Items[size_t(index)].region : nullptr; }
   bool IsSelected(int index) const override { return Valid(index) && Items[size_t(index)].selected; }
   void SetClickHandler(std::function<void()> handler) override { Click = std::move(handler); }

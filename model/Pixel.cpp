@@ -3,6 +3,7 @@
 
 #include "model/Map.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -11,15 +12,16 @@ namespace {
 
 struct TFeature {
   TColor Color;
-  const char16_t* Name;
+  const char* Name;
 };
 
+// Names for the hover line, in the interface language ("Река" in Russian).
 const std::array<TFeature, 5> kFeatures{{
-    {0xFF0000, u"Река"},
-    {0xFFFF00, u"Брод"},
-    {0xFFFFFF, u"Исток"},
-    {0x00FFFF, u"Побережье"},
-    {0x0000FF, u"Вулкан"},
+    {0xFF0000, QT_TRANSLATE_NOOP("TPixel", "River")},
+    {0xFFFF00, QT_TRANSLATE_NOOP("TPixel", "Ford")},
+    {0xFFFFFF, QT_TRANSLATE_NOOP("TPixel", "River source")},
+    {0x00FFFF, QT_TRANSLATE_NOOP("TPixel", "Coast")},
+    {0x0000FF, QT_TRANSLATE_NOOP("TPixel", "Volcano")},
 }};
 
 // The eight neighbours in their fixed order, then the four side ones.
@@ -35,7 +37,7 @@ bool IsFeatureColor(TColor c) {
 QString FeatureName(TColor c) {
   for (const TFeature& f : kFeatures)
     if (f.Color == c)
-      return QString::fromUtf16(f.Name);
+      return QCoreApplication::translate("TPixel", f.Name);
   return QString();
 }
 

@@ -15,7 +15,8 @@ class TRes;
 // True for the five colours of the feature picture that mark terrain:
 // river, ford, river source, coast and volcano.
 bool IsFeatureColor(TColor c);
-// "Река", "Брод", "Исток", "Побережье", "Вулкан"; empty for other colours.
+// The feature's name in the interface language ("Река", "Брод", "Исток",
+// "Побережье", "Вулкан" in Russian); empty for other colours.
 QString FeatureName(TColor c);
 // Sea is red 41 and green 140, whatever the blue.
 inline bool IsSeaColor(TColor c) { return (c & 0xFFFF) == 0x8C29; }

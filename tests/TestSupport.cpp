@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TestSupport.h"
 
+#include "catalogue/Language.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,3 +122,9 @@ QByteArray MakeTga(int width, int height, const std::vector<int32_t>& rowsFromTo
   }
   return out;
 }
+
+TLanguageScope::TLanguageScope(const QString& code) : f_Previous(InterfaceLanguage()) {
+  EXPECT_TRUE(SetInterfaceLanguage(code)) << code.toStdString();
+}
+
+TLanguageScope::~TLanguageScope() { SetInterfaceLanguage(f_Previous); }

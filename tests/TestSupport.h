@@ -35,6 +35,19 @@ private:
   TEngine* f_Previous;
 };
 
+// Switches the interface language for the life of the scope, then back to
+// the one before.
+class TLanguageScope {
+public:
+  explicit TLanguageScope(const QString& code);
+  ~TLanguageScope();
+  TLanguageScope(const TLanguageScope&) = delete;
+  TLanguageScope& operator=(const TLanguageScope&) = delete;
+
+private:
+  QString f_Previous;
+};
+
 // Encodes text as the game's tools write it: UTF-8 with a byte-order mark.
 QByteArray Utf8Bom(const QString& text);
 

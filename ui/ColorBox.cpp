@@ -5,6 +5,7 @@
 #include "model/MapRenderer.h"
 
 #include <QPainter>
+#include <QWheelEvent>
 #include <QPixmap>
 
 namespace {
@@ -30,6 +31,7 @@ QString ShownName(const char16_t* name) {
 } // namespace
 
 TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
+  setFocusPolicy(Qt::StrongFocus);
   setIconSize(QSize(kSwatchWidth, kSwatchHeight));
   for (const TColorName& entry : ColorNames())
     addItem(Swatch(entry.Value), ShownName(entry.Name), QVariant::fromValue<qint32>(entry.Value));
@@ -54,3 +56,10 @@ void TColorBox::SetSelected(TColor color) {
 }
 
 TColor TColorBox::Selected() const { return currentData().value<qint32>(); }
+
+void TColorBox::wheelEvent(QWheelEvent* event) {
+  if (hasFocus())
+    QComboBox::wheelEvent(event);
+  else
+    event->ignore(); // on to the window, which zooms
+}

@@ -6,7 +6,9 @@
 #include <QComboBox>
 
 // A colour box: the fifty named colours with a swatch each, and one custom
-// entry at the top for a colour that has no name (from Options.ini).
+// entry at the top for a colour that has no name (from Options.ini). It takes
+// the wheel only when it has the focus: turned over it in passing, the wheel
+// zooms the map and leaves the colour alone.
 class TColorBox : public QComboBox {
   Q_OBJECT
 public:
@@ -16,6 +18,9 @@ public:
   void SetSelected(TColor color);
   TColor Selected() const;
   int IndexOf(TColor color) const;
+
+protected:
+  void wheelEvent(QWheelEvent* event) override;
 
 private:
   bool f_HasCustom = false;

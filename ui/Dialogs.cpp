@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -9,6 +10,8 @@ namespace {
 TDialogRecorder* g_Recorder = nullptr;
 
 constexpr int kTargaFilter = 7;
+
+QString Tr(const char* text) { return QCoreApplication::translate("Dialogs", text); }
 
 } // namespace
 
@@ -19,7 +22,7 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
     g_Recorder->Errors.append(text);
     return;
   }
-  QMessageBox::critical(parent, QStringLiteral("Ошибка"), text, QMessageBox::Ok);
+  QMessageBox::critical(parent, Tr(QT_TRANSLATE_NOOP("Dialogs", "Error")), text, QMessageBox::Ok);
 }
 
 void ShowWarningBox(QWidget* parent, const QString& text) {
@@ -27,12 +30,13 @@ void ShowWarningBox(QWidget* parent, const QString& text) {
     g_Recorder->Warnings.append(text);
     return;
   }
-  QMessageBox::warning(parent, QStringLiteral("Предупреждение"), text, QMessageBox::Ok);
+  QMessageBox::warning(parent, Tr(QT_TRANSLATE_NOOP("Dialogs", "Warning")), text, QMessageBox::Ok);
 }
 
 QStringList PictureFilters() {
   return {
-      QStringLiteral("Все рисунки (*.gif *.png *.jpg *.jpeg *.bmp *.tif *.tiff *.tga *.ico *.emf *.wmf)"),
+      Tr(QT_TRANSLATE_NOOP("Dialogs", "All pictures")) +
+          QStringLiteral(" (*.gif *.png *.jpg *.jpeg *.bmp *.tif *.tiff *.tga *.ico *.emf *.wmf)"),
       QStringLiteral("GIF (*.gif)"),
       QStringLiteral("Portable Network Graphics (*.png)"),
       QStringLiteral("JPEG (*.jpg)"),
@@ -46,13 +50,16 @@ QStringList PictureFilters() {
   };
 }
 
-QString AskPictureFile(QWidget* parent, TPictureDialog kind) {
+QString AskPictureFile(QWidget* parent, TPictureDialog kind, const QString& folder) {
   if (g_Recorder) {
     ++g_Recorder->PictureDialogs;
+    g_Recorder->Folders.append(folder);
     return g_Recorder->FileNames.isEmpty() ? QString() : g_Recorder->FileNames.takeFirst();
   }
   const bool save = kind == TPictureDialog::Save;
-  QFileDialog dialog(parent, save ? QStringLiteral("Сохранить рисунок") : QStringLiteral("Открыть рисунок"));
+  QFileDialog dialog(parent, save ? Tr(QT_TRANSLATE_NOOP("Dialogs", "Save picture"))
+                                  : Tr(QT_TRANSLATE_NOOP("Dialogs", "Open picture")),
+                     folder);
   const QStringList filters = PictureFilters();
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(filters[kTargaFilter]);

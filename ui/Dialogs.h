@@ -17,6 +17,7 @@ struct TDialogRecorder {
   QStringList Warnings;   // texts of the warning boxes
   QStringList FileNames;  // answers of the picture dialogs, taken from the front; empty = cancelled
   int PictureDialogs = 0; // how many picture dialogs were asked for
+  QStringList Folders;    // the folder each picture dialog would have started in
 };
 
 // nullptr shows the real boxes and dialogs again.
@@ -27,9 +28,9 @@ void ShowErrorBox(QWidget* parent, const QString& text);
 // A modal warning box with one OK button; returns when it is acknowledged.
 void ShowWarningBox(QWidget* parent, const QString& text);
 
-// The file chosen in the open-picture or save-picture dialog; empty when the
-// user cancels.
-QString AskPictureFile(QWidget* parent, TPictureDialog kind);
+// The file chosen in the open-picture or save-picture dialog, which starts in
+// `folder` (the campaign's); empty when the user cancels.
+QString AskPictureFile(QWidget* parent, TPictureDialog kind, const QString& folder);
 
 // The filters both picture dialogs offer, TARGA the eighth.
 QStringList PictureFilters();

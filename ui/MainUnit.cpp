@@ -3,6 +3,7 @@
 
 #include "catalogue/Engine.h"
 #include "catalogue/FileError.h"
+#include "catalogue/Language.h"
 #include "catalogue/Text.h"
 #include "model/CampaignFolder.h"
 #include "model/Map.h"
@@ -22,14 +23,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -40,21 +44,27 @@ namespace {
 constexpr int kClientWidth = 1008;
 constexpr int kClientHeight = 681;
 constexpr int kPaletteWidth = 185;
-constexpr int kBottomHeight = 41;
 constexpr int kRegionListWidth = 201;
 constexpr int kRandomPanelHeight = 99;
 constexpr int kPaletteRow = 20;
 
 struct TBaseInstrument {
-  const char16_t* Label;
+  const char* Label; // translated in the context TForm1
   const char16_t* Icon; // under images/; nullptr for none
 };
 
-// The brush has no icon of its own.
+// The brush has no icon of its own. In Russian the names read as the
+// resources' do: "select (Выбор)".
 constexpr TBaseInstrument kBaseInstruments[] = {
-    {u"select (Выбор)", u"select.png"}, {u"eraser (Ластик)", u"eraser.png"}, {u"brush (Кисть)", nullptr},
-    {u"sea (Море)", u"sea.png"},        {u"city (Город)", u"city.png"},      {u"port (Порт)", u"port.png"},
+    {QT_TRANSLATE_NOOP("TForm1", "select"), u"select.png"}, {QT_TRANSLATE_NOOP("TForm1", "eraser"), u"eraser.png"},
+    {QT_TRANSLATE_NOOP("TForm1", "brush"), nullptr},        {QT_TRANSLATE_NOOP("TForm1", "sea"), u"sea.png"},
+    {QT_TRANSLATE_NOOP("TForm1", "city"), u"city.png"},     {QT_TRANSLATE_NOOP("TForm1", "port"), u"port.png"},
 };
+
+// Each language's own name, so that it can be found in any language.
+QString LanguageName(const QString& code) {
+  return code == u"en" ? QStringLiteral("English") : QStringLiteral("Русский");
+}
 
 template <typename T>
 T* Named(T* widget, const char16_t* name) {
@@ -62,36 +72,48 @@ T* Named(T* widget, const char16_t* name) {
   return widget;
 }
 
-QPushButton* Button(QWidget* parent, const char16_t* name, const QString& text, QRect place) {
-  auto* button = Named(new QPushButton(text, parent), name);
-  button->setGeometry(place);
-  return button;
-}
+// The controls' texts come from RetranslateUi, in the language of the moment.
+QPushButton* Button(QWidget* parent, const char16_t* name) { return Named(new QPushButton(parent), name); }
 
-QLabel* Label(QWidget* parent, const char16_t* name, const QString& text, QPoint place) {
-  auto* label = Named(new QLabel(text, parent), name);
-  label->move(place);
-  label->adjustSize();
-  return label;
-}
+QLabel* Label(QWidget* parent, const char16_t* name) { return Named(new QLabel(parent), name); }
 
-QCheckBox* CheckBox(QWidget* parent, const char16_t* name, const QString& text, QRect place, bool checked) {
-  auto* box = Named(new QCheckBox(text, parent), name);
-  box->setGeometry(place);
+QCheckBox* CheckBox(QWidget* parent, const char16_t* name, bool checked) {
+  auto* box = Named(new QCheckBox(parent), name);
   box->setChecked(checked);
   return box;
 }
 
-TColorBox* ColorBox(QWidget* parent, const char16_t* name, QRect place) {
+constexpr int kColorBoxMinWidth = 112;
+
+TColorBox* ColorBox(QWidget* parent, const char16_t* name) {
   auto* box = Named(new TColorBox(parent), name);
-  box->setGeometry(place);
+  box->setMinimumWidth(kColorBoxMinWidth);
+  box->setMinimumContentsLength(8);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   return box;
 }
 
-QLineEdit* Edit(QWidget* parent, const char16_t* name, const QString& text, QRect place) {
+// The number boxes keep their narrow width: they hold up to three digits.
+QLineEdit* Edit(QWidget* parent, const char16_t* name, const QString& text, int width) {
   auto* edit = Named(new QLineEdit(text, parent), name);
-  edit->setGeometry(place);
+  edit->setFixedWidth(width);
   return edit;
+}
+
+// A colour box under its label, with the frame switch, when there is one,
+// at the right of the label.
+QVBoxLayout* ColorGroup(QLabel* label, TColorBox* box, QCheckBox* frame = nullptr) {
+  auto* top = new QHBoxLayout;
+  top->setSpacing(4);
+  top->addWidget(label);
+  top->addStretch(1);
+  if (frame)
+    top->addWidget(frame);
+  auto* group = new QVBoxLayout;
+  group->setSpacing(0);
+  group->addLayout(top);
+  group->addWidget(box);
+  return group;
 }
 
 QString ShownFolder(const QString& dir) {
@@ -114,18 +136,28 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
     f_Form2->SetCampaign(f_CampaignName);
 
   PageControl1 = Named(new QTabWidget(this), u"PageControl1");
-  PageControl1->addTab(CreateMapPage(), QStringLiteral("Карта"));
-  PageControl1->addTab(CreateRegionPage(), QStringLiteral("Ресурсы"));
+  PageControl1->addTab(CreateMapPage(), QString());
+  PageControl1->addTab(CreateRegionPage(), QString());
   PageControl1->setCurrentIndex(0);
 
   Panel1 = Named(new QWidget(this), u"Panel1");
   Panel1->setFixedWidth(kPaletteWidth);
   scbx_Instruments = Named(new QScrollArea(Panel1), u"scbx_Instruments");
+  CreateLanguageChoice();
   auto* paletteLayout = new QVBoxLayout(Panel1);
   paletteLayout->setContentsMargins(0, 0, 0, 0);
+  paletteLayout->setSpacing(2);
+  auto* languageRow = new QHBoxLayout;
+  languageRow->setContentsMargins(4, 2, 2, 0);
+  languageRow->addWidget(lbl_Language);
+  languageRow->addWidget(cmb_Language, 1);
+  paletteLayout->addLayout(languageRow);
   paletteLayout->addWidget(scbx_Instruments);
 
   CreateBottomPanel();
+  // Room at the bottom for what takes time (saving a large picture).
+  StatusBar = Named(new QStatusBar(this), u"StatusBar");
+  StatusBar->setSizeGripEnabled(false);
 
   auto* upper = new QHBoxLayout;
   upper->setContentsMargins(0, 0, 0, 0);
@@ -137,6 +169,8 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   whole->setSpacing(0);
   whole->addLayout(upper, 1);
   whole->addWidget(Panel2);
+  whole->addWidget(StatusBar);
+  RetranslateUi();
   resize(kClientWidth, kClientHeight);
 
   connect(Pic, &TMapPicture::MouseMoved, this, &TForm1::PicMouseMove);
@@ -174,17 +208,32 @@ QWidget* TForm1::CreateRegionPage() {
 
   auto* panel4 = Named(new QWidget, u"Panel4");
   panel4->setMinimumHeight(kRandomPanelHeight);
-  btn_AddRandomRess = Button(panel4, u"btn_AddRandomRess", QStringLiteral("Добавить"), {99, 6, 75, 25});
-  edt_AddRandomRess = Edit(panel4, u"edt_AddRandomRess", QStringLiteral("6"), {180, 8, 41, 21});
+  btn_AddRandomRess = Button(panel4, u"btn_AddRandomRess");
+  edt_AddRandomRess = Edit(panel4, u"edt_AddRandomRess", QStringLiteral("6"), 41);
   updn_AddRandomRess = Named(new TUpDown(edt_AddRandomRess, 1, 100, panel4), u"updn_AddRandomRess");
-  updn_AddRandomRess->setGeometry(221, 8, 16, 21);
-  lbl_edt_AddRandomRess = Label(panel4, u"lbl_edt_AddRandomRess", QStringLiteral("ресурсов"), {240, 10});
-  chb_AddRandomRessUnique =
-      CheckBox(panel4, u"chb_AddRandomRessUnique", QStringLiteral("уникальных"), {292, 6, 97, 17}, false);
-  chb_AddRandomRessExcephSilk =
-      CheckBox(panel4, u"chb_AddRandomRessExcephSilk", QStringLiteral("кроме шелка"), {292, 26, 97, 17}, true);
-  btn_CreateOutsideRessVisible = Button(panel4, u"btn_CreateOutsideRessVisible",
-                                        QStringLiteral("Создать отсутствующие на карте ресурсы"), {99, 49, 231, 25});
+  updn_AddRandomRess->setFixedWidth(16);
+  lbl_edt_AddRandomRess = Label(panel4, u"lbl_edt_AddRandomRess");
+  chb_AddRandomRessUnique = CheckBox(panel4, u"chb_AddRandomRessUnique", false);
+  chb_AddRandomRessExcephSilk = CheckBox(panel4, u"chb_AddRandomRessExcephSilk", true);
+  btn_CreateOutsideRessVisible = Button(panel4, u"btn_CreateOutsideRessVisible");
+  // The count with its arrows reads as one phrase: "Добавить [6] ресурсов".
+  auto* count = new QHBoxLayout;
+  count->setSpacing(0);
+  count->addWidget(edt_AddRandomRess);
+  count->addWidget(updn_AddRandomRess);
+  count->addSpacing(4);
+  count->addWidget(lbl_edt_AddRandomRess);
+  auto* grid = new QGridLayout(panel4);
+  grid->setContentsMargins(6, 6, 6, 6);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(4);
+  grid->addWidget(btn_AddRandomRess, 0, 0);
+  grid->addLayout(count, 0, 1);
+  grid->addWidget(chb_AddRandomRessUnique, 0, 2);
+  grid->addWidget(chb_AddRandomRessExcephSilk, 1, 2);
+  grid->addWidget(btn_CreateOutsideRessVisible, 2, 0, 1, 3, Qt::AlignLeft);
+  grid->setColumnStretch(3, 1);
+  grid->setRowStretch(3, 1);
 
   Splitter2->addWidget(memo_Regions);
   Splitter2->addWidget(panel4);
@@ -212,31 +261,48 @@ QWidget* TForm1::CreateRegionPage() {
 
 void TForm1::CreateBottomPanel() {
   Panel2 = Named(new QWidget(this), u"Panel2");
-  Panel2->setFixedHeight(kBottomHeight);
-  btn_Open = Button(Panel2, u"btn_Open", QStringLiteral("Открыть..."), {2, 6, 63, 25});
-  btn_Save = Button(Panel2, u"btn_Save", QStringLiteral("Сохранить..."), {67, 6, 74, 25});
-  BitBtn1 = Button(Panel2, u"BitBtn1", QStringLiteral("Ресурсы..."), {143, 6, 75, 25});
+  btn_Open = Button(Panel2, u"btn_Open");
+  btn_Save = Button(Panel2, u"btn_Save");
+  BitBtn1 = Button(Panel2, u"BitBtn1");
 
-  edt_Scale = Edit(Panel2, u"edt_Scale", QStringLiteral("6"), {272, 6, 25, 21});
-  lbl_Scale = Label(Panel2, u"lbl_Scale", QStringLiteral("Масштаб:"), {0, 0});
-  lbl_Scale->move(272 - 3 - lbl_Scale->width(), 6 + (21 - lbl_Scale->height()) / 2);
+  edt_Scale = Edit(Panel2, u"edt_Scale", QStringLiteral("6"), 25);
+  lbl_Scale = Label(Panel2, u"lbl_Scale");
   lbl_Scale->setBuddy(edt_Scale);
   updn_Scale = Named(new TUpDown(edt_Scale, 1, 255, Panel2), u"updn_Scale");
-  updn_Scale->setGeometry(297, 6, 16, 21);
+  updn_Scale->setFixedWidth(16);
 
-  lbl_Border = Label(Panel2, u"lbl_Border", QStringLiteral("Цвет рамки"), {319, 2});
-  clbx_Border = ColorBox(Panel2, u"clbx_Border", {319, 16, 145, 22});
-  chb_Border = CheckBox(Panel2, u"chb_Border", QStringLiteral("рамка"), {416, 0, 48, 17}, true);
-  lbl_ResBorderColor = Label(Panel2, u"lbl_ResBorderColor", QStringLiteral("Цвет ресурса"), {470, 2});
-  clbx_ResBorderColor = ColorBox(Panel2, u"clbx_ResBorderColor", {470, 15, 145, 22});
-  chb_ResBorder = CheckBox(Panel2, u"chb_ResBorder", QStringLiteral("рамка"), {567, 0, 48, 17}, true);
-  lbl_CurColor = Label(Panel2, u"lbl_CurColor", QStringLiteral("Цвет курсора"), {621, 2});
-  clbx_CurColor = ColorBox(Panel2, u"clbx_CurColor", {621, 15, 145, 22});
-  lbl_SelColor = Label(Panel2, u"lbl_SelColor", QStringLiteral("Цвет выделения"), {772, 2});
-  clbx_SelColor = ColorBox(Panel2, u"clbx_SelColor", {772, 15, 145, 22});
-  // The check boxes overlap the top edge of their colour boxes; on top, they take the clicks.
-  chb_Border->raise();
-  chb_ResBorder->raise();
+  lbl_Border = Label(Panel2, u"lbl_Border");
+  clbx_Border = ColorBox(Panel2, u"clbx_Border");
+  chb_Border = CheckBox(Panel2, u"chb_Border", true);
+  lbl_ResBorderColor = Label(Panel2, u"lbl_ResBorderColor");
+  clbx_ResBorderColor = ColorBox(Panel2, u"clbx_ResBorderColor");
+  chb_ResBorder = CheckBox(Panel2, u"chb_ResBorder", true);
+  lbl_CurColor = Label(Panel2, u"lbl_CurColor");
+  clbx_CurColor = ColorBox(Panel2, u"clbx_CurColor");
+  lbl_SelColor = Label(Panel2, u"lbl_SelColor");
+  clbx_SelColor = ColorBox(Panel2, u"clbx_SelColor");
+
+  // One row: the commands, the scale, then each colour box under its label.
+  // Texts of any length push the controls apart instead of under each other.
+  auto* row = new QHBoxLayout(Panel2);
+  row->setContentsMargins(2, 2, 2, 2);
+  row->setSpacing(4);
+  for (QPushButton* button : {btn_Open, btn_Save, BitBtn1})
+    row->addWidget(button, 0, Qt::AlignBottom);
+  row->addSpacing(8);
+  auto* scale = new QHBoxLayout;
+  scale->setSpacing(0);
+  scale->addWidget(lbl_Scale);
+  scale->addSpacing(3);
+  scale->addWidget(edt_Scale);
+  scale->addWidget(updn_Scale);
+  row->addLayout(scale);
+  row->setAlignment(scale, Qt::AlignBottom);
+  row->addSpacing(4);
+  row->addLayout(ColorGroup(lbl_Border, clbx_Border, chb_Border), 1);
+  row->addLayout(ColorGroup(lbl_ResBorderColor, clbx_ResBorderColor, chb_ResBorder), 1);
+  row->addLayout(ColorGroup(lbl_CurColor, clbx_CurColor), 1);
+  row->addLayout(ColorGroup(lbl_SelColor, clbx_SelColor), 1);
 
   connect(btn_Open, &QPushButton::clicked, this, &TForm1::btn_OpenClick);
   connect(btn_Save, &QPushButton::clicked, this, &TForm1::btn_SaveClick);
@@ -278,43 +344,114 @@ void TForm1::CreatePalette() {
   // Only the names of resources.txt (and of the mod's own list) have rows:
   // names the campaign's files add later get none.
   const int count = Engine->ResNameCount() + f_BaseInstrumentCount;
-  auto* box = new QWidget;
+  f_PaletteBox = new QWidget;
+  // The chosen instrument's whole row stands out, not only its icon's frame.
+  f_RowHighlight = Named(new QWidget(f_PaletteBox), u"PaletteHighlight");
+  f_RowHighlight->setBackgroundRole(QPalette::Highlight);
+  f_RowHighlight->setAutoFillBackground(true);
+  f_RowHighlight->hide();
   f_ResImgs.assign(size_t(count), nullptr);
   f_ResLbls.assign(size_t(count), nullptr);
   const QString images = JoinPath(Engine->Folder(), QStringLiteral("images/"));
-  int width = 0;
   for (int i = 0; i < count; ++i) {
-    auto* icon = new TPaletteIcon(box);
+    auto* icon = new TPaletteIcon(f_PaletteBox);
     // The icon's client area is 16 x 16 at (4, 20i + 2); the frame goes around it.
     icon->move(4 - 1, kPaletteRow * i + 2 - 1);
-    QString text;
     if (i < f_BaseInstrumentCount) {
-      const TBaseInstrument& base = kBaseInstruments[i];
-      text = QString::fromUtf16(base.Label);
-      if (base.Icon)
-        icon->Load(images + QString::fromUtf16(base.Icon), true);
+      if (const char16_t* file = kBaseInstruments[i].Icon)
+        icon->Load(images + QString::fromUtf16(file), true);
     } else {
       const TResName* name = Engine->GetResName(int16_t(i - f_BaseInstrumentCount));
-      text = name->Full();
       icon->Load(images + QStringLiteral("resources/") + name->Eng() + QStringLiteral(".tga"), false);
     }
-    auto* label = new TClickLabel(text, box);
+    auto* label = new TClickLabel(QString(), f_PaletteBox);
     label->move(28, kPaletteRow * i + 4);
-    label->adjustSize();
-    width = std::max(width, label->geometry().right() + 1);
     connect(icon, &TPaletteIcon::Clicked, this, [this, icon] { ResClick(icon); });
     connect(label, &TClickLabel::Clicked, this, [this, label] { ResClick(label); });
     f_ResImgs[size_t(i)] = icon;
     f_ResLbls[size_t(i)] = label;
   }
-  box->resize(width + 4, kPaletteRow * count + 2);
-  scbx_Instruments->setWidget(box);
+  SetPaletteTexts();
+  scbx_Instruments->setWidgetResizable(true);
+  scbx_Instruments->setWidget(f_PaletteBox);
+}
+
+void TForm1::SetPaletteTexts() {
+  if (!f_PaletteBox)
+    return;
+  int width = 0;
+  for (size_t i = 0; i < f_ResLbls.size(); ++i) {
+    TClickLabel* label = f_ResLbls[i];
+    if (int(i) < f_BaseInstrumentCount)
+      label->setText(tr(kBaseInstruments[i].Label));
+    else
+      label->setText(Engine->GetResName(int16_t(int(i) - f_BaseInstrumentCount))->Shown());
+    label->adjustSize();
+    width = std::max(width, label->geometry().right() + 5);
+  }
+  // The box fills the scroll box's width, so that the highlight of the chosen
+  // row spans it; longer names make it scroll.
+  f_PaletteBox->setMinimumSize(width, kPaletteRow * int(f_ResLbls.size()) + 2);
+  SetInstrument(f_Instrument);
+}
+
+void TForm1::CreateLanguageChoice() {
+  // Written in both languages, so that it can be found in either.
+  lbl_Language = Named(new QLabel(QStringLiteral("Язык / Language"), Panel1), u"lbl_Language");
+  cmb_Language = Named(new QComboBox(Panel1), u"cmb_Language");
+  for (const QString& code : InterfaceLanguages())
+    cmb_Language->addItem(LanguageName(code), code);
+  cmb_Language->setCurrentIndex(cmb_Language->findData(InterfaceLanguage()));
+  connect(cmb_Language, &QComboBox::currentIndexChanged, this,
+          [this](int index) { ChooseLanguage(cmb_Language->itemData(index).toString()); });
+}
+
+void TForm1::ChooseLanguage(const QString& code) {
+  if (Engine)
+    Engine->SetLanguage(code);
+  if (code != InterfaceLanguage())
+    SetInterfaceLanguage(code); // the window hears QEvent::LanguageChange
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange)
+    RetranslateUi();
+  QWidget::changeEvent(event);
+}
+
+void TForm1::RetranslateUi() {
+  PageControl1->setTabText(0, tr("Map"));
+  PageControl1->setTabText(1, tr("Resources"));
+  btn_Open->setText(tr("Open..."));
+  btn_Save->setText(tr("Save..."));
+  BitBtn1->setText(tr("Resources..."));
+  lbl_Scale->setText(tr("Scale:"));
+  lbl_Border->setText(tr("Frame colour"));
+  chb_Border->setText(tr("frame"));
+  lbl_ResBorderColor->setText(tr("Resource colour"));
+  chb_ResBorder->setText(tr("frame"));
+  lbl_CurColor->setText(tr("Cursor colour"));
+  lbl_SelColor->setText(tr("Selection colour"));
+  btn_AddRandomRess->setText(tr("Add"));
+  lbl_edt_AddRandomRess->setText(tr("resources"));
+  chb_AddRandomRessUnique->setText(tr("unique"));
+  chb_AddRandomRessExcephSilk->setText(tr("except silk"));
+  btn_CreateOutsideRessVisible->setText(tr("Create the resources missing from the map"));
+  const int language = cmb_Language->findData(InterfaceLanguage());
+  if (language >= 0 && language != cmb_Language->currentIndex()) {
+    const QSignalBlocker quiet(cmb_Language);
+    cmb_Language->setCurrentIndex(language);
+  }
+  SetPaletteTexts();
+  if (f_ActiveMap)
+    f_ActiveMap->RetranslateRegionItems();
 }
 
 void TForm1::CreateMap(uint8_t scale) {
   try {
     const TCampaignFiles files =
         f_CampaignDir.isEmpty() ? TCampaignFiles::InFolder(Engine->Folder()) : FindCampaign(f_CampaignDir).Files;
+    f_CampaignFolder = QFileInfo(files.MapRegions).absolutePath();
     f_ActiveMap = std::make_unique<TMap>(files.MapRegions, Pic, lbx_Regions, memo_Regions, scale,
                                          chb_Border->isChecked(), chb_ResBorder->isChecked(), Engine->ColorBorder(),
                                          Engine->ColorResBorder(), Engine->ColorMultiResBorder(), Engine->ColorCur(),
@@ -325,7 +462,7 @@ void TForm1::CreateMap(uint8_t scale) {
     lbx_Regions->Clear();
     memo_Regions->clear();
     Pic->SetPictureSize(0, 0);
-    ShowErrorBox(this, QStringLiteral("Карта не загружена: ") + error.Message());
+    ShowErrorBox(this, tr("The map was not loaded: %1").arg(error.Message()));
   }
 }
 
@@ -337,14 +474,32 @@ void TForm1::SetBorderControlsEnabled(bool enabled) {
 // ---- The palette ----
 
 void TForm1::SetInstrument(int16_t v) {
-  if (f_Instrument >= 0 && size_t(f_Instrument) < f_ResImgs.size())
+  if (f_Instrument >= 0 && size_t(f_Instrument) < f_ResImgs.size()) {
     f_ResImgs[size_t(f_Instrument)]->SetFramed(false);
+    f_ResLbls[size_t(f_Instrument)]->setForegroundRole(QPalette::WindowText);
+  }
   if (v >= 0 && size_t(v) < f_ResImgs.size()) {
     f_Instrument = v;
     f_ResImgs[size_t(v)]->SetFramed(true);
+    f_ResLbls[size_t(v)]->setForegroundRole(QPalette::HighlightedText);
+    f_RowHighlight->setGeometry(0, kPaletteRow * v, f_PaletteBox->width(), kPaletteRow);
+    f_RowHighlight->lower();
+    f_RowHighlight->show();
   } else {
     f_Instrument = -1;
+    if (f_RowHighlight)
+      f_RowHighlight->hide();
   }
+}
+
+QRect TForm1::HighlightedRow() const {
+  return f_RowHighlight && f_RowHighlight->isVisible() ? f_RowHighlight->geometry() : QRect();
+}
+
+void TForm1::ShowStatus(const QString& text) {
+  StatusBar->showMessage(text);
+  // Shown before the long work that follows, which keeps the event loop waiting.
+  StatusBar->repaint();
 }
 
 void TForm1::ResClick(QObject* Sender) {
@@ -383,6 +538,8 @@ void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == f_PaletteBox && event->type() == QEvent::Resize)
+    SetInstrument(f_Instrument); // the highlight keeps the palette's width
   if (event->type() != QEvent::Wheel || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
     return QWidget::eventFilter(watched, event);
   // Qt passes a wheel event the control under the mouse ignores on to its
@@ -444,7 +601,7 @@ void TForm1::OptionsChange(QObject* Sender) {
 void TForm1::btn_OpenClick() {
   if (!f_ActiveMap)
     return;
-  const QString file = AskPictureFile(this, TPictureDialog::Open);
+  const QString file = AskPictureFile(this, TPictureDialog::Open, f_CampaignFolder);
   if (file.isEmpty())
     return;
   try {
@@ -457,12 +614,34 @@ void TForm1::btn_OpenClick() {
 void TForm1::btn_SaveClick() {
   if (!f_ActiveMap)
     return;
-  const QString file = AskPictureFile(this, TPictureDialog::Save);
+  TPictureSize size;
+  try {
+    // A picture that cannot be held is refused before a file is asked for.
+    size = WholePictureSize(*f_ActiveMap);
+  } catch (const TFileError& error) {
+    ShowErrorBox(this, error.Message());
+    return;
+  }
+  const QString file = AskPictureFile(this, TPictureDialog::Save, f_CampaignFolder);
   if (file.isEmpty())
     return;
+  // At high scales the picture takes seconds and gigabytes: say so first.
+  ShowStatus(tr("Saving a picture of %1 x %2 pixels (%3 MB) to %4...")
+                 .arg(size.Width)
+                 .arg(size.Height)
+                 .arg(size.Megabytes())
+                 .arg(QDir::toNativeSeparators(file)));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     SavePicture(RenderWholeMap(*f_ActiveMap), file);
+    QApplication::restoreOverrideCursor();
+    ShowStatus(tr("Saved a picture of %1 x %2 pixels to %3.")
+                   .arg(size.Width)
+                   .arg(size.Height)
+                   .arg(QDir::toNativeSeparators(file)));
   } catch (const TFileError& error) {
+    QApplication::restoreOverrideCursor();
+    StatusBar->clearMessage();
     ShowErrorBox(this, error.Message());
   }
 }

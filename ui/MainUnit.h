@@ -8,11 +8,13 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
+class QStatusBar;
 class QTabWidget;
 class TClickLabel;
 class TColorBox;
@@ -49,9 +51,19 @@ public:
   int16_t BaseInstrumentCount() const { return f_BaseInstrumentCount; }
   const std::vector<TPaletteIcon*>& ResImgs() const { return f_ResImgs; }
   const std::vector<TClickLabel*>& ResLbls() const { return f_ResLbls; }
+  // The palette row behind the chosen instrument, in the palette's coordinates.
+  QRect HighlightedRow() const;
+
+  // The interface language: sets it at once (every text of the window
+  // follows) and keeps it for the settings written at exit.
+  void ChooseLanguage(const QString& code);
+
+  // A line at the bottom of the window, for what takes time.
+  void ShowStatus(const QString& text);
 
 protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -59,6 +71,9 @@ private:
   QWidget* CreateMapPage();
   QWidget* CreateRegionPage();
   void CreatePalette();
+  void CreateLanguageChoice();
+  void RetranslateUi();
+  void SetPaletteTexts();
   void FormShow();
   void CreateMap(uint8_t scale);
   void SetBorderControlsEnabled(bool enabled);
@@ -78,6 +93,7 @@ private:
   TForm2* f_Form2;
   QString f_CampaignDir;
   QString f_CampaignName;
+  QString f_CampaignFolder; // where the picture dialogs start
   std::unique_ptr<TMap> f_ActiveMap;
   TWarningBoxes f_Warnings{this};
   bool f_Shown = false;
@@ -87,12 +103,16 @@ private:
   int8_t i_MouseWheelCounter = -1;
   std::vector<TPaletteIcon*> f_ResImgs;
   std::vector<TClickLabel*> f_ResLbls;
+  QWidget* f_PaletteBox = nullptr;
+  QWidget* f_RowHighlight = nullptr;
   int16_t f_BaseInstrumentCount = 6;
   int16_t f_Instrument = -1; // 16 bits: a mod may list more than 121 resource types
 
   // Controls, named as in the window's layout.
   QWidget* Panel1;
   QScrollArea* scbx_Instruments;
+  QLabel* lbl_Language;
+  QComboBox* cmb_Language;
   QWidget* Panel2;
   QPushButton* btn_Open;
   QPushButton* btn_Save;
@@ -124,4 +144,5 @@ private:
   QCheckBox* chb_AddRandomRessUnique;
   QCheckBox* chb_AddRandomRessExcephSilk;
   QPushButton* btn_CreateOutsideRessVisible;
+  QStatusBar* StatusBar;
 };

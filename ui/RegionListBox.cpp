@@ -22,6 +22,11 @@ QString TRegionListBox::Text(int index) const {
   return it ? it->text() : QString();
 }
 
+void TRegionListBox::SetText(int index, const QString& text) {
+  if (QListWidgetItem* it = item(index))
+    it->setText(text);
+}
+
 TRegion* TRegionListBox::Region(int index) const {
   return index >= 0 && size_t(index) < f_Regions.size() ? f_Regions[size_t(index)] : nullptr;
 }

@@ -18,6 +18,7 @@ public:
   int Count() const override;
   void Append(const QString& text, TRegion* region) override;
   QString Text(int index) const override;
+  void SetText(int index, const QString& text) override;
   TRegion* Region(int index) const override;
   bool IsSelected(int index) const override;
   void SetClickHandler(std::function<void()> handler) override;

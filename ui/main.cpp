@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The editor: `caravan [DIR]`. Without DIR it edits the campaign beside the
-// program; DIR may hold the four files, or be a mod's data/ folder or the
-// folder above it.
+// The editor: `caravan [--lang ru|en] [DIR]`. Without DIR it edits the
+// campaign beside the program; DIR may hold the four files, or be a mod's
+// data/ folder or the folder above it. --lang overrides the Language key of
+// Options.ini for this run.
 #include "catalogue/Engine.h"
 #include "catalogue/FileError.h"
+#include "catalogue/Language.h"
 #include "catalogue/Text.h"
 #include "model/CampaignFolder.h"
 #include "ui/MainUnit.h"
@@ -35,12 +37,48 @@ QString ModResources(const QString& campaignDir) {
   }
 }
 
+struct TArguments {
+  QString CampaignDir;
+  QString Language; // empty: the settings decide
+  QString Error;
+};
+
+TArguments ParseArguments(QStringList arguments) {
+  TArguments parsed;
+  arguments.removeFirst();
+  while (!arguments.isEmpty()) {
+    QString arg = arguments.takeFirst();
+    if (arg == u"--lang" || arg.startsWith(QStringLiteral("--lang="))) {
+      const QString code = arg.startsWith(QStringLiteral("--lang="))
+                               ? arg.mid(7)
+                               : (arguments.isEmpty() ? QString() : arguments.takeFirst());
+      if (!IsInterfaceLanguage(code)) {
+        parsed.Error = QCoreApplication::translate("caravan", "--lang wants one of %1, not \"%2\".")
+                           .arg(InterfaceLanguages().join(QStringLiteral(", ")), code);
+        return parsed;
+      }
+      parsed.Language = code;
+    } else if (parsed.CampaignDir.isEmpty()) {
+      parsed.CampaignDir = arg;
+    }
+  }
+  return parsed;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  const QStringList arguments = QApplication::arguments();
-  const QString campaignDir = arguments.size() > 1 ? arguments[1] : QString();
+  // Start-up failures already speak the language asked for, or the default.
+  SetInterfaceLanguage(DefaultLanguage());
+  const TArguments arguments = ParseArguments(QApplication::arguments());
+  if (!arguments.Language.isEmpty())
+    SetInterfaceLanguage(arguments.Language);
+  if (!arguments.Error.isEmpty()) {
+    ReportFatal(arguments.Error);
+    return 2;
+  }
+  const QString& campaignDir = arguments.CampaignDir;
 
   // The catalogues come before any window: without resources.txt there is
   // no palette and no map to show.
@@ -52,6 +90,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   Engine = engine.get();
+  if (arguments.Language.isEmpty())
+    SetInterfaceLanguage(Engine->Language());
 
   int result = 0;
   {

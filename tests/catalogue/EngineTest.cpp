@@ -143,6 +143,51 @@ const SettingCase kSettingCases[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, EngineSettingTest, ::testing::ValuesIn(kSettingCases),
                          [](const ::testing::TestParamInfo<SettingCase>& row) { return std::string(row.param.Name); });
 
+// The interface language: read from its key, written back only when the file
+// had the key or another language was chosen, so that a file without it stays
+// as it was.
+TEST(EngineSettings, LanguageKeyIsReadAndWrittenBackOnlyWhenItMatters) {
+  struct Case {
+    const char* Name;
+    const char* Options; // nullptr: no Options.ini
+    const char* Chosen;  // nullptr: nothing chosen during the run
+    const char16_t* Read;
+    const char* WrittenLine; // nullptr: no Language line after the run
+  };
+  const Case cases[] = {
+      {"Missing", nullptr, nullptr, u"ru", nullptr},
+      {"MissingKey", "[Interface]\r\nScale=6\r\n", nullptr, u"ru", nullptr},
+      {"English", "[Interface]\r\nLanguage=en\r\n", nullptr, u"en", "Language=en"},
+      {"BlanksAndCapitals", "[interface]\r\nlanguage= EN \r\n", nullptr, u"en", "Language=en"},
+      {"UnknownGivesRussian", "[Interface]\r\nLanguage=de\r\n", nullptr, u"ru", "Language=ru"},
+      {"ChosenEnglish", nullptr, "en", u"ru", "Language=en"},
+      {"ChosenBackToRussian", "[Interface]\r\nLanguage=en\r\n", "ru", u"en", "Language=ru"},
+      {"ChosenUnknown", nullptr, "xx", u"ru", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const ProgramFolderFixture program;
+    program.PutResources();
+    if (c.Options)
+      program.Put(u"Options.ini"_s, c.Options);
+    EXPECT_EQ(TEngine::LanguageSetting(program.Folder()), QString::fromUtf16(c.Read));
+    auto engine = program.Start();
+    EXPECT_EQ(engine->Language(), QString::fromUtf16(c.Read));
+    if (c.Chosen)
+      engine->SetLanguage(QString::fromLatin1(c.Chosen));
+    engine->Shutdown();
+    const QStringList lines = NonBlankLines(program.Options());
+    const auto language = std::find_if(lines.begin(), lines.end(),
+                                       [](const QString& line) { return line.startsWith(u"language"_s, Qt::CaseInsensitive); });
+    if (c.WrittenLine) {
+      ASSERT_NE(language, lines.end());
+      EXPECT_EQ(*language, QString::fromLatin1(c.WrittenLine));
+    } else {
+      EXPECT_EQ(language, lines.end());
+    }
+  }
+}
+
 TEST(EngineSettings, PathCampaignIsCarriedAsWritten) {
   const ProgramFolderFixture program;
   program.PutResources();

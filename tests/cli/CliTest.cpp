@@ -91,8 +91,12 @@ TEST_F(CliSmall, PlacesAndErasesByCell) {
                                          "resource\tsilk,\t2,\t0\r\n"
                                          ";-1: void |\r\n"
                                          "resource\twine,\t9,\t9\r\n");
-  // A name the catalogue lacks is placed hidden; the script hears of it.
-  EXPECT_TRUE(run.ErrText().contains(QStringLiteral("\"copper\" is a hidden resource name"))) << run.Show();
+  // A name the catalogue lacks is placed hidden; the script hears of it, in
+  // the interface language.
+  EXPECT_TRUE(run.ErrText().contains(QStringLiteral("«copper» — скрытое имя ресурса"))) << run.Show();
+  const TRun english = Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--place"),
+                            QStringLiteral("0,1,copper")});
+  EXPECT_TRUE(english.ErrText().contains(QStringLiteral("\"copper\" is a hidden resource name"))) << english.Show();
 }
 
 // The strategy lines of a region, without the comment lines.
@@ -206,7 +210,8 @@ TEST_F(CliSmall, BadArgumentsExitWithTwo) {
       {"--unique", nullptr},         {"--with-silk", nullptr},     {"--seed", "x"},
       {"--scale", "0"},              {"--scale", "257"},           {"--print", "everything"},
       {"--print", "hover:1"},        {"--render", "map.xyz"},      {"--no-border=1", nullptr},
-      {"--print", nullptr},          {"--campaign", nullptr},
+      {"--print", nullptr},          {"--campaign", nullptr},      {"--lang", "de"},
+      {"--lang", nullptr},
   };
   for (const auto& c : cases) {
     QStringList arguments = {QString::fromUtf8(c[0])};
@@ -214,9 +219,87 @@ TEST_F(CliSmall, BadArgumentsExitWithTwo) {
       arguments << QString::fromUtf8(c[1]);
     const TRun run = Run(arguments);
     EXPECT_EQ(run.Code, 2) << c[0] << " " << (c[1] ? c[1] : "") << "\n" << run.Show();
-    EXPECT_TRUE(run.ErrText().contains(QStringLiteral("Usage: caravan-cli"))) << run.Show();
+    EXPECT_TRUE(run.ErrText().contains(QStringLiteral("Вызов: caravan-cli"))) << run.Show();
     EXPECT_TRUE(run.Out.isEmpty()) << run.Show();
   }
+  // The same in English, whether --lang comes before the fault or after it.
+  for (const QStringList& arguments : {QStringList{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--bogus")},
+                                       QStringList{QStringLiteral("--bogus"), QStringLiteral("--lang=en")}}) {
+    const TRun run = Run(arguments);
+    EXPECT_EQ(run.Code, 2) << run.Show();
+    EXPECT_TRUE(run.ErrText().contains(QStringLiteral("unknown argument \"--bogus\"."))) << run.Show();
+    EXPECT_TRUE(run.ErrText().contains(QStringLiteral("Usage: caravan-cli"))) << run.Show();
+  }
+}
+
+// The Language key of Options.ini sets the language of a run and --lang
+// overrides it; the texts the game reads never change with it.
+TEST_F(CliSmall, LanguageFromTheSettingsOrTheArgument) {
+  const QStringList print = {QStringLiteral("--print"), QStringLiteral("list"), QStringLiteral("--print"),
+                             QStringLiteral("hover:7,2"), QStringLiteral("--print"), QStringLiteral("strat")};
+  const QString russian = QStringLiteral("Все регионы\r\n1: 10 20 30 Region_A|Town_A\r\n2: 40 50 60 Region_B|Town_B\r\n"
+                                         "3: 41 140 233 Регион №4\r\n1,2 iron (Железо)  RGB=10 20 30 Region_A|Town_A\r\n") +
+                          kStratLines;
+  const QString english = QStringLiteral("All regions\r\n1: 10 20 30 Region_A|Town_A\r\n2: 40 50 60 Region_B|Town_B\r\n"
+                                         "3: 41 140 233 Region 4\r\n1,2 iron  RGB=10 20 30 Region_A|Town_A\r\n") +
+                          kStratLines;
+  const QString options = f_Program.Folder() + QStringLiteral("Options.ini");
+  struct Case {
+    const char* key; // nullptr: no Options.ini
+    const char* argument;
+    const QString& expected;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, russian},         {"en", nullptr, english},  {" EN ", nullptr, english},
+      {"ru", nullptr, russian},            {"de", nullptr, russian},  {"en", "ru", russian},
+      {nullptr, "en", english},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(options);
+    if (c.key)
+      WriteFile(options, QByteArray("[Interface]\r\nLanguage=") + c.key + "\r\n");
+    QStringList arguments = print;
+    if (c.argument)
+      arguments << QStringLiteral("--lang") << QString::fromLatin1(c.argument);
+    const TRun run = Run(arguments);
+    ASSERT_EQ(run.Code, 0) << run.Show();
+    EXPECT_EQ(run.OutText().toStdString(), c.expected.toStdString()) << (c.key ? c.key : "-") << " "
+                                                                     << (c.argument ? c.argument : "-");
+  }
+  // --lang is for the run: the key stays as it was.
+  WriteFile(options, "[Interface]\r\nLanguage=ru\r\n");
+  Run({QStringLiteral("--lang"), QStringLiteral("en")});
+  EXPECT_TRUE(ReadFile(options).contains("Language=ru")) << ReadFile(options).toStdString();
+}
+
+// A large picture takes time: the size comes first, on stderr; one that cannot
+// be held is refused before any work, with a scale that fits.
+TEST_F(CliSmall, RenderSaysTheSizeOrRefuses) {
+  QTemporaryDir out;
+  const QString png = out.path() + QStringLiteral("/map.png");
+  TRun run = Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--render"), png});
+  ASSERT_EQ(run.Code, 0) << run.Show();
+  // After the reader's warnings about the small campaign's faulty lines.
+  EXPECT_TRUE(run.ErrText().endsWith(
+      QStringLiteral("\r\ncaravan-cli: writing a picture of 24 x 18 pixels (1 MB) to %1\r\n").arg(png)))
+      << run.Show();
+  run = Run({QStringLiteral("--render"), png});
+  EXPECT_TRUE(run.ErrText().endsWith(QStringLiteral("\r\ncaravan-cli: запись рисунка 24 x 18 точек (1 МБ) в %1\r\n").arg(png)))
+      << run.Show();
+  QFile::remove(png);
+
+  // 100 x 100 cells at scale 255 make 25500 x 25500 pixels, 2.4 GB.
+  QTemporaryDir big;
+  WriteSmallCampaign(big.path(), big.path());
+  WriteFile(big.path() + QStringLiteral("/map_regions.tga"), MakeTga(100, 100, std::vector<int32_t>(10000, kA)));
+  WriteFile(big.path() + QStringLiteral("/map_features.tga"), MakeTga(100, 100, std::vector<int32_t>(10000, 0)));
+  run = f_Program.Run({QStringLiteral("--campaign"), big.path(), QStringLiteral("--scale"), QStringLiteral("255"),
+                       QStringLiteral("--render"), png});
+  EXPECT_EQ(run.Code, 1) << run.Show();
+  EXPECT_TRUE(run.ErrText().contains(QStringLiteral("25500 x 25500"))) << run.Show();
+  EXPECT_TRUE(run.ErrText().contains(QStringLiteral("scale 231 or less fits"))) << run.Show();
+  EXPECT_FALSE(run.ErrText().contains(QStringLiteral("запись"))) << run.Show();
+  EXPECT_FALSE(QFileInfo::exists(png));
 }
 
 TEST_F(CliSmall, UnreadableFilesExitWithOneAndNameTheFile) {
@@ -251,15 +334,23 @@ TEST_F(CliSmall, UnreadableFilesExitWithOneAndNameTheFile) {
   EXPECT_TRUE(run.ErrText().contains(bare.Folder() + QStringLiteral("resources.txt"))) << run.Show();
 }
 
-TEST(Cli, HelpDocumentsEveryOption) {
-  const TRun run = TProgram().Run({QStringLiteral("--help")});
-  ASSERT_EQ(run.Code, 0) << run.Show();
-  for (const char* option : {"--campaign", "--strat", "--select all", "--select N,M", "--place X,Y,NAME",
-                             "--erase X,Y", "--create-missing", "--add-random N", "--unique", "--with-silk",
-                             "--seed S", "--scale S", "--no-border", "--no-res-border", "--print strat",
-                             "--print regions", "--print list", "--print memo", "--print hover:XX,YY",
-                             "--render FILE", "Exit codes"})
-    EXPECT_TRUE(run.OutText().contains(QString::fromUtf8(option))) << option;
+TEST(Cli, HelpDocumentsEveryOptionInBothLanguages) {
+  const TProgram program;
+  const TRun russian = program.Run({QStringLiteral("--help")});
+  const TRun english = program.Run({QStringLiteral("--help"), QStringLiteral("--lang"), QStringLiteral("en")});
+  ASSERT_EQ(russian.Code, 0) << russian.Show();
+  ASSERT_EQ(english.Code, 0) << english.Show();
+  for (const char* option : {"--lang ru|en", "--campaign", "--strat", "--select all", "--select N,M", "--erase X,Y",
+                             "--create-missing", "--add-random N", "--unique", "--with-silk", "--seed S",
+                             "--scale S", "--no-border", "--no-res-border", "--print strat", "--print regions",
+                             "--print list", "--print memo", "--print hover:XX,YY"}) {
+    EXPECT_TRUE(russian.OutText().contains(QString::fromUtf8(option))) << option;
+    EXPECT_TRUE(english.OutText().contains(QString::fromUtf8(option))) << option;
+  }
+  for (const char* text : {"--place X,Y,NAME", "--render FILE", "Exit codes"})
+    EXPECT_TRUE(english.OutText().contains(QString::fromUtf8(text))) << text;
+  for (const char* text : {"--place X,Y,ИМЯ", "--render ФАЙЛ", "Коды выхода"})
+    EXPECT_TRUE(russian.OutText().contains(QString::fromUtf8(text))) << text;
 }
 
 } // namespace

@@ -163,6 +163,33 @@ TEST_F(Reports, HoverLines) {
   EXPECT_EQ(map->MouseMoveString(60, 0), u"30,2");
 }
 
+// The texts for the user follow the interface language; the texts the game
+// reads (the strategy lines) and the region summary do not.
+TEST_F(Reports, TextsForTheUserFollowTheLanguage) {
+  Place(1, 2, 0);
+  const QString strat = map->DescrStrat(), summary = map->DescrRegions();
+  const auto texts = [&] {
+    map->RetranslateRegionItems();
+    return QStringList{map->MouseMoveString(6, 0), map->MouseMoveString(17, 11), map.List.Text(0), map.List.Text(3)};
+  };
+  const QStringList russian = {u"1,2 silk, wine (Вино)  RGB=10 20 30 Region_A|Town_A"_qs,
+                               u"2,1 Река  RGB=10 20 30 Region_A|Town_A"_qs, u"Все регионы"_qs,
+                               u"3: 41 140 233 Регион №4"_qs};
+  EXPECT_EQ(texts(), russian);
+  {
+    const TLanguageScope english(QStringLiteral("en"));
+    EXPECT_EQ(texts(), (QStringList{u"1,2 silk, wine  RGB=10 20 30 Region_A|Town_A"_qs,
+                                    u"2,1 River  RGB=10 20 30 Region_A|Town_A"_qs, u"All regions"_qs,
+                                    u"3: 41 140 233 Region 4"_qs}));
+    EXPECT_EQ(map->DescrStrat(), strat);
+    EXPECT_EQ(map->DescrRegions(), summary);
+    // A new map in English starts with the English item.
+    TSmallMap other(QStringList{}, 1, 1, {kA});
+    EXPECT_EQ(other.List.Text(0), u"All regions"_qs);
+  }
+  EXPECT_EQ(texts(), russian);
+}
+
 TEST_F(Reports, TheMemoFollowsTheSelection) {
   struct Row {
     const char* what;

@@ -2,6 +2,7 @@
 #include "WindowHarness.h"
 
 #include "catalogue/Engine.h"
+#include "catalogue/Language.h"
 #include "model/Map.h"
 #include "model/MapRenderer.h"
 #include "model/Picture.h"
@@ -13,13 +14,26 @@
 #include "ui/TextMemo.h"
 #include "ui/UpDown.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -44,6 +58,7 @@ QStringList Words(const char* text) { return QString::fromLatin1(text).split(u' 
 class TMainWindowTest : public QObject {
   Q_OBJECT
 private slots:
+  void initTestCase();
   void paletteRowsAndInstruments();
   void mouseButtonsByInstrument_data();
   void mouseButtonsByInstrument();
@@ -64,7 +79,18 @@ private slots:
   void startWithoutCampaign();
   void strategyWarningsAreBoxes();
   void programStopsWithoutResourceNames();
+  void languageSwitchesAtOnce();
+  void textsFitTheirControls_data();
+  void textsFitTheirControls();
+  void textsFitAtOneAndAHalfScale();
+  void chosenInstrumentRowIsHighlighted();
+  void colourBoxesTakeTheWheelOnlyWithFocus();
+  void pictureDialogsStartInTheCampaignFolder();
+  void savingTellsThePictureSize();
 };
+
+// The window's texts are asserted as a Russian user sees them, the default.
+void TMainWindowTest::initTestCase() { QVERIFY(SetInterfaceLanguage(DefaultLanguage())); }
 
 void TMainWindowTest::paletteRowsAndInstruments() {
   // A name the strategy file adds to the catalogue comes after the palette.
@@ -435,9 +461,13 @@ void TMainWindowTest::saveAndOpenFailures() {
   h.TypeScale(QStringLiteral("255"));
   const QString big = out.filePath(QStringLiteral("big.png"));
   h.Dialogs.FileNames = {big};
+  const int dialogs = h.Dialogs.PictureDialogs;
   Click(h.Child<QPushButton>("btn_Save"));
   QCOMPARE(h.Dialogs.Errors.size(), 2);
-  QVERIFY(h.Dialogs.Errors[1].contains(QStringLiteral("scale")));
+  QVERIFY(h.Dialogs.Errors[1].contains(QStringLiteral("51000 x 51000")));
+  QVERIFY(h.Dialogs.Errors[1].contains(QStringLiteral("scale 115 or less fits")));
+  // Refused before anything else: not even a file is asked for.
+  QCOMPARE(h.Dialogs.PictureDialogs, dialogs);
   QVERIFY(!QFile::exists(big));
 
   h.TypeScale(QStringLiteral("1"));
@@ -504,6 +534,197 @@ void TMainWindowTest::programStopsWithoutResourceNames() {
   QCOMPARE(run.exitStatus(), QProcess::NormalExit);
   QCOMPARE(run.exitCode(), 1);
   QVERIFY(QString::fromLocal8Bit(run.readAllStandardError()).contains(QStringLiteral("resources.txt")));
+
+  // A language the program lacks stops it before anything is read, with a
+  // message in the default language.
+  for (const QStringList& arguments : {QStringList{u"--lang"_s, u"xx"_s}, QStringList{u"--lang=xx"_s}, QStringList{u"--lang"_s}}) {
+    run.start(program, arguments);
+    QVERIFY(run.waitForFinished(30000));
+    QCOMPARE(run.exitCode(), 2);
+    const QString error = QString::fromUtf8(run.readAllStandardError());
+    QVERIFY2(error.contains(u"--lang: нужен один из языков ru, en"_s), qPrintable(error));
+  }
+}
+
+// The texts of a few controls, in order: a button, a check box, a tab, the
+// first palette row, a resource's palette row, the region list's item 0.
+QStringList SomeTexts(const TWindowHarness& h) {
+  return {h.Child<QPushButton>("btn_Open")->text(),
+          h.Child<QCheckBox>("chb_AddRandomRessExcephSilk")->text(),
+          h.Child<QTabWidget>("PageControl1")->tabText(0),
+          h.Form1->ResLbls()[0]->text(),
+          h.Form1->ResLbls()[6]->text(),
+          h.Child<TRegionListBox>("lbx_Regions")->Text(0),
+          h.Child<TRegionListBox>("lbx_Regions")->Text(3)};
+}
+
+// Qt posts QEvent::LanguageChange to the windows; the event loop delivers it.
+void DeliverLanguageChange() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
+
+void TMainWindowTest::languageSwitchesAtOnce() {
+  TWindowHarness h;
+  const QStringList russian = {u"Открыть..."_s, u"кроме шелка"_s, u"Карта"_s, u"select (Выбор)"_s,
+                               u"wine (Вино)"_s, u"Все регионы"_s, u"3: 41 140 233 Регион №4"_s};
+  const QStringList english = {u"Open..."_s, u"except silk"_s, u"Map"_s, u"select"_s,
+                               u"wine"_s, u"All regions"_s, u"3: 41 140 233 Region 4"_s};
+  QCOMPARE(SomeTexts(h), russian);
+  auto* choice = h.Child<QComboBox>("cmb_Language");
+  QCOMPARE(choice->currentData().toString(), u"ru"_s);
+  // Qt's own texts follow, when Qt's translations are installed.
+  const auto cancel = [] { return QDialogButtonBox(QDialogButtonBox::Cancel).buttons().constFirst()->text(); };
+  const QString russianCancel = cancel();
+
+  choice->setCurrentIndex(choice->findData(u"en"_s));
+  DeliverLanguageChange();
+  QCOMPARE(SomeTexts(h), english);
+  QCOMPARE(Engine->Language(), u"en"_s); // written to Options.ini at exit
+  QCOMPARE(h.Child<QLabel>("lbl_Language")->text(), u"Язык / Language"_s);
+  const QString englishCancel = cancel();
+  QCOMPARE(englishCancel, u"Cancel"_s);
+
+  choice->setCurrentIndex(choice->findData(u"ru"_s));
+  DeliverLanguageChange();
+  QCOMPARE(SomeTexts(h), russian);
+  QCOMPARE(Engine->Language(), u"ru"_s);
+  if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_ru.qm"_s))
+    QCOMPARE(russianCancel, u"Отмена"_s);
+
+  // A language set from elsewhere (--lang at start) shows in the choice.
+  QVERIFY(SetInterfaceLanguage(u"en"_s));
+  DeliverLanguageChange();
+  QCOMPARE(choice->currentData().toString(), u"en"_s);
+  QCOMPARE(SomeTexts(h), english);
+  QVERIFY(SetInterfaceLanguage(DefaultLanguage()));
+  DeliverLanguageChange();
+}
+
+void TMainWindowTest::textsFitTheirControls_data() {
+  QTest::addColumn<QString>("language");
+  QTest::newRow("ru") << u"ru"_s;
+  QTest::newRow("en") << u"en"_s;
+}
+
+// At the default size every label, check box and button is at least as wide
+// as its text needs, and the window keeps its size: with a menu bar and a
+// status bar (some 25 pixels each) it fits a 1366 x 768 screen.
+void TMainWindowTest::textsFitTheirControls() {
+  QFETCH(QString, language);
+  QVERIFY(SetInterfaceLanguage(language));
+  TWindowHarness h;
+  QCOMPARE(h.Form1->size(), QSize(1008, 681));
+  QVERIFY(h.Form1->minimumSizeHint().width() <= 1008);
+  QVERIFY(h.Form1->minimumSizeHint().height() + 50 <= 681);
+  auto* pages = h.Child<QTabWidget>("PageControl1");
+  for (int page : {0, 1}) {
+    pages->setCurrentIndex(page);
+    QCoreApplication::processEvents();
+    for (QWidget* widget : h.Form1->findChildren<QWidget*>()) {
+      // Labels, check boxes and buttons with a text (the arrows have none).
+      const bool kind = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget);
+      const QString text = widget->property("text").toString();
+      if (!kind || text.isEmpty() || !widget->isVisible())
+        continue;
+      const QString name = widget->objectName().isEmpty() ? text : widget->objectName();
+      QVERIFY2(widget->width() >= widget->sizeHint().width(),
+               qPrintable(QStringLiteral("%1: %2 < %3").arg(name).arg(widget->width()).arg(widget->sizeHint().width())));
+      QVERIFY2(widget->height() >= widget->minimumSizeHint().height(), qPrintable(name));
+    }
+  }
+  QVERIFY(SetInterfaceLanguage(DefaultLanguage()));
+}
+
+// The same check at 150 % display scaling, which Qt takes only at start:
+// this test program runs that check again in a process of its own.
+void TMainWindowTest::textsFitAtOneAndAHalfScale() {
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    QSKIP("already scaled");
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(u"QT_SCALE_FACTOR"_s, u"1.5"_s);
+  environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+  run.setProcessEnvironment(environment);
+  run.start(QCoreApplication::applicationFilePath(), {u"textsFitTheirControls"_s});
+  QVERIFY(run.waitForFinished(60000));
+  QVERIFY2(run.exitCode() == 0, run.readAllStandardOutput().constData());
+}
+
+void TMainWindowTest::chosenInstrumentRowIsHighlighted() {
+  TWindowHarness h;
+  const auto& labels = h.Form1->ResLbls();
+  QCOMPARE(h.Form1->HighlightedRow().top(), 0);
+  Click(labels[7]);
+  const QRect row = h.Form1->HighlightedRow();
+  QCOMPARE(row.top(), 7 * 20);
+  QCOMPARE(row.height(), 20);
+  QVERIFY(row.contains(labels[7]->geometry()));
+  QVERIFY(row.contains(h.Form1->ResImgs()[7]->geometry()));
+  QCOMPARE(labels[7]->foregroundRole(), QPalette::HighlightedText);
+  QCOMPARE(labels[0]->foregroundRole(), QPalette::WindowText);
+  h.Form1->SetInstrument(-1);
+  QVERIFY(h.Form1->HighlightedRow().isNull());
+}
+
+void TMainWindowTest::colourBoxesTakeTheWheelOnlyWithFocus() {
+  TWindowHarness h;
+  auto* box = h.Child<TColorBox>("clbx_SelColor");
+  QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
+  const auto turn = [&](ulong time) {
+    const QPointF local(5, 5);
+    QWheelEvent event(local, box->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    event.setTimestamp(time);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(box, &event);
+  };
+  const int before = box->currentIndex();
+  h.Child<QLineEdit>("edt_Scale")->setFocus();
+  turn(5000);
+  QCOMPARE(box->currentIndex(), before);
+  QCOMPARE(h.Child<QLineEdit>("edt_Scale")->text(), u"5"_s); // the wheel zoomed instead
+
+  h.Form1->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(h.Form1.get()));
+  box->setFocus();
+  QVERIFY(box->hasFocus());
+  turn(6000);
+  QCOMPARE(box->currentIndex(), before + 1);
+}
+
+void TMainWindowTest::pictureDialogsStartInTheCampaignFolder() {
+  QTemporaryDir campaign;
+  {
+    TWindowHarness beside;
+    Click(beside.Child<QPushButton>("btn_Open"));
+    Click(beside.Child<QPushButton>("btn_Save"));
+    const QString folder = QFileInfo(beside.Scope->Path(u"map_regions.tga"_s)).absolutePath();
+    QCOMPARE(beside.Dialogs.Folders, QStringList({folder, folder}));
+    // The same campaign in a folder of its own.
+    for (const char* name : {"descr_regions.txt", "map_regions.tga", "map_features.tga", "descr_strat.txt"})
+      QVERIFY(QFile::copy(beside.Scope->Path(QString::fromLatin1(name)), campaign.filePath(QString::fromLatin1(name))));
+  }
+  TWindowHarness elsewhere({.CampaignDir = campaign.path()});
+  QVERIFY(elsewhere.Form1->ActiveMap());
+  Click(elsewhere.Child<QPushButton>("btn_Open"));
+  Click(elsewhere.Child<QPushButton>("btn_Save"));
+  const QString folder = QFileInfo(campaign.path()).absoluteFilePath();
+  QCOMPARE(elsewhere.Dialogs.Folders, QStringList({folder, folder}));
+}
+
+void TMainWindowTest::savingTellsThePictureSize() {
+  QVERIFY(SetInterfaceLanguage(DefaultLanguage()));
+  TWindowHarness h;
+  QTemporaryDir out;
+  const QString file = out.filePath(u"map.png"_s);
+  h.Dialogs.FileNames = {file};
+  Click(h.Child<QPushButton>("btn_Save"));
+  auto* status = h.Child<QStatusBar>("StatusBar");
+  QCOMPARE(status->currentMessage(), u"Рисунок 48 x 36 точек сохранён в %1."_s.arg(QDir::toNativeSeparators(file)));
+  QVERIFY(QApplication::overrideCursor() == nullptr); // the busy cursor is gone again
+  QVERIFY(SetInterfaceLanguage(u"en"_s));
+  h.Dialogs.FileNames = {file};
+  Click(h.Child<QPushButton>("btn_Save"));
+  QCOMPARE(status->currentMessage(), u"Saved a picture of 48 x 36 pixels to %1."_s.arg(QDir::toNativeSeparators(file)));
+  QVERIFY(SetInterfaceLanguage(DefaultLanguage()));
 }
 
 QTEST_MAIN(TMainWindowTest)

@@ -1,0 +1,413 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>All pictures</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>Open picture</translation>
+    </message>
+</context>
+<context>
+    <name>TCliOptions</name>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 needs a value.</translation>
+    </message>
+    <message>
+        <source>%1 wants two whole numbers X,Y from -32768 to 32767, not &quot;%2&quot;.</source>
+        <translation>%1 wants two whole numbers X,Y from -32768 to 32767, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>--select wants &quot;all&quot; or list items N,M,... (0 and up), not &quot;%1&quot;.</source>
+        <translation>--select wants &quot;all&quot; or list items N,M,... (0 and up), not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--place wants X,Y,NAME, not &quot;%1&quot;.</source>
+        <translation>--place wants X,Y,NAME, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--place: &quot;%1&quot; is no resource name (one word without commas).</source>
+        <translation>--place: &quot;%1&quot; is no resource name (one word without commas).</translation>
+    </message>
+    <message>
+        <source>%1 wants a whole number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>%1 wants a whole number from %2 to %3, not &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>--print wants strat, regions, list, memo or hover:XX,YY, not &quot;%1&quot;.</source>
+        <translation>--print wants strat, regions, list, memo or hover:XX,YY, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--render: cannot write pictures of the kind &quot;%1&quot; names; use .png, .bmp or .tga.</source>
+        <translation>--render: cannot write pictures of the kind &quot;%1&quot; names; use .png, .bmp or .tga.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to an --add-random before it.</source>
+        <translation>%1 belongs to an --add-random before it.</translation>
+    </message>
+    <message>
+        <source>--lang wants one of %1, not &quot;%2&quot;.</source>
+        <translation>--lang wants one of %1, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>--seed wants a whole number from 0 to %1, not &quot;%2&quot;.</source>
+        <translation>--seed wants a whole number from 0 to %1, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot;.</source>
+        <translation>unknown argument &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value.</source>
+        <translation>%1 takes no value.</translation>
+    </message>
+    <message>
+        <source>Usage: caravan-cli [--lang ru|en] [--campaign DIR] [--strat FILE] [steps...] [outputs...]
+Try caravan-cli --help for the full list.
+</source>
+        <translation>Usage: caravan-cli [--lang ru|en] [--campaign DIR] [--strat FILE] [steps...] [outputs...]
+Try caravan-cli --help for the full list.
+</translation>
+    </message>
+    <message>
+        <source>Usage: caravan-cli [--lang ru|en] [--campaign DIR] [--strat FILE] [steps...] [outputs...]
+</source>
+        <translation>Usage: caravan-cli [--lang ru|en] [--campaign DIR] [--strat FILE] [steps...] [outputs...]
+</translation>
+    </message>
+    <message>
+        <source>Loads a campaign map as the editor does, edits its resources and prints the
+texts the editor shows or saves its picture. The campaign&apos;s files are never
+written.
+</source>
+        <translation>Loads a campaign map as the editor does, edits its resources and prints the
+texts the editor shows or saves its picture. The campaign&apos;s files are never
+written.
+</translation>
+    </message>
+    <message>
+        <source>The reference files Options.ini, resources.txt and descr_beliefs.txt are read
+from the folder of this program (Options.ini is written back there, as the
+editor does). The map starts at scale 6 with both frame switches on.
+</source>
+        <translation>The reference files Options.ini, resources.txt and descr_beliefs.txt are read
+from the folder of this program (Options.ini is written back there, as the
+editor does). The map starts at scale 6 with both frame switches on.
+</translation>
+    </message>
+    <message>
+        <source>Messages, this text and the texts of the region list, the region memo and
+the hover line are in the interface language: the Language key of the
+Interface section of Options.ini (ru when missing), or --lang for one run:
+  --lang ru|en       the language of this run
+The strategy lines and the region summary never change with it.
+</source>
+        <translation>Messages, this text and the texts of the region list, the region memo and
+the hover line are in the interface language: the Language key of the
+Interface section of Options.ini (ru when missing), or --lang for one run:
+  --lang ru|en       the language of this run
+The strategy lines and the region summary never change with it.
+</translation>
+    </message>
+    <message>
+        <source>Campaign:
+  --campaign DIR     a folder holding descr_regions.txt, map_regions.tga,
+                     map_features.tga and descr_strat.txt; or a mod&apos;s data/
+                     folder (world/maps/base/ and world/maps/campaign/*/);
+                     or the folder above data/. Default: this program&apos;s folder.
+                     A mod&apos;s descr_sm_resources.txt adds its resource types.
+  --strat FILE       read the resource lines from FILE instead of the
+                     campaign&apos;s descr_strat.txt
+</source>
+        <translation>Campaign:
+  --campaign DIR     a folder holding descr_regions.txt, map_regions.tga,
+                     map_features.tga and descr_strat.txt; or a mod&apos;s data/
+                     folder (world/maps/base/ and world/maps/campaign/*/);
+                     or the folder above data/. Default: this program&apos;s folder.
+                     A mod&apos;s descr_sm_resources.txt adds its resource types.
+  --strat FILE       read the resource lines from FILE instead of the
+                     campaign&apos;s descr_strat.txt
+</translation>
+    </message>
+    <message>
+        <source>Steps, run in the order given:
+  --select all       select the list item &quot;All regions&quot; (every region)
+  --select N,M,...   select these region list items (item 0 is &quot;All regions&quot;;
+                     --print list shows the items)
+  --place X,Y,NAME   place resource NAME on cell X,Y (columns from the left,
+                     rows from the bottom; the name&apos;s letter case does not matter)
+  --erase X,Y        remove every resource from cell X,Y
+  --create-missing   in the selected regions, place the resources their
+                     description names but the map lacks, on free cells
+  --add-random N     place N random resources in each selected region
+    --unique         ... no name twice, and none the region already has
+    --with-silk      ... silk among them (left out otherwise)
+  --seed S           seed the random generator here; the first --seed also
+                     seeds it before loading, so runs repeat exactly
+  --scale S          pixels per cell, 1 to 256 (default 6)
+  --no-border        no frames around cells without resources
+  --no-res-border    no frames around cells with resources
+</source>
+        <translation>Steps, run in the order given:
+  --select all       select the list item &quot;All regions&quot; (every region)
+  --select N,M,...   select these region list items (item 0 is &quot;All regions&quot;;
+                     --print list shows the items)
+  --place X,Y,NAME   place resource NAME on cell X,Y (columns from the left,
+                     rows from the bottom; the name&apos;s letter case does not matter)
+  --erase X,Y        remove every resource from cell X,Y
+  --create-missing   in the selected regions, place the resources their
+                     description names but the map lacks, on free cells
+  --add-random N     place N random resources in each selected region
+    --unique         ... no name twice, and none the region already has
+    --with-silk      ... silk among them (left out otherwise)
+  --seed S           seed the random generator here; the first --seed also
+                     seeds it before loading, so runs repeat exactly
+  --scale S          pixels per cell, 1 to 256 (default 6)
+  --no-border        no frames around cells without resources
+  --no-res-border    no frames around cells with resources
+</translation>
+    </message>
+    <message>
+        <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
+with CR LF line ends; a text that does not end with a line break gets one):
+  --print strat      the descr_strat.txt resource lines, grouped by region
+  --print regions    the summary of the described regions
+  --print list       the region list items, one per line, item 0 first
+  --print memo       the region text of the selection, as the list box shows it
+  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
+  --render FILE      save the drawn picture; the extension names the format
+                     (.png, .bmp, .tga and the others Qt writes); its size
+                     goes to stderr first, and a picture over 2048 MB is
+                     refused with the largest scale that fits
+</source>
+        <translation>Outputs, after every step, in the order given (texts go to stdout as UTF-8
+with CR LF line ends; a text that does not end with a line break gets one):
+  --print strat      the descr_strat.txt resource lines, grouped by region
+  --print regions    the summary of the described regions
+  --print list       the region list items, one per line, item 0 first
+  --print memo       the region text of the selection, as the list box shows it
+  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
+  --render FILE      save the drawn picture; the extension names the format
+                     (.png, .bmp, .tga and the others Qt writes); its size
+                     goes to stderr first, and a picture over 2048 MB is
+                     refused with the largest scale that fits
+</translation>
+    </message>
+    <message>
+        <source>  --help             this text
+</source>
+        <translation>  --help             this text
+</translation>
+    </message>
+    <message>
+        <source>Warnings about faulty resource lines go to stderr.
+Exit codes: 0 done; 1 a file could not be read or written (the message names
+it); 2 bad arguments.
+</source>
+        <translation>Warnings about faulty resource lines go to stderr.
+Exit codes: 0 done; 1 a file could not be read or written (the message names
+it); 2 bad arguments.
+</translation>
+    </message>
+    <message>
+        <source>Examples:
+  caravan-cli --campaign mymod --print strat &gt; lines.txt
+  caravan-cli --campaign mymod --seed 7 --select 3,5 --add-random 4 --unique \
+              --print strat --render map.png
+</source>
+        <translation>Examples:
+  caravan-cli --campaign mymod --print strat &gt; lines.txt
+  caravan-cli --campaign mymod --seed 7 --select 3,5 --add-random 4 --unique \
+              --print strat --render map.png
+</translation>
+    </message>
+</context>
+<context>
+    <name>TCliSession</name>
+    <message>
+        <source>--select: the region list has items 0 to %1, not %2.</source>
+        <translation>--select: the region list has items 0 to %1, not %2.</translation>
+    </message>
+    <message>
+        <source>caravan-cli: &quot;%1&quot; is a hidden resource name: placed at %2,%3 but not written in the strategy lines.</source>
+        <translation>caravan-cli: &quot;%1&quot; is a hidden resource name: placed at %2,%3 but not written in the strategy lines.</translation>
+    </message>
+    <message>
+        <source>caravan-cli: writing a picture of %1 x %2 pixels (%3 MB) to %4</source>
+        <translation>caravan-cli: writing a picture of %1 x %2 pixels (%3 MB) to %4</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>select</source>
+        <translation>select</translation>
+    </message>
+    <message>
+        <source>eraser</source>
+        <translation>eraser</translation>
+    </message>
+    <message>
+        <source>brush</source>
+        <translation>brush</translation>
+    </message>
+    <message>
+        <source>sea</source>
+        <translation>sea</translation>
+    </message>
+    <message>
+        <source>city</source>
+        <translation>city</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Resources...</source>
+        <translation>Resources...</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Frame colour</source>
+        <translation>Frame colour</translation>
+    </message>
+    <message>
+        <source>frame</source>
+        <translation>frame</translation>
+    </message>
+    <message>
+        <source>Resource colour</source>
+        <translation>Resource colour</translation>
+    </message>
+    <message>
+        <source>Cursor colour</source>
+        <translation>Cursor colour</translation>
+    </message>
+    <message>
+        <source>Selection colour</source>
+        <translation>Selection colour</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>resources</source>
+        <translation>resources</translation>
+    </message>
+    <message>
+        <source>unique</source>
+        <translation>unique</translation>
+    </message>
+    <message>
+        <source>except silk</source>
+        <translation>except silk</translation>
+    </message>
+    <message>
+        <source>Create the resources missing from the map</source>
+        <translation>Create the resources missing from the map</translation>
+    </message>
+    <message>
+        <source>The map was not loaded: %1</source>
+        <translation>The map was not loaded: %1</translation>
+    </message>
+    <message>
+        <source>Saving a picture of %1 x %2 pixels (%3 MB) to %4...</source>
+        <translation>Saving a picture of %1 x %2 pixels (%3 MB) to %4...</translation>
+    </message>
+    <message>
+        <source>Saved a picture of %1 x %2 pixels to %3.</source>
+        <translation>Saved a picture of %1 x %2 pixels to %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TMap</name>
+    <message>
+        <source>All regions</source>
+        <translation>All regions</translation>
+    </message>
+    <message>
+        <source>Region %1</source>
+        <translation>Region %1</translation>
+    </message>
+    <message>
+        <source>;Pixels %1, Cities %2, Ports %3</source>
+        <translation>;Pixels %1, Cities %2, Ports %3</translation>
+    </message>
+    <message>
+        <source>;RegionNamedCount=%1 SeaCount%2</source>
+        <translation>;RegionNamedCount=%1 SeaCount%2</translation>
+    </message>
+    <message>
+        <source>;RegionSelectedCount=%1</source>
+        <translation>;RegionSelectedCount=%1</translation>
+    </message>
+</context>
+<context>
+    <name>TPixel</name>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Ford</source>
+        <translation>Ford</translation>
+    </message>
+    <message>
+        <source>River source</source>
+        <translation>River source</translation>
+    </message>
+    <message>
+        <source>Coast</source>
+        <translation>Coast</translation>
+    </message>
+    <message>
+        <source>Volcano</source>
+        <translation>Volcano</translation>
+    </message>
+</context>
+<context>
+    <name>caravan</name>
+    <message>
+        <source>--lang wants one of %1, not &quot;%2&quot;.</source>
+        <translation>--lang wants one of %1, not &quot;%2&quot;.</translation>
+    </message>
+</context>
+</TS>

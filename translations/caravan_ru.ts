@@ -1,0 +1,413 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Все рисунки</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Сохранить рисунок</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>Открыть рисунок</translation>
+    </message>
+</context>
+<context>
+    <name>TCliOptions</name>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1: нужно значение.</translation>
+    </message>
+    <message>
+        <source>%1 wants two whole numbers X,Y from -32768 to 32767, not &quot;%2&quot;.</source>
+        <translation>%1: нужны два целых числа X,Y от -32768 до 32767, а не «%2».</translation>
+    </message>
+    <message>
+        <source>--select wants &quot;all&quot; or list items N,M,... (0 and up), not &quot;%1&quot;.</source>
+        <translation>--select: нужно «all» или номера строк списка N,M,... (от 0), а не «%1».</translation>
+    </message>
+    <message>
+        <source>--place wants X,Y,NAME, not &quot;%1&quot;.</source>
+        <translation>--place: нужно X,Y,ИМЯ, а не «%1».</translation>
+    </message>
+    <message>
+        <source>--place: &quot;%1&quot; is no resource name (one word without commas).</source>
+        <translation>--place: «%1» не имя ресурса (нужно одно слово без запятых).</translation>
+    </message>
+    <message>
+        <source>%1 wants a whole number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>%1: нужно целое число от %2 до %3, а не «%4».</translation>
+    </message>
+    <message>
+        <source>--print wants strat, regions, list, memo or hover:XX,YY, not &quot;%1&quot;.</source>
+        <translation>--print: нужно strat, regions, list, memo или hover:XX,YY, а не «%1».</translation>
+    </message>
+    <message>
+        <source>--render: cannot write pictures of the kind &quot;%1&quot; names; use .png, .bmp or .tga.</source>
+        <translation>--render: рисунки того вида, что называет «%1», записать нельзя; используйте .png, .bmp или .tga.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to an --add-random before it.</source>
+        <translation>%1 относится к --add-random, который должен стоять перед ним.</translation>
+    </message>
+    <message>
+        <source>--lang wants one of %1, not &quot;%2&quot;.</source>
+        <translation>--lang: нужен один из языков %1, а не «%2».</translation>
+    </message>
+    <message>
+        <source>--seed wants a whole number from 0 to %1, not &quot;%2&quot;.</source>
+        <translation>--seed: нужно целое число от 0 до %1, а не «%2».</translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot;.</source>
+        <translation>неизвестный аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>%1 takes no value.</source>
+        <translation>%1 не принимает значения.</translation>
+    </message>
+    <message>
+        <source>Usage: caravan-cli [--lang ru|en] [--campaign DIR] [--strat FILE] [steps...] [outputs...]
+Try caravan-cli --help for the full list.
+</source>
+        <translation>Вызов: caravan-cli [--lang ru|en] [--campaign ПАПКА] [--strat ФАЙЛ] [шаги...] [вывод...]
+Полный список: caravan-cli --help.
+</translation>
+    </message>
+    <message>
+        <source>Usage: caravan-cli [--lang ru|en] [--campaign DIR] [--strat FILE] [steps...] [outputs...]
+</source>
+        <translation>Вызов: caravan-cli [--lang ru|en] [--campaign ПАПКА] [--strat ФАЙЛ] [шаги...] [вывод...]
+</translation>
+    </message>
+    <message>
+        <source>Loads a campaign map as the editor does, edits its resources and prints the
+texts the editor shows or saves its picture. The campaign&apos;s files are never
+written.
+</source>
+        <translation>Загружает карту кампании так же, как редактор, правит её ресурсы и выводит
+тексты, которые показывает редактор, или сохраняет её рисунок. Файлы кампании
+никогда не записываются.
+</translation>
+    </message>
+    <message>
+        <source>The reference files Options.ini, resources.txt and descr_beliefs.txt are read
+from the folder of this program (Options.ini is written back there, as the
+editor does). The map starts at scale 6 with both frame switches on.
+</source>
+        <translation>Справочные файлы Options.ini, resources.txt и descr_beliefs.txt читаются
+из папки этой программы (Options.ini записывается туда обратно, как это делает
+редактор). Карта начинается с масштаба 6 с обеими рамками.
+</translation>
+    </message>
+    <message>
+        <source>Messages, this text and the texts of the region list, the region memo and
+the hover line are in the interface language: the Language key of the
+Interface section of Options.ini (ru when missing), or --lang for one run:
+  --lang ru|en       the language of this run
+The strategy lines and the region summary never change with it.
+</source>
+        <translation>Сообщения, этот текст и тексты списка регионов, описания регионов и строки
+под мышью выводятся на языке интерфейса: ключ Language раздела Interface
+в Options.ini (ru, когда его нет) или --lang на один запуск:
+  --lang ru|en       язык этого запуска
+Строки стратегии и сводка регионов от языка не зависят.
+</translation>
+    </message>
+    <message>
+        <source>Campaign:
+  --campaign DIR     a folder holding descr_regions.txt, map_regions.tga,
+                     map_features.tga and descr_strat.txt; or a mod&apos;s data/
+                     folder (world/maps/base/ and world/maps/campaign/*/);
+                     or the folder above data/. Default: this program&apos;s folder.
+                     A mod&apos;s descr_sm_resources.txt adds its resource types.
+  --strat FILE       read the resource lines from FILE instead of the
+                     campaign&apos;s descr_strat.txt
+</source>
+        <translation>Кампания:
+  --campaign ПАПКА   папка с descr_regions.txt, map_regions.tga,
+                     map_features.tga и descr_strat.txt; или папка data/ мода
+                     (world/maps/base/ и world/maps/campaign/*/);
+                     или папка над data/. По умолчанию: папка этой программы.
+                     descr_sm_resources.txt мода добавляет его виды ресурсов.
+  --strat ФАЙЛ       читать строки ресурсов из ФАЙЛА вместо
+                     descr_strat.txt кампании
+</translation>
+    </message>
+    <message>
+        <source>Steps, run in the order given:
+  --select all       select the list item &quot;All regions&quot; (every region)
+  --select N,M,...   select these region list items (item 0 is &quot;All regions&quot;;
+                     --print list shows the items)
+  --place X,Y,NAME   place resource NAME on cell X,Y (columns from the left,
+                     rows from the bottom; the name&apos;s letter case does not matter)
+  --erase X,Y        remove every resource from cell X,Y
+  --create-missing   in the selected regions, place the resources their
+                     description names but the map lacks, on free cells
+  --add-random N     place N random resources in each selected region
+    --unique         ... no name twice, and none the region already has
+    --with-silk      ... silk among them (left out otherwise)
+  --seed S           seed the random generator here; the first --seed also
+                     seeds it before loading, so runs repeat exactly
+  --scale S          pixels per cell, 1 to 256 (default 6)
+  --no-border        no frames around cells without resources
+  --no-res-border    no frames around cells with resources
+</source>
+        <translation>Шаги, в заданном порядке:
+  --select all       выбрать строку списка «Все регионы» (все регионы)
+  --select N,M,...   выбрать эти строки списка регионов (строка 0 — «Все регионы»;
+                     строки показывает --print list)
+  --place X,Y,ИМЯ    поставить ресурс ИМЯ на клетку X,Y (столбцы слева,
+                     строки снизу; регистр букв имени не важен)
+  --erase X,Y        убрать все ресурсы с клетки X,Y
+  --create-missing   в выбранных регионах поставить на свободные клетки ресурсы,
+                     которые названы в описании, но которых нет на карте
+  --add-random N     поставить N случайных ресурсов в каждый выбранный регион
+    --unique         ... без повторов и без тех, что в регионе уже есть
+    --with-silk      ... в том числе шёлк (иначе без него)
+  --seed S           задать здесь начальное число генератора; первый --seed
+                     задаёт его и до загрузки, так что запуски повторяются точно
+  --scale S          точек на клетку, от 1 до 256 (по умолчанию 6)
+  --no-border        без рамок вокруг клеток без ресурсов
+  --no-res-border    без рамок вокруг клеток с ресурсами
+</translation>
+    </message>
+    <message>
+        <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
+with CR LF line ends; a text that does not end with a line break gets one):
+  --print strat      the descr_strat.txt resource lines, grouped by region
+  --print regions    the summary of the described regions
+  --print list       the region list items, one per line, item 0 first
+  --print memo       the region text of the selection, as the list box shows it
+  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
+  --render FILE      save the drawn picture; the extension names the format
+                     (.png, .bmp, .tga and the others Qt writes); its size
+                     goes to stderr first, and a picture over 2048 MB is
+                     refused with the largest scale that fits
+</source>
+        <translation>Вывод, после всех шагов, в заданном порядке (тексты идут в stdout в UTF-8
+с концами строк CR LF; текст без перевода строки в конце получает его):
+  --print strat      строки ресурсов descr_strat.txt по регионам
+  --print regions    сводка описанных регионов
+  --print list       строки списка регионов, по одной, начиная со строки 0
+  --print memo       текст выбранных регионов, как его показывает список
+  --print hover:XX,YY  строка под мышью для точки рисунка XX,YY (от левого верхнего угла)
+  --render ФАЙЛ      сохранить нарисованную карту; расширение задаёт формат
+                     (.png, .bmp, .tga и другие, что пишет Qt); сначала его
+                     размер выводится в stderr, а рисунок больше 2048 МБ
+                     отклоняется с наибольшим подходящим масштабом
+</translation>
+    </message>
+    <message>
+        <source>  --help             this text
+</source>
+        <translation>  --help             этот текст
+</translation>
+    </message>
+    <message>
+        <source>Warnings about faulty resource lines go to stderr.
+Exit codes: 0 done; 1 a file could not be read or written (the message names
+it); 2 bad arguments.
+</source>
+        <translation>Предупреждения об ошибочных строках ресурсов выводятся в stderr.
+Коды выхода: 0 — готово; 1 — файл не удалось прочитать или записать (сообщение
+называет его); 2 — неверные аргументы.
+</translation>
+    </message>
+    <message>
+        <source>Examples:
+  caravan-cli --campaign mymod --print strat &gt; lines.txt
+  caravan-cli --campaign mymod --seed 7 --select 3,5 --add-random 4 --unique \
+              --print strat --render map.png
+</source>
+        <translation>Примеры:
+  caravan-cli --campaign mymod --print strat &gt; lines.txt
+  caravan-cli --campaign mymod --seed 7 --select 3,5 --add-random 4 --unique \
+              --print strat --render map.png
+</translation>
+    </message>
+</context>
+<context>
+    <name>TCliSession</name>
+    <message>
+        <source>--select: the region list has items 0 to %1, not %2.</source>
+        <translation>--select: в списке регионов строки от 0 до %1, а не %2.</translation>
+    </message>
+    <message>
+        <source>caravan-cli: &quot;%1&quot; is a hidden resource name: placed at %2,%3 but not written in the strategy lines.</source>
+        <translation>caravan-cli: «%1» — скрытое имя ресурса: поставлен на %2,%3, но в строки стратегии не попадёт.</translation>
+    </message>
+    <message>
+        <source>caravan-cli: writing a picture of %1 x %2 pixels (%3 MB) to %4</source>
+        <translation>caravan-cli: запись рисунка %1 x %2 точек (%3 МБ) в %4</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>select</source>
+        <translation>select (Выбор)</translation>
+    </message>
+    <message>
+        <source>eraser</source>
+        <translation>eraser (Ластик)</translation>
+    </message>
+    <message>
+        <source>brush</source>
+        <translation>brush (Кисть)</translation>
+    </message>
+    <message>
+        <source>sea</source>
+        <translation>sea (Море)</translation>
+    </message>
+    <message>
+        <source>city</source>
+        <translation>city (Город)</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>port (Порт)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ресурсы</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Resources...</source>
+        <translation>Ресурсы...</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Масштаб:</translation>
+    </message>
+    <message>
+        <source>Frame colour</source>
+        <translation>Цвет рамки</translation>
+    </message>
+    <message>
+        <source>frame</source>
+        <translation>рамка</translation>
+    </message>
+    <message>
+        <source>Resource colour</source>
+        <translation>Цвет ресурса</translation>
+    </message>
+    <message>
+        <source>Cursor colour</source>
+        <translation>Цвет курсора</translation>
+    </message>
+    <message>
+        <source>Selection colour</source>
+        <translation>Цвет выделения</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>resources</source>
+        <translation>ресурсов</translation>
+    </message>
+    <message>
+        <source>unique</source>
+        <translation>уникальных</translation>
+    </message>
+    <message>
+        <source>except silk</source>
+        <translation>кроме шелка</translation>
+    </message>
+    <message>
+        <source>Create the resources missing from the map</source>
+        <translation>Создать отсутствующие на карте ресурсы</translation>
+    </message>
+    <message>
+        <source>The map was not loaded: %1</source>
+        <translation>Карта не загружена: %1</translation>
+    </message>
+    <message>
+        <source>Saving a picture of %1 x %2 pixels (%3 MB) to %4...</source>
+        <translation>Сохранение рисунка %1 x %2 точек (%3 МБ) в %4...</translation>
+    </message>
+    <message>
+        <source>Saved a picture of %1 x %2 pixels to %3.</source>
+        <translation>Рисунок %1 x %2 точек сохранён в %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TMap</name>
+    <message>
+        <source>All regions</source>
+        <translation>Все регионы</translation>
+    </message>
+    <message>
+        <source>Region %1</source>
+        <translation>Регион №%1</translation>
+    </message>
+    <message>
+        <source>;Pixels %1, Cities %2, Ports %3</source>
+        <translation>;Pixels %1, Cities %2, Ports %3</translation>
+    </message>
+    <message>
+        <source>;RegionNamedCount=%1 SeaCount%2</source>
+        <translation>;RegionNamedCount=%1 SeaCount%2</translation>
+    </message>
+    <message>
+        <source>;RegionSelectedCount=%1</source>
+        <translation>;RegionSelectedCount=%1</translation>
+    </message>
+</context>
+<context>
+    <name>TPixel</name>
+    <message>
+        <source>River</source>
+        <translation>Река</translation>
+    </message>
+    <message>
+        <source>Ford</source>
+        <translation>Брод</translation>
+    </message>
+    <message>
+        <source>River source</source>
+        <translation>Исток</translation>
+    </message>
+    <message>
+        <source>Coast</source>
+        <translation>Побережье</translation>
+    </message>
+    <message>
+        <source>Volcano</source>
+        <translation>Вулкан</translation>
+    </message>
+</context>
+<context>
+    <name>caravan</name>
+    <message>
+        <source>--lang wants one of %1, not &quot;%2&quot;.</source>
+        <translation>--lang: нужен один из языков %1, а не «%2».</translation>
+    </message>
+</context>
+</TS>
