@@ -43,8 +43,9 @@ QString LanguageOf(const TIniFile& ini) {
 
 } // namespace
 
-TEngine::TEngine(const QString& folder, const QString& modResources)
-    : f_Folder(folder.isEmpty() ? ProgramFolder() : folder), f_ModResources(modResources) {
+TEngine::TEngine(const QString& folder, const QString& modResources, bool writesSettings)
+    : f_Folder(folder.isEmpty() ? ProgramFolder() : folder), f_ModResources(modResources),
+      f_WritesSettings(writesSettings) {
   ReadSettings();
   try {
     LoadRelNames();
@@ -73,7 +74,8 @@ TEngine::~TEngine() {
 
 void TEngine::Shutdown() {
   f_ShutDown = true;
-  WriteSettings();
+  if (f_WritesSettings)
+    WriteSettings();
 }
 
 QString TEngine::OptionsPath() const { return JoinPath(f_Folder, QStringLiteral("Options.ini")); }

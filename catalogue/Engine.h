@@ -26,7 +26,10 @@ public:
   // `modResources`, when not empty, is a mod's descr_sm_resources.txt: its
   // types join the listed names after those of resources.txt. When it cannot be
   // read, a message naming it goes to stderr and start-up goes on.
-  explicit TEngine(const QString& folder = QString(), const QString& modResources = QString());
+  // `writesSettings` false: Options.ini is read and never written (the
+  // command line changes no settings).
+  explicit TEngine(const QString& folder = QString(), const QString& modResources = QString(),
+                   bool writesSettings = true);
   // Writes the settings back unless Shutdown() already did.
   ~TEngine();
   TEngine(const TEngine&) = delete;
@@ -132,6 +135,7 @@ private:
   QString f_Folder;
   QString f_ModResources;
   bool f_ShutDown = false;
+  bool f_WritesSettings = true;
 
   int16_t f_WidthMax = 4096;
   int16_t f_HeightMax = 2048;

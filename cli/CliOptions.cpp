@@ -214,6 +214,12 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
       options.Steps.push_back({TKind::NoResBorder});
     } else if (option == u"--print") {
       options.Outputs.push_back(Print(value()));
+    } else if (option == u"--write") {
+      options.Outputs.push_back({TOut::Write});
+    } else if (option == u"--diff") {
+      options.Outputs.push_back({TOut::Diff});
+    } else if (option == u"--force") {
+      options.Force = true;
     } else if (option == u"--render") {
       options.Outputs.push_back(Render(value()));
     } else {
@@ -248,12 +254,12 @@ QString CliHelp() {
                         "Usage: caravan-cli [--lang ru|en] [--campaign DIR] [--strat FILE] [steps...] [outputs...]\n"),
       QT_TRANSLATE_NOOP("TCliOptions",
                         "Loads a campaign map as the editor does, edits its resources and prints the\n"
-                        "texts the editor shows or saves its picture. The campaign's files are never\n"
-                        "written.\n"),
+                        "texts the editor shows or saves its picture. Of the campaign's files only\n"
+                        "descr_strat.txt is ever written, and only with --write.\n"),
       QT_TRANSLATE_NOOP("TCliOptions",
                         "The reference files Options.ini, resources.txt and descr_beliefs.txt are read\n"
-                        "from the folder of this program (Options.ini is written back there, as the\n"
-                        "editor does). The map starts at scale 6 with both frame switches on.\n"),
+                        "from the folder of this program; Options.ini is never written. The map starts\n"
+                        "at scale 6 with both frame switches on.\n"),
       QT_TRANSLATE_NOOP("TCliOptions",
                         "Messages, this text and the texts of the region list, the region memo and\n"
                         "the hover line are in the interface language: the Language key of the\n"
@@ -300,16 +306,31 @@ QString CliHelp() {
                         "                     goes to stderr first, and a picture over 2048 MB is\n"
                         "                     refused with the largest scale that fits\n"),
       QT_TRANSLATE_NOOP("TCliOptions",
+                        "Writing descr_strat.txt (the one read, or the --strat FILE):\n"
+                        "  --write            write the edits of the steps into the file: lines of\n"
+                        "                     erased resources go, new resources come after the last\n"
+                        "                     resource line, every other byte stays; the file as read\n"
+                        "                     is kept as descr_strat.txt.bak. One line on stderr tells\n"
+                        "                     the lines kept, removed and added. With no edit the file\n"
+                        "                     is not touched. A file that changed on disk since it was\n"
+                        "                     read is not written (exit 1) unless --force is given;\n"
+                        "                     the version found on disk then becomes the .bak.\n"
+                        "  --force            with --write: overwrite a file that changed on disk\n"
+                        "  --diff             print, without writing, a unified diff of what --write\n"
+                        "                     would change (nothing when nothing would)\n"),
+      QT_TRANSLATE_NOOP("TCliOptions",
                         "  --help             this text\n"),
       QT_TRANSLATE_NOOP("TCliOptions",
                         "Warnings about faulty resource lines go to stderr.\n"
-                        "Exit codes: 0 done; 1 a file could not be read or written (the message names\n"
-                        "it); 2 bad arguments.\n"),
+                        "Exit codes: 0 done; 1 a file could not be read or written, or descr_strat.txt\n"
+                        "changed on disk before --write (the message names the file); 2 bad arguments.\n"),
       QT_TRANSLATE_NOOP("TCliOptions",
                         "Examples:\n"
                         "  caravan-cli --campaign mymod --print strat > lines.txt\n"
                         "  caravan-cli --campaign mymod --seed 7 --select 3,5 --add-random 4 --unique \\\n"
-                        "              --print strat --render map.png\n"),
+                        "              --print strat --render map.png\n"
+                        "  caravan-cli --campaign mymod --erase 12,34 --place 40,41,wine --diff\n"
+                        "  caravan-cli --campaign mymod --select all --create-missing --write\n"),
   };
   QStringList texts;
   for (const char* section : kSections)

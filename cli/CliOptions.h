@@ -24,7 +24,7 @@ struct TCliStep {
 
 // One output; outputs come after every step, in the order given.
 struct TCliOutput {
-  enum class TKind { Strat, Regions, List, Memo, Hover, Render };
+  enum class TKind { Strat, Regions, List, Memo, Hover, Render, Write, Diff };
   TKind Kind;
   int16_t XX = 0;  // Hover: a pixel of the picture
   int16_t YY = 0;
@@ -36,6 +36,7 @@ struct TCliOptions {
   QString Language;  // --lang; empty: the Language key of Options.ini
   QString Campaign;  // empty: the program's folder
   QString Strat;     // empty: the campaign's own descr_strat.txt
+  bool Force = false; // --write overwrites a strategy file that changed on disk
   std::vector<TCliStep> Steps;
   std::vector<TCliOutput> Outputs;
 

@@ -4,9 +4,11 @@
 #include "catalogue/Engine.h"
 #include "catalogue/Text.h"
 #include "model/Map.h"
+#include "model/MapDocument.h"
 #include "model/MapRenderer.h"
 #include "model/Picture.h"
 
+#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -42,20 +44,24 @@ QByteArray Lines(const QString& text) {
 } // namespace
 
 TCliSession::TCliSession(const TCliOptions& options)
-    : f_Location(Locate(options)), f_PreviousEngine(Engine), f_Warnings(std::make_unique<TStderrWarnings>()) {
+    : f_Options(options), f_Location(Locate(options)), f_PreviousEngine(Engine),
+      f_Warnings(std::make_unique<TStderrWarnings>()) {
   if (const TCliStep* seed = options.FirstSeed())
     SeedRandom(seed->Seed);
-  f_Engine = std::make_unique<TEngine>(QString(), f_Location.ModResources);
+  // The command line changes no settings: Options.ini is read, never written.
+  f_Engine = std::make_unique<TEngine>(QString(), f_Location.ModResources, false);
   Engine = f_Engine.get();
   // As the window does: scale 6, both frame switches on, colours of Options.ini.
-  f_Map = std::make_unique<TMap>(f_Location.Files.MapRegions, &f_Picture, &f_List, &f_Memo, uint8_t(6), true, true,
-                                 Engine->ColorBorder(), Engine->ColorResBorder(), Engine->ColorMultiResBorder(),
-                                 Engine->ColorCur(), Engine->ColorSel(), f_Location.Files, f_Warnings.get());
+  f_Document = std::make_unique<TMapDocument>(std::make_unique<TMap>(
+      f_Location.Files.MapRegions, &f_Picture, &f_List, &f_Memo, uint8_t(6), true, true, Engine->ColorBorder(),
+      Engine->ColorResBorder(), Engine->ColorMultiResBorder(), Engine->ColorCur(), Engine->ColorSel(),
+      f_Location.Files, f_Warnings.get()));
+  f_Map = &f_Document->Map();
 }
 
 TCliSession::~TCliSession() {
-  f_Map.reset();
-  f_Engine.reset(); // writes Options.ini back, as the editor does at its end
+  f_Document.reset();
+  f_Engine.reset();
   Engine = f_PreviousEngine;
 }
 
@@ -67,14 +73,12 @@ void TCliSession::Run(const TCliStep& step) {
   case TKind::Place:
     return Place(step);
   case TKind::Erase:
-    if (TPixel* cell = f_Map->GetPixel(step.X, step.Y))
-      cell->DeleteRess();
-    return;
+    return f_Document->EraseCell(step.X, step.Y);
   case TKind::CreateMissing:
-    f_Map->CreateOutsideRessVisible();
+    f_Document->CreateOutsideRessVisible();
     return;
   case TKind::AddRandom:
-    f_Map->AddRandomRess(step.Count, step.Unique, !step.WithSilk);
+    f_Document->AddRandomRess(step.Count, step.Unique, !step.WithSilk);
     return;
   case TKind::Seed:
     return SeedRandom(step.Seed);
@@ -102,7 +106,9 @@ void TCliSession::Select(const std::vector<int>& items) {
 }
 
 void TCliSession::Place(const TCliStep& step) {
-  const TRes* res = f_Map->AddResVisibleByXY(step.X, step.Y, step.Name, QString());
+  // The names form of placing: a name new to the catalogue joins it.
+  TResName* name = f_Map->RegionByXY(step.X, step.Y) ? Engine->FindOrAddResName(step.Name, QString()) : nullptr;
+  const TRes* res = name ? f_Document->PlaceRes(step.X, step.Y, name) : nullptr;
   // A name the catalogue did not list joins it hidden: the map holds the
   // resource but the strategy lines leave it out, which a script should hear.
   if (res && !res->ResName()->Visible())
@@ -151,6 +157,39 @@ QByteArray TCliSession::Output(const TCliOutput& output) {
   case TKind::Render:
     Render(output.File);
     return {};
+  case TKind::Write:
+    Write();
+    return {};
+  case TKind::Diff:
+    return Diff();
   }
   return {};
+}
+
+void TCliSession::Write() {
+  try {
+    const TMapDocument::TWritten written = f_Document->WriteStrat(f_Options.Force);
+    const QString file = QDir::toNativeSeparators(f_Document->StratScript()->FileName());
+    const QString line =
+        written.Written
+            ? tr("caravan-cli: %1 written: %2 resource lines kept, %3 removed, %4 added.")
+                  .arg(file)
+                  .arg(written.Kept)
+                  .arg(written.Removed)
+                  .arg(written.Added)
+            : tr("caravan-cli: %1 not written: nothing changed (%2 resource lines kept, 0 removed, 0 added).")
+                  .arg(file)
+                  .arg(written.Kept);
+    PrintError(line + kCrLf);
+  } catch (const TFileChangedError& error) {
+    throw TFileError(error.Message() + u' ' + tr("Give --force to overwrite it (the version on disk is kept as .bak)."));
+  }
+}
+
+QByteArray TCliSession::Diff() const {
+  const TStratScript* script = f_Document->StratScript();
+  if (!script)
+    return {};
+  const QString label = QDir::toNativeSeparators(script->FileName());
+  return UnifiedDiff(*script, f_Document->Rewrite(), label).toUtf8();
 }

@@ -11,6 +11,7 @@
 
 class TEngine;
 class TMap;
+class TMapDocument;
 
 // One run of the command line: the engine and the map, built as the editor
 // builds them, with the window's controls kept in memory.
@@ -19,6 +20,8 @@ public:
   // Finds the campaign, starts the engine (with the campaign's own resource
   // types) and loads the map. Throws TFileError naming a file it cannot read.
   explicit TCliSession(const TCliOptions& options);
+  // The options this session runs.
+  const TCliOptions& Options() const { return f_Options; }
   ~TCliSession();
   TCliSession(const TCliSession&) = delete;
   TCliSession& operator=(const TCliSession&) = delete;
@@ -36,7 +39,10 @@ private:
   void Place(const TCliStep& step);
   void Render(const QString& file);
   QString ListItems() const;
+  void Write();
+  QByteArray Diff() const;
 
+  TCliOptions f_Options;
   TCampaignLocation f_Location;
   TEngine* f_PreviousEngine;
   std::unique_ptr<TEngine> f_Engine;
@@ -44,5 +50,7 @@ private:
   TMemoryRegionList f_List;
   TMemoryMemo f_Memo;
   std::unique_ptr<IWarningSink> f_Warnings;
-  std::unique_ptr<TMap> f_Map; // last: it refers to everything above
+  // Last: the map refers to everything above.
+  std::unique_ptr<TMapDocument> f_Document;
+  TMap* f_Map = nullptr;
 };

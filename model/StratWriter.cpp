@@ -67,7 +67,7 @@ std::vector<TStep> PlanSteps(const TStratScript& script, const TMap& map, TStrat
           steps.push_back({TKind::Add, -1, &res, map.StratLine(res)});
       });
     if (i < script.LineCount())
-      steps.push_back({goes[size_t(i)] ? TKind::Remove : TKind::Keep, i});
+      steps.push_back({goes[size_t(i)] ? TKind::Remove : TKind::Keep, i, nullptr, QString()});
   }
   return steps;
 }

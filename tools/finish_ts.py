@@ -17,7 +17,7 @@ import re
 import sys
 
 ENTRY = re.compile(
-    r'(<message(?: numerus="yes")?>\s*<source>(?P<source>.*?)</source>\s*(?:<comment>.*?</comment>\s*)?)'
+    r'(<message(?: numerus="yes")?>\s*<source>(?P<source>(?:(?!</source>).)*?)</source>\s*(?:<comment>.*?</comment>\s*)?)'
     r'<translation type="unfinished">(?P<old>.*?)</translation>', re.S)
 CONTEXT = re.compile(r'<context>\s*<name>(?P<name>.*?)</name>(?P<body>.*?)</context>', re.S)
 

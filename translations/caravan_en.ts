@@ -93,26 +93,6 @@ Try caravan-cli --help for the full list.
 </translation>
     </message>
     <message>
-        <source>Loads a campaign map as the editor does, edits its resources and prints the
-texts the editor shows or saves its picture. The campaign&apos;s files are never
-written.
-</source>
-        <translation>Loads a campaign map as the editor does, edits its resources and prints the
-texts the editor shows or saves its picture. The campaign&apos;s files are never
-written.
-</translation>
-    </message>
-    <message>
-        <source>The reference files Options.ini, resources.txt and descr_beliefs.txt are read
-from the folder of this program (Options.ini is written back there, as the
-editor does). The map starts at scale 6 with both frame switches on.
-</source>
-        <translation>The reference files Options.ini, resources.txt and descr_beliefs.txt are read
-from the folder of this program (Options.ini is written back there, as the
-editor does). The map starts at scale 6 with both frame switches on.
-</translation>
-    </message>
-    <message>
         <source>Messages, this text and the texts of the region list, the region memo and
 the hover line are in the interface language: the Language key of the
 Interface section of Options.ini (ru when missing), or --lang for one run:
@@ -217,13 +197,61 @@ with CR LF line ends; a text that does not end with a line break gets one):
 </translation>
     </message>
     <message>
+        <source>Loads a campaign map as the editor does, edits its resources and prints the
+texts the editor shows or saves its picture. Of the campaign&apos;s files only
+descr_strat.txt is ever written, and only with --write.
+</source>
+        <translation>Loads a campaign map as the editor does, edits its resources and prints the
+texts the editor shows or saves its picture. Of the campaign&apos;s files only
+descr_strat.txt is ever written, and only with --write.
+</translation>
+    </message>
+    <message>
+        <source>The reference files Options.ini, resources.txt and descr_beliefs.txt are read
+from the folder of this program; Options.ini is never written. The map starts
+at scale 6 with both frame switches on.
+</source>
+        <translation>The reference files Options.ini, resources.txt and descr_beliefs.txt are read
+from the folder of this program; Options.ini is never written. The map starts
+at scale 6 with both frame switches on.
+</translation>
+    </message>
+    <message>
+        <source>Writing descr_strat.txt (the one read, or the --strat FILE):
+  --write            write the edits of the steps into the file: lines of
+                     erased resources go, new resources come after the last
+                     resource line, every other byte stays; the file as read
+                     is kept as descr_strat.txt.bak. One line on stderr tells
+                     the lines kept, removed and added. With no edit the file
+                     is not touched. A file that changed on disk since it was
+                     read is not written (exit 1) unless --force is given;
+                     the version found on disk then becomes the .bak.
+  --force            with --write: overwrite a file that changed on disk
+  --diff             print, without writing, a unified diff of what --write
+                     would change (nothing when nothing would)
+</source>
+        <translation>Writing descr_strat.txt (the one read, or the --strat FILE):
+  --write            write the edits of the steps into the file: lines of
+                     erased resources go, new resources come after the last
+                     resource line, every other byte stays; the file as read
+                     is kept as descr_strat.txt.bak. One line on stderr tells
+                     the lines kept, removed and added. With no edit the file
+                     is not touched. A file that changed on disk since it was
+                     read is not written (exit 1) unless --force is given;
+                     the version found on disk then becomes the .bak.
+  --force            with --write: overwrite a file that changed on disk
+  --diff             print, without writing, a unified diff of what --write
+                     would change (nothing when nothing would)
+</translation>
+    </message>
+    <message>
         <source>Warnings about faulty resource lines go to stderr.
-Exit codes: 0 done; 1 a file could not be read or written (the message names
-it); 2 bad arguments.
+Exit codes: 0 done; 1 a file could not be read or written, or descr_strat.txt
+changed on disk before --write (the message names the file); 2 bad arguments.
 </source>
         <translation>Warnings about faulty resource lines go to stderr.
-Exit codes: 0 done; 1 a file could not be read or written (the message names
-it); 2 bad arguments.
+Exit codes: 0 done; 1 a file could not be read or written, or descr_strat.txt
+changed on disk before --write (the message names the file); 2 bad arguments.
 </translation>
     </message>
     <message>
@@ -231,11 +259,15 @@ it); 2 bad arguments.
   caravan-cli --campaign mymod --print strat &gt; lines.txt
   caravan-cli --campaign mymod --seed 7 --select 3,5 --add-random 4 --unique \
               --print strat --render map.png
+  caravan-cli --campaign mymod --erase 12,34 --place 40,41,wine --diff
+  caravan-cli --campaign mymod --select all --create-missing --write
 </source>
         <translation>Examples:
   caravan-cli --campaign mymod --print strat &gt; lines.txt
   caravan-cli --campaign mymod --seed 7 --select 3,5 --add-random 4 --unique \
               --print strat --render map.png
+  caravan-cli --campaign mymod --erase 12,34 --place 40,41,wine --diff
+  caravan-cli --campaign mymod --select all --create-missing --write
 </translation>
     </message>
 </context>
@@ -252,6 +284,18 @@ it); 2 bad arguments.
     <message>
         <source>caravan-cli: writing a picture of %1 x %2 pixels (%3 MB) to %4</source>
         <translation>caravan-cli: writing a picture of %1 x %2 pixels (%3 MB) to %4</translation>
+    </message>
+    <message>
+        <source>caravan-cli: %1 written: %2 resource lines kept, %3 removed, %4 added.</source>
+        <translation>caravan-cli: %1 written: %2 resource lines kept, %3 removed, %4 added.</translation>
+    </message>
+    <message>
+        <source>caravan-cli: %1 not written: nothing changed (%2 resource lines kept, 0 removed, 0 added).</source>
+        <translation>caravan-cli: %1 not written: nothing changed (%2 resource lines kept, 0 removed, 0 added).</translation>
+    </message>
+    <message>
+        <source>Give --force to overwrite it (the version on disk is kept as .bak).</source>
+        <translation>Give --force to overwrite it (the version on disk is kept as .bak).</translation>
     </message>
 </context>
 <context>
@@ -401,6 +445,21 @@ it); 2 bad arguments.
     <message>
         <source>Volcano</source>
         <translation>Volcano</translation>
+    </message>
+</context>
+<context>
+    <name>TStratReport</name>
+    <message>
+        <source>Number error in file &quot;%1&quot; at line %2:</source>
+        <translation>Number error in file &quot;%1&quot; at line %2:</translation>
+    </message>
+    <message>
+        <source>Format error in file &quot;%1&quot; at line %2:</source>
+        <translation>Format error in file &quot;%1&quot; at line %2:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid whole number.</source>
+        <translation>&quot;%1&quot; is not a valid whole number.</translation>
     </message>
 </context>
 <context>

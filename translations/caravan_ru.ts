@@ -93,26 +93,6 @@ Try caravan-cli --help for the full list.
 </translation>
     </message>
     <message>
-        <source>Loads a campaign map as the editor does, edits its resources and prints the
-texts the editor shows or saves its picture. The campaign&apos;s files are never
-written.
-</source>
-        <translation>Загружает карту кампании так же, как редактор, правит её ресурсы и выводит
-тексты, которые показывает редактор, или сохраняет её рисунок. Файлы кампании
-никогда не записываются.
-</translation>
-    </message>
-    <message>
-        <source>The reference files Options.ini, resources.txt and descr_beliefs.txt are read
-from the folder of this program (Options.ini is written back there, as the
-editor does). The map starts at scale 6 with both frame switches on.
-</source>
-        <translation>Справочные файлы Options.ini, resources.txt и descr_beliefs.txt читаются
-из папки этой программы (Options.ini записывается туда обратно, как это делает
-редактор). Карта начинается с масштаба 6 с обеими рамками.
-</translation>
-    </message>
-    <message>
         <source>Messages, this text and the texts of the region list, the region memo and
 the hover line are in the interface language: the Language key of the
 Interface section of Options.ini (ru when missing), or --lang for one run:
@@ -217,13 +197,62 @@ with CR LF line ends; a text that does not end with a line break gets one):
 </translation>
     </message>
     <message>
+        <source>Loads a campaign map as the editor does, edits its resources and prints the
+texts the editor shows or saves its picture. Of the campaign&apos;s files only
+descr_strat.txt is ever written, and only with --write.
+</source>
+        <translation>Загружает карту кампании так же, как редактор, правит её ресурсы и выводит
+тексты, которые показывает редактор, или сохраняет её рисунок. Из файлов
+кампании записывается только descr_strat.txt, и только с --write.
+</translation>
+    </message>
+    <message>
+        <source>The reference files Options.ini, resources.txt and descr_beliefs.txt are read
+from the folder of this program; Options.ini is never written. The map starts
+at scale 6 with both frame switches on.
+</source>
+        <translation>Справочные файлы Options.ini, resources.txt и descr_beliefs.txt читаются
+из папки этой программы; Options.ini не записывается. Карта начинается
+с масштаба 6 с обеими рамками.
+</translation>
+    </message>
+    <message>
+        <source>Writing descr_strat.txt (the one read, or the --strat FILE):
+  --write            write the edits of the steps into the file: lines of
+                     erased resources go, new resources come after the last
+                     resource line, every other byte stays; the file as read
+                     is kept as descr_strat.txt.bak. One line on stderr tells
+                     the lines kept, removed and added. With no edit the file
+                     is not touched. A file that changed on disk since it was
+                     read is not written (exit 1) unless --force is given;
+                     the version found on disk then becomes the .bak.
+  --force            with --write: overwrite a file that changed on disk
+  --diff             print, without writing, a unified diff of what --write
+                     would change (nothing when nothing would)
+</source>
+        <translation>Запись descr_strat.txt (прочитанного или ФАЙЛА из --strat):
+  --write            записать правки шагов в файл: строки стёртых ресурсов
+                     уходят, новые ресурсы встают после последней строки
+                     ресурса, все прочие байты остаются; файл, каким он был
+                     прочитан, сохраняется как descr_strat.txt.bak. Строка
+                     в stderr сообщает, сколько строк оставлено, удалено и
+                     добавлено. Без правок файл не трогается. Файл, изменённый
+                     на диске после чтения, не записывается (выход 1), если
+                     не дан --force; тогда версия с диска становится .bak.
+  --force            с --write: перезаписать файл, изменённый на диске
+  --diff             вывести, ничего не записывая, единый diff того, что
+                     изменит --write (ничего, если изменений нет)
+</translation>
+    </message>
+    <message>
         <source>Warnings about faulty resource lines go to stderr.
-Exit codes: 0 done; 1 a file could not be read or written (the message names
-it); 2 bad arguments.
+Exit codes: 0 done; 1 a file could not be read or written, or descr_strat.txt
+changed on disk before --write (the message names the file); 2 bad arguments.
 </source>
         <translation>Предупреждения об ошибочных строках ресурсов выводятся в stderr.
-Коды выхода: 0 — готово; 1 — файл не удалось прочитать или записать (сообщение
-называет его); 2 — неверные аргументы.
+Коды выхода: 0 — готово; 1 — файл не удалось прочитать или записать, или
+descr_strat.txt изменился на диске до --write (сообщение называет файл);
+2 — неверные аргументы.
 </translation>
     </message>
     <message>
@@ -231,11 +260,15 @@ it); 2 bad arguments.
   caravan-cli --campaign mymod --print strat &gt; lines.txt
   caravan-cli --campaign mymod --seed 7 --select 3,5 --add-random 4 --unique \
               --print strat --render map.png
+  caravan-cli --campaign mymod --erase 12,34 --place 40,41,wine --diff
+  caravan-cli --campaign mymod --select all --create-missing --write
 </source>
         <translation>Примеры:
   caravan-cli --campaign mymod --print strat &gt; lines.txt
   caravan-cli --campaign mymod --seed 7 --select 3,5 --add-random 4 --unique \
               --print strat --render map.png
+  caravan-cli --campaign mymod --erase 12,34 --place 40,41,wine --diff
+  caravan-cli --campaign mymod --select all --create-missing --write
 </translation>
     </message>
 </context>
@@ -252,6 +285,18 @@ it); 2 bad arguments.
     <message>
         <source>caravan-cli: writing a picture of %1 x %2 pixels (%3 MB) to %4</source>
         <translation>caravan-cli: запись рисунка %1 x %2 точек (%3 МБ) в %4</translation>
+    </message>
+    <message>
+        <source>caravan-cli: %1 written: %2 resource lines kept, %3 removed, %4 added.</source>
+        <translation>caravan-cli: %1 записан: строк ресурсов оставлено %2, удалено %3, добавлено %4.</translation>
+    </message>
+    <message>
+        <source>caravan-cli: %1 not written: nothing changed (%2 resource lines kept, 0 removed, 0 added).</source>
+        <translation>caravan-cli: %1 не записан: ничего не изменилось (строк ресурсов оставлено %2, удалено 0, добавлено 0).</translation>
+    </message>
+    <message>
+        <source>Give --force to overwrite it (the version on disk is kept as .bak).</source>
+        <translation>Чтобы перезаписать его, дайте --force (версия с диска сохранится как .bak).</translation>
     </message>
 </context>
 <context>
@@ -401,6 +446,21 @@ it); 2 bad arguments.
     <message>
         <source>Volcano</source>
         <translation>Вулкан</translation>
+    </message>
+</context>
+<context>
+    <name>TStratReport</name>
+    <message>
+        <source>Number error in file &quot;%1&quot; at line %2:</source>
+        <translation>Ошибка чтения числа в файле &quot;%1&quot; в строке %2:</translation>
+    </message>
+    <message>
+        <source>Format error in file &quot;%1&quot; at line %2:</source>
+        <translation>Ошибка формата в файле &quot;%1&quot; в строке %2:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid whole number.</source>
+        <translation>&quot;%1&quot; не является корректным целым числом.</translation>
     </message>
 </context>
 <context>
