@@ -77,8 +77,8 @@ public:
   TLoaded() : f_Previous(Engine) {
     static TGeneratedCampaign campaign;
     Engine = campaign.Engine();
-    f_Map = std::make_unique<TMap>(QString(), &Img, &List, &Memo, uint8_t(6), true, true, 0x000000, 0xFFFFFF,
-                                   0x0000FF, 0x00FFFF, 0x008000, campaign.Files());
+    f_Map = std::make_unique<TMap>(QString(), &Img, &List, &Memo, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF,
+                                   0x00FFFF, 0x008000, campaign.Files());
     f_Files = campaign.Files();
   }
   ~TLoaded() {

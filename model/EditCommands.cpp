@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // What one placement made: enough to make it again. A step of thousands of
 // placements keeps six bytes for each.
 struct TPlaced {
@@ -52,7 +51,9 @@ std::vector<TPlaced> PlacedSince(const TMap& map, int32_t before) {
 class TPlaceCommand : public TEditCommand {
 public:
   TPlaceCommand(TMap& n_Map, const TPlaced& n_Placed, const QString& n_Name)
-      : TEditCommand(n_Map, QPoint(n_Placed.x, n_Placed.y), QCoreApplication::translate("EditCommands", "Place %1").arg(n_Name)), f_Placed(n_Placed) {}
+      : TEditCommand(n_Map, QPoint(n_Placed.x, n_Placed.y),
+                     QCoreApplication::translate("EditCommands", "Place %1").arg(n_Name)),
+        f_Placed(n_Placed) {}
 
 private:
   void Undo() override { TakeOutPlaced(Map(), {&f_Placed, 1}); }
@@ -64,7 +65,8 @@ class TPlaceManyCommand : public TEditCommand {
 public:
   TPlaceManyCommand(TMap& n_Map, std::vector<TPlaced> n_Placed, const char* n_Text)
       : TEditCommand(n_Map, QPoint(n_Placed.front().x, n_Placed.front().y),
-                     QCoreApplication::translate("EditCommands", n_Text)), f_Placed(std::move(n_Placed)) {}
+                     QCoreApplication::translate("EditCommands", n_Text)),
+        f_Placed(std::move(n_Placed)) {}
 
 private:
   void Undo() override { TakeOutPlaced(Map(), f_Placed); }
@@ -77,7 +79,8 @@ private:
 class TEraseCommand : public TEditCommand {
 public:
   TEraseCommand(TMap& n_Map, QPoint n_Cell, std::vector<TTakenRes> n_Taken)
-      : TEditCommand(n_Map, n_Cell, QCoreApplication::translate("EditCommands", "Erase cell %1,%2").arg(n_Cell.x()).arg(n_Cell.y())),
+      : TEditCommand(n_Map, n_Cell,
+                     QCoreApplication::translate("EditCommands", "Erase cell %1,%2").arg(n_Cell.x()).arg(n_Cell.y())),
         f_Taken(std::move(n_Taken)) {}
 
 private:

@@ -5,7 +5,13 @@
 // it, ready for QUndoStack::push(); nullptr when the edit changed nothing (the
 // resource was already on the cell, the cell was empty, nothing was placed).
 // The map must outlive the steps, and only the stack may change the map's
-// resources while they are on it.
+// resources while they are on it: a step undoes and redoes by the places the
+// resources had, so the history must be cleared when anything else changes
+// them or the cells (another region picture, a resize).
+//
+// A placement off the grid may have made the void region; undoing it leaves
+// the region (regions are never removed), as a name it added to the
+// catalogue stays there.
 #pragma once
 
 #include "model/EditCommand.h"

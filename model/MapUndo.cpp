@@ -8,16 +8,14 @@
 namespace {
 // The position of `item` in `list` (searched from the end, where what was
 // placed last stands), or -1.
-template <typename List, typename Item>
-int32_t PositionFromEnd(const List& list, const Item* item) {
+template <typename List, typename Item> int32_t PositionFromEnd(const List& list, const Item* item) {
   for (size_t i = list.size(); i-- > 0;)
     if (&*list[i] == item)
       return int32_t(i);
   return -1;
 }
 
-template <typename List, typename Item>
-void InsertAt(List& list, int32_t at, Item&& item) {
+template <typename List, typename Item> void InsertAt(List& list, int32_t at, Item&& item) {
   list.insert(list.begin() + std::clamp<std::ptrdiff_t>(at, 0, std::ptrdiff_t(list.size())), std::forward<Item>(item));
 }
 } // namespace

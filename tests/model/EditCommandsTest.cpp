@@ -2,7 +2,7 @@
 // The edits as steps of an undo stack: what each step does and says, and a
 // long random sequence of edits undone and redone, on the sample campaign and
 // on generated maps, that must give back every text and look exactly.
-#include "MapHarness.h" // IWYU pragma: keep (S, ByName)
+#include "MapHarness.h"
 #include "SmallMap.h"
 
 #include "catalogue/Engine.h"
@@ -38,7 +38,8 @@ protected:
   TSmallMap map{Description(), 4, 2, {kA, kA, kB, kSea, kA, kBlack, kB, kSea}};
 
   static QStringList Description() {
-    QStringList descr = RegionBlock(QStringLiteral("Region_A"), QStringLiteral("Town_A"), kA, QStringLiteral("wine, iron"));
+    QStringList descr =
+        RegionBlock(QStringLiteral("Region_A"), QStringLiteral("Town_A"), kA, QStringLiteral("wine, iron"));
     descr += RegionBlock(QStringLiteral("Region_B"), QStringLiteral("Town_B"), kB, QStringLiteral("silk"));
     return descr;
   }
@@ -182,14 +183,15 @@ TSnapshot Snap(const TMap& map, const TMemoryMemo& memo) {
   TSnapshot snap{S(map.DescrStrat()), S(map.DescrRegions()), S(memo.Text), {}, {}, {}};
   for (int32_t i = 0; i < map.ResVisibleCount(); ++i) {
     const TRes* res = map.GetResVisible(i);
-    snap.Placed.push_back(S(QStringLiteral("%1 %2,%3 %4").arg(res->Eng()).arg(res->x()).arg(res->y()).arg(res->Amount())));
+    snap.Placed.push_back(
+        S(QStringLiteral("%1 %2,%3 %4").arg(res->Eng()).arg(res->x()).arg(res->y()).arg(res->Amount())));
     const TPixel* cell = res->Pixel();
     if (!cell)
       continue;
     const TCellLook look = map.CellLook(*cell);
     const int s = map.Scale();
     snap.Cells[{res->x(), res->y()}] = {S(map.MouseMoveString(res->x() * s, (map.Height() - 1 - res->y()) * s)),
-                                         look.Fill, look.Frame, look.Framed};
+                                        look.Fill, look.Frame, look.Framed};
   }
   const uint32_t* looks = map.CellLooks();
   snap.Looks.assign(looks, looks + size_t(map.Width()) * size_t(map.Height()));
@@ -204,23 +206,33 @@ struct TSequenceCase {
   uint32_t Seed;
 };
 
-// The sample campaign's reference files in a temporary program folder.
-std::unique_ptr<TEngineScope> SampleEngine() {
-  const QString sample = QStringLiteral(CARAVAN_SOURCE_DIR "/sample/");
-  QFile resources(sample + QStringLiteral("resources.txt"));
-  QFile beliefs(sample + QStringLiteral("descr_beliefs.txt"));
-  EXPECT_TRUE(resources.open(QIODevice::ReadOnly) && beliefs.open(QIODevice::ReadOnly));
-  return std::make_unique<TEngineScope>(QString::fromUtf8(resources.readAll()), QString::fromUtf8(beliefs.readAll()));
-}
+// The sample campaign's reference files, copied as they are into a temporary
+// program folder (the engine writes Options.ini back there), and the engine
+// made from them, the global one while it lives.
+class TSampleEngine {
+public:
+  TSampleEngine() : f_Previous(Engine) {
+    for (const QString& file : {QStringLiteral("resources.txt"), QStringLiteral("descr_beliefs.txt")})
+      EXPECT_TRUE(QFile::copy(QStringLiteral(CARAVAN_SOURCE_DIR "/sample/") + file, f_Dir.filePath(file)));
+    f_Engine = std::make_unique<TEngine>(f_Dir.path() + u'/');
+    Engine = f_Engine.get();
+  }
+  ~TSampleEngine() { Engine = f_Previous; }
+
+private:
+  QTemporaryDir f_Dir;
+  std::unique_ptr<TEngine> f_Engine;
+  TEngine* f_Previous;
+};
 
 // The sample campaign, loaded as the editor loads it.
 struct TSampleMap {
   TMemoryPicture Img;
   TMemoryRegionList List;
   TMemoryMemo Memo;
-  std::unique_ptr<TMap> Map =
-      std::make_unique<TMap>(QString(), &Img, &List, &Memo, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF,
-                             0x00FFFF, 0x008000, TCampaignFiles::InFolder(QStringLiteral(CARAVAN_SOURCE_DIR "/sample")));
+  std::unique_ptr<TMap> Map = std::make_unique<TMap>(
+      QString(), &Img, &List, &Memo, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF, 0x00FFFF, 0x008000,
+      TCampaignFiles::InFolder(QStringLiteral(CARAVAN_SOURCE_DIR "/sample")));
 };
 
 // A 24 x 16 generated map: a strip of sea on the left, six regions in blocks
@@ -229,8 +241,7 @@ struct TSampleMap {
 // 40 resources from strategy lines, some with quantities, two names to a cell
 // here and there.
 struct TGeneratedMap {
-  explicit TGeneratedMap(bool b_SecondPicture)
-      : Scope{kResources}, Map(Description(), 24, 16, Regions(), Features()) {
+  explicit TGeneratedMap(bool b_SecondPicture) : Scope{kResources}, Map(Description(), 24, 16, Regions(), Features()) {
     std::mt19937 rng(7);
     QStringList lines;
     for (int i = 0; i < 40; ++i) {
@@ -278,14 +289,14 @@ class EditSequence : public ::testing::TestWithParam<TSequenceCase> {};
 
 TEST_P(EditSequence, EveryStepUndoesAndRedoesExactly) {
   const TSequenceCase& param = GetParam();
-  std::unique_ptr<TEngineScope> sampleEngine;
+  std::unique_ptr<TSampleEngine> sampleEngine;
   std::unique_ptr<TSampleMap> sample;
   std::unique_ptr<TGeneratedMap> generated;
   TMap* map = nullptr;
   TMemoryRegionList* list = nullptr;
   TMemoryMemo* memo = nullptr;
   if (param.Kind == TMapKind::Sample) {
-    sampleEngine = SampleEngine();
+    sampleEngine = std::make_unique<TSampleEngine>();
     sample = std::make_unique<TSampleMap>();
     map = sample->Map.get();
     list = &sample->List;
@@ -329,7 +340,8 @@ TEST_P(EditSequence, EveryStepUndoesAndRedoesExactly) {
     const int dice = pick(100);
     if (dice < 35) {
       const QPoint cell = pick(3) == 0 ? resourceCell() : QPoint(pick(map->Width()), pick(map->Height()));
-      step = PlaceResCommand(*map, int16_t(cell.x()), int16_t(cell.y()), Engine->GetResName(int16_t(pick(Engine->ResNameCount()))));
+      step = PlaceResCommand(*map, int16_t(cell.x()), int16_t(cell.y()),
+                             Engine->GetResName(int16_t(pick(Engine->ResNameCount()))));
       kind = "place";
     } else if (dice < 40) {
       const QPoint cell = resourceCell();

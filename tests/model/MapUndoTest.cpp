@@ -38,7 +38,8 @@ protected:
 
   static std::vector<TColor> Regions() { return {kA, kA, kB, kB, kA, kCity, kB, kB, kA, kA, kB, kB}; }
   static QStringList Description() {
-    QStringList descr = RegionBlock(QStringLiteral("Region_A"), QStringLiteral("Town_A"), kA, QStringLiteral("wine, iron"));
+    QStringList descr =
+        RegionBlock(QStringLiteral("Region_A"), QStringLiteral("Town_A"), kA, QStringLiteral("wine, iron"));
     descr += RegionBlock(QStringLiteral("Region_B"), QStringLiteral("Town_B"), kB, QStringLiteral("silk"));
     return descr;
   }
