@@ -319,7 +319,7 @@ TEST_P(EditSequence, EveryStepUndoesAndRedoesExactly) {
   };
   const auto selectSome = [&] {
     list->SelectOnly(-1);
-    if (pick(6) == 0)
+    if (pick(25) == 0) // every region now and then: the map must not grow so fast that the texts get slow
       list->Select(0);
     for (int n = 1 + pick(3); n > 0; --n)
       list->Select(1 + pick(list->Count() - 1));
