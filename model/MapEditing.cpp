@@ -82,6 +82,12 @@ void TMap::EraseByXXYY(int32_t xx, int32_t yy) {
     pixel->DeleteRess();
 }
 
+bool TMap::DeleteResVisible(TRes* ResVisible) {
+  // Taken out as undo takes it (nothing keeps pointing at it); the resource
+  // and a list emptied of placed resources die with the record.
+  return TakeOutResVisible(ResVisible).Res != nullptr;
+}
+
 std::vector<TPixel*> TMap::CandidateCells(const TRegion* region) const {
   std::vector<TPixel*> cells;
   for (TPixel* cell : region->f_Pixels)

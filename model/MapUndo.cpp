@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Taking placed resources out of the map and putting them back where they
-// stood: what undoing an erasure needs, and what erasing itself does.
+// stood: what undoing an erasure needs; deleting a resource takes it out too.
 #include "model/Map.h"
 
 #include <algorithm>
@@ -104,9 +104,4 @@ std::vector<TTakenRes> TMap::TakeOutCell(int16_t x, int16_t y) {
 void TMap::PutBackCell(std::vector<TTakenRes> taken) {
   for (auto it = taken.rbegin(); it != taken.rend(); ++it)
     PutBackResVisible(std::move(*it));
-}
-
-bool TMap::DeleteResVisible(TRes* ResVisible) {
-  // The resource and an emptied list die with the record.
-  return TakeOutResVisible(ResVisible).Res != nullptr;
 }
