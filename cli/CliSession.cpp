@@ -73,7 +73,8 @@ void TCliSession::Run(const TCliStep& step) {
   case TKind::Place:
     return Place(step);
   case TKind::Erase:
-    return f_Document->EraseCell(step.X, step.Y);
+    f_Document->EraseCell(step.X, step.Y);
+    return;
   case TKind::CreateMissing:
     f_Document->CreateOutsideRessVisible();
     return;
@@ -108,13 +109,15 @@ void TCliSession::Select(const std::vector<int>& items) {
 void TCliSession::Place(const TCliStep& step) {
   // The names form of placing: a name new to the catalogue joins it.
   TResName* name = f_Map->RegionByXY(step.X, step.Y) ? Engine->FindOrAddResName(step.Name, QString()) : nullptr;
-  const TRes* res = name ? f_Document->PlaceRes(step.X, step.Y, name) : nullptr;
+  if (!name)
+    return;
+  f_Document->PlaceRes(step.X, step.Y, name);
   // A name the catalogue did not list joins it hidden: the map holds the
   // resource but the strategy lines leave it out, which a script should hear.
-  if (res && !res->ResName()->Visible())
+  if (!name->Visible())
     PrintError(tr("caravan-cli: \"%1\" is a hidden resource name: placed at %2,%3 but not written in "
                   "the strategy lines.")
-                   .arg(res->ResName()->Eng())
+                   .arg(name->Eng())
                    .arg(step.X)
                    .arg(step.Y) +
                kCrLf);

@@ -233,16 +233,41 @@ void TMap::MakeGridTable() {
 
 TCellBlock& TMap::NewCellBlock(size_t count) { return f_CellBlocks.emplace_back(count); }
 
+void TMap::RetireCell(TPixel* cell) {
+  // A cell that a region lists stays alive and keeps the resources it holds:
+  // the region's free cells are counted on it. Any other cell is out of reach.
+  if (cell->f_RegionNo < 0)
+    cell->DropRess();
+  else if (cell->HasRes())
+    f_RetiredWithRess.emplace(CellKey(cell->x(), cell->y()), cell);
+}
+
+void TMap::FreeUnusedCellBlocks() {
+  const auto inUse = [this](const TCellBlock& block) {
+    return std::any_of(block.begin(), block.end(), [this](const TPixel& cell) {
+      return cell.f_RegionNo >= 0 || GetPixel(cell.x(), cell.y()) == &cell;
+    });
+  };
+  std::vector<TCellBlock> kept;
+  kept.reserve(f_CellBlocks.size());
+  for (TCellBlock& block : f_CellBlocks) {
+    if (inUse(block))
+      kept.push_back(std::move(block));
+    else if (block.begin() == f_GridBlock)
+      f_GridBlock = nullptr; // the grid table took over long ago
+  }
+  f_CellBlocks = std::move(kept);
+}
+
 void TMap::PickUpRess(TCellBlock& block) const {
   if (f_RessVisible.empty())
     return;
   // Resources by cell, each list in the order of f_RessVisible.
   std::unordered_map<uint32_t, std::vector<TRes*>> byCell;
-  const auto key = [](int x, int y) { return (uint32_t(uint16_t(x)) << 16) | uint16_t(y); };
   for (const auto& res : f_RessVisible)
-    byCell[key(res->x(), res->y())].push_back(res.get());
+    byCell[CellKey(res->x(), res->y())].push_back(res.get());
   for (TPixel& cell : block) {
-    auto it = byCell.find(key(cell.x(), cell.y()));
+    auto it = byCell.find(CellKey(cell.x(), cell.y()));
     if (it != byCell.end())
       for (TRes* res : it->second)
         cell.AddRes(res);
@@ -257,7 +282,7 @@ void TMap::Resize(int16_t NewWidth, int16_t NewHeight, bool IsRepaint) {
     return;
 
   // Cells: those of the common area stay; the others are made anew. Cells that
-  // leave the grid stay alive in their blocks, since regions may list them.
+  // leave the grid stay alive only when regions list them.
   const int keepW = std::min(w, nw), keepH = std::min(h, nh);
   std::vector<TPixel*> grid(size_t(nw) * size_t(nh));
   TCellBlock& block = NewCellBlock(grid.size() - size_t(keepW) * size_t(keepH));
@@ -275,6 +300,10 @@ void TMap::Resize(int16_t NewWidth, int16_t NewHeight, bool IsRepaint) {
     }
   }
   PickUpRess(block);
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y)
+      if (x >= keepW || y >= keepH)
+        RetireCell(CellAt(size_t(x) * size_t(h) + size_t(y)));
   f_Grid = std::move(grid);
 
   // Doubled grid: only the grown area receives points.
@@ -304,6 +333,7 @@ void TMap::Resize(int16_t NewWidth, int16_t NewHeight, bool IsRepaint) {
   ForgetCellLooks();
   f_Width = int16_t(nw);
   f_Height = int16_t(nh);
+  FreeUnusedCellBlocks();
   if (IsRepaint)
     Repaint();
 }

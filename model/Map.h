@@ -13,6 +13,7 @@
 #include "model/ResList.h"
 #include "model/StratReport.h"
 #include "model/StratScript.h"
+#include "model/TakenRes.h"
 
 #include <QPoint>
 #include <QString>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 struct TDecodedPicture;
@@ -151,6 +153,21 @@ public:
   // The cell under a pixel of the picture (rows count from the bottom).
   QPoint CellByXXYY(int32_t xx, int32_t yy) const;
 
+  // ---- Taking out and putting back, for undo (MapUndo.cpp) ----
+  // Takes a placed resource out of the map as DeleteResVisible deletes it (a
+  // list that came from placing leaves its region with its last resource),
+  // but hands it over with its places instead of destroying it; nothing in
+  // the map points at it afterwards. An empty record when the map does not
+  // hold the resource.
+  TTakenRes TakeOutResVisible(TRes* ResVisible);
+  // Puts a taken resource back where it stood; the map must be as it was
+  // right after the taking. Gives the resource.
+  TRes* PutBackResVisible(TTakenRes taken);
+  // Empties a cell as erasing does, from its last resource, and gives the
+  // resources in the order taken; PutBackCell puts them back in reverse.
+  std::vector<TTakenRes> TakeOutCell(int16_t x, int16_t y);
+  void PutBackCell(std::vector<TTakenRes> taken);
+
   // ---- Display ----
   QPoint Cur() const { return f_Cur; }
   QPoint Sel() const { return f_Sel; }
@@ -273,6 +290,11 @@ private:
   void FinishReading(TStratReading& reading, TStratScript* script);
   void PlaceStratLine(const TStratLine& line, TStratScript* script, std::vector<TStratReport>& reports);
   TCellBlock& NewCellBlock(size_t count);
+  // A cell leaves the grid for good; FreeUnusedCellBlocks then frees the
+  // blocks of which no cell is on the grid or listed by a region.
+  void RetireCell(TPixel* cell);
+  void FreeUnusedCellBlocks();
+  static uint32_t CellKey(int x, int y) { return (uint32_t(uint16_t(x)) << 16) | uint16_t(y); }
   void PickUpRess(TCellBlock& block) const;
   std::vector<TPixel*> CandidateCells(const TRegion* region) const;
   TRes* FindPlaced(const TResList* list, int16_t x, int16_t y) const;
@@ -303,7 +325,10 @@ private:
   std::vector<TPixel*> f_Grid;
   mutable std::vector<uint32_t> f_CellLooks; // see CellLooks()
   mutable uint32_t f_CellLooksGeneration = 0; // of the catalogue's colours
-  std::vector<TCellBlock> f_CellBlocks;            // every cell ever made
+  std::vector<TCellBlock> f_CellBlocks;            // the cells on the grid or listed by regions
+  // Cells off the grid that regions still list and that held resources when
+  // they left, by CellKey: erasing a resource empties its slots there.
+  std::unordered_multimap<uint32_t, TPixel*> f_RetiredWithRess;
   std::vector<TDPixelColumn> f_DPixels;            // one column per point column u
   std::vector<std::unique_ptr<TRes>> f_RessVisible;
   std::vector<std::unique_ptr<TRes>> f_RessInvisible;

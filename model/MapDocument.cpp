@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/MapDocument.h"
 
+#include "model/EditCommands.h"
 #include "model/Map.h"
 
 #include <QFile>
@@ -20,18 +21,12 @@ void WriteWhole(const QString& path, const QByteArray& bytes) {
 TMapDocument::TMapDocument(std::unique_ptr<TMap> map, QObject* parent)
     : QObject(parent), f_Map(std::move(map)), f_Script(f_Map->TakeStratScript()) {
   connect(&f_UndoStack, &QUndoStack::cleanChanged, this, [this] { emit ModifiedChanged(IsModified()); });
+  connect(&f_UndoStack, &QUndoStack::indexChanged, this, &TMapDocument::Edited);
 }
 
 TMapDocument::~TMapDocument() {
   // The history refers to the map: it goes first.
   f_UndoStack.clear();
-}
-
-void TMapDocument::Edit(bool changed) {
-  if (!changed)
-    return;
-  SetEditedOutsideHistory(true);
-  emit Edited();
 }
 
 void TMapDocument::SetEditedOutsideHistory(bool edited) {
@@ -41,36 +36,27 @@ void TMapDocument::SetEditedOutsideHistory(bool edited) {
     emit ModifiedChanged(IsModified());
 }
 
-TRes* TMapDocument::PlaceRes(int16_t x, int16_t y, TResName* name) {
-  const int32_t before = f_Map->ResVisibleCount();
-  TRes* res = f_Map->AddResVisibleByXY(x, y, name);
-  Edit(f_Map->ResVisibleCount() != before);
-  return res;
+bool TMapDocument::Push(std::unique_ptr<TEditCommand> step) {
+  if (!step)
+    return false;
+  f_UndoStack.push(step.release());
+  return true;
 }
 
-void TMapDocument::EraseCell(int16_t x, int16_t y) {
-  TPixel* cell = f_Map->GetPixel(x, y);
-  if (!cell || !cell->HasRes())
-    return;
-  cell->DeleteRess();
-  Edit(true);
+bool TMapDocument::PlaceRes(int16_t x, int16_t y, TResName* name) {
+  return Push(PlaceResCommand(*f_Map, x, y, name));
 }
 
-int16_t TMapDocument::AddRandomRess(int16_t count, bool unique, bool exceptSilk) {
-  const int16_t placed = f_Map->AddRandomRess(count, unique, exceptSilk);
-  Edit(placed != 0);
-  return placed;
+bool TMapDocument::EraseCell(int16_t x, int16_t y) { return Push(EraseCellCommand(*f_Map, x, y)); }
+
+bool TMapDocument::AddRandomRess(int16_t count, bool unique, bool exceptSilk) {
+  return Push(AddRandomRessCommand(*f_Map, count, unique, exceptSilk));
 }
 
-int16_t TMapDocument::CreateOutsideRessVisible() {
-  const int16_t placed = f_Map->CreateOutsideRessVisible();
-  Edit(placed != 0);
-  return placed;
-}
+bool TMapDocument::CreateOutsideRessVisible() { return Push(CreateOutsideRessCommand(*f_Map)); }
 
 void TMapDocument::LoadMapRegionsFromFile(const QString& fileName) {
   f_Map->LoadMapRegionsFromFile(fileName, true);
-  // The steps refer to cells of the old picture. Their edits stay unsaved.
   if (IsModified())
     f_EditedOutsideHistory = true;
   f_UndoStack.clear();

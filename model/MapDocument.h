@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+class TEditCommand;
 class TMap;
 class TRes;
 class TResName;
@@ -40,12 +41,14 @@ public:
   bool IsModified() const { return f_EditedOutsideHistory || !f_UndoStack.isClean(); }
 
   // ---- Edits ----
-  // Each returns what the map's operation returns.
-  TRes* PlaceRes(int16_t x, int16_t y, TResName* name);
-  void EraseCell(int16_t x, int16_t y);
-  int16_t AddRandomRess(int16_t count, bool unique, bool exceptSilk);
-  int16_t CreateOutsideRessVisible();
-  // Reads another region picture: the resources stay, the history goes.
+  // Each edit that changes something becomes one step of the history; each
+  // returns whether it changed something.
+  bool PlaceRes(int16_t x, int16_t y, TResName* name);
+  bool EraseCell(int16_t x, int16_t y);
+  bool AddRandomRess(int16_t count, bool unique, bool exceptSilk);
+  bool CreateOutsideRessVisible();
+  // Reads another region picture: the resources stay, the history goes (its
+  // steps know the cells of the old picture); its edits stay unsaved.
   void LoadMapRegionsFromFile(const QString& fileName);
 
   // ---- descr_strat.txt ----
@@ -69,18 +72,18 @@ public:
 
 signals:
   void ModifiedChanged(bool modified);
-  // Resources were placed or erased.
+  // Resources were placed or erased: by an edit, an undo or a redo.
   void Edited();
 
 private:
-  void Edit(bool changed);
+  bool Push(std::unique_ptr<TEditCommand> step);
   void SetEditedOutsideHistory(bool edited);
 
   std::unique_ptr<TMap> f_Map;
   std::unique_ptr<TStratScript> f_Script;
   QUndoStack f_UndoStack;
-  // Edits that no step of the history holds any more (the history was
-  // cleared), or that were made without a step.
+  // Edits that no step of the history holds any more: the history was
+  // cleared, and QUndoStack::clear() makes a stack clean.
   bool f_EditedOutsideHistory = false;
   bool f_BackupMade = false;
 };

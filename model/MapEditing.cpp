@@ -83,24 +83,9 @@ void TMap::EraseByXXYY(int32_t xx, int32_t yy) {
 }
 
 bool TMap::DeleteResVisible(TRes* ResVisible) {
-  auto it = std::find_if(f_RessVisible.rbegin(), f_RessVisible.rend(),
-                         [ResVisible](const auto& res) { return res.get() == ResVisible; });
-  if (it == f_RessVisible.rend())
-    return false;
-  std::unique_ptr<TRes> owned = std::move(*it);
-  f_RessVisible.erase(std::next(it).base());
-
-  if (TResList* list = owned->ResList()) {
-    std::erase(list->f_Ress, owned.get());
-    TRegion* region = list->Region();
-    if (list->f_Ress.empty() && !list->IsInDescrRegions() && region)
-      std::erase_if(region->f_ResLists, [list](const auto& l) { return l.get() == list; });
-  }
-  if (TPixel* cell = GetPixel(owned->x(), owned->y())) {
-    cell->RemoveRes(owned.get());
-    Repaint(owned->x(), owned->y());
-  }
-  return true;
+  // Taken out as undo takes it (nothing keeps pointing at it); the resource
+  // and a list emptied of placed resources die with the record.
+  return TakeOutResVisible(ResVisible).Res != nullptr;
 }
 
 std::vector<TPixel*> TMap::CandidateCells(const TRegion* region) const {

@@ -268,17 +268,21 @@ void TMap::ReplaceCells(const TDecodedPicture& picture) {
   const int w = std::min<int>(picture.Width, f_Width), h = std::min<int>(picture.Height, f_Height);
   if (w <= 0 || h <= 0)
     return;
-  // The regions keep their former cells; the grid gets new cells without region.
+  // The regions keep their former cells; the grid gets new cells without
+  // region. Former cells that no region lists are freed, with the blocks that
+  // hold nothing else: opening picture after picture takes no more memory.
   const std::unique_ptr<TColor[]> colors = GridOrder(picture, w, h, f_Height);
   MakeGridTable();
   TCellBlock& block = NewCellBlock(size_t(w) * size_t(h));
   for (int x = 0; x < w; ++x) {
     for (int y = 0; y < h; ++y) {
-      f_Grid[size_t(x) * size_t(f_Height) + size_t(y)] =
-          &block.Append(TPixel(this, -1, int16_t(x), int16_t(y), colors[size_t(x) * size_t(h) + size_t(y)], 0));
+      TPixel*& slot = f_Grid[size_t(x) * size_t(f_Height) + size_t(y)];
+      RetireCell(slot);
+      slot = &block.Append(TPixel(this, -1, int16_t(x), int16_t(y), colors[size_t(x) * size_t(h) + size_t(y)], 0));
     }
   }
   PickUpRess(block);
+  FreeUnusedCellBlocks();
 }
 
 void TMap::LoadMapFeatures(const TDecodedPicture& picture, bool IsRepaint) {

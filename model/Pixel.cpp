@@ -115,6 +115,30 @@ bool TPixel::RemoveRes(TRes* res) {
   return true;
 }
 
+void TPixel::InsertRes(int16_t at, TRes* res) {
+  if (!HoldsRess()) {
+    AddRes(res);
+    return;
+  }
+  QVarLengthArray<TRes*, 2>& ress = Ress()->Ress;
+  ress.insert(ress.begin() + std::clamp<qsizetype>(at, 0, ress.size()), res);
+}
+
+int16_t TPixel::IndexOfRes(const TRes* res) const {
+  for (int16_t i = 0; i < ResCount(); ++i)
+    if (Ress()->Ress[i] == res)
+      return i;
+  return -1;
+}
+
+void TPixel::DropRess() {
+  if (!HoldsRess())
+    return;
+  TRess* ress = Ress();
+  f_MapOrRess = reinterpret_cast<uintptr_t>(ress->Map);
+  delete ress;
+}
+
 TRes* TPixel::GetRes(int16_t Index) const {
   if (Index < 0 || Index > ResHigh())
     return nullptr;

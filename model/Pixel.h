@@ -60,6 +60,8 @@ public:
   QString StringFeatures() const { return FeatureName(f_ColorMapFeatures); }
 
   // Resources placed on the cell, in the order placed; the last one is shown.
+  // A cell taken off the grid keeps the count it had then, with empty slots
+  // where resources were erased since (nothing shows or names such a cell).
   int16_t ResCount() const { return HoldsRess() ? int16_t(Ress()->Ress.size()) : int16_t(0); }
   int16_t ResHigh() const { return int16_t(ResCount() - 1); }
   bool HasRes() const { return ResCount() > 0; }
@@ -115,6 +117,12 @@ private:
   void PickUpRess();
   void AddRes(TRes* res);
   bool RemoveRes(TRes* res);
+  // Undo puts a resource back at the position it had.
+  void InsertRes(int16_t at, TRes* res);
+  int16_t IndexOfRes(const TRes* res) const;
+  void SetResAt(int16_t at, TRes* res) { Ress()->Ress[at] = res; }
+  // Frees the list of a cell that nothing can reach any more.
+  void DropRess();
 
   // The resources of a cell that holds some, and the cell's map.
   struct TRess {

@@ -25,6 +25,25 @@
     </message>
 </context>
 <context>
+    <name>EditCommands</name>
+    <message>
+        <source>Place %1</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <source>Erase cell %1,%2</source>
+        <translation>Erase cell %1,%2</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Create missing resources</source>
+        <translation>Create missing resources</translation>
+    </message>
+</context>
+<context>
     <name>TCliOptions</name>
     <message>
         <source>%1 needs a value.</source>

@@ -25,6 +25,25 @@
     </message>
 </context>
 <context>
+    <name>EditCommands</name>
+    <message>
+        <source>Place %1</source>
+        <translation>Поставить %1</translation>
+    </message>
+    <message>
+        <source>Erase cell %1,%2</source>
+        <translation>Очистить клетку %1,%2</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Create missing resources</source>
+        <translation>Создать отсутствующие на карте ресурсы</translation>
+    </message>
+</context>
+<context>
     <name>TCliOptions</name>
     <message>
         <source>%1 needs a value.</source>

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPoint>
+#include <QUndoCommand>
+
+class TMap;
+
+// One step of editing the resources of a map, as an undo stack holds it. The
+// commands are made by the functions of EditCommands.h after they have done
+// their edit, so the first redo() that QUndoStack::push() calls does nothing;
+// later redo() and undo() calls restore the map exactly to the state after
+// and before the step, and refresh the region memo.
+class TEditCommand : public QUndoCommand {
+public:
+  // The cell the step changed (for a step over many cells, the first cell it
+  // gave a resource). The map's selection is left alone: after an undo or a
+  // redo the window scrolls to this cell when it is out of view and selects
+  // it, as it does for a click.
+  QPoint Cell() const { return f_Cell; }
+
+  void undo() final;
+  void redo() final;
+
+protected:
+  TEditCommand(TMap& n_Map, QPoint n_Cell, const QString& n_Text);
+  TMap& Map() const { return *f_Map; }
+  virtual void Undo() = 0;
+  virtual void Redo() = 0;
+
+private:
+  TMap* f_Map;
+  QPoint f_Cell;
+  bool f_Done = true; // the edit was made before the command was pushed
+};

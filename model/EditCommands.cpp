@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+#include "model/EditCommands.h"
+
+#include "catalogue/Engine.h"
+#include "model/Map.h"
+
+#include <QCoreApplication>
+#include <span>
+#include <vector>
+
+namespace {
+
+// What one placement made: enough to make it again. A step of thousands of
+// placements keeps six bytes for each.
+struct TPlaced {
+  int16_t x;
+  int16_t y;
+  int16_t NameId;
+};
+
+// A placement appends its resource to the map's placed resources, to its
+// list and to its cell, and a list it adds to the end of its region's lists.
+// So the resources a step placed are the last ones everywhere while the map
+// is as the step left it: taking them out from the last brings back the map
+// before the step, and placing them again in their order the map after it,
+// with no random draw.
+void TakeOutPlaced(TMap& map, std::span<const TPlaced> placed) {
+  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+    TRes* res = map.GetResVisible(map.ResVisibleHigh());
+    Q_ASSERT(res && res->x() == it->x && res->y() == it->y && res->ResName()->Id() == it->NameId);
+    map.DeleteResVisible(res);
+  }
+}
+
+void PlaceAgain(TMap& map, std::span<const TPlaced> placed) {
+  for (const TPlaced& p : placed)
+    map.AddResVisibleByXY(p.x, p.y, Engine->GetResName(p.NameId));
+}
+
+// The resources placed since the map held `before` of them.
+std::vector<TPlaced> PlacedSince(const TMap& map, int32_t before) {
+  std::vector<TPlaced> placed;
+  placed.reserve(size_t(map.ResVisibleCount() - before));
+  for (int32_t i = before; i < map.ResVisibleCount(); ++i) {
+    const TRes* res = map.GetResVisible(i);
+    placed.push_back({res->x(), res->y(), res->ResName()->Id()});
+  }
+  return placed;
+}
+
+class TPlaceCommand : public TEditCommand {
+public:
+  TPlaceCommand(TMap& n_Map, const TPlaced& n_Placed, const QString& n_Name)
+      : TEditCommand(n_Map, QPoint(n_Placed.x, n_Placed.y),
+                     QCoreApplication::translate("EditCommands", "Place %1").arg(n_Name)),
+        f_Placed(n_Placed) {}
+
+private:
+  void Undo() override { TakeOutPlaced(Map(), {&f_Placed, 1}); }
+  void Redo() override { PlaceAgain(Map(), {&f_Placed, 1}); }
+  TPlaced f_Placed;
+};
+
+class TPlaceManyCommand : public TEditCommand {
+public:
+  TPlaceManyCommand(TMap& n_Map, std::vector<TPlaced> n_Placed, const char* n_Text)
+      : TEditCommand(n_Map, QPoint(n_Placed.front().x, n_Placed.front().y),
+                     QCoreApplication::translate("EditCommands", n_Text)),
+        f_Placed(std::move(n_Placed)) {}
+
+private:
+  void Undo() override { TakeOutPlaced(Map(), f_Placed); }
+  void Redo() override { PlaceAgain(Map(), f_Placed); }
+  std::vector<TPlaced> f_Placed;
+};
+
+// Erased resources are kept whole (with the quantity a strategy line gave
+// them) and go back to the very places they left.
+class TEraseCommand : public TEditCommand {
+public:
+  TEraseCommand(TMap& n_Map, QPoint n_Cell, std::vector<TTakenRes> n_Taken)
+      : TEditCommand(n_Map, n_Cell,
+                     QCoreApplication::translate("EditCommands", "Erase cell %1,%2").arg(n_Cell.x()).arg(n_Cell.y())),
+        f_Taken(std::move(n_Taken)) {}
+
+private:
+  void Undo() override {
+    Map().PutBackCell(std::move(f_Taken));
+    f_Taken.clear();
+  }
+  void Redo() override { f_Taken = Map().TakeOutCell(int16_t(Cell().x()), int16_t(Cell().y())); }
+  std::vector<TTakenRes> f_Taken;
+};
+
+std::unique_ptr<TEditCommand> PlacedCommand(TMap& map, int32_t before, const TRes* res) {
+  if (!res || map.ResVisibleCount() == before)
+    return nullptr;
+  return std::make_unique<TPlaceCommand>(map, TPlaced{res->x(), res->y(), res->ResName()->Id()},
+                                         res->ResName()->Full());
+}
+
+std::unique_ptr<TEditCommand> PlacedManyCommand(TMap& map, int32_t before, const char* text) {
+  if (map.ResVisibleCount() == before)
+    return nullptr;
+  return std::make_unique<TPlaceManyCommand>(map, PlacedSince(map, before), text);
+}
+
+} // namespace
+
+std::unique_ptr<TEditCommand> PlaceResCommand(TMap& map, int16_t x, int16_t y, TResName* name) {
+  const int32_t before = map.ResVisibleCount();
+  return PlacedCommand(map, before, map.AddResVisibleByXY(x, y, name));
+}
+
+std::unique_ptr<TEditCommand> PlaceResCommand(TMap& map, int16_t x, int16_t y, QStringView eng) {
+  const int32_t before = map.ResVisibleCount();
+  return PlacedCommand(map, before, map.AddResVisibleByXY(x, y, eng, QString()));
+}
+
+std::unique_ptr<TEditCommand> EraseCellCommand(TMap& map, int16_t x, int16_t y) {
+  std::vector<TTakenRes> taken = map.TakeOutCell(x, y);
+  if (taken.empty())
+    return nullptr;
+  return std::make_unique<TEraseCommand>(map, QPoint(x, y), std::move(taken));
+}
+
+std::unique_ptr<TEditCommand> AddRandomRessCommand(TMap& map, int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk) {
+  const int32_t before = map.ResVisibleCount();
+  map.AddRandomRess(n_Count, b_IsUnique, b_ExceptSilk);
+  return PlacedManyCommand(map, before, QT_TRANSLATE_NOOP("EditCommands", "Add"));
+}
+
+std::unique_ptr<TEditCommand> CreateOutsideRessCommand(TMap& map) {
+  const int32_t before = map.ResVisibleCount();
+  map.CreateOutsideRessVisible();
+  return PlacedManyCommand(map, before, QT_TRANSLATE_NOOP("EditCommands", "Create missing resources"));
+}

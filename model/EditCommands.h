@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// The edits of a map's resources as steps of an undo stack. Each function
+// makes its edit at once, through the map's own operation (so it behaves
+// exactly as that operation does), and gives the step that undoes and redoes
+// it, ready for QUndoStack::push(); nullptr when the edit changed nothing (the
+// resource was already on the cell, the cell was empty, nothing was placed).
+// The map must outlive the steps, and only the stack may change the map's
+// resources while they are on it: a step undoes and redoes by the places the
+// resources had, so the history must be cleared when anything else changes
+// them or the cells (another region picture, a resize).
+//
+// A placement off the grid may have made the void region; undoing it leaves
+// the region (regions are never removed), as a name it added to the
+// catalogue stays there.
+#pragma once
+
+#include "model/EditCommand.h"
+
+#include <QStringView>
+#include <cstdint>
+#include <memory>
+
+class TMap;
+class TResName;
+
+// A resource of the name at cell (x, y), as a click with a resource places it.
+std::unique_ptr<TEditCommand> PlaceResCommand(TMap& map, int16_t x, int16_t y, TResName* name);
+// By its English name, as the strategy file names it: a name the catalogue
+// lacks joins it, and stays in it when the step is undone (catalogue entries
+// are never removed).
+std::unique_ptr<TEditCommand> PlaceResCommand(TMap& map, int16_t x, int16_t y, QStringView eng);
+// Every resource of cell (x, y) erased, as a right click erases them.
+std::unique_ptr<TEditCommand> EraseCellCommand(TMap& map, int16_t x, int16_t y);
+// "Добавить": random resources in the regions selected in the region list.
+std::unique_ptr<TEditCommand> AddRandomRessCommand(TMap& map, int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk);
+// "Создать отсутствующие на карте ресурсы" in the selected regions.
+std::unique_ptr<TEditCommand> CreateOutsideRessCommand(TMap& map);
