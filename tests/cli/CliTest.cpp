@@ -4,6 +4,8 @@
 #include "model/Picture.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -189,7 +191,7 @@ QByteArray Checksums(const QString& folder) {
   return sums;
 }
 
-TEST_F(CliSmall, NeverWritesTheCampaignFiles) {
+TEST_F(CliSmall, WritesTheCampaignFilesOnlyWithWrite) {
   const QByteArray before = Checksums(f_Campaign);
   const TRun run = Run({QStringLiteral("--select"), QStringLiteral("all"), QStringLiteral("--erase"),
                         QStringLiteral("0,0"), QStringLiteral("--place"), QStringLiteral("1,0,silk"),
@@ -199,6 +201,58 @@ TEST_F(CliSmall, NeverWritesTheCampaignFiles) {
   ASSERT_EQ(run.Code, 0) << run.Show();
   EXPECT_NE(run.OutText(), kStratLines); // the run did edit
   EXPECT_EQ(Checksums(f_Campaign), before);
+  // Nor are the settings written, on any run.
+  EXPECT_FALSE(QFile::exists(f_Program.Folder() + QStringLiteral("Options.ini")));
+  const QByteArray settings = "[Map]\r\nScale=9\r\n";
+  WriteFile(f_Program.Folder() + QStringLiteral("Options.ini"), settings);
+  ASSERT_EQ(Run({QStringLiteral("--erase"), QStringLiteral("0,0"), QStringLiteral("--write")}).Code, 0);
+  EXPECT_EQ(ReadFile(f_Program.Folder() + QStringLiteral("Options.ini")), settings);
+  EXPECT_NE(Checksums(f_Campaign), before);
+}
+
+TEST_F(CliSmall, WriteChangesOnlyTheEditedLinesAndSaysSo) {
+  const QByteArray original = ReadFile(Strat());
+  const QStringList edits = {QStringLiteral("--erase"), QStringLiteral("1,2"), QStringLiteral("--place"),
+                             QStringLiteral("0,2,silk")};
+  const TRun diff = Run(edits + QStringList{QStringLiteral("--diff")});
+  ASSERT_EQ(diff.Code, 0) << diff.Show();
+  EXPECT_EQ(ReadFile(Strat()), original);
+  const QString file = QDir::toNativeSeparators(Strat());
+  EXPECT_EQ(diff.OutText().toStdString(),
+            (QStringLiteral("--- %1\n+++ %1\n@@ -1,8 +1,8 @@\n ; start of the script\n resource\twine,\t0,\t0\n"
+                            "-resource\tiron,\t1,\t2\n resource silk, 2, 0\n resource\tWine,\t0,\t0\n"
+                            " resource\tgold,\t3,\t2\n+resource\tsilk,\t0,\t2\n resources\twine,\t1,\t1\n"
+                            " resource\twine,\t1x,\t1\n")
+                 .arg(file))
+                .toStdString());
+
+  const TRun write = Run(edits + QStringList{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--write")});
+  ASSERT_EQ(write.Code, 0) << write.Show();
+  EXPECT_TRUE(write.ErrText().contains(
+      QStringLiteral("%1 written: 4 resource lines kept, 1 removed, 1 added.").arg(file)))
+      << write.Show();
+  EXPECT_EQ(ReadFile(Strat() + QStringLiteral(".bak")), original);
+  EXPECT_EQ(ReadFile(Strat()), QByteArray("; start of the script\nresource\twine,\t0,\t0\nresource silk, 2, 0\n"
+                                          "resource\tWine,\t0,\t0\nresource\tgold,\t3,\t2\n"
+                                          "resource\tsilk,\t0,\t2\nresources\twine,\t1,\t1\n"
+                                          "resource\twine,\t1x,\t1\n"));
+  // The same edits again change nothing: nothing is written, nothing printed by --diff.
+  const QDateTime written = QFileInfo(Strat()).lastModified();
+  const TRun again = Run(edits + QStringList{QStringLiteral("--diff"), QStringLiteral("--write")});
+  ASSERT_EQ(again.Code, 0) << again.Show();
+  EXPECT_TRUE(again.Out.isEmpty()) << again.Show();
+  EXPECT_EQ(QFileInfo(Strat()).lastModified(), written);
+}
+
+TEST_F(CliSmall, WriteRefusesAFileThatCannotBeWritten) {
+  // A file that changes while the run reads it cannot be staged here; a
+  // folder in the place of the backup stops the first write of a run.
+  const QByteArray original = ReadFile(Strat());
+  QDir().mkpath(Strat() + QStringLiteral(".bak"));
+  const TRun run = Run({QStringLiteral("--erase"), QStringLiteral("0,0"), QStringLiteral("--write")});
+  EXPECT_EQ(run.Code, 1) << run.Show();
+  EXPECT_TRUE(run.ErrText().contains(QStringLiteral("descr_strat.txt.bak"))) << run.Show();
+  EXPECT_EQ(ReadFile(Strat()), original);
 }
 
 TEST_F(CliSmall, BadArgumentsExitWithTwo) {
@@ -344,6 +398,10 @@ TEST(Cli, HelpDocumentsEveryOptionInBothLanguages) {
                              "--create-missing", "--add-random N", "--unique", "--with-silk", "--seed S",
                              "--scale S", "--no-border", "--no-res-border", "--print strat", "--print regions",
                              "--print list", "--print memo", "--print hover:XX,YY"}) {
+    EXPECT_TRUE(russian.OutText().contains(QString::fromUtf8(option))) << option;
+    EXPECT_TRUE(english.OutText().contains(QString::fromUtf8(option))) << option;
+  }
+  for (const char* option : {"--write", "--diff", "--force"}) {
     EXPECT_TRUE(russian.OutText().contains(QString::fromUtf8(option))) << option;
     EXPECT_TRUE(english.OutText().contains(QString::fromUtf8(option))) << option;
   }

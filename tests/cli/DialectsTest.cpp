@@ -79,6 +79,31 @@ TEST_F(CliDialects, EveryAcceptedLineComesBackOnceAndReadsBackTheSame) {
   }
 }
 
+// Edits written into the campaign's own file read back as the edited map: a
+// second run prints the lines the first one printed.
+TEST_F(CliDialects, WrittenEditsReadBackAsTheEditedMap) {
+  const TProgram program(QString::fromUtf8(ReadFile(Out() + QStringLiteral("/resources.txt"))));
+  for (const QString& dialect : Dialects()) {
+    SCOPED_TRACE(dialect.toStdString());
+    const QJsonObject expected = Expected(dialect);
+    const QString campaign = Out() + u'/' + dialect + u'/' + expected[u"campaign"].toString();
+    // The first accepted line's cell is erased; wine goes on a land cell.
+    const QStringList cell = expected[u"lines"].toArray().first().toString().split(u'\t');
+    const QString erase = cell[cell.size() - 2].chopped(1) + u',' + cell.last();
+    const TRun first = program.Run({QStringLiteral("--campaign"), campaign, QStringLiteral("--erase"), erase,
+                                    QStringLiteral("--place"), QStringLiteral("6,20,wine"), QStringLiteral("--write"),
+                                    QStringLiteral("--print"), QStringLiteral("strat")});
+    ASSERT_EQ(first.Code, 0) << first.Show();
+    const TRun second = program.Run({QStringLiteral("--campaign"), campaign, QStringLiteral("--print"),
+                                     QStringLiteral("strat")});
+    ASSERT_EQ(second.Code, 0) << second.Show();
+    EXPECT_EQ(second.OutText().toStdString(), first.OutText().toStdString());
+    EXPECT_NE(first.OutText().count(QStringLiteral("wine,\t6,\t20")) +
+                  first.OutText().count(QStringLiteral("wine,\t1,\t6,\t20")),
+              0);
+  }
+}
+
 // Every dialect draws the same map: RLE, footer-less, top-left and 32-bit
 // pictures decode alike, and the sea shades and near-sea colours that no
 // region describes become regions of their own.
