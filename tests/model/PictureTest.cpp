@@ -69,7 +69,7 @@ TEST_P(DecodePictureTest, GivesThePixelsRowsFromTheTop) {
   const TDecodedPicture picture = DecodePicture(path);
   ASSERT_EQ(size_t(picture.Width) * size_t(picture.Height), c.Expected.size());
   EXPECT_EQ(picture.Width, 130);
-  EXPECT_EQ(picture.Pixels, c.Expected);
+  EXPECT_EQ(std::vector<TColor>(picture.Pixels.begin(), picture.Pixels.end()), c.Expected);
   EXPECT_EQ(picture.At(0, 1), c.Expected[130]);
   EXPECT_EQ(picture.At(130, 0), TColor(0xFFFFFFFF));
   EXPECT_EQ(picture.At(0, -1), TColor(0xFFFFFFFF));
@@ -217,7 +217,8 @@ TEST(PictureTest, SavedTgaReadsBackCellForCell) {
       image.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
     }
   SavePicture(image, path);
-  EXPECT_EQ(DecodePicture(path).Pixels, rows);
+  const TDecodedPicture picture = DecodePicture(path);
+  EXPECT_EQ(std::vector<TColor>(picture.Pixels.begin(), picture.Pixels.end()), rows);
 }
 
 } // namespace
