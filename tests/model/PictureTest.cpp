@@ -221,4 +221,26 @@ TEST(PictureTest, SavedTgaReadsBackCellForCell) {
   EXPECT_EQ(std::vector<TColor>(picture.Pixels.begin(), picture.Pixels.end()), rows);
 }
 
+// Pictures of a megabyte and more are decoded into memory of their own
+// (huge pages where the system has them): every pixel must still arrive, and
+// a copy of the picture must hold the same.
+TEST(DecodePictureTest, ALargePictureArrivesWhole) {
+  const int w = 700, h = 500;
+  std::vector<int32_t> rows(size_t(w) * size_t(h));
+  for (size_t i = 0; i < rows.size(); ++i)
+    rows[i] = Rgb(int(i % 251), int(i / 7 % 256), int(i / w % 256));
+  for (const TTgaKind kind : {TTgaKind::Plain24, TTgaKind::Rle24}) {
+    SCOPED_TRACE(int(kind));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.tga"));
+    WriteFile(path, MakeTga(w, h, rows, kind));
+    const TDecodedPicture picture = DecodePicture(path);
+    const TDecodedPicture copy = picture;
+    ASSERT_EQ(picture.Width, w);
+    ASSERT_EQ(picture.Height, h);
+    EXPECT_EQ(std::vector<TColor>(picture.Pixels.begin(), picture.Pixels.end()), rows);
+    EXPECT_EQ(std::vector<TColor>(copy.Pixels.begin(), copy.Pixels.end()), rows);
+  }
+}
+
 } // namespace
