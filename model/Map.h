@@ -234,6 +234,7 @@ private:
   void MakeCells(const TDecodedPicture& picture, const TDecodedPicture* features, TFirstRead& read);
   void FindOwners(TFirstRead& read);
   void ListRegionCells(const TFirstRead& read);
+  void FinishFirstRead(TFirstRead& read); // the owners and lists, after the cells
   void ReplaceCells(const TDecodedPicture& picture);
   void GrowToPicture(const TDecodedPicture& picture);
   // A resource line of descr_strat.txt that was read well, to be placed; its

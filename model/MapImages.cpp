@@ -128,7 +128,7 @@ void TMap::LoadPictures(const QString& regionsFile, const QString& featuresFile)
       LoadMapFeaturesFromFile(featuresFile, false);
     return;
   }
-  const TDecodedPicture regions = DecodePicture(regionsFile);
+  TDecodedPicture regions = DecodePicture(regionsFile);
   std::optional<TDecodedPicture> features;
   std::exception_ptr featuresError;
   try {
@@ -138,7 +138,13 @@ void TMap::LoadPictures(const QString& regionsFile, const QString& featuresFile)
   }
   if (features && regions.Width > 0 && regions.Height > 0 && features->Width == regions.Width &&
       features->Height == regions.Height) {
-    ReadRegionsFirstTime(regions, &*features); // a new map has no looks to forget
+    // A new map has no looks to forget. Once the cells hold their colours, the
+    // pictures go: the regions' lists need the memory more.
+    TFirstRead read;
+    MakeCells(regions, &*features, read);
+    regions = TDecodedPicture();
+    features.reset();
+    FinishFirstRead(read);
     return;
   }
   LoadMapRegions(regions, false);
@@ -160,12 +166,12 @@ void TMap::LoadMapRegions(const TDecodedPicture& picture, bool IsRepaint) {
 // The first region picture makes every cell, then binds the cities and ports
 // to the regions around them, then gives each region the list of its cells.
 void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPicture* features) {
-  if (picture.Width <= 0 || picture.Height <= 0)
-    return;
-  f_Width = int16_t(picture.Width); // the first picture sets the size as it is, without the limits
-  f_Height = int16_t(picture.Height);
   TFirstRead read;
   MakeCells(picture, features, read);
+  FinishFirstRead(read);
+}
+
+void TMap::FinishFirstRead(TFirstRead& read) {
   FindOwners(read);
   ListRegionCells(read);
   if (read.Capped)
@@ -178,6 +184,10 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPi
 // up. A column crosses a region in runs of one colour, and the next column
 // crosses the same regions again: each run looks its colour up once.
 void TMap::MakeCells(const TDecodedPicture& picture, const TDecodedPicture* features, TFirstRead& read) {
+  if (picture.Width <= 0 || picture.Height <= 0)
+    return;
+  f_Width = int16_t(picture.Width); // the first picture sets the size as it is, without the limits
+  f_Height = int16_t(picture.Height);
   const int w = f_Width, h = f_Height;
   TCellBlock& block = NewCellBlock(size_t(w) * size_t(h));
   TPictureColumns regionColumns(picture, h, h);
