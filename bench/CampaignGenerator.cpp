@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <stdexcept>
 #include <unordered_set>
 #include <vector>
@@ -297,13 +299,9 @@ QStringList DescrRegions(const TWorld& w, TRng& rng, const QStringList& names) {
   return lines;
 }
 
-QStringList DescrStrat(const TWorld& w, TRng& rng, const QStringList& names, int resourceLines) {
-  QStringList lines{QStringLiteral("; descr_strat.txt of a generated campaign"),
-                    QStringLiteral("campaign\t\tgenerated_campaign"), QStringLiteral("playable")};
-  for (int f = 0; f < 8; ++f)
-    lines << QStringLiteral("\tfaction_%1").arg(f);
-  lines << QStringLiteral("end") << QStringLiteral("start_date\t1080 summer") << QStringLiteral("end_date\t1530 winter")
-        << QString() << QStringLiteral("; >>>> start of resources <<<<");
+// The resource lines, on distinct free land cells, rows from the bottom.
+QStringList ResourceLines(const TWorld& w, TRng& rng, const QStringList& names, int resourceLines, bool amounts) {
+  QStringList lines;
   std::unordered_set<size_t> used;
   int placed = 0;
   while (placed < resourceLines) {
@@ -312,19 +310,186 @@ QStringList DescrStrat(const TWorld& w, TRng& rng, const QStringList& names, int
       continue;
     const QString name = names[rng.Below(int(names.size()))];
     const int fromBottom = w.Height - 1 - y;
-    // One line in ten carries a quantity, as many mods write them.
-    if (placed % 10 == 9)
+    // Without `amounts`, one line in ten carries a quantity, as many mods write them.
+    if (amounts || placed % 10 == 9)
       lines << QStringLiteral("resource\t%1,\t%2,\t%3,\t%4").arg(name).arg(1 + rng.Below(3)).arg(x).arg(fromBottom);
     else
       lines << QStringLiteral("resource\t%1,\t%2,\t%3").arg(name).arg(x).arg(fromBottom);
     ++placed;
   }
+  return lines;
+}
+
+QStringList DescrStrat(const TWorld& w, TRng& rng, const QStringList& names, const TCampaignSpec& spec) {
+  QStringList lines{QStringLiteral("; descr_strat.txt of a generated campaign"),
+                    QStringLiteral("campaign\t\tgenerated_campaign"), QStringLiteral("playable")};
+  for (int f = 0; f < 8; ++f)
+    lines << QStringLiteral("\tfaction_%1").arg(f);
+  lines << QStringLiteral("end") << QStringLiteral("start_date\t1080 summer") << QStringLiteral("end_date\t1530 winter")
+        << QString() << QStringLiteral("; >>>> start of resources <<<<");
+  lines << ResourceLines(w, rng, names, spec.ResourceLines, spec.Amounts);
   lines << QStringLiteral("; >>>> end of resources <<<<") << QString();
   for (int r = 0; r < int(w.Colors.size()); ++r)
     lines << QStringLiteral("faction\tfaction_%1, comfortable caution").arg(r % 8) << QStringLiteral("settlement")
           << QStringLiteral("{") << QStringLiteral("\tlevel town") << QStringLiteral("\tregion Region_%1").arg(r)
           << QStringLiteral("\tyear_founded 0") << QStringLiteral("\tpopulation %1").arg(800 + r % 4000)
           << QStringLiteral("\tplan_set default_set") << QStringLiteral("}") << QString();
+  return lines;
+}
+
+// ---- A real campaign's script ----
+
+const char* const kFactions[] = {"aldermark", "varnese", "kethari", "solmiri", "dravani",
+                                 "ostrel",    "tamurai", "quessan", "slave"};
+constexpr int kFactionCount = int(std::size(kFactions));
+const char* const kUnits[] = {"noble guard cavalry", "town militia", "spear levy",   "peasant archers",
+                              "mounted scouts",      "heavy foot",   "axemen",       "crossbowmen",
+                              "light lancers",       "pikemen",      "siege onager", "hill skirmishers"};
+const char* const kBuildings[] = {"core_building wooden_pallisade", "hinterland_roads roads",
+                                  "barracks militia_hall",          "market trader",
+                                  "temple_of_sun shrine",           "farms farms",
+                                  "port harbour",                   "smith blacksmith"};
+const char* const kTraits[] = {"GoodCommander", "NaturalMilitarySkill", "Pious", "Drink", "GoodAdministrator"};
+
+QString Faction(int f) { return QString::fromLatin1(kFactions[f]); }
+
+// A random land cell for a character, rows from the bottom.
+std::pair<int, int> LandCell(const TWorld& w, TRng& rng) {
+  for (;;) {
+    const int x = rng.Below(w.Width), y = rng.Below(w.Height);
+    if (w.IsLand(x, y))
+      return {x, w.Height - 1 - y};
+  }
+}
+
+QStringList ScriptHeader() {
+  QStringList lines{QStringLiteral("; Custom campaign script of a generated campaign"), QString(),
+                    QStringLiteral("campaign\t\tgenerated_campaign"), QStringLiteral("playable")};
+  for (int f = 0; f + 1 < kFactionCount; ++f)
+    lines << u'\t' + Faction(f);
+  lines << QStringLiteral("end") << QStringLiteral("unlockable") << QStringLiteral("end")
+        << QStringLiteral("nonplayable") << QStringLiteral("\tslave") << QStringLiteral("end") << QString()
+        << QStringLiteral("start_date\t1080 summer") << QStringLiteral("end_date\t1530 winter")
+        << QStringLiteral("timescale\t2.00") << QString() << QStringLiteral("rebelling_characters_active")
+        << QStringLiteral("night_battles_enabled") << QStringLiteral("brigand_spawn_value 10")
+        << QStringLiteral("pirate_spawn_value 28") << QString()
+        << QStringLiteral("; >>>> start of regions section <<<<") << QString();
+  return lines;
+}
+
+// The resource lines in groups of a few dozen, each under a comment, as mod
+// tools and hand edits leave them.
+QStringList ScriptResources(const QStringList& resourceLines, TRng& rng) {
+  QStringList lines;
+  for (qsizetype i = 0, part = 1; i < resourceLines.size(); ++part) {
+    lines << QStringLiteral("; resources, part %1").arg(part);
+    for (qsizetype end = std::min(resourceLines.size(), i + 20 + rng.Below(30)); i < end; ++i)
+      lines << resourceLines[i];
+    lines << QString();
+  }
+  return lines;
+}
+
+QStringList Settlement(int region, TRng& rng) {
+  QStringList lines{QStringLiteral("settlement"), QStringLiteral("{"),
+                    QStringLiteral("\tlevel %1").arg(rng.Below(3) ? QStringLiteral("town") : QStringLiteral("large_town")),
+                    QStringLiteral("\tregion Region_%1").arg(region), QStringLiteral("\tyear_founded 0"),
+                    QStringLiteral("\tpopulation %1").arg(400 + rng.Below(6000)),
+                    QStringLiteral("\tplan_set default_set"),
+                    QStringLiteral("\tfaction_creator %1").arg(Faction(region % kFactionCount))};
+  for (int b = 1 + rng.Below(4); b > 0; --b)
+    lines << QStringLiteral("\tbuilding") << QStringLiteral("\t{")
+          << QStringLiteral("\t\ttype %1").arg(QString::fromLatin1(kBuildings[rng.Below(int(std::size(kBuildings)))]))
+          << QStringLiteral("\t}");
+  lines << QStringLiteral("}") << QString();
+  return lines;
+}
+
+// A faction's opening statements and its settlements: the regions whose
+// number leaves it as the remainder.
+QStringList FactionSettlements(int f, int regions, TRng& rng) {
+  QStringList lines{QStringLiteral("faction\t%1, comfortable caution").arg(Faction(f)),
+                    QStringLiteral("ai_label\t\tdefault"), QStringLiteral("denari\t%1").arg(3000 + 500 * f),
+                    QStringLiteral("denari_kings_purse\t3500"), QString()};
+  for (int r = f; r < regions; r += kFactionCount)
+    lines << Settlement(r, rng);
+  return lines;
+}
+
+// A character with an army of `units` units: 5 + units lines.
+QStringList Character(const TWorld& w, TRng& rng, int f, int n, int units) {
+  const auto [x, y] = LandCell(w, rng);
+  QStringList lines{
+      QStringLiteral("character\t%1_%2, %3, male, age %4, , x %5, y %6")
+          .arg(Faction(f))
+          .arg(n)
+          .arg(n == 0 ? QStringLiteral("named character, leader") : QStringLiteral("general"))
+          .arg(20 + rng.Below(40))
+          .arg(x)
+          .arg(y),
+      QStringLiteral("traits %1 %2 , %3 1")
+          .arg(QString::fromLatin1(kTraits[rng.Below(int(std::size(kTraits)))]))
+          .arg(1 + rng.Below(3))
+          .arg(QString::fromLatin1(kTraits[rng.Below(int(std::size(kTraits)))])),
+      QStringLiteral("army")};
+  for (int u = 0; u < units; ++u)
+    lines << QStringLiteral("unit\t\t%1\t\t\t\texp %2 armour 0 weapon_lvl 0")
+                 .arg(QString::fromLatin1(kUnits[u == 0 ? 0 : 1 + rng.Below(int(std::size(kUnits)) - 1)]))
+                 .arg(rng.Below(3));
+  lines << QString() << QString();
+  return lines;
+}
+
+// Characters and armies filling exactly `budget` lines; what is too short for
+// one more army becomes records of characters without one.
+QStringList Characters(const TWorld& w, TRng& rng, int f, int budget) {
+  QStringList lines;
+  for (int n = 0; budget - int(lines.size()) >= 6; ++n) {
+    const int room = budget - int(lines.size()) - 5;
+    lines << Character(w, rng, f, n, std::min(room, 2 + rng.Below(19)));
+  }
+  while (int(lines.size()) < budget)
+    lines << QStringLiteral("character_record\t%1_elder_%2, male, commander, age 60, alive, never_a_leader")
+                 .arg(Faction(f))
+                 .arg(lines.size());
+  return lines;
+}
+
+QStringList Diplomacy(TRng& rng) {
+  QStringList lines{QStringLiteral("; >>>> start of diplomacy section <<<<"), QString()};
+  for (int f = 0; f < kFactionCount; ++f) {
+    QStringList others;
+    for (int g = 0; g < kFactionCount; ++g)
+      if (g != f && rng.Below(2))
+        others << Faction(g);
+    lines << QStringLiteral("core_attitudes\t%1, \t%2\t\t\t%3")
+                 .arg(Faction(f))
+                 .arg(100 * (1 + rng.Below(6)))
+                 .arg(others.isEmpty() ? Faction((f + 1) % kFactionCount) : others.join(QStringLiteral(", ")));
+    lines << QStringLiteral("faction_relationships\t%1, at_war_with\t%2")
+                 .arg(Faction(f))
+                 .arg(f + 1 < kFactionCount ? QStringLiteral("slave") : Faction(0));
+  }
+  lines << QString() << QStringLiteral("; >>>> end of script <<<<");
+  return lines;
+}
+
+// A script of `spec.ScriptLines` lines when they leave room for the
+// characters; longer otherwise.
+QStringList CampaignScript(const TWorld& w, TRng& rng, const QStringList& names, const TCampaignSpec& spec) {
+  QStringList lines = ScriptHeader();
+  lines << ScriptResources(ResourceLines(w, rng, names, spec.ResourceLines, spec.Amounts), rng);
+  lines << QStringLiteral("; >>>> start of factions section <<<<") << QString();
+  std::vector<QStringList> settlements;
+  qsizetype fixed = lines.size();
+  for (int f = 0; f < kFactionCount; ++f)
+    fixed += settlements.emplace_back(FactionSettlements(f, int(w.Colors.size()), rng)).size();
+  const QStringList diplomacy = Diplomacy(rng);
+  const int budget = std::max(0, spec.ScriptLines - int(fixed + diplomacy.size()));
+  for (int f = 0; f < kFactionCount; ++f)
+    lines << settlements[size_t(f)]
+          << Characters(w, rng, f, budget / kFactionCount + (f == 0 ? budget % kFactionCount : 0));
+  lines << diplomacy;
   return lines;
 }
 
@@ -365,7 +530,9 @@ TCampaignCounts WriteCampaign(const QString& folder, const TCampaignSpec& spec) 
   Save(dir.filePath(QStringLiteral("map_regions.tga")), Tga(w.Width, w.Height, regions));
   Save(dir.filePath(QStringLiteral("map_features.tga")), Tga(w.Width, w.Height, w.Features));
   Save(dir.filePath(QStringLiteral("descr_regions.txt")), CrLf(DescrRegions(w, rng, names)));
-  Save(dir.filePath(QStringLiteral("descr_strat.txt")), CrLf(DescrStrat(w, rng, names, spec.ResourceLines)));
+  const QStringList script = spec.ScriptLines > 0 ? CampaignScript(w, rng, names, spec) : DescrStrat(w, rng, names, spec);
+  Save(dir.filePath(QStringLiteral("descr_strat.txt")), CrLf(script));
   counts.ResourceLines = spec.ResourceLines;
+  counts.ScriptLines = int(script.size());
   return counts;
 }

@@ -13,6 +13,14 @@ struct TCampaignSpec {
   int Regions = 600;        // land regions, each one colour blob with a city
   int ResourceLines = 1300; // resource lines of descr_strat.txt
   uint32_t Seed = 1;
+  // 0: a short descr_strat.txt (a header, the resource lines, a settlement
+  // per region). Otherwise the file has this many lines, as a real campaign's
+  // script: factions with settlements, characters and armies, diplomacy,
+  // comments and blank lines around the resource lines.
+  int ScriptLines = 0;
+  // Every resource line carries a quantity before its coordinates; otherwise
+  // one line in ten does.
+  bool Amounts = false;
 };
 
 // What was written, for the benchmarks' labels and sanity checks.
@@ -21,6 +29,7 @@ struct TCampaignCounts {
   int Cities = 0;
   int Ports = 0;
   int ResourceLines = 0;
+  int ScriptLines = 0; // lines of descr_strat.txt
   int RiverCells = 0;
 };
 

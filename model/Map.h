@@ -270,6 +270,11 @@ private:
   // Both pictures of a new map; see MapImages.cpp.
   void LoadPictures(const QString& regionsFile, const QString& featuresFile);
   void ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPicture* features = nullptr);
+  struct TFirstRead; // what one phase of that read leaves to the next
+  void MakeCells(const TDecodedPicture& picture, const TDecodedPicture* features, TFirstRead& read);
+  void FindOwners(TFirstRead& read);
+  void ListRegionCells(const TFirstRead& read);
+  void FinishFirstRead(TFirstRead& read); // the owners and lists, after the cells
   void ReplaceCells(const TDecodedPicture& picture);
   void GrowToPicture(const TDecodedPicture& picture);
   // A resource line of descr_strat.txt that was read well, to be placed; its

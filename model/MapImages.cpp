@@ -10,79 +10,52 @@
 #include <optional>
 #include <vector>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace {
 
-// Pictures are row-major from the top and the grid is column-major from the
-// bottom; walking a band of columns at a time keeps both reads and writes in
-// a few sequential streams.
-constexpr int kBand = 16;
+// The cells' colours of a picture, a column at a time from the left, each
+// from the bottom row up: cell (x, y) of a map `mapHeight` rows high takes
+// picture row mapHeight - 1 - y, and $FFFFFFFF where the picture has no such
+// row. Pictures are row-major from the top and the grid is column-major from
+// the bottom; a band of columns is turned at a time, so that both the reads
+// and the writes stay in a few sequential streams and the band stays in the
+// cache until its columns are used.
+class TPictureColumns {
+public:
+  TPictureColumns(const TDecodedPicture& picture, int height, int mapHeight)
+      : f_Picture(picture), f_Height(height), f_MapHeight(mapHeight),
+        f_Band(std::make_unique_for_overwrite<TColor[]>(size_t(kBand) * size_t(height))) {}
 
-#ifdef __SSE2__
-// Four pixels from each of four rows become four cells of each of four
-// columns: the classic 4 x 4 transpose in vector registers.
-inline void TransposeTile(const TColor* const rows[4], int x, TColor* columns, size_t columnStride) {
-  const auto load = [&](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + x)); };
-  const __m128i r0 = load(0), r1 = load(1), r2 = load(2), r3 = load(3);
-  const __m128i lo01 = _mm_unpacklo_epi32(r0, r1), hi01 = _mm_unpackhi_epi32(r0, r1);
-  const __m128i lo23 = _mm_unpacklo_epi32(r2, r3), hi23 = _mm_unpackhi_epi32(r2, r3);
-  const auto store = [&](int j, __m128i v) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(columns + size_t(j) * columnStride), v);
-  };
-  store(0, _mm_unpacklo_epi64(lo01, lo23));
-  store(1, _mm_unpackhi_epi64(lo01, lo23));
-  store(2, _mm_unpacklo_epi64(hi01, hi23));
-  store(3, _mm_unpackhi_epi64(hi01, hi23));
-}
-#endif
+  // Cells (x, 0) to (x, height - 1); x goes up from 0, below the picture's width.
+  const TColor* Column(int x) {
+    if (x >= f_BandStart + kBand)
+      FillBand(x);
+    return &f_Band[size_t(x - f_BandStart) * size_t(f_Height)];
+  }
 
-// The colours of the cells (x, y), 0 <= x < width (at most the picture's
-// width) and 0 <= y < height, in grid order (x * height + y) for a map
-// `mapHeight` rows high: cell (x, y) takes picture row mapHeight - 1 - y, and
-// $FFFFFFFF where the picture has no such row. Every later pass then runs
-// through the cells in memory order. Four grid rows at a time are
-// transposed in 4 x 4 tiles where the vector unit allows.
-std::unique_ptr<TColor[]> GridOrder(const TDecodedPicture& picture, int width, int height, int mapHeight) {
-  auto colors = std::make_unique_for_overwrite<TColor[]>(size_t(width) * size_t(height));
-  const size_t stride = size_t(height);
-  for (int x0 = 0; x0 < width; x0 += kBand) {
-    const int band = std::min(width - x0, kBand);
-    TColor* const bandStart = &colors[size_t(x0) * stride];
-    for (int y0 = 0; y0 < height; y0 += 4) {
-      const int count = std::min(4, height - y0);
-      const TColor* rows[4] = {};
-      for (int k = 0; k < count; ++k)
-        rows[k] = picture.Row(mapHeight - 1 - (y0 + k));
-#ifdef __SSE2__
-      if (count == 4 && band == kBand && rows[0] && rows[3]) {
-        for (int x = 0; x < kBand; x += 4)
-          TransposeTile(rows, x0 + x, bandStart + size_t(x) * stride + size_t(y0), stride);
-        continue;
-      }
-#endif
-      for (int k = 0; k < count; ++k)
-        for (int x = 0; x < band; ++x)
-          bandStart[size_t(x) * stride + size_t(y0 + k)] = rows[k] ? rows[k][x0 + x] : TColor(0xFFFFFFFF);
+private:
+  static constexpr int kBand = 16;
+
+  void FillBand(int x0) {
+    f_BandStart = x0;
+    const int band = std::min(kBand, f_Picture.Width - x0);
+    for (int y = 0; y < f_Height; ++y) {
+      const TColor* const row = f_Picture.Row(f_MapHeight - 1 - y);
+      TColor* const to = &f_Band[size_t(y)];
+      for (int k = 0; k < band; ++k)
+        to[size_t(k) * size_t(f_Height)] = row ? row[x0 + k] : TColor(0xFFFFFFFF);
     }
   }
-  return colors;
-}
+
+  const TDecodedPicture& f_Picture;
+  int f_Height;
+  int f_MapHeight;
+  int f_BandStart = -kBand;
+  std::unique_ptr<TColor[]> f_Band;
+};
 
 // The end of the run of colour `c` that goes on at `from`: the first place
 // from there up to `to` that holds another colour, or `to`.
-inline int RunEnd(const TColor* colors, int from, int to, TColor c) {
-#ifdef __SSE2__
-  const __m128i key = _mm_set1_epi32(int(c));
-  for (; from + 4 <= to; from += 4) {
-    const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + from)), key);
-    const int mask = _mm_movemask_ps(_mm_castsi128_ps(same));
-    if (mask != 0xF)
-      return from + __builtin_ctz(unsigned(~mask));
-  }
-#endif
+int RunEnd(const TColor* colors, int from, int to, TColor c) {
   while (from < to && colors[from] == c)
     ++from;
   return from;
@@ -105,6 +78,35 @@ private:
 
 } // namespace
 
+// What one phase of reading the first region picture leaves to the next.
+struct TMap::TFirstRead {
+  // A column's run of one region's cells.
+  struct TRun {
+    uint32_t First; // the grid number of its first cell
+    int32_t No;     // the region's number
+    uint32_t Count;
+  };
+  std::vector<TRun> Runs;
+  std::vector<size_t> CellsOf;       // by region number: cells of its colour
+  std::vector<size_t> CitiesAndPorts; // grid numbers
+  std::vector<TRegion*> Owners;      // the region of each city and port, or null
+  TRecentColors Recent;
+  bool Capped = false; // a colour found no region: there were too many
+
+  // The region of colour `c`, looked up among the colours already met and
+  // searched among the regions only when new (a colour's first region
+  // stays while regions are added).
+  int32_t RegionOf(TMap& map, TColor c) {
+    TRecentColors::TEntry& entry = Recent.At(c);
+    if (entry.Color != c) {
+      const TRegion* region = map.FindOrAddRegion(c);
+      entry = {c, region ? region->f_No : -1};
+      Capped = Capped || !region;
+    }
+    return entry.No;
+  }
+};
+
 void TMap::LoadMapRegionsFromFile(const QString& FileName, bool IsRepaint) {
   LoadMapRegions(DecodePicture(FileName), IsRepaint);
 }
@@ -126,7 +128,7 @@ void TMap::LoadPictures(const QString& regionsFile, const QString& featuresFile)
       LoadMapFeaturesFromFile(featuresFile, false);
     return;
   }
-  const TDecodedPicture regions = DecodePicture(regionsFile);
+  TDecodedPicture regions = DecodePicture(regionsFile);
   std::optional<TDecodedPicture> features;
   std::exception_ptr featuresError;
   try {
@@ -136,7 +138,13 @@ void TMap::LoadPictures(const QString& regionsFile, const QString& featuresFile)
   }
   if (features && regions.Width > 0 && regions.Height > 0 && features->Width == regions.Width &&
       features->Height == regions.Height) {
-    ReadRegionsFirstTime(regions, &*features); // a new map has no looks to forget
+    // A new map has no looks to forget. Once the cells hold their colours, the
+    // pictures go: the regions' lists need the memory more.
+    TFirstRead read;
+    MakeCells(regions, &*features, read);
+    regions = TDecodedPicture();
+    features.reset();
+    FinishFirstRead(read);
     return;
   }
   LoadMapRegions(regions, false);
@@ -155,59 +163,53 @@ void TMap::LoadMapRegions(const TDecodedPicture& picture, bool IsRepaint) {
     Repaint();
 }
 
+// The first region picture makes every cell, then binds the cities and ports
+// to the regions around them, then gives each region the list of its cells.
 void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPicture* features) {
-  const int w = picture.Width, h = picture.Height;
-  if (w <= 0 || h <= 0)
-    return;
-  f_Width = int16_t(w); // the first picture sets the size as it is, without the limits
-  f_Height = int16_t(h);
-  const size_t count = size_t(w) * size_t(h);
-  const std::unique_ptr<TColor[]> colors = GridOrder(picture, w, h, h);
-  const std::unique_ptr<TColor[]> featureColors = features ? GridOrder(*features, w, h, h) : nullptr;
+  TFirstRead read;
+  MakeCells(picture, features, read);
+  FinishFirstRead(read);
+}
 
-  // The cells, in one block in grid order, each with the region of its colour:
-  // regions come in the order the columns meet their colours, from the bottom
-  // up. A column crosses a region in runs of one colour, and the next column
-  // crosses the same regions again: each run looks its colour up once, among
-  // the colours already met, and only a new colour searches the regions (a
-  // colour's first region stays while regions are added).
-  TCellBlock& block = NewCellBlock(count);
-  // A column's run of a region's cells, to join the region's list later.
-  struct TRun {
-    uint32_t First; // the grid number of its first cell
-    int16_t No;
-    uint16_t Count;
-  };
-  std::vector<TRun> runs;
-  std::vector<size_t> cellsOf;
-  std::vector<size_t> citiesAndPorts;
-  TRecentColors recent;
-  bool capped = false;
-  const auto regionOf = [&](TColor c) {
-    TRecentColors::TEntry& entry = recent.At(c);
-    if (entry.Color != c) {
-      const TRegion* region = FindOrAddRegion(c);
-      entry = {c, region ? region->f_No : -1};
-      capped = capped || !region;
-    }
-    return entry.No;
-  };
+void TMap::FinishFirstRead(TFirstRead& read) {
+  FindOwners(read);
+  ListRegionCells(read);
+  if (read.Capped)
+    Warn(QStringLiteral("The region picture has more than %1 colours; cells of the others belong to no region.")
+             .arg(kMaxCount16));
+}
+
+// The cells, in one block in grid order, each with the region of its colour;
+// regions come in the order the columns meet their colours, from the bottom
+// up. A column crosses a region in runs of one colour, and the next column
+// crosses the same regions again: each run looks its colour up once.
+void TMap::MakeCells(const TDecodedPicture& picture, const TDecodedPicture* features, TFirstRead& read) {
+  if (picture.Width <= 0 || picture.Height <= 0)
+    return;
+  f_Width = int16_t(picture.Width); // the first picture sets the size as it is, without the limits
+  f_Height = int16_t(picture.Height);
+  const int w = f_Width, h = f_Height;
+  TCellBlock& block = NewCellBlock(size_t(w) * size_t(h));
+  TPictureColumns regionColumns(picture, h, h);
+  std::optional<TPictureColumns> featureColumns;
+  if (features)
+    featureColumns.emplace(*features, h, h);
   for (int x = 0; x < w; ++x) {
     const size_t column = size_t(x) * size_t(h);
-    const TColor* const colorOf = &colors[column];
-    const TColor* const featureOf = featureColors ? &featureColors[column] : nullptr;
+    const TColor* const colorOf = regionColumns.Column(x);
+    const TColor* const featureOf = featureColumns ? featureColumns->Column(x) : nullptr;
     for (int y = 0; y < h;) {
       const TColor c = colorOf[y];
       const int end = RunEnd(colorOf, y + 1, h, c);
       int32_t no = -1;
       if (c == kBlack || c == kWhite) {
         for (int k = y; k < end; ++k)
-          citiesAndPorts.push_back(column + size_t(k));
-      } else if ((no = regionOf(c)) >= 0) {
-        if (cellsOf.size() <= size_t(no))
-          cellsOf.resize(size_t(no) + 1, 0);
-        cellsOf[size_t(no)] += size_t(end - y);
-        runs.push_back({uint32_t(column + size_t(y)), int16_t(no), uint16_t(end - y)});
+          read.CitiesAndPorts.push_back(column + size_t(k));
+      } else if ((no = read.RegionOf(*this, c)) >= 0) {
+        if (read.CellsOf.size() <= size_t(no))
+          read.CellsOf.resize(size_t(no) + 1, 0);
+        read.CellsOf[size_t(no)] += size_t(end - y);
+        read.Runs.push_back({uint32_t(column + size_t(y)), no, uint32_t(end - y)});
       }
       block.Append(size_t(end - y), [&](void* where, size_t k) {
         const int16_t cy = int16_t(y + int(k));
@@ -217,42 +219,40 @@ void TMap::ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPi
     }
   }
   f_GridBlock = block.begin(); // the block never grows, so the cells stay put
+}
 
-  // Cities and ports belong to the region around them. Their regions are
-  // found first, so that each region's cell list is sized once, exactly.
-  std::vector<TRegion*> owners;
-  owners.reserve(citiesAndPorts.size());
-  for (const size_t i : citiesAndPorts) {
-    const int32_t no = regionOf(block[i].ColorRegion()); // never black or white
-    owners.push_back(no >= 0 ? RegionByNo(no) : nullptr);
+// Cities and ports belong to the region around them; their colours are never
+// black or white. They are found before any region's list is made, so that
+// each list is sized once.
+void TMap::FindOwners(TFirstRead& read) {
+  read.Owners.reserve(read.CitiesAndPorts.size());
+  for (const size_t i : read.CitiesAndPorts) {
+    const int32_t no = read.RegionOf(*this, f_GridBlock[i].ColorRegion());
+    read.Owners.push_back(no >= 0 ? RegionByNo(no) : nullptr);
   }
-  std::vector<size_t> ownedOf(f_RegionStore.size(), 0);
-  for (const TRegion* region : owners)
+}
+
+// Each region's list gets its cells run by run, already in grid order, and
+// then its cities and ports in their places.
+void TMap::ListRegionCells(const TFirstRead& read) {
+  std::vector<size_t> room(f_RegionStore.size(), 0);
+  for (size_t n = 0; n < read.CellsOf.size(); ++n)
+    room[n] = read.CellsOf[n];
+  for (const TRegion* region : read.Owners)
     if (region)
-      ++ownedOf[size_t(region->f_No)];
-  // Each list is sized once, with room for the cities and ports that join it
-  // in their places afterwards; its other cells are then written in runs.
-  cellsOf.resize(f_RegionStore.size(), 0);
-  std::vector<TPixel**> next(cellsOf.size());
-  for (size_t n = 0; n < cellsOf.size(); ++n) {
+      ++room[size_t(region->f_No)];
+  for (size_t n = 0; n < room.size(); ++n) {
     std::vector<TPixel*>& cells = f_RegionStore[n]->f_Pixels;
-    const size_t old = cells.size();
-    cells.reserve(old + cellsOf[n] + ownedOf[n]);
-    cells.resize(old + cellsOf[n]);
-    next[n] = cells.data() + old;
+    cells.reserve(cells.size() + room[n]);
   }
-  for (const TRun& run : runs) {
-    TPixel** const out = next[size_t(run.No)];
-    for (size_t k = 0; k < run.Count; ++k)
-      out[k] = &block[run.First + k];
-    next[size_t(run.No)] = out + run.Count;
+  for (const TFirstRead::TRun& run : read.Runs) {
+    std::vector<TPixel*>& cells = RegionByNo(run.No)->f_Pixels;
+    for (uint32_t k = 0; k < run.Count; ++k)
+      cells.push_back(f_GridBlock + run.First + k);
   }
-  for (size_t k = 0; k < owners.size(); ++k)
-    if (owners[k])
-      owners[k]->AddPixel(&block[citiesAndPorts[k]]);
-  if (capped)
-    Warn(QStringLiteral("The region picture has more than %1 colours; cells of the others belong to no region.")
-             .arg(kMaxCount16));
+  for (size_t k = 0; k < read.Owners.size(); ++k)
+    if (read.Owners[k])
+      read.Owners[k]->AddPixel(f_GridBlock + read.CitiesAndPorts[k]);
 }
 
 void TMap::GrowToPicture(const TDecodedPicture& picture) {
@@ -271,14 +271,15 @@ void TMap::ReplaceCells(const TDecodedPicture& picture) {
   // The regions keep their former cells; the grid gets new cells without
   // region. Former cells that no region lists are freed, with the blocks that
   // hold nothing else: opening picture after picture takes no more memory.
-  const std::unique_ptr<TColor[]> colors = GridOrder(picture, w, h, f_Height);
+  TPictureColumns columns(picture, h, f_Height);
   MakeGridTable();
   TCellBlock& block = NewCellBlock(size_t(w) * size_t(h));
   for (int x = 0; x < w; ++x) {
+    const TColor* const colorOf = columns.Column(x);
     for (int y = 0; y < h; ++y) {
       TPixel*& slot = f_Grid[size_t(x) * size_t(f_Height) + size_t(y)];
       RetireCell(slot);
-      slot = &block.Append(TPixel(this, -1, int16_t(x), int16_t(y), colors[size_t(x) * size_t(h) + size_t(y)], 0));
+      slot = &block.Append(TPixel(this, -1, int16_t(x), int16_t(y), colorOf[y], 0));
     }
   }
   PickUpRess(block);
@@ -290,12 +291,12 @@ void TMap::LoadMapFeatures(const TDecodedPicture& picture, bool IsRepaint) {
   GrowToPicture(picture);
   const int w = std::min<int>(picture.Width, f_Width), h = std::min<int>(picture.Height, f_Height);
   if (w > 0 && h > 0) {
-    const std::unique_ptr<TColor[]> colors = GridOrder(picture, w, h, f_Height);
+    TPictureColumns columns(picture, h, f_Height);
     for (int x = 0; x < w; ++x) {
       const size_t column = size_t(x) * size_t(f_Height);
-      const TColor* from = &colors[size_t(x) * size_t(h)];
+      const TColor* const colorOf = columns.Column(x);
       for (int y = 0; y < h; ++y)
-        CellAt(column + size_t(y))->f_ColorMapFeatures = from[y];
+        CellAt(column + size_t(y))->f_ColorMapFeatures = colorOf[y];
     }
   }
   if (IsRepaint)

@@ -136,6 +136,10 @@ TDecodedPicture DecodePicture(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     throw TFileError(QStringLiteral("Cannot open picture \"%1\": %2").arg(path, file.errorString()));
+  // The decoder reads the file where the system keeps it: a copy of a
+  // picture of tens of megabytes would cost fresh memory to fill.
+  if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr)
+    return DecodePictureData(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size()), path);
   return DecodePictureData(file.readAll(), path);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/Types.h"
+#include "model/LargeMemory.h"
 
 #include <QString>
 #include <vector>
@@ -11,9 +12,15 @@ class QImage;
 // A decoded campaign picture: each pixel's colour as $00BBGGRR, rows from the
 // top of the picture, whatever the file's own origin.
 struct TDecodedPicture {
+  TDecodedPicture() = default;
+  TDecodedPicture(int width, int height, const std::vector<TColor>& pixels)
+      : Width(width), Height(height), Pixels(pixels.begin(), pixels.end()) {}
+
   int Width = 0;
   int Height = 0;
-  std::vector<TColor> Pixels; // Width * Height, row by row from the top
+  // Width * Height, row by row from the top. A decoder writes each of them, so
+  // they are not set first; resize() leaves new ones undefined.
+  std::vector<TColor, TLargeAllocator<TColor>> Pixels;
 
   // The pixel at column x, row y counted from the top; $FFFFFFFF outside.
   TColor At(int x, int yFromTop) const {

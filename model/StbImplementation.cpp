@@ -7,6 +7,12 @@
 #define STBI_MAX_DIMENSIONS 32767
 #define STBI_NO_STDIO
 #define STBI_WRITE_NO_STDIO
+// A decoded picture of millions of pixels is filled once: in huge pages.
+#include "model/LargeMemory.h"
+#include <cstdlib>
+#define STBI_MALLOC(bytes) AllocateLarge(bytes)
+#define STBI_REALLOC(data, bytes) std::realloc(data, bytes)
+#define STBI_FREE(data) FreeLarge(data)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wconversion"
 #pragma GCC diagnostic ignored "-Wsign-conversion"

@@ -90,23 +90,23 @@ TEST_F(EditCommands, AnEditThatChangesNothingGivesNoStep) {
 TEST_F(EditCommands, StepsNameTheActionAndTheCell) {
   const auto place = PlaceResCommand(*map, 0, 1, Name(kSilk));
   ASSERT_NE(place, nullptr);
-  EXPECT_EQ(S(place->text()), "Place silk (Шёлк)");
+  EXPECT_EQ(S(place->text()), "Поставить silk (Шёлк)");
   EXPECT_EQ(place->Cell(), QPoint(0, 1));
   const auto erase = EraseCellCommand(*map, 0, 1);
   ASSERT_NE(erase, nullptr);
-  EXPECT_EQ(S(erase->text()), "Erase cell 0,1");
+  EXPECT_EQ(S(erase->text()), "Очистить клетку 0,1");
   EXPECT_EQ(erase->Cell(), QPoint(0, 1));
 
   SelectOnly(2); // Region_B: silk is missing, two free cells
   SeedRandom(3);
   const auto missing = CreateOutsideRessCommand(*map);
   ASSERT_NE(missing, nullptr);
-  EXPECT_EQ(S(missing->text()), "Create missing resources");
+  EXPECT_EQ(S(missing->text()), "Создать отсутствующие на карте ресурсы");
   EXPECT_EQ(missing->Cell(), QPoint(map->GetResVisible(0)->x(), map->GetResVisible(0)->y()));
   EXPECT_EQ(map->GetResVisible(0)->Region()->Name(), u"Region_B");
   const auto add = AddRandomRessCommand(*map, 5, false, false);
   ASSERT_NE(add, nullptr);
-  EXPECT_EQ(S(add->text()), "Add");
+  EXPECT_EQ(S(add->text()), "Добавить");
   EXPECT_EQ(add->Cell(), QPoint(map->GetResVisible(1)->x(), map->GetResVisible(1)->y()));
 }
 
@@ -117,7 +117,7 @@ TEST_F(EditCommands, PushingDoesNotRepeatTheEditAndUndoRedoSwapTheStates) {
   EXPECT_EQ(Placed(), (QStringList{QStringLiteral("wine 0,1"), QStringLiteral("gold 0,1")}));
   stack.push(EraseCellCommand(*map, 0, 1).release());
   EXPECT_TRUE(Placed().isEmpty());
-  EXPECT_EQ(stack.undoText(), QStringLiteral("Erase cell 0,1"));
+  EXPECT_EQ(S(stack.undoText()), "Очистить клетку 0,1");
   stack.undo();
   EXPECT_EQ(Placed(), (QStringList{QStringLiteral("wine 0,1"), QStringLiteral("gold 0,1")}));
   stack.undo();
@@ -139,7 +139,7 @@ TEST_F(EditCommands, UndoneStepsKeepTheQuantityAndTheCatalogueKeepsNewNames) {
   const int16_t names = Engine->ResNameCount();
   auto place = PlaceResCommand(*map, 2, 1, u"saffron");
   ASSERT_NE(place, nullptr);
-  EXPECT_EQ(S(place->text()), "Place saffron");
+  EXPECT_EQ(S(place->text()), "Поставить saffron");
   stack.push(place.release());
   EXPECT_EQ(Engine->ResNameCount(), names + 1);
   stack.undo();

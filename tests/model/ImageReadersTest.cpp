@@ -139,6 +139,51 @@ TEST(ImageReadersTest, MoreColoursThanRegionPositionsLeaveTheRestWithoutRegion) 
   EXPECT_EQ(map.Warnings.Texts.size(), 1);
 }
 
+// The readers turn the pictures' rows into the grid's columns a band of
+// columns at a time: every cell must get its own pixel at sizes on both sides
+// of a band's width, on the first picture, a features picture and a later,
+// smaller region picture.
+TEST(ImageReadersTest, EveryCellGetsItsPixelWhateverThePictureSize) {
+  const auto colorAt = [](int x, int yFromTop, int salt) { return Rgb(x * 7 % 256, (yFromTop / 2 * 13 + salt) % 256, 100); };
+  const auto make = [&](int w, int h, int salt) {
+    TDecodedPicture picture = Plain(w, h, 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        picture.Pixels[size_t(y) * size_t(w) + size_t(x)] = colorAt(x, y, salt);
+    return picture;
+  };
+  const int sizes[][2] = {{1, 1}, {15, 3}, {16, 4}, {17, 5}, {33, 9}, {40, 2}};
+  for (const auto& size : sizes) {
+    const int w = size[0], h = size[1];
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    TEngineScope scope;
+    TMapHarness map;
+    const TDecodedPicture regions = make(w, h, 0), features = make(w, h, 1);
+    map->LoadMapRegions(regions, false);
+    map->LoadMapFeatures(features, false);
+    // A later picture one column narrower and one row lower replaces the cells
+    // (x, y) of its own columns and rows, reading picture row h - 1 - y.
+    const TDecodedPicture later = make(std::max(1, w - 1), std::max(1, h - 1), 2);
+    TMapHarness replaced;
+    replaced->LoadMapRegions(regions, false);
+    replaced->LoadMapRegions(later, false);
+    for (int x = 0; x < w; ++x)
+      for (int y = 0; y < h; ++y) {
+        const TPixel* cell = map->GetPixel(x, y);
+        ASSERT_EQ(cell->ColorMapRegions(), regions.At(x, h - 1 - y)) << x << ',' << y;
+        ASSERT_EQ(cell->ColorMapFeatures(), features.At(x, h - 1 - y)) << x << ',' << y;
+        ASSERT_EQ(cell->Region()->Color(), cell->ColorMapRegions()) << x << ',' << y;
+        const bool covered = x < later.Width && y < later.Height;
+        const TColor expected = covered ? later.At(x, h - 1 - y) : regions.At(x, h - 1 - y);
+        ASSERT_EQ(replaced->GetPixel(x, y)->ColorMapRegions(), expected) << x << ',' << y;
+      }
+    int32_t listed = 0;
+    for (int16_t i = 0; i < map->RegionCount(); ++i)
+      listed += map->GetRegion(i)->PixelCount();
+    EXPECT_EQ(listed, w * h);
+  }
+}
+
 // ---- A later region picture ----
 
 TEST(ImageReadersTest, ASecondTallerPictureGrowsTheMapAndReplacesItsCells) {

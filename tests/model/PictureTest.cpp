@@ -69,7 +69,7 @@ TEST_P(DecodePictureTest, GivesThePixelsRowsFromTheTop) {
   const TDecodedPicture picture = DecodePicture(path);
   ASSERT_EQ(size_t(picture.Width) * size_t(picture.Height), c.Expected.size());
   EXPECT_EQ(picture.Width, 130);
-  EXPECT_EQ(picture.Pixels, c.Expected);
+  EXPECT_EQ(std::vector<TColor>(picture.Pixels.begin(), picture.Pixels.end()), c.Expected);
   EXPECT_EQ(picture.At(0, 1), c.Expected[130]);
   EXPECT_EQ(picture.At(130, 0), TColor(0xFFFFFFFF));
   EXPECT_EQ(picture.At(0, -1), TColor(0xFFFFFFFF));
@@ -217,7 +217,30 @@ TEST(PictureTest, SavedTgaReadsBackCellForCell) {
       image.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
     }
   SavePicture(image, path);
-  EXPECT_EQ(DecodePicture(path).Pixels, rows);
+  const TDecodedPicture picture = DecodePicture(path);
+  EXPECT_EQ(std::vector<TColor>(picture.Pixels.begin(), picture.Pixels.end()), rows);
+}
+
+// Pictures of a megabyte and more are decoded into memory of their own
+// (huge pages where the system has them): every pixel must still arrive, and
+// a copy of the picture must hold the same.
+TEST(DecodePictureTest, ALargePictureArrivesWhole) {
+  const int w = 700, h = 500;
+  std::vector<int32_t> rows(size_t(w) * size_t(h));
+  for (size_t i = 0; i < rows.size(); ++i)
+    rows[i] = Rgb(int(i % 251), int(i / 7 % 256), int(i / w % 256));
+  for (const TTgaKind kind : {TTgaKind::Plain24, TTgaKind::Rle24}) {
+    SCOPED_TRACE(int(kind));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.tga"));
+    WriteFile(path, MakeTga(w, h, rows, kind));
+    const TDecodedPicture picture = DecodePicture(path);
+    const TDecodedPicture copy = picture;
+    ASSERT_EQ(picture.Width, w);
+    ASSERT_EQ(picture.Height, h);
+    EXPECT_EQ(std::vector<TColor>(picture.Pixels.begin(), picture.Pixels.end()), rows);
+    EXPECT_EQ(std::vector<TColor>(copy.Pixels.begin(), copy.Pixels.end()), rows);
+  }
 }
 
 } // namespace
