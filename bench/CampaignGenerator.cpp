@@ -536,3 +536,19 @@ TCampaignCounts WriteCampaign(const QString& folder, const TCampaignSpec& spec) 
   counts.ScriptLines = int(script.size());
   return counts;
 }
+
+void WriteProgramFolder(const QString& folder) {
+  QDir().mkpath(folder);
+  QString resources, beliefs;
+  for (const QString& name : CampaignResourceNames())
+    resources += name + u'\t' + name + u'\n';
+  for (const QString& name : CampaignReligions())
+    for (const char* value : {"", "_pip_pos", "_pip_neg", "_pip", "_religion", "_unrest", "_order"})
+      beliefs += name + QString::fromUtf8(value) + u'\n';
+  for (const auto& [name, text] : {std::pair{QStringLiteral("resources.txt"), resources},
+                                   std::pair{QStringLiteral("descr_beliefs.txt"), beliefs}}) {
+    QFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write("\xEF\xBB\xBF" + text.toUtf8()) < 0)
+      throw std::runtime_error("cannot write " + file.fileName().toStdString());
+  }
+}

@@ -40,6 +40,10 @@ QStringList CampaignResourceNames();
 // The religions the region descriptions name, for a descr_beliefs.txt.
 QStringList CampaignReligions();
 
+// Writes resources.txt and descr_beliefs.txt listing those names into
+// `folder`: the reference files a program folder needs for the campaigns.
+void WriteProgramFolder(const QString& folder);
+
 // Writes descr_regions.txt, map_regions.tga, map_features.tga and
 // descr_strat.txt into `folder`. The map is a noisy continent with islands in
 // the sea ($E98C29); land cells go to the nearest of `Regions` seeds by flood

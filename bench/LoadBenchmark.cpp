@@ -45,29 +45,10 @@ const TLoadSize kSizes[] = {
     {"5456x2464", {5456, 2464, 2000, 5000, 4}},
 };
 
-QByteArray Bom(const QString& text) { return "\xEF\xBB\xBF" + text.toUtf8(); }
-
-void Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    throw std::runtime_error("cannot write " + path.toStdString());
-  file.write(bytes);
-}
-
-// A program folder whose resources.txt and descr_beliefs.txt list what the
-// generated campaigns name, and the engine made from it. The engine is the
-// global one only while a benchmark of this file runs.
 class TProgramFolder {
 public:
   TProgramFolder() {
-    QString resources, beliefs;
-    for (const QString& name : CampaignResourceNames())
-      resources += name + u'\t' + name + u'\n';
-    for (const QString& name : CampaignReligions())
-      for (const char* value : {"", "_pip_pos", "_pip_neg", "_pip", "_religion", "_unrest", "_order"})
-        beliefs += name + QString::fromUtf8(value) + u'\n';
-    Write(f_Dir.filePath(QStringLiteral("resources.txt")), Bom(resources));
-    Write(f_Dir.filePath(QStringLiteral("descr_beliefs.txt")), Bom(beliefs));
+    WriteProgramFolder(f_Dir.path());
     f_Engine = std::make_unique<TEngine>(f_Dir.path() + u'/');
   }
   TEngine* Engine() const { return f_Engine.get(); }

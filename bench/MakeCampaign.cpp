@@ -23,25 +23,6 @@ int Usage() {
   return 2;
 }
 
-void Write(const QString& path, const QString& text) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write("\xEF\xBB\xBF" + text.toUtf8()) < 0)
-    throw std::runtime_error("cannot write " + path.toStdString());
-}
-
-// The reference files a program folder needs for the generated campaigns.
-void WriteProgramFolder(const QString& folder) {
-  QDir().mkpath(folder);
-  QString resources, beliefs;
-  for (const QString& name : CampaignResourceNames())
-    resources += name + u'\t' + name + u'\n';
-  for (const QString& name : CampaignReligions())
-    for (const char* value : {"", "_pip_pos", "_pip_neg", "_pip", "_religion", "_unrest", "_order"})
-      beliefs += name + QString::fromUtf8(value) + u'\n';
-  Write(QDir(folder).filePath(QStringLiteral("resources.txt")), resources);
-  Write(QDir(folder).filePath(QStringLiteral("descr_beliefs.txt")), beliefs);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
