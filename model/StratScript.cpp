@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace {
 
@@ -63,6 +64,8 @@ void TStratScript::SplitLines() {
   const auto at = [&](qsizetype i) -> char {
     return wide && bytes[i + 1 - low] != 0 ? '\0' : bytes[i + low];
   };
+  // Sized once: a script has tens of thousands of lines.
+  f_Lines.reserve(size_t(std::count(f_Bytes.cbegin(), f_Bytes.cend(), '\n')) / size_t(unit) + 1);
   qsizetype start = f_BomSize;
   for (qsizetype i = start; i < size; i += unit) {
     const char c = at(i);
