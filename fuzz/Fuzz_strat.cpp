@@ -4,6 +4,7 @@
 
 #include "catalogue/Text.h"
 #include "model/Picture.h"
+#include "model/StratWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QStringList descr{QStringLiteral("North"), QStringLiteral("Town"),    QStringLiteral("f"),
@@ -25,5 +26,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!again.Warnings.Texts.isEmpty())
     __builtin_trap();
   TouchEverything(fuzz);
+
+  // Written back without an edit, the file is the same bytes; after some
+  // cells are erased and a resource placed, it reads back as the map it was
+  // written from.
+  TFuzzMap scripted;
+  scripted.Map->LoadDescrRegions(descr);
+  scripted.Map->LoadMapRegions(picture, false);
+  scripted.Map->LoadRes(std::make_unique<TStratScript>(Bytes(data, size), QStringLiteral("descr_strat.txt")));
+  TMap& map = *scripted.Map;
+  if (RewriteStrat(*map.StratScript(), map).Bytes != map.StratScript()->Bytes())
+    __builtin_trap();
+  for (int x = 0; x < map.Width(); ++x)
+    for (int y = 0; y < map.Height(); ++y)
+      if ((x + y) % 2 == 0)
+        map.GetPixel(x, y)->DeleteRess();
+  map.AddResVisibleByXY(3, 2, u"wine", QString());
+  const TStratRewrite rewrite = RewriteStrat(*map.StratScript(), map);
+  TFuzzMap reread;
+  reread.Map->LoadDescrRegions(descr);
+  reread.Map->LoadMapRegions(picture, false);
+  reread.Map->LoadRes(std::make_unique<TStratScript>(rewrite.Bytes, QStringLiteral("descr_strat.txt")));
+  if (reread.Map->DescrStrat() != map.DescrStrat())
+    __builtin_trap();
   return 0;
 }

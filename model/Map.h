@@ -116,6 +116,8 @@ public:
   void LoadMapFeaturesFromFile(const QString& FileName, bool IsRepaint);
   void LoadMapFeatures(const TDecodedPicture& picture, bool IsRepaint);
   void LoadResFromFile(const QString& FileName);
+  // The resource lines of a script held in memory, kept as StratScript().
+  void LoadRes(std::unique_ptr<TStratScript> script);
   void LoadRes(const QStringList& lines, const QString& FileName);
   void LoadRes(const QList<QStringView>& lines, const QString& FileName);
   // The resource lines of the map, grouped by region under comment lines.

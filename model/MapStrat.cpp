@@ -51,7 +51,11 @@ QString StratLine(const TRes& res, bool withAmount) {
 } // namespace
 
 void TMap::LoadResFromFile(const QString& FileName) {
-  auto script = std::make_unique<TStratScript>(TStratScript::ReadFile(FileName));
+  LoadRes(std::make_unique<TStratScript>(TStratScript::ReadFile(FileName)));
+}
+
+void TMap::LoadRes(std::unique_ptr<TStratScript> script) {
+  const QString& FileName = script->FileName();
   // Only the lines that may be resource lines are decoded; the views of the
   // lines read well point into these strings.
   QStringList texts;

@@ -76,8 +76,11 @@ void TStratScript::SplitLines() {
     start = end;
     i = end - unit;
   }
-  if (start < f_Bytes.size())
-    f_Lines.push_back({uint32_t(start), uint32_t(f_Bytes.size() - start), 0});
+  if (start < size)
+    f_Lines.push_back({uint32_t(start), uint32_t(size - start), 0});
+  // A UTF-16 file cut after an odd byte: the byte stays at the very end,
+  // where lines added before it cannot take it out of step.
+  f_TailSize = int(f_Bytes.size() - size);
 }
 
 QByteArrayView TStratScript::LineBytes(int32_t i) const {

@@ -70,8 +70,10 @@ public:
   // The text in the file's encoding; false in *ok when a character has no
   // code there.
   QByteArray Encode(QStringView text, bool* ok) const;
-  // The bytes before the first line (a byte-order mark).
+  // The bytes before the first line (a byte-order mark), and after the last
+  // one (the odd byte of a UTF-16 file cut short).
   int BomSize() const { return f_BomSize; }
+  QByteArrayView Tail() const { return QByteArrayView(f_Bytes).last(f_TailSize); }
 
   const std::vector<TPlacedLine>& PlacedLines() const { return f_Placed; }
   void AddPlacedLine(const TPlacedLine& placed) { f_Placed.push_back(placed); }
@@ -83,6 +85,7 @@ private:
   QByteArray f_Bytes;
   TEncoding f_Encoding = TEncoding::Windows1251;
   int f_BomSize = 0;
+  int f_TailSize = 0;
   qint64 f_ReadSize = -1;
   QDateTime f_ReadTime;
   std::vector<TLine> f_Lines;

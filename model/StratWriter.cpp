@@ -111,6 +111,7 @@ TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map) {
     }
     ++line;
   }
+  out += script.Tail();
   rewrite.Script = std::make_unique<TStratScript>(out, script.FileName());
   for (const TStratScript::TPlacedLine& p : placed)
     rewrite.Script->AddPlacedLine(p);
