@@ -35,6 +35,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -102,6 +103,8 @@ private slots:
   void closingWithUnsavedEditsAsks();
   void openCampaignFromTheMenu();
   void menusAndKeys();
+  void undoScrollsToTheStep();
+  void anotherCampaignAfterAFailedLoad();
 };
 
 // The window's texts are asserted as a Russian user sees them, the default.
@@ -1008,6 +1011,41 @@ void TMainWindowTest::menusAndKeys() {
   QCOMPARE(h.Form1->size(), QSize(1008, 681));
   QVERIFY(h.Child<QStatusBar>("StatusBar")->geometry().bottom() < 681);
   QVERIFY(h.Child<QScrollArea>("scbx_Image")->height() > 400);
+}
+
+void TMainWindowTest::undoScrollsToTheStep() {
+  // At scale 200 the map (1600 x 1200 pixels) is larger than its view.
+  TWindowHarness h({.ScaleText = u"200"_s});
+  auto* view = h.Child<QScrollArea>("scbx_Image");
+  h.Form1->SetInstrument(7);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(0, 5)); // the top left corner
+  view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+  const QRect cell(0, 0, 200, 200); // cell (0, 5) in the picture
+  const auto shown = [&] {
+    const QRect visible(-h.Pic()->pos(), view->viewport()->size());
+    return visible.contains(cell);
+  };
+  QVERIFY(!shown());
+  h.Child<QAction>("act_Undo")->trigger();
+  QVERIFY(h.CellRess(0, 5).isEmpty());
+  QVERIFY(shown());
+  QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(0, 5));
+  // A cell already in view does not move the map.
+  const QPoint before = h.Pic()->pos();
+  h.Child<QAction>("act_Redo")->trigger();
+  QCOMPARE(h.CellRess(0, 5), QStringList{u"iron"_s});
+  QCOMPARE(h.Pic()->pos(), before);
+}
+
+void TMainWindowTest::anotherCampaignAfterAFailedLoad() {
+  TWindowHarness h({.CampaignDir = u"/no/such/campaign"_s});
+  QCOMPARE(h.Form1->Document(), nullptr);
+  QVERIFY(h.Form1->OpenCampaign(h.Scope->Folder()));
+  QVERIFY(h.Dialogs.Questions.isEmpty());
+  QCOMPARE(h.CellRess(2, 1), QStringList{u"wine"_s});
+  QVERIFY(h.Child<QAction>("act_SaveResources")->isEnabled());
+  QCOMPARE(h.Child<TRegionListBox>("lbx_Regions")->Text(0), u"Все регионы"_s);
 }
 
 QTEST_MAIN(TMainWindowTest)
