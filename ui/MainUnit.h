@@ -75,8 +75,9 @@ public:
   // user cancelled or the folder holds no campaign (the old one stays then).
   bool OpenCampaign(const QString& dir);
   // Writes the edits into the campaign's descr_strat.txt, asking before
-  // overwriting a file changed on disk. False when nothing was written
-  // because of an error or the user's choice.
+  // overwriting a file changed on disk. True when the file holds the edits
+  // afterwards (untouched when nothing had changed); false after an error or
+  // when the user kept the changed file.
   bool SaveResources();
   // Whether the edits not yet saved may go, after asking the user (who may
   // save them first); `why` says what would lose them.
