@@ -18,6 +18,7 @@ namespace {
 const QString kMap = QStringLiteral("Map");
 const QString kInterface = QStringLiteral("Interface");
 const QString kLanguage = QStringLiteral("Language");
+const QString kRecentCampaigns = QStringLiteral("RecentCampaigns");
 
 struct ColorKey {
   const char16_t* Key;
@@ -97,6 +98,9 @@ void TEngine::ReadSettings() {
   }
   f_LanguageInFile = ini.HasKey(kInterface, kLanguage);
   f_Language = LanguageOf(ini);
+  f_RecentInFile = ini.HasKey(kInterface, kRecentCampaigns);
+  // A folder name cannot hold "|" on Windows, where the game runs.
+  f_RecentCampaigns = ini.ReadString(kInterface, kRecentCampaigns, QString()).split(u'|', Qt::SkipEmptyParts);
 }
 
 void TEngine::WriteSettings() const {
@@ -112,6 +116,8 @@ void TEngine::WriteSettings() const {
     ini.WriteString(kInterface, Key(kColorKeys[i].Key), ColorToText(values[i]));
   if (f_LanguageInFile || f_Language != DefaultLanguage())
     ini.WriteString(kInterface, kLanguage, f_Language);
+  if (f_RecentInFile || !f_RecentCampaigns.isEmpty())
+    ini.WriteString(kInterface, kRecentCampaigns, f_RecentCampaigns.join(u'|'));
   ini.Save();
 }
 

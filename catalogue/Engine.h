@@ -78,6 +78,11 @@ public:
   // that needs the language before the engine starts.
   static QString LanguageSetting(const QString& folder);
   void SetLanguage(const QString& v);
+  // The campaign folders opened last, the latest first (key RecentCampaigns
+  // of the Interface section, joined by "|"; written only when there are some
+  // or the key was in the file).
+  const QStringList& RecentCampaigns() const { return f_RecentCampaigns; }
+  void SetRecentCampaigns(const QStringList& v) { f_RecentCampaigns = v; }
 
   // Scratch lists shared by the text readers.
   QStringList& TempSL1() { return f_TempSL1; }
@@ -151,6 +156,8 @@ private:
   TColor f_ColorMultiResBorder = 0x0000FF;
   QString f_Language;
   bool f_LanguageInFile = false;
+  QStringList f_RecentCampaigns;
+  bool f_RecentInFile = false;
   QStringList f_TempSL1;
   QStringList f_TempSL2;
   std::vector<TMap*> f_Maps;

@@ -23,6 +23,22 @@
         <source>Open picture</source>
         <translation>Open picture</translation>
     </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Unsaved edits</translation>
+    </message>
+    <message>
+        <source>File changed on disk</source>
+        <translation>File changed on disk</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Open campaign folder</source>
+        <translation>Open campaign folder</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -418,6 +434,96 @@ changed on disk before --write (the message names the file); 2 bad arguments.
     <message>
         <source>Saved a picture of %1 x %2 pixels to %3.</source>
         <translation>Saved a picture of %1 x %2 pixels to %3.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Open campaign folder...</source>
+        <translation>Open campaign folder...</translation>
+    </message>
+    <message>
+        <source>Recent campaigns</source>
+        <translation>Recent campaigns</translation>
+    </message>
+    <message>
+        <source>Open region picture...</source>
+        <translation>Open region picture...</translation>
+    </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Save picture...</translation>
+    </message>
+    <message>
+        <source>Save resources</source>
+        <translation>Save resources</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Unsaved edits</translation>
+    </message>
+    <message>
+        <source>The campaign was not opened: %1</source>
+        <translation>The campaign was not opened: %1</translation>
+    </message>
+    <message>
+        <source>The resources have edits not saved into descr_strat.txt. Save them before opening another campaign?</source>
+        <translation>The resources have edits not saved into descr_strat.txt. Save them before opening another campaign?</translation>
+    </message>
+    <message>
+        <source>Opened the campaign %1.</source>
+        <translation>Opened the campaign %1.</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was read.
+Overwrite it with the edited resources? The version on disk is kept as %2.bak.</source>
+        <translation>%1 changed on disk since it was read.
+Overwrite it with the edited resources? The version on disk is kept as %2.bak.</translation>
+    </message>
+    <message>
+        <source>The resources were not saved: %1 changed on disk.</source>
+        <translation>The resources were not saved: %1 changed on disk.</translation>
+    </message>
+    <message>
+        <source>The resources were not saved. %1</source>
+        <translation>The resources were not saved. %1</translation>
+    </message>
+    <message>
+        <source>%1 written: %2 resource lines kept, %3 removed, %4 added.</source>
+        <translation>%1 written: %2 resource lines kept, %3 removed, %4 added.</translation>
+    </message>
+    <message>
+        <source>%1 not written: nothing changed (%2 resource lines kept).</source>
+        <translation>%1 not written: nothing changed (%2 resource lines kept).</translation>
+    </message>
+    <message>
+        <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
+        <translation>The resources have edits not saved into descr_strat.txt. Save them before closing?</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,22 @@
         <source>Open picture</source>
         <translation>Открыть рисунок</translation>
     </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Несохранённые правки</translation>
+    </message>
+    <message>
+        <source>File changed on disk</source>
+        <translation>Файл изменён на диске</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Open campaign folder</source>
+        <translation>Открыть папку кампании</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -419,6 +435,96 @@ descr_strat.txt изменился на диске до --write (сообщен�
     <message>
         <source>Saved a picture of %1 x %2 pixels to %3.</source>
         <translation>Рисунок %1 x %2 точек сохранён в %3.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Open campaign folder...</source>
+        <translation>Открыть папку кампании...</translation>
+    </message>
+    <message>
+        <source>Recent campaigns</source>
+        <translation>Недавние кампании</translation>
+    </message>
+    <message>
+        <source>Open region picture...</source>
+        <translation>Открыть рисунок регионов...</translation>
+    </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Сохранить рисунок...</translation>
+    </message>
+    <message>
+        <source>Save resources</source>
+        <translation>Сохранить ресурсы</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo: %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Есть несохранённые правки</translation>
+    </message>
+    <message>
+        <source>The campaign was not opened: %1</source>
+        <translation>Кампания не открыта: %1</translation>
+    </message>
+    <message>
+        <source>The resources have edits not saved into descr_strat.txt. Save them before opening another campaign?</source>
+        <translation>Правки ресурсов не сохранены в descr_strat.txt. Сохранить их перед открытием другой кампании?</translation>
+    </message>
+    <message>
+        <source>Opened the campaign %1.</source>
+        <translation>Открыта кампания %1.</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was read.
+Overwrite it with the edited resources? The version on disk is kept as %2.bak.</source>
+        <translation>%1 изменён на диске после чтения.
+Перезаписать его изменёнными ресурсами? Версия с диска сохранится как %2.bak.</translation>
+    </message>
+    <message>
+        <source>The resources were not saved: %1 changed on disk.</source>
+        <translation>Ресурсы не сохранены: %1 изменён на диске.</translation>
+    </message>
+    <message>
+        <source>The resources were not saved. %1</source>
+        <translation>Ресурсы не сохранены. %1</translation>
+    </message>
+    <message>
+        <source>%1 written: %2 resource lines kept, %3 removed, %4 added.</source>
+        <translation>%1 записан: строк ресурсов оставлено %2, удалено %3, добавлено %4.</translation>
+    </message>
+    <message>
+        <source>%1 not written: nothing changed (%2 resource lines kept).</source>
+        <translation>%1 не записан: ничего не изменилось (строк ресурсов оставлено %2).</translation>
+    </message>
+    <message>
+        <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
+        <translation>Правки ресурсов не сохранены в descr_strat.txt. Сохранить их перед закрытием?</translation>
     </message>
 </context>
 <context>

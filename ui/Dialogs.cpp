@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -31,6 +32,40 @@ void ShowWarningBox(QWidget* parent, const QString& text) {
     return;
   }
   QMessageBox::warning(parent, Tr(QT_TRANSLATE_NOOP("Dialogs", "Warning")), text, QMessageBox::Ok);
+}
+
+TSaveChoice AskSaveEdits(QWidget* parent, const QString& text) {
+  if (g_Recorder) {
+    g_Recorder->Questions.append(text);
+    return g_Recorder->SaveChoices.isEmpty() ? TSaveChoice::Cancel : g_Recorder->SaveChoices.takeFirst();
+  }
+  const auto answer =
+      QMessageBox::question(parent, Tr(QT_TRANSLATE_NOOP("Dialogs", "Unsaved edits")), text,
+                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  return answer == QMessageBox::Save ? TSaveChoice::Save
+         : answer == QMessageBox::Discard ? TSaveChoice::Discard
+                                          : TSaveChoice::Cancel;
+}
+
+bool AskOverwrite(QWidget* parent, const QString& text) {
+  if (g_Recorder) {
+    g_Recorder->Questions.append(text);
+    return !g_Recorder->Overwrites.isEmpty() && g_Recorder->Overwrites.takeFirst();
+  }
+  // Cancel is the default: overwriting loses nothing only thanks to the .bak.
+  QMessageBox box(QMessageBox::Warning, Tr(QT_TRANSLATE_NOOP("Dialogs", "File changed on disk")), text,
+                  QMessageBox::Cancel, parent);
+  QAbstractButton* overwrite = box.addButton(Tr(QT_TRANSLATE_NOOP("Dialogs", "Overwrite")), QMessageBox::AcceptRole);
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.exec();
+  return box.clickedButton() == overwrite;
+}
+
+QString AskCampaignFolder(QWidget* parent, const QString& folder) {
+  if (g_Recorder) {
+    return g_Recorder->CampaignFolders.isEmpty() ? QString() : g_Recorder->CampaignFolders.takeFirst();
+  }
+  return QFileDialog::getExistingDirectory(parent, Tr(QT_TRANSLATE_NOOP("Dialogs", "Open campaign folder")), folder);
 }
 
 QStringList PictureFilters() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 class QWidget;
@@ -12,12 +13,19 @@ class QWidget;
 
 enum class TPictureDialog { Open, Save };
 
+// What to do with edits not yet saved before they would be lost.
+enum class TSaveChoice { Save, Discard, Cancel };
+
 struct TDialogRecorder {
   QStringList Errors;     // texts of the error boxes, in order
   QStringList Warnings;   // texts of the warning boxes
   QStringList FileNames;  // answers of the picture dialogs, taken from the front; empty = cancelled
   int PictureDialogs = 0; // how many picture dialogs were asked for
   QStringList Folders;    // the folder each picture dialog would have started in
+  QStringList Questions;  // texts of the question boxes, in order
+  QList<TSaveChoice> SaveChoices; // answers to "save the edits?", from the front; none left = Cancel
+  QList<bool> Overwrites; // answers to "overwrite the changed file?", from the front; none left = no
+  QStringList CampaignFolders; // answers of the folder dialog, from the front; empty = cancelled
 };
 
 // nullptr shows the real boxes and dialogs again.
@@ -31,6 +39,15 @@ void ShowWarningBox(QWidget* parent, const QString& text);
 // The file chosen in the open-picture or save-picture dialog, which starts in
 // `folder` (the campaign's); empty when the user cancels.
 QString AskPictureFile(QWidget* parent, TPictureDialog kind, const QString& folder);
+
+// Asks whether to save the edits not yet saved (`text` says what would lose
+// them): Save, Discard or Cancel.
+TSaveChoice AskSaveEdits(QWidget* parent, const QString& text);
+// Asks whether to overwrite a file that changed on disk; true: overwrite.
+bool AskOverwrite(QWidget* parent, const QString& text);
+// The campaign folder chosen in a folder dialog starting in `folder`; empty
+// when the user cancels.
+QString AskCampaignFolder(QWidget* parent, const QString& folder);
 
 // The filters both picture dialogs offer, TARGA the eighth.
 QStringList PictureFilters();

@@ -6,7 +6,9 @@
 #include "catalogue/Language.h"
 #include "catalogue/Text.h"
 #include "model/CampaignFolder.h"
+#include "model/EditCommand.h"
 #include "model/Map.h"
+#include "model/MapDocument.h"
 #include "model/MapRenderer.h"
 #include "model/Picture.h"
 #include "ui/ClickLabel.h"
@@ -21,8 +23,10 @@
 #include "ui/WindowFont.h"
 #include "ui/Zoom.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +34,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -47,6 +53,8 @@ constexpr int kPaletteWidth = 185;
 constexpr int kRegionListWidth = 201;
 constexpr int kRandomPanelHeight = 99;
 constexpr int kPaletteRow = 20;
+// The File menu lists this many campaigns opened last.
+constexpr qsizetype kRecentCount = 8;
 
 struct TBaseInstrument {
   const char* Label; // translated in the context TForm1
@@ -120,12 +128,23 @@ QString ShownFolder(const QString& dir) {
   return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(dir).absoluteFilePath()));
 }
 
+// The usual keys and the other platforms' usual keys: Ctrl+Y and
+// Ctrl+Shift+Z both redo wherever the user comes from.
+QList<QKeySequence> RedoKeys() {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+  for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+    if (!keys.contains(key))
+      keys.append(key);
+  return keys;
+}
+
 } // namespace
 
 TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
     : QWidget(parent, Qt::Window), f_Form2(n_Form2), f_CampaignDir(n_CampaignDir),
       f_CampaignName(ShownFolder(n_CampaignDir.isEmpty() ? Engine->Folder() : n_CampaignDir)) {
   setObjectName(QStringLiteral("Form1"));
+  f_FirstEngine = Engine;
   setFont(WindowFont());
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -158,6 +177,10 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   // Room at the bottom for what takes time (saving a large picture).
   StatusBar = Named(new QStatusBar(this), u"StatusBar");
   StatusBar->setSizeGripEnabled(false);
+  // The caption is the hover line: the unsaved-edits mark stands here.
+  lbl_Modified = Label(StatusBar, u"lbl_Modified");
+  StatusBar->addPermanentWidget(lbl_Modified);
+  CreateMenus();
 
   auto* upper = new QHBoxLayout;
   upper->setContentsMargins(0, 0, 0, 0);
@@ -167,6 +190,7 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   auto* whole = new QVBoxLayout(this);
   whole->setContentsMargins(0, 0, 0, 0);
   whole->setSpacing(0);
+  whole->setMenuBar(MainMenu);
   whole->addLayout(upper, 1);
   whole->addWidget(Panel2);
   whole->addWidget(StatusBar);
@@ -182,15 +206,25 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
 
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
-  // The map refers to the list, the memo and the picture; it goes first.
-  f_ActiveMap.reset();
+  // The map refers to the list, the memo and the picture; it goes first,
+  // then the catalogue whose names it holds.
+  f_Document.reset();
+  if (f_OwnEngine && Engine == f_OwnEngine.get())
+    Engine = f_FirstEngine;
 }
+
+TMap* TForm1::ActiveMap() const { return f_Document ? &f_Document->Map() : nullptr; }
+
+std::unique_ptr<TEngine> TForm1::TakeEngine() { return std::move(f_OwnEngine); }
 
 QWidget* TForm1::CreateMapPage() {
   auto* page = Named(new QWidget, u"TabSheet1");
   scbx_Image = Named(new QScrollArea(page), u"scbx_Image");
   scbx_Image->setWidgetResizable(false);
   Pic = Named(new TMapPicture, u"Pic");
+  // A click on the map takes the keyboard from the number boxes, whose own
+  // Ctrl+Z would otherwise hide the map's undo.
+  Pic->setFocusPolicy(Qt::ClickFocus);
   scbx_Image->setWidget(Pic);
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -442,9 +476,10 @@ void TForm1::RetranslateUi() {
     const QSignalBlocker quiet(cmb_Language);
     cmb_Language->setCurrentIndex(language);
   }
+  RetranslateMenus();
   SetPaletteTexts();
-  if (f_ActiveMap)
-    f_ActiveMap->RetranslateRegionItems();
+  if (f_Document)
+    f_Document->Map().RetranslateRegionItems();
 }
 
 void TForm1::CreateMap(uint8_t scale) {
@@ -452,18 +487,42 @@ void TForm1::CreateMap(uint8_t scale) {
     const TCampaignFiles files =
         f_CampaignDir.isEmpty() ? TCampaignFiles::InFolder(Engine->Folder()) : FindCampaign(f_CampaignDir).Files;
     f_CampaignFolder = QFileInfo(files.MapRegions).absolutePath();
-    f_ActiveMap = std::make_unique<TMap>(files.MapRegions, Pic, lbx_Regions, memo_Regions, scale,
-                                         chb_Border->isChecked(), chb_ResBorder->isChecked(), Engine->ColorBorder(),
-                                         Engine->ColorResBorder(), Engine->ColorMultiResBorder(), Engine->ColorCur(),
-                                         Engine->ColorSel(), files, &f_Warnings);
-    Pic->SetMap(f_ActiveMap.get());
+    auto map = std::make_unique<TMap>(files.MapRegions, Pic, lbx_Regions, memo_Regions, scale,
+                                      chb_Border->isChecked(), chb_ResBorder->isChecked(), Engine->ColorBorder(),
+                                      Engine->ColorResBorder(), Engine->ColorMultiResBorder(), Engine->ColorCur(),
+                                      Engine->ColorSel(), files, &f_Warnings);
+    f_Document = std::make_unique<TMapDocument>(std::move(map));
+    Pic->SetMap(&f_Document->Map());
   } catch (const TFileError& error) {
     // The half-read map is gone: so are the list items that referred to it.
     lbx_Regions->Clear();
     memo_Regions->clear();
     Pic->SetPictureSize(0, 0);
-    ShowErrorBox(this, tr("The map was not loaded: %1").arg(error.Message()));
+    const QString text = tr("The map was not loaded: %1").arg(error.Message());
+    ShowErrorBox(this, text);
+    // Said again below, where it stays: the File menu can open another campaign.
+    ShowStatus(text);
   }
+  if (f_Document) {
+    connect(f_Document.get(), &TMapDocument::ModifiedChanged, this, &TForm1::UpdateModified);
+    QUndoStack* stack = &f_Document->UndoStack();
+    for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+      connect(stack, signal, this, &TForm1::UpdateUndoTexts);
+    connect(stack, &QUndoStack::indexChanged, this, &TForm1::UpdateUndoTexts);
+    AddRecentCampaign(f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir);
+  }
+  for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources})
+    action->setEnabled(f_Document != nullptr);
+  UpdateUndoTexts();
+  UpdateModified();
+}
+
+void TForm1::ReleaseDocument() {
+  Pic->SetMap(nullptr);
+  f_Document.reset();
+  lbx_Regions->Clear();
+  memo_Regions->clear();
+  Pic->SetPictureSize(0, 0);
 }
 
 void TForm1::SetBorderControlsEnabled(bool enabled) {
@@ -515,26 +574,33 @@ void TForm1::ResClick(QObject* Sender) {
 // ---- The mouse over the map ----
 
 void TForm1::PicMouseMove(int X, int Y) {
-  if (!f_ActiveMap)
+  if (!f_Document)
     return;
-  setWindowTitle(f_ActiveMap->MouseMoveString(X, Y));
-  f_ActiveMap->SetCurByXXYY(X, Y);
+  setWindowTitle(f_Document->Map().MouseMoveString(X, Y));
+  f_Document->Map().SetCurByXXYY(X, Y);
 }
 
+// Every change goes through the document, so that it becomes a step of the
+// history; selecting is no edit.
 void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
-  if (!f_ActiveMap)
+  if (!f_Document)
     return;
+  TMap& map = f_Document->Map();
+  const QPoint cell = map.CellByXXYY(X, Y);
+  const auto x = int16_t(cell.x());
+  const auto y = int16_t(cell.y());
   if (f_Instrument >= f_BaseInstrumentCount) {
-    if (Button == Qt::LeftButton)
-      f_ActiveMap->AddResVisibleByXXYY(X, Y, int16_t(f_Instrument - f_BaseInstrumentCount));
+    const auto id = int16_t(f_Instrument - f_BaseInstrumentCount);
+    if (Button == Qt::LeftButton && id <= Engine->ResNameHigh())
+      f_Document->PlaceRes(x, y, Engine->GetResName(id));
     else if (Button == Qt::RightButton)
-      f_ActiveMap->EraseByXXYY(X, Y);
+      f_Document->EraseCell(x, y);
     return;
   }
   if (Button == Qt::LeftButton)
-    f_ActiveMap->SetSelByXXYY(X, Y);
+    map.SetSelByXXYY(X, Y);
   else if (Button == Qt::RightButton || Button == Qt::MiddleButton)
-    f_ActiveMap->EraseByXXYY(X, Y);
+    f_Document->EraseCell(x, y);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -576,48 +642,50 @@ void TForm1::OptionsChange(QObject* Sender) {
   if (Sender == edt_Scale) {
     const double s = ReadRoundedNumber(edt_Scale->text());
     SetBorderControlsEnabled(s > 2);
-    if (f_ActiveMap)
-      f_ActiveMap->SetScale(int16_t(ClampRound32(s, 1, 255)));
+    if (f_Document)
+      f_Document->Map().SetScale(int16_t(ClampRound32(s, 1, 255)));
     return;
   }
-  if (!f_ActiveMap)
+  if (!f_Document)
     return;
+  TMap* map = &f_Document->Map();
   if (Sender == chb_Border)
-    f_ActiveMap->SetIsBorder(chb_Border->isChecked());
+    map->SetIsBorder(chb_Border->isChecked());
   else if (Sender == chb_ResBorder)
-    f_ActiveMap->SetIsResBorder(chb_ResBorder->isChecked());
+    map->SetIsResBorder(chb_ResBorder->isChecked());
   else if (Sender == clbx_Border)
-    f_ActiveMap->SetColorBorder(clbx_Border->Selected());
+    map->SetColorBorder(clbx_Border->Selected());
   else if (Sender == clbx_ResBorderColor)
-    f_ActiveMap->SetColorResBorder(clbx_ResBorderColor->Selected());
+    map->SetColorResBorder(clbx_ResBorderColor->Selected());
   else if (Sender == clbx_CurColor)
-    f_ActiveMap->SetColorCur(clbx_CurColor->Selected());
+    map->SetColorCur(clbx_CurColor->Selected());
   else if (Sender == clbx_SelColor)
-    f_ActiveMap->SetColorSel(clbx_SelColor->Selected());
+    map->SetColorSel(clbx_SelColor->Selected());
 }
 
 // ---- The commands ----
 
 void TForm1::btn_OpenClick() {
-  if (!f_ActiveMap)
+  if (!f_Document)
     return;
   const QString file = AskPictureFile(this, TPictureDialog::Open, f_CampaignFolder);
   if (file.isEmpty())
     return;
   try {
-    f_ActiveMap->LoadMapRegionsFromFile(file, true);
+    f_Document->LoadMapRegionsFromFile(file);
   } catch (const TFileError& error) {
     ShowErrorBox(this, error.Message());
   }
 }
 
 void TForm1::btn_SaveClick() {
-  if (!f_ActiveMap)
+  if (!f_Document)
     return;
+  const TMap* map = &f_Document->Map();
   TPictureSize size;
   try {
     // A picture that cannot be held is refused before a file is asked for.
-    size = WholePictureSize(*f_ActiveMap);
+    size = WholePictureSize(*map);
   } catch (const TFileError& error) {
     ShowErrorBox(this, error.Message());
     return;
@@ -633,7 +701,7 @@ void TForm1::btn_SaveClick() {
                  .arg(QDir::toNativeSeparators(file)));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    SavePicture(RenderWholeMap(*f_ActiveMap), file);
+    SavePicture(RenderWholeMap(*map), file);
     QApplication::restoreOverrideCursor();
     ShowStatus(tr("Saved a picture of %1 x %2 pixels to %3.")
                    .arg(size.Width)
@@ -647,24 +715,263 @@ void TForm1::btn_SaveClick() {
 }
 
 void TForm1::BitBtn1Click() {
-  if (!f_ActiveMap || !f_Form2)
+  if (!f_Document || !f_Form2)
     return;
-  f_Form2->Memo1()->SetText(f_ActiveMap->DescrRegions());
-  f_Form2->Memo2()->SetText(f_ActiveMap->DescrStrat());
+  const TMap* map = &f_Document->Map();
+  f_Form2->Memo1()->SetText(map->DescrRegions());
+  f_Form2->Memo2()->SetText(map->DescrStrat());
   f_Form2->show();
   f_Form2->raise();
   f_Form2->activateWindow();
 }
 
 void TForm1::btn_AddRandomRessClick() {
-  if (!f_ActiveMap)
+  if (!f_Document)
     return;
   const int16_t n = ClampRound16(ReadLeadingNumber(edt_AddRandomRess->text()), 0, 32767);
   if (n > 0)
-    f_ActiveMap->AddRandomRess(n, chb_AddRandomRessUnique->isChecked(), chb_AddRandomRessExcephSilk->isChecked());
+    f_Document->AddRandomRess(n, chb_AddRandomRessUnique->isChecked(), chb_AddRandomRessExcephSilk->isChecked());
 }
 
 void TForm1::btn_CreateOutsideRessVisibleClick() {
-  if (f_ActiveMap)
-    f_ActiveMap->CreateOutsideRessVisible();
+  if (f_Document)
+    f_Document->CreateOutsideRessVisible();
+}
+
+// ---- The menus ----
+
+void TForm1::CreateMenus() {
+  MainMenu = Named(new QMenuBar(this), u"MainMenu");
+  menu_File = Named(MainMenu->addMenu(QString()), u"menu_File");
+  act_OpenCampaign = menu_File->addAction(QString(), this, &TForm1::OpenCampaignClick);
+  act_OpenCampaign->setShortcut(QKeySequence::Open);
+  menu_Recent = Named(menu_File->addMenu(QString()), u"menu_Recent");
+  menu_File->addSeparator();
+  act_OpenPicture = menu_File->addAction(QString(), this, &TForm1::btn_OpenClick);
+  act_SavePicture = menu_File->addAction(QString(), this, &TForm1::btn_SaveClick);
+  menu_File->addSeparator();
+  act_SaveResources = menu_File->addAction(QString(), this, [this] { SaveResources(); });
+  act_SaveResources->setShortcut(QKeySequence::Save);
+  menu_File->addSeparator();
+  act_Quit = menu_File->addAction(QString(), this, &QWidget::close);
+  act_Quit->setShortcut(QKeySequence::Quit);
+  act_Quit->setMenuRole(QAction::QuitRole);
+
+  menu_Edit = Named(MainMenu->addMenu(QString()), u"menu_Edit");
+  act_Undo = menu_Edit->addAction(QString(), this, [this] { UndoStep(false); });
+  act_Undo->setShortcuts(QKeySequence::Undo);
+  act_Redo = menu_Edit->addAction(QString(), this, [this] { UndoStep(true); });
+  act_Redo->setShortcuts(RedoKeys());
+
+  const std::pair<QAction*, const char16_t*> names[] = {
+      {act_OpenCampaign, u"act_OpenCampaign"}, {act_OpenPicture, u"act_OpenPicture"},
+      {act_SavePicture, u"act_SavePicture"},   {act_SaveResources, u"act_SaveResources"},
+      {act_Quit, u"act_Quit"},                 {act_Undo, u"act_Undo"},
+      {act_Redo, u"act_Redo"}};
+  for (const auto& [action, name] : names)
+    action->setObjectName(QString::fromUtf16(name));
+  for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources})
+    action->setEnabled(false); // until a map is loaded
+  FillRecentMenu();
+}
+
+void TForm1::RetranslateMenus() {
+  menu_File->setTitle(tr("&File"));
+  act_OpenCampaign->setText(tr("Open campaign folder..."));
+  menu_Recent->setTitle(tr("Recent campaigns"));
+  act_OpenPicture->setText(tr("Open region picture..."));
+  act_SavePicture->setText(tr("Save picture..."));
+  act_SaveResources->setText(tr("Save resources"));
+  act_Quit->setText(tr("Quit"));
+  menu_Edit->setTitle(tr("&Edit"));
+  UpdateUndoTexts();
+  UpdateModified();
+}
+
+// The items name the step they would take back or make again.
+void TForm1::UpdateUndoTexts() {
+  const QUndoStack* stack = f_Document ? &f_Document->UndoStack() : nullptr;
+  const bool canUndo = stack && stack->canUndo();
+  const bool canRedo = stack && stack->canRedo();
+  act_Undo->setEnabled(canUndo);
+  act_Undo->setText(canUndo ? tr("Undo: %1").arg(stack->undoText()) : tr("Undo"));
+  act_Redo->setEnabled(canRedo);
+  act_Redo->setText(canRedo ? tr("Redo: %1").arg(stack->redoText()) : tr("Redo"));
+}
+
+void TForm1::UpdateModified() {
+  lbl_Modified->setText(f_Document && f_Document->IsModified() ? tr("Unsaved edits") : QString());
+}
+
+void TForm1::FillRecentMenu() {
+  menu_Recent->clear();
+  const QStringList recent = Engine ? Engine->RecentCampaigns() : QStringList();
+  for (const QString& dir : recent) {
+    QString text = QDir::toNativeSeparators(dir);
+    QAction* action = menu_Recent->addAction(text.replace(u'&', QStringLiteral("&&")));
+    connect(action, &QAction::triggered, this, [this, dir] { OpenCampaign(dir); });
+  }
+  menu_Recent->setEnabled(!recent.isEmpty());
+}
+
+void TForm1::AddRecentCampaign(const QString& dir) {
+  if (!Engine)
+    return;
+  const QString path = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+  QStringList recent = Engine->RecentCampaigns();
+  recent.removeAll(path);
+  recent.prepend(path);
+  while (recent.size() > kRecentCount)
+    recent.removeLast();
+  Engine->SetRecentCampaigns(recent);
+  FillRecentMenu();
+}
+
+// ---- Undo and redo ----
+
+void TForm1::UndoStep(bool redo) {
+  if (!f_Document)
+    return;
+  QUndoStack& stack = f_Document->UndoStack();
+  const int index = redo ? stack.index() : stack.index() - 1;
+  if (index < 0 || index >= stack.count())
+    return;
+  const auto* step = dynamic_cast<const TEditCommand*>(stack.command(index));
+  if (redo)
+    stack.redo();
+  else
+    stack.undo();
+  if (step)
+    ShowCell(step->Cell());
+}
+
+// Selects the cell and scrolls the map to it when it is out of view.
+void TForm1::ShowCell(QPoint cell) {
+  TMap& map = f_Document->Map();
+  if (cell.x() < 0 || cell.y() < 0 || cell.x() >= map.Width() || cell.y() >= map.Height())
+    return;
+  map.SetSel(cell);
+  const int s = map.Scale();
+  const int half = s / 2;
+  scbx_Image->ensureVisible(cell.x() * s + half, (map.Height() - 1 - cell.y()) * s + half, half + s, half + s);
+}
+
+// ---- Campaigns and the strategy file ----
+
+void TForm1::OpenCampaignClick() {
+  const QString start = f_CampaignFolder.isEmpty() ? Engine->Folder() : f_CampaignFolder;
+  const QString dir = AskCampaignFolder(this, start);
+  if (!dir.isEmpty())
+    OpenCampaign(dir);
+}
+
+bool TForm1::OpenCampaign(const QString& dir) {
+  TCampaignLocation location;
+  try {
+    location = FindCampaign(dir);
+  } catch (const TFileError& error) {
+    const QString text = tr("The campaign was not opened: %1").arg(error.Message());
+    ShowErrorBox(this, text);
+    ShowStatus(text);
+    return false;
+  }
+  if (!MayDiscardEdits(tr("The resources have edits not saved into descr_strat.txt. Save them before opening "
+                          "another campaign?")))
+    return false;
+
+  // A fresh catalogue, as at start-up: resources.txt and the campaign's own
+  // types. The settings go through Options.ini, so that the language and the
+  // recent campaigns chosen so far carry over.
+  const QString language = Engine->Language();
+  try {
+    Engine->Shutdown();
+  } catch (const TFileError& error) {
+    ShowErrorBox(this, error.Message());
+  }
+  std::unique_ptr<TEngine> engine;
+  try {
+    engine = std::make_unique<TEngine>(Engine->Folder(), location.ModResources);
+  } catch (const TFileError& error) {
+    ShowErrorBox(this, tr("The campaign was not opened: %1").arg(error.Message()));
+    return false;
+  }
+  engine->SetLanguage(language);
+  engine->SetRecentCampaigns(Engine->RecentCampaigns());
+  // The old map holds the old catalogue's names: it goes first.
+  ReleaseDocument();
+  Engine = engine.get();
+  f_OwnEngine = std::move(engine);
+
+  f_CampaignDir = dir;
+  f_CampaignName = ShownFolder(dir);
+  setWindowTitle(QStringLiteral("Form1 — ") + f_CampaignName);
+  if (f_Form2) {
+    f_Form2->SetCampaign(f_CampaignName);
+    f_Form2->Memo1()->SetText(QString());
+    f_Form2->Memo2()->SetText(QString());
+  }
+  CreatePalette();
+  f_Instrument = 0;
+  SetInstrument(0);
+  const double s = ReadRoundedNumber(edt_Scale->text());
+  CreateMap(uint8_t(ClampRound32(s, 0, 255)));
+  if (f_Document)
+    ShowStatus(tr("Opened the campaign %1.").arg(f_CampaignName));
+  return f_Document != nullptr;
+}
+
+bool TForm1::SaveResources() {
+  if (!f_Document)
+    return false;
+  const TStratScript* script = f_Document->StratScript();
+  const QString file = script ? QDir::toNativeSeparators(script->FileName()) : QString();
+  TMapDocument::TWritten written;
+  try {
+    try {
+      written = f_Document->WriteStrat(false);
+    } catch (const TFileChangedError&) {
+      if (!AskOverwrite(this, tr("%1 changed on disk since it was read.\nOverwrite it with the edited resources? "
+                                 "The version on disk is kept as %2.bak.")
+                                  .arg(file, QFileInfo(file).fileName()))) {
+        ShowStatus(tr("The resources were not saved: %1 changed on disk.").arg(file));
+        return false;
+      }
+      written = f_Document->WriteStrat(true);
+    }
+  } catch (const TFileError& error) {
+    // The edits stay, unsaved.
+    ShowErrorBox(this, tr("The resources were not saved. %1").arg(error.Message()));
+    return false;
+  }
+  if (written.Written)
+    ShowStatus(tr("%1 written: %2 resource lines kept, %3 removed, %4 added.")
+                   .arg(file)
+                   .arg(written.Kept)
+                   .arg(written.Removed)
+                   .arg(written.Added));
+  else
+    ShowStatus(tr("%1 not written: nothing changed (%2 resource lines kept).").arg(file).arg(written.Kept));
+  return true;
+}
+
+bool TForm1::MayDiscardEdits(const QString& why) {
+  if (!f_Document || !f_Document->IsModified())
+    return true;
+  switch (AskSaveEdits(this, why)) {
+  case TSaveChoice::Save:
+    return SaveResources();
+  case TSaveChoice::Discard:
+    return true;
+  case TSaveChoice::Cancel:
+    break;
+  }
+  return false;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!MayDiscardEdits(tr("The resources have edits not saved into descr_strat.txt. Save them before closing?"))) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
 }

@@ -7,10 +7,13 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
@@ -19,7 +22,9 @@ class QTabWidget;
 class TClickLabel;
 class TColorBox;
 class TForm2;
+class TEngine;
 class TMap;
+class TMapDocument;
 class TMapPicture;
 class TPaletteIcon;
 class TRegionListBox;
@@ -29,8 +34,9 @@ class TUpDown;
 // The main window: the map picture and the region list on two pages, the
 // instrument palette on the right, the option controls and commands below.
 // Its showing builds the palette and loads the campaign; from then on every
-// command goes to that one map. When the map cannot be made, the window stays
-// open without one and the commands do nothing.
+// command goes to that map's document, until another campaign is opened from
+// the File menu. When the map cannot be made, the window stays open without
+// one: the map commands do nothing, the File menu can open another campaign.
 class TForm1 : public QWidget {
   Q_OBJECT
 public:
@@ -40,7 +46,10 @@ public:
   explicit TForm1(TForm2* n_Form2, const QString& n_CampaignDir = QString(), QWidget* parent = nullptr);
   ~TForm1() override;
 
-  TMap* ActiveMap() const { return f_ActiveMap.get(); }
+  TMap* ActiveMap() const;
+  // The open campaign's map with its history and its unsaved-edits state;
+  // nullptr when no map could be made.
+  TMapDocument* Document() const { return f_Document.get(); }
   // The folder of the loaded campaign, as the captions show it.
   const QString& CampaignName() const { return f_CampaignName; }
 
@@ -61,13 +70,40 @@ public:
   // A line at the bottom of the window, for what takes time.
   void ShowStatus(const QString& text);
 
+  // Opens the campaign of `dir` (as `caravan DIR` takes it) with a fresh
+  // catalogue and palette, after asking about unsaved edits. False when the
+  // user cancelled or the folder holds no campaign (the old one stays then).
+  bool OpenCampaign(const QString& dir);
+  // Writes the edits into the campaign's descr_strat.txt, asking before
+  // overwriting a file changed on disk. True when the file holds the edits
+  // afterwards (untouched when nothing had changed); false after an error or
+  // when the user kept the changed file.
+  bool SaveResources();
+  // Whether the edits not yet saved may go, after asking the user (who may
+  // save them first); `why` says what would lose them.
+  bool MayDiscardEdits(const QString& why);
+  // The catalogue the window made for a campaign opened from the menu, which
+  // the global Engine points at; nullptr when there is none.
+  std::unique_ptr<TEngine> TakeEngine();
+
 protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void CreateBottomPanel();
+  void CreateMenus();
+  void RetranslateMenus();
+  void UpdateUndoTexts();
+  void UpdateModified();
+  void FillRecentMenu();
+  void AddRecentCampaign(const QString& dir);
+  void UndoStep(bool redo);
+  void ShowCell(QPoint cell);
+  void ReleaseDocument();
+  void OpenCampaignClick();
   QWidget* CreateMapPage();
   QWidget* CreateRegionPage();
   void CreatePalette();
@@ -94,7 +130,9 @@ private:
   QString f_CampaignDir;
   QString f_CampaignName;
   QString f_CampaignFolder; // where the picture dialogs start
-  std::unique_ptr<TMap> f_ActiveMap;
+  std::unique_ptr<TEngine> f_OwnEngine; // made for a campaign opened from the menu
+  TEngine* f_FirstEngine = nullptr;     // the one that was current when the window was made
+  std::unique_ptr<TMapDocument> f_Document;
   TWarningBoxes f_Warnings{this};
   bool f_Shown = false;
   ulong f_LastWheelTimestamp = 0; // of the last wheel event from the system
@@ -145,4 +183,16 @@ private:
   QCheckBox* chb_AddRandomRessExcephSilk;
   QPushButton* btn_CreateOutsideRessVisible;
   QStatusBar* StatusBar;
+  QLabel* lbl_Modified;
+  QMenuBar* MainMenu;
+  QMenu* menu_File;
+  QMenu* menu_Recent;
+  QMenu* menu_Edit;
+  QAction* act_OpenCampaign;
+  QAction* act_OpenPicture;
+  QAction* act_SavePicture;
+  QAction* act_SaveResources;
+  QAction* act_Quit;
+  QAction* act_Undo;
+  QAction* act_Redo;
 };

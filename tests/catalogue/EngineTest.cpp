@@ -371,3 +371,28 @@ TEST(EngineShutdown, UnwritableOptionsFailsNamingIt) {
 }
 
 } // namespace
+
+// The recent campaigns: read as a list, written back joined, and absent from
+// a file that never had them.
+TEST(EngineSettings, RecentCampaignsAreKeptInTheInterfaceSection) {
+  const ProgramFolderFixture program;
+  program.PutResources();
+  program.Put(u"Options.ini"_s, "[Interface]\r\nScale=6\r\n");
+  {
+    auto engine = program.Start();
+    EXPECT_TRUE(engine->RecentCampaigns().isEmpty());
+    engine->Shutdown();
+    EXPECT_FALSE(program.Options().contains("RecentCampaigns"));
+    engine->SetRecentCampaigns({u"/games/Мод/data"_s, u"C:\\Games\\rome"_s});
+    engine->Shutdown();
+  }
+  EXPECT_EQ(TIniFile(program.Path(u"Options.ini"_s)).ReadString(u"Interface"_s, u"RecentCampaigns"_s, QString()),
+            u"/games/Мод/data|C:\\Games\\rome"_s);
+  auto engine = program.Start();
+  EXPECT_EQ(engine->RecentCampaigns(), (QStringList{u"/games/Мод/data"_s, u"C:\\Games\\rome"_s}));
+  // Emptied: the key stays, empty, since the file had it.
+  engine->SetRecentCampaigns({});
+  engine->Shutdown();
+  EXPECT_TRUE(program.Options().contains("RecentCampaigns="));
+  EXPECT_TRUE(program.Start()->RecentCampaigns().isEmpty());
+}

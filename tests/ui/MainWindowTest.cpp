@@ -4,6 +4,7 @@
 #include "catalogue/Engine.h"
 #include "catalogue/Language.h"
 #include "model/Map.h"
+#include "model/MapDocument.h"
 #include "model/MapRenderer.h"
 #include "model/Picture.h"
 #include "ui/ClickLabel.h"
@@ -17,11 +18,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QAction>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QWheelEvent>
@@ -29,6 +34,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -87,6 +94,17 @@ private slots:
   void colourBoxesTakeTheWheelOnlyWithFocus();
   void pictureDialogsStartInTheCampaignFolder();
   void savingTellsThePictureSize();
+  void undoAndRedoByKeys();
+  void undoItemNamesTheStep();
+  void saveWritesTheStrategyFile();
+  void saveAsksWhenTheFileChangedOnDisk();
+  void saveErrorKeepsTheEdits();
+  void closingWithUnsavedEditsAsks_data();
+  void closingWithUnsavedEditsAsks();
+  void openCampaignFromTheMenu();
+  void menusAndKeys();
+  void undoScrollsToTheStep();
+  void anotherCampaignAfterAFailedLoad();
 };
 
 // The window's texts are asserted as a Russian user sees them, the default.
@@ -508,6 +526,11 @@ void TMainWindowTest::startWithoutCampaign() {
   QCOMPARE(h.Child<QLineEdit>("edt_Scale")->text(), QStringLiteral("7"));
   QCOMPARE(h.Form1->windowTitle(), title);
   QCOMPARE(h.Dialogs.Errors.size(), 1);
+  // The failure stays in the status bar; only the File menu's campaign items work.
+  QVERIFY(h.Child<QStatusBar>("StatusBar")->currentMessage().contains(named));
+  QVERIFY(h.Child<QAction>("act_OpenCampaign")->isEnabled());
+  for (const char* action : {"act_OpenPicture", "act_SavePicture", "act_SaveResources", "act_Undo", "act_Redo"})
+    QVERIFY2(!h.Child<QAction>(action)->isEnabled(), action);
 }
 
 void TMainWindowTest::strategyWarningsAreBoxes() {
@@ -725,6 +748,304 @@ void TMainWindowTest::savingTellsThePictureSize() {
   Click(h.Child<QPushButton>("btn_Save"));
   QCOMPARE(status->currentMessage(), u"Saved a picture of 48 x 36 pixels to %1."_s.arg(QDir::toNativeSeparators(file)));
   QVERIFY(SetInterfaceLanguage(DefaultLanguage()));
+}
+
+// ---- Undo, redo, saving the resources, campaigns ----
+
+namespace {
+
+// Shortcuts reach only the active window.
+void Activate(const TWindowHarness& h) {
+  h.Form1->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(h.Form1.get()));
+}
+
+void Key(const TWindowHarness& h, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+  QTest::keyClick(h.Form1.get(), key, modifiers);
+}
+
+QString ModifiedMark(const TWindowHarness& h) { return h.Child<QLabel>("lbl_Modified")->text(); }
+
+const QByteArray kStratAsWritten = "; start of resources\r\nresource\twine,\t2,\t1\r\n";
+
+} // namespace
+
+void TMainWindowTest::undoAndRedoByKeys() {
+  TWindowHarness h;
+  Activate(h);
+  TMapDocument& document = *h.Form1->Document();
+  QVERIFY(!document.IsModified());
+  QCOMPARE(ModifiedMark(h), QString());
+  h.Form1->SetInstrument(7); // iron
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+  QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
+  QVERIFY(document.IsModified());
+  QCOMPARE(ModifiedMark(h), u"Есть несохранённые правки"_s);
+  h.Form1->SetInstrument(0); // the undone step is selected, not the clicked cell
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(0, 0));
+
+  Key(h, Qt::Key_Z);
+  QVERIFY(h.CellRess(5, 3).isEmpty());
+  QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(5, 3));
+  QVERIFY(!document.IsModified());
+  QCOMPARE(ModifiedMark(h), QString());
+  Key(h, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
+  QVERIFY(document.IsModified());
+  // Both usual redo keys work.
+  Key(h, Qt::Key_Z);
+  Key(h, Qt::Key_Y);
+  QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
+
+  // An erasure by right click is a step too; a click that changes nothing is none.
+  Click(h.Pic(), Qt::RightButton, h.CellPoint(2, 1));
+  QVERIFY(h.CellRess(2, 1).isEmpty());
+  const int steps = document.UndoStack().count();
+  Click(h.Pic(), Qt::RightButton, h.CellPoint(2, 1));
+  QCOMPARE(document.UndoStack().count(), steps);
+  Key(h, Qt::Key_Z);
+  QCOMPARE(h.CellRess(2, 1), QStringList{u"wine"_s});
+  Key(h, Qt::Key_Z);
+  QVERIFY(h.CellRess(5, 3).isEmpty());
+  QVERIFY(!document.IsModified());
+  QVERIFY(!h.Child<QAction>("act_Undo")->isEnabled());
+}
+
+void TMainWindowTest::undoItemNamesTheStep() {
+  TWindowHarness h;
+  auto* undo = h.Child<QAction>("act_Undo");
+  auto* redo = h.Child<QAction>("act_Redo");
+  QCOMPARE(undo->text(), u"Отменить"_s);
+  QCOMPARE(redo->text(), u"Повторить"_s);
+  h.Child<TRegionListBox>("lbx_Regions")->item(0)->setSelected(true);
+  Click(h.Child<QPushButton>("btn_AddRandomRess"));
+  QCOMPARE(undo->text(), u"Отменить: Добавить"_s);
+  undo->trigger();
+  QCOMPARE(undo->text(), u"Отменить"_s);
+  QCOMPARE(redo->text(), u"Повторить: Добавить"_s);
+  {
+    const TLanguageScope english(u"en"_s);
+    DeliverLanguageChange();
+    // The step keeps the name it was given when it was made.
+    QCOMPARE(redo->text(), u"Redo: Добавить"_s);
+    QCOMPARE(h.Form1->findChild<QMenu*>(u"menu_Edit"_s)->title(), u"&Edit"_s);
+  }
+  DeliverLanguageChange();
+  QCOMPARE(h.Form1->findChild<QMenu*>(u"menu_Edit"_s)->title(), u"&Правка"_s);
+}
+
+void TMainWindowTest::saveWritesTheStrategyFile() {
+  TWindowHarness h;
+  Activate(h);
+  const QString strat = h.Scope->Path(u"descr_strat.txt"_s);
+  QCOMPARE(ReadFile(strat), kStratAsWritten);
+  TMapDocument& document = *h.Form1->Document();
+  h.Form1->SetInstrument(7);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+  QCOMPARE(ReadFile(strat), kStratAsWritten); // nothing is written unasked
+  Key(h, Qt::Key_S);
+  QCOMPARE(ReadFile(strat), kStratAsWritten + "resource\tiron,\t5,\t3\r\n");
+  QCOMPARE(ReadFile(strat + u".bak"_s), kStratAsWritten);
+  QVERIFY(!document.IsModified());
+  QCOMPARE(ModifiedMark(h), QString());
+  QCOMPARE(h.Child<QStatusBar>("StatusBar")->currentMessage(),
+           u"%1 записан: строк ресурсов оставлено 1, удалено 0, добавлено 1."_s.arg(QDir::toNativeSeparators(strat)));
+
+  // Undoing to before the save leaves unsaved edits; redoing back to it none.
+  Key(h, Qt::Key_Z);
+  QVERIFY(document.IsModified());
+  QCOMPARE(ModifiedMark(h), u"Есть несохранённые правки"_s);
+  Key(h, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QVERIFY(!document.IsModified());
+  QCOMPARE(ModifiedMark(h), QString());
+  // Saving with nothing changed touches nothing.
+  const QDateTime written = QFileInfo(strat).lastModified();
+  Key(h, Qt::Key_S);
+  QCOMPARE(QFileInfo(strat).lastModified(), written);
+  QVERIFY(h.Child<QStatusBar>("StatusBar")->currentMessage().contains(u"не записан"_s));
+  // Erasing the wine removes its line alone.
+  Click(h.Pic(), Qt::RightButton, h.CellPoint(2, 1));
+  QVERIFY(h.Form1->SaveResources());
+  QCOMPARE(ReadFile(strat), QByteArray("; start of resources\r\nresource\tiron,\t5,\t3\r\n"));
+  QVERIFY(h.Dialogs.Errors.isEmpty());
+  QVERIFY(h.Dialogs.Questions.isEmpty());
+}
+
+void TMainWindowTest::saveAsksWhenTheFileChangedOnDisk() {
+  TWindowHarness h;
+  const QString strat = h.Scope->Path(u"descr_strat.txt"_s);
+  h.Form1->SetInstrument(7);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+  const QByteArray other = "; edited elsewhere\r\nresource\twine,\t2,\t1\r\n";
+  WriteFile(strat, other);
+  QVERIFY(!h.Form1->SaveResources()); // cancelled
+  QCOMPARE(h.Dialogs.Questions.size(), 1);
+  QVERIFY(h.Dialogs.Questions[0].contains(QDir::toNativeSeparators(strat)));
+  QCOMPARE(ReadFile(strat), other);
+  QVERIFY(h.Form1->Document()->IsModified());
+  h.Dialogs.Overwrites = {true};
+  QVERIFY(h.Form1->SaveResources());
+  QCOMPARE(ReadFile(strat), kStratAsWritten + "resource\tiron,\t5,\t3\r\n");
+  QCOMPARE(ReadFile(strat + u".bak"_s), other); // the version found on disk is kept
+  QVERIFY(!h.Form1->Document()->IsModified());
+}
+
+void TMainWindowTest::saveErrorKeepsTheEdits() {
+  TWindowHarness h;
+  const QString strat = h.Scope->Path(u"descr_strat.txt"_s);
+  h.Form1->SetInstrument(7);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+  // A folder where the file was: even root cannot read or replace it.
+  QVERIFY(QFile::remove(strat));
+  QVERIFY(QDir().mkdir(strat));
+  h.Dialogs.Overwrites = {true};
+  QVERIFY(!h.Form1->SaveResources());
+  QCOMPARE(h.Dialogs.Errors.size(), 1);
+  QVERIFY2(h.Dialogs.Errors[0].contains(strat), qPrintable(h.Dialogs.Errors[0]));
+  QVERIFY(QFileInfo(strat).isDir());
+  QVERIFY(h.Form1->Document()->IsModified());
+  QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
+  QCOMPARE(ModifiedMark(h), u"Есть несохранённые правки"_s);
+}
+
+void TMainWindowTest::closingWithUnsavedEditsAsks_data() {
+  QTest::addColumn<bool>("edited");
+  QTest::addColumn<int>("choice"); // a TSaveChoice
+  QTest::addColumn<bool>("closes");
+  QTest::addColumn<bool>("written");
+  QTest::newRow("no edits: no question") << false << int(TSaveChoice::Cancel) << true << false;
+  QTest::newRow("save") << true << int(TSaveChoice::Save) << true << true;
+  QTest::newRow("discard") << true << int(TSaveChoice::Discard) << true << false;
+  QTest::newRow("cancel") << true << int(TSaveChoice::Cancel) << false << false;
+}
+
+void TMainWindowTest::closingWithUnsavedEditsAsks() {
+  QFETCH(bool, edited);
+  QFETCH(int, choice);
+  QFETCH(bool, closes);
+  QFETCH(bool, written);
+  TWindowHarness h;
+  if (edited) {
+    h.Form1->SetInstrument(7);
+    Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+  }
+  h.Dialogs.SaveChoices = {TSaveChoice(choice)};
+  QCOMPARE(h.Form1->close(), closes);
+  QCOMPARE(h.Form1->isVisible(), !closes);
+  QCOMPARE(h.Dialogs.Questions.size(), edited ? 1 : 0);
+  const QByteArray strat = ReadFile(h.Scope->Path(u"descr_strat.txt"_s));
+  QCOMPARE(strat.contains("iron"), written);
+}
+
+void TMainWindowTest::openCampaignFromTheMenu() {
+  TWindowHarness h;
+  TEngine* first = Engine;
+  QTemporaryDir other;
+  for (const char* name : {"descr_regions.txt", "map_regions.tga", "map_features.tga"})
+    QVERIFY(QFile::copy(h.Scope->Path(QString::fromLatin1(name)), other.filePath(QString::fromLatin1(name))));
+  WriteFile(other.filePath(u"descr_strat.txt"_s), "resource\tamber,\t6,\t2\r\n");
+  h.Form1->SetInstrument(7);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+
+  // A folder without a campaign: a message, and the old campaign stays with its edits.
+  h.Dialogs.CampaignFolders = {u"/no/such/campaign"_s};
+  h.Child<QAction>("act_OpenCampaign")->trigger();
+  QCOMPARE(h.Dialogs.Errors.size(), 1);
+  QVERIFY(h.Dialogs.Errors[0].contains(u"/no/such/campaign"_s));
+  QVERIFY(h.Dialogs.Questions.isEmpty());
+  QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
+
+  // Cancelled at the question: nothing changes.
+  QVERIFY(!h.Form1->OpenCampaign(other.path()));
+  QCOMPARE(h.Dialogs.Questions.size(), 1);
+  QCOMPARE(Engine, first);
+  QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
+
+  h.Dialogs.SaveChoices = {TSaveChoice::Discard};
+  h.Dialogs.CampaignFolders = {other.path()};
+  h.Child<QAction>("act_OpenCampaign")->trigger();
+  QVERIFY(h.Form1->Document());
+  QVERIFY(Engine != first);
+  QVERIFY(h.Form1->windowTitle().contains(QDir::toNativeSeparators(other.path())));
+  QCOMPARE(h.CellRess(6, 2), QStringList{u"amber"_s});
+  QVERIFY(h.CellRess(5, 3).isEmpty());
+  QVERIFY(!h.Form1->Document()->IsModified());
+  QVERIFY(!h.Child<QAction>("act_Undo")->isEnabled());
+  // A fresh catalogue: the name the old strategy file did not have is not in
+  // the old one, and the palette is rebuilt from resources.txt.
+  QVERIFY(!first->ResNameHasEng(u"amber"_s, false));
+  QVERIFY(Engine->ResNameHasEng(u"amber"_s, false));
+  QCOMPARE(int(h.Form1->ResImgs().size()), 4 + 6);
+  QCOMPARE(h.Form1->Instrument(), 0);
+  // The discarded edits were not written.
+  QCOMPARE(ReadFile(h.Scope->Path(u"descr_strat.txt"_s)), kStratAsWritten);
+
+  // The recent campaigns, latest first, reopen from the submenu.
+  const QStringList recent = Engine->RecentCampaigns();
+  QCOMPARE(recent.size(), 2);
+  QCOMPARE(recent[0], QDir::cleanPath(QFileInfo(other.path()).absoluteFilePath()));
+  auto* menu = h.Form1->findChild<QMenu*>(u"menu_Recent"_s);
+  QCOMPARE(menu->actions().size(), 2);
+  menu->actions()[1]->trigger();
+  QCOMPARE(h.CellRess(2, 1), QStringList{u"wine"_s});
+  QCOMPARE(Engine->RecentCampaigns()[0], recent[1]);
+}
+
+void TMainWindowTest::menusAndKeys() {
+  TWindowHarness h;
+  auto* bar = h.Child<QMenuBar>("MainMenu");
+  QVERIFY(bar && bar->isVisible());
+  QStringList titles;
+  for (QAction* menu : bar->actions())
+    titles.append(menu->text());
+  QCOMPARE(titles, (QStringList{u"&Файл"_s, u"&Правка"_s}));
+  QCOMPARE(h.Child<QAction>("act_SaveResources")->text(), u"Сохранить ресурсы"_s);
+  QCOMPARE(h.Child<QAction>("act_SaveResources")->shortcut(), QKeySequence(QKeySequence::Save));
+  QCOMPARE(h.Child<QAction>("act_Undo")->shortcut(), QKeySequence(QKeySequence::Undo));
+  QVERIFY(h.Child<QAction>("act_Redo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+  QCOMPARE(h.Child<QAction>("act_Quit")->shortcut(), QKeySequence(QKeySequence::Quit));
+  // The buttons stay beside the menu.
+  for (const char* button : {"btn_Open", "btn_Save", "BitBtn1"})
+    QVERIFY(h.Child<QPushButton>(button)->isVisible());
+  // The menu bar and the status bar fit in the window's default size.
+  QCOMPARE(h.Form1->size(), QSize(1008, 681));
+  QVERIFY(h.Child<QStatusBar>("StatusBar")->geometry().bottom() < 681);
+  QVERIFY(h.Child<QScrollArea>("scbx_Image")->height() > 400);
+}
+
+void TMainWindowTest::undoScrollsToTheStep() {
+  // At scale 200 the map (1600 x 1200 pixels) is larger than its view.
+  TWindowHarness h({.ScaleText = u"200"_s});
+  auto* view = h.Child<QScrollArea>("scbx_Image");
+  h.Form1->SetInstrument(7);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(0, 5)); // the top left corner
+  view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+  const QRect cell(0, 0, 200, 200); // cell (0, 5) in the picture
+  const auto shown = [&] {
+    const QRect visible(-h.Pic()->pos(), view->viewport()->size());
+    return visible.contains(cell);
+  };
+  QVERIFY(!shown());
+  h.Child<QAction>("act_Undo")->trigger();
+  QVERIFY(h.CellRess(0, 5).isEmpty());
+  QVERIFY(shown());
+  QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(0, 5));
+  // A cell already in view does not move the map.
+  const QPoint before = h.Pic()->pos();
+  h.Child<QAction>("act_Redo")->trigger();
+  QCOMPARE(h.CellRess(0, 5), QStringList{u"iron"_s});
+  QCOMPARE(h.Pic()->pos(), before);
+}
+
+void TMainWindowTest::anotherCampaignAfterAFailedLoad() {
+  TWindowHarness h({.CampaignDir = u"/no/such/campaign"_s});
+  QCOMPARE(h.Form1->Document(), nullptr);
+  QVERIFY(h.Form1->OpenCampaign(h.Scope->Folder()));
+  QVERIFY(h.Dialogs.Questions.isEmpty());
+  QCOMPARE(h.CellRess(2, 1), QStringList{u"wine"_s});
+  QVERIFY(h.Child<QAction>("act_SaveResources")->isEnabled());
+  QCOMPARE(h.Child<TRegionListBox>("lbx_Regions")->Text(0), u"Все регионы"_s);
 }
 
 QTEST_MAIN(TMainWindowTest)
