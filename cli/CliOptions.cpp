@@ -207,6 +207,8 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
       options.Steps.push_back({TKind::NoResBorder});
     } else if (option == u"--print") {
       options.Outputs.push_back(Print(value()));
+    } else if (option == u"--check") {
+      options.Outputs.push_back({TOut::Check});
     } else if (option == u"--render") {
       options.Outputs.push_back(Render(value()));
     } else {
@@ -271,15 +273,22 @@ QString CliHelp() {
       "  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)\n"
       "  --render FILE      save the drawn picture; the extension names the format\n"
       "                     (.png, .bmp, .tga and the others Qt writes)\n"
+      "  --check            check the map for what would break the campaign: one\n"
+      "                     finding a line, \"error X,Y Region: text\" (\"-\" for no\n"
+      "                     cell or no region name), errors first, then warnings,\n"
+      "                     then notes; the first word is always error, warning or\n"
+      "                     note, in every language\n"
       "\n"
       "  --help             this text\n"
       "\n"
       "Warnings about faulty resource lines go to stderr.\n"
       "Exit codes: 0 done; 1 a file could not be read or written (the message names\n"
-      "it); 2 bad arguments.\n"
+      "it); 2 bad arguments (--place also refuses a name the catalogue does not\n"
+      "know and a cell off the map); 3 --check found an error.\n"
       "\n"
       "Examples:\n"
       "  caravan-cli --campaign mymod --print strat > lines.txt\n"
       "  caravan-cli --campaign mymod --seed 7 --select 3,5 --add-random 4 --unique \\\n"
-      "              --print strat --render map.png\n");
+      "              --print strat --render map.png\n"
+      "  caravan-cli --campaign mymod --check || echo \"the map has errors\"\n");
 }

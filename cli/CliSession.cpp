@@ -4,9 +4,11 @@
 #include "catalogue/Engine.h"
 #include "catalogue/Text.h"
 #include "model/Map.h"
+#include "model/MapCheck.h"
 #include "model/MapRenderer.h"
 #include "model/Picture.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
@@ -101,10 +103,26 @@ void TCliSession::Select(const std::vector<int>& items) {
   f_List.Clicked();
 }
 
+// A name the catalogue does not know is refused rather than added hidden:
+// on the command line it is most likely a typo, not a new type.
 void TCliSession::Place(const TCliStep& step) {
-  const TRes* res = f_Map->AddResVisibleByXY(step.X, step.Y, step.Name, QString());
-  // A name the catalogue did not list joins it hidden: the map holds the
-  // resource but the strategy lines leave it out, which a script should hear.
+  if (!f_Map->GetPixel(step.X, step.Y))
+    throw TUsageError(QCoreApplication::translate("CliSession",
+                                                  "--place: cell %1,%2 is off the map, whose columns are 0 to %3 and "
+                                                  "rows 0 to %4.")
+                          .arg(step.X)
+                          .arg(step.Y)
+                          .arg(f_Map->Width() - 1)
+                          .arg(f_Map->Height() - 1));
+  TResName* name = Engine->ResNameByEng(step.Name);
+  if (!name || name->Id() >= Engine->ResNameOpenCount())
+    throw TUsageError(QCoreApplication::translate("CliSession",
+                                                  "--place: \"%1\" is no resource name of resources.txt or of the "
+                                                  "campaign's descr_sm_resources.txt.")
+                          .arg(step.Name));
+  const TRes* res = f_Map->AddResVisibleByXY(step.X, step.Y, name);
+  // dogs and pigs are listed but hidden: the map holds the resource but the
+  // strategy lines leave it out, which a script should hear.
   if (res && !res->ResName()->Visible())
     PrintError(QStringLiteral("caravan-cli: \"%1\" is a hidden resource name: placed at %2,%3 but not written in "
                               "the strategy lines.\r\n")
@@ -117,6 +135,16 @@ QString TCliSession::ListItems() const {
   QString text;
   for (int i = 0; i < f_List.Count(); ++i)
     text += f_List.Text(i) + kCrLf;
+  return text;
+}
+
+// One finding a line; the whole check runs on the map as the steps left it.
+QString TCliSession::CheckLines() {
+  QString text;
+  for (const TFinding& finding : CheckMap(*f_Map)) {
+    f_CheckFoundError = f_CheckFoundError || finding.Severity == TFinding::TSeverity::Error;
+    text += FindingLine(finding) + kCrLf;
+  }
   return text;
 }
 
@@ -137,6 +165,8 @@ QByteArray TCliSession::Output(const TCliOutput& output) {
   case TKind::Render:
     SavePicture(RenderWholeMap(*f_Map), output.File);
     return {};
+  case TKind::Check:
+    return Lines(CheckLines());
   }
   return {};
 }

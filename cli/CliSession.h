@@ -22,16 +22,20 @@ public:
   TCliSession(const TCliSession&) = delete;
   TCliSession& operator=(const TCliSession&) = delete;
 
-  // Throws TUsageError for a list item the region list lacks.
+  // Throws TUsageError for a list item the region list lacks, and for a
+  // place step off the map or of a name the catalogue does not know.
   void Run(const TCliStep& step);
   // The bytes a text output writes to stdout; a render saves its file and
   // gives nothing. Throws TFileError when the picture cannot be written.
   QByteArray Output(const TCliOutput& output);
+  // Whether a --check output found an error.
+  bool CheckFoundError() const { return f_CheckFoundError; }
 
 private:
   void Select(const std::vector<int>& items);
   void Place(const TCliStep& step);
   QString ListItems() const;
+  QString CheckLines();
 
   TCampaignLocation f_Location;
   TEngine* f_PreviousEngine;
@@ -40,5 +44,6 @@ private:
   TMemoryRegionList f_List;
   TMemoryMemo f_Memo;
   std::unique_ptr<IWarningSink> f_Warnings;
+  bool f_CheckFoundError = false;
   std::unique_ptr<TMap> f_Map; // last: it refers to everything above
 };
