@@ -77,7 +77,7 @@ TEST(CliCheck, ErrorsComeFirstAndExitWithThree) {
   EXPECT_TRUE(lines.contains(QStringLiteral("error 2,0 Region_B: region has no settlement cell: each region needs "
                                             "exactly one settlement pixel (black)")))
       << run.Show();
-  EXPECT_TRUE(lines.contains(QStringLiteral("error 3,2 Region_B: resource type \"GOLD\" is in no resource list "
+  EXPECT_TRUE(lines.contains(QStringLiteral("error 3,2 Region_B: resource type \"gold\" is in no resource list "
                                             "(resources.txt): a placed resource must be of a known type")))
       << run.Show();
   EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^warning - -: descr_strat.txt line [78]: "))).size(), 2)
