@@ -86,6 +86,17 @@ std::vector<uint64_t> TMapCheck::RecheckCells(const std::vector<QPoint>& cells) 
   return std::vector<uint64_t>(made.begin(), made.end());
 }
 
+std::vector<uint64_t> TMapCheck::RecheckResources() {
+  std::set<uint64_t> groups;
+  for (const auto& [group, findings] : f_Groups)
+    groups.insert(group);
+  f_Groups.clear();
+  CheckResources();
+  for (const auto& [group, findings] : f_Groups)
+    groups.insert(group);
+  return std::vector<uint64_t>(groups.begin(), groups.end());
+}
+
 std::vector<TFinding> TMapCheck::Findings() const {
   std::vector<TFinding> all = f_FileFindings;
   for (const auto& [group, findings] : f_Groups)

@@ -30,6 +30,10 @@ public:
   // Gives the groups made anew (each at most once), whose findings replace
   // every finding of the same group a list showed; see FindingsOf.
   std::vector<uint64_t> RecheckCells(const std::vector<QPoint>& cells);
+  // After edits all over the map (random placement, missing resources
+  // created in many regions): every cell and region group anew, in one pass
+  // over the placed resources. Gives the groups that were or are now there.
+  std::vector<uint64_t> RecheckResources();
 
   // Every finding: errors, then warnings, then notes; within a severity in
   // the order of the groups (files first, then cells by column and row, then

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -28,6 +30,18 @@ void ShowWarningBox(QWidget* parent, const QString& text) {
     return;
   }
   QMessageBox::warning(parent, QStringLiteral("Предупреждение"), text, QMessageBox::Ok);
+}
+
+bool ShowWarningBoxOrSkip(QWidget* parent, const QString& text) {
+  if (g_Recorder) {
+    g_Recorder->Warnings.append(text);
+    return g_Recorder->SkipRestOfWarnings;
+  }
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"), text, QMessageBox::Ok, parent);
+  QPushButton* skip = box.addButton(QCoreApplication::translate("Dialogs", "Skip the rest of this file's warnings"),
+                                    QMessageBox::RejectRole);
+  box.exec();
+  return box.clickedButton() == skip;
 }
 
 QStringList PictureFilters() {

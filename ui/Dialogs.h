@@ -17,6 +17,8 @@ struct TDialogRecorder {
   QStringList Warnings;   // texts of the warning boxes
   QStringList FileNames;  // answers of the picture dialogs, taken from the front; empty = cancelled
   int PictureDialogs = 0; // how many picture dialogs were asked for
+  // The answer of the strategy warnings' boxes: skip the rest of the file's warnings.
+  bool SkipRestOfWarnings = false;
 };
 
 // nullptr shows the real boxes and dialogs again.
@@ -26,6 +28,9 @@ void RecordDialogs(TDialogRecorder* recorder);
 void ShowErrorBox(QWidget* parent, const QString& text);
 // A modal warning box with one OK button; returns when it is acknowledged.
 void ShowWarningBox(QWidget* parent, const QString& text);
+// A warning box with OK and a button to skip the rest of the file's
+// warnings; true when the user chose to skip them.
+bool ShowWarningBoxOrSkip(QWidget* parent, const QString& text);
 
 // The file chosen in the open-picture or save-picture dialog; empty when the
 // user cancels.

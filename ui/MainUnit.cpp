@@ -8,6 +8,7 @@
 #include "model/Map.h"
 #include "model/MapRenderer.h"
 #include "model/Picture.h"
+#include "ui/CheckPage.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColorBox.h"
 #include "ui/Dialogs.h"
@@ -116,6 +117,9 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   PageControl1 = Named(new QTabWidget(this), u"PageControl1");
   PageControl1->addTab(CreateMapPage(), QStringLiteral("Карта"));
   PageControl1->addTab(CreateRegionPage(), QStringLiteral("Ресурсы"));
+  f_CheckPage = Named(new TCheckPage(PageControl1), u"CheckPage");
+  PageControl1->addTab(f_CheckPage, tr("Check"));
+  connect(f_CheckPage, &TCheckPage::CellActivated, this, &TForm1::ShowCell);
   PageControl1->setCurrentIndex(0);
 
   Panel1 = Named(new QWidget(this), u"Panel1");
@@ -312,6 +316,7 @@ void TForm1::CreatePalette() {
 }
 
 void TForm1::CreateMap(uint8_t scale) {
+  f_Warnings.StartFile();
   try {
     const TCampaignFiles files =
         f_CampaignDir.isEmpty() ? TCampaignFiles::InFolder(Engine->Folder()) : FindCampaign(f_CampaignDir).Files;
@@ -320,6 +325,7 @@ void TForm1::CreateMap(uint8_t scale) {
                                          Engine->ColorResBorder(), Engine->ColorMultiResBorder(), Engine->ColorCur(),
                                          Engine->ColorSel(), files, &f_Warnings);
     Pic->SetMap(f_ActiveMap.get());
+    f_CheckPage->SetMap(f_ActiveMap.get());
   } catch (const TFileError& error) {
     // The half-read map is gone: so are the list items that referred to it.
     lbx_Regions->Clear();
@@ -327,6 +333,16 @@ void TForm1::CreateMap(uint8_t scale) {
     Pic->SetPictureSize(0, 0);
     ShowErrorBox(this, QStringLiteral("Карта не загружена: ") + error.Message());
   }
+}
+
+void TForm1::ShowCell(QPoint cell) {
+  if (!f_ActiveMap || !f_ActiveMap->GetPixel(cell.x(), cell.y()))
+    return;
+  f_ActiveMap->SetSel(cell);
+  PageControl1->setCurrentIndex(0);
+  const int scale = f_ActiveMap->Scale();
+  scbx_Image->ensureVisible(cell.x() * scale + scale / 2, (f_ActiveMap->Height() - 1 - cell.y()) * scale + scale / 2,
+                            scbx_Image->viewport()->width() / 2, scbx_Image->viewport()->height() / 2);
 }
 
 void TForm1::SetBorderControlsEnabled(bool enabled) {
@@ -374,12 +390,13 @@ void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
       f_ActiveMap->AddResVisibleByXXYY(X, Y, int16_t(f_Instrument - f_BaseInstrumentCount));
     else if (Button == Qt::RightButton)
       f_ActiveMap->EraseByXXYY(X, Y);
-    return;
-  }
-  if (Button == Qt::LeftButton)
+  } else if (Button == Qt::LeftButton) {
     f_ActiveMap->SetSelByXXYY(X, Y);
-  else if (Button == Qt::RightButton || Button == Qt::MiddleButton)
+    return;
+  } else if (Button == Qt::RightButton || Button == Qt::MiddleButton) {
     f_ActiveMap->EraseByXXYY(X, Y);
+  }
+  f_CheckPage->CellsEdited({f_ActiveMap->CellByXXYY(X, Y)});
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -452,6 +469,7 @@ void TForm1::btn_OpenClick() {
   } catch (const TFileError& error) {
     ShowErrorBox(this, error.Message());
   }
+  f_CheckPage->MapReread();
 }
 
 void TForm1::btn_SaveClick() {
@@ -481,11 +499,15 @@ void TForm1::btn_AddRandomRessClick() {
   if (!f_ActiveMap)
     return;
   const int16_t n = ClampRound16(ReadLeadingNumber(edt_AddRandomRess->text()), 0, 32767);
-  if (n > 0)
+  if (n > 0) {
     f_ActiveMap->AddRandomRess(n, chb_AddRandomRessUnique->isChecked(), chb_AddRandomRessExcephSilk->isChecked());
+    f_CheckPage->ResourcesEdited();
+  }
 }
 
 void TForm1::btn_CreateOutsideRessVisibleClick() {
-  if (f_ActiveMap)
-    f_ActiveMap->CreateOutsideRessVisible();
+  if (!f_ActiveMap)
+    return;
+  f_ActiveMap->CreateOutsideRessVisible();
+  f_CheckPage->ResourcesEdited();
 }

@@ -14,6 +14,7 @@ class QPushButton;
 class QScrollArea;
 class QSplitter;
 class QTabWidget;
+class TCheckPage;
 class TClickLabel;
 class TColorBox;
 class TForm2;
@@ -62,6 +63,8 @@ private:
   void FormShow();
   void CreateMap(uint8_t scale);
   void SetBorderControlsEnabled(bool enabled);
+  // The map page with the cell selected and scrolled into view.
+  void ShowCell(QPoint cell);
 
   // Handlers.
   void PicMouseMove(int X, int Y);
@@ -111,6 +114,7 @@ private:
   QLabel* lbl_SelColor;
   TColorBox* clbx_SelColor;
   QTabWidget* PageControl1;
+  TCheckPage* f_CheckPage;
   QScrollArea* scbx_Image;
   TMapPicture* Pic;
   TRegionListBox* lbx_Regions;
