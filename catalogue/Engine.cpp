@@ -9,6 +9,7 @@
 #include "catalogue/Text.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 
 TEngine* Engine = nullptr;
@@ -229,8 +230,12 @@ void TEngine::LoadResNames() {
 
 // A mod's own types join the listed names, so they get a palette row, can be
 // placed and are written in the produced lines. A type resources.txt already
-// has keeps its spelling, Russian name and visibility.
+// has keeps its spelling and Russian name. The campaign's own list decides
+// what is shown: a type it lists as ordinary is visible even when it is dogs
+// or pigs (Medieval-era mods place dogs on the map), one it lists as hidden
+// is hidden; the first listing of a type counts.
 void TEngine::LoadModResNames() {
+  f_ModListed.clear();
   if (f_ModResources.isEmpty())
     return;
   std::vector<TModResource> types;
@@ -240,14 +245,22 @@ void TEngine::LoadModResNames() {
     std::fprintf(stderr, "%s\n", error.what());
     return;
   }
+  std::vector<bool> listed;
   for (const TModResource& type : types) {
-    const int16_t before = ResNameCount();
     TResName* entry = FindOrAddResName(type.Name, QString());
-    if (!entry || entry->f_Id < before)
+    if (!entry)
       continue;
-    const QString lowered = AsciiLower(entry->f_Eng);
-    entry->f_Visible = !type.Hidden && lowered != QStringLiteral("dogs") && lowered != QStringLiteral("pigs");
+    const size_t id = size_t(entry->f_Id);
+    if (id >= listed.size())
+      listed.resize(id + 1, false);
+    if (listed[id])
+      continue;
+    listed[id] = true;
+    entry->f_Visible = !type.Hidden;
   }
+  listed.resize(f_ResNames.size(), false);
+  if (std::find(listed.begin(), listed.end(), true) != listed.end())
+    f_ModListed = std::move(listed);
 }
 
 TResName* TEngine::GetResName(int16_t Index) const {
@@ -298,6 +311,8 @@ bool TEngine::ResNameHasRus(const QString& n_Rus, bool CaseSensitive) const {
       return true;
   return false;
 }
+
+TResName* TEngine::ResNameByEng(QStringView resEng) const { return FindResName(TrimmedOfBlanks(resEng)); }
 
 TResName* TEngine::FindResName(QStringView trimmedEng) const {
   const auto found = [this](QStringView folded) {

@@ -110,6 +110,17 @@ public:
   // name, and when the catalogue already holds 32767 names.
   TResName* FindOrAddResName(QStringView resEng, const QString& resRus);
   TResName* FindOrAddResName(QStringView resEng, TColor resColor, const QString& resRus);
+  // The entry for resEng as FindOrAddResName finds it, without adding one;
+  // nullptr when the catalogue lacks the name.
+  TResName* ResNameByEng(QStringView resEng) const;
+  // Whether the campaign lists its resource types in descr_sm_resources.txt
+  // (the file was read and names at least one type): the game then knows
+  // those types and no others.
+  bool HasModResNames() const { return !f_ModListed.empty(); }
+  // Whether descr_sm_resources.txt lists the entry's type.
+  bool ModListsResName(const TResName* entry) const {
+    return entry && size_t(entry->Id()) < f_ModListed.size() && f_ModListed[size_t(entry->Id())];
+  }
 
   // What start-up or a reader had to leave out (a full catalogue), for the
   // window or the command line to show; each told once.
@@ -163,6 +174,7 @@ private:
   std::vector<TMap*> f_Maps;
   std::vector<std::unique_ptr<TResName>> f_ResNames;
   int16_t f_ResNameOpenCount = 0;
+  std::vector<bool> f_ModListed; // by entry id: listed in descr_sm_resources.txt; empty when it lists none
   std::vector<std::unique_ptr<TRelName>> f_RelNames;
   // Lookups by folded name and the colours in use: campaigns may bring
   // thousands of names, and a linear search per name would grow square.

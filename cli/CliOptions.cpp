@@ -220,6 +220,8 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
       options.Outputs.push_back({TOut::Diff});
     } else if (option == u"--force") {
       options.Force = true;
+    } else if (option == u"--check") {
+      options.Outputs.push_back({TOut::Check});
     } else if (option == u"--render") {
       options.Outputs.push_back(Render(value()));
     } else {
@@ -304,7 +306,12 @@ QString CliHelp() {
                         "  --render FILE      save the drawn picture; the extension names the format\n"
                         "                     (.png, .bmp, .tga and the others Qt writes); its size\n"
                         "                     goes to stderr first, and a picture over 2048 MB is\n"
-                        "                     refused with the largest scale that fits\n"),
+                        "                     refused with the largest scale that fits\n"
+                        "  --check            check the map for what would break the campaign: one\n"
+                        "                     finding a line, \"error X,Y Region: text\" (\"-\" for no\n"
+                        "                     cell or no region name), errors first, then warnings,\n"
+                        "                     then notes; the first word is always error, warning or\n"
+                        "                     note, in every language\n"),
       QT_TRANSLATE_NOOP("TCliOptions",
                         "Writing descr_strat.txt (the one read, or the --strat FILE):\n"
                         "  --write            write the edits of the steps into the file: lines of\n"
@@ -323,14 +330,17 @@ QString CliHelp() {
       QT_TRANSLATE_NOOP("TCliOptions",
                         "Warnings about faulty resource lines go to stderr.\n"
                         "Exit codes: 0 done; 1 a file could not be read or written, or descr_strat.txt\n"
-                        "changed on disk before --write (the message names the file); 2 bad arguments.\n"),
+                        "changed on disk before --write (the message names the file); 2 bad arguments\n"
+                        "(--place also refuses a name the catalogue does not know and a cell off the\n"
+                        "map); 3 --check found an error.\n"),
       QT_TRANSLATE_NOOP("TCliOptions",
                         "Examples:\n"
                         "  caravan-cli --campaign mymod --print strat > lines.txt\n"
                         "  caravan-cli --campaign mymod --seed 7 --select 3,5 --add-random 4 --unique \\\n"
                         "              --print strat --render map.png\n"
                         "  caravan-cli --campaign mymod --erase 12,34 --place 40,41,wine --diff\n"
-                        "  caravan-cli --campaign mymod --select all --create-missing --write\n"),
+                        "  caravan-cli --campaign mymod --select all --create-missing --write\n"
+                        "  caravan-cli --campaign mymod --check || echo \"the map has errors\"\n"),
   };
   QStringList texts;
   for (const char* section : kSections)

@@ -24,7 +24,7 @@ struct TCliStep {
 
 // One output; outputs come after every step, in the order given.
 struct TCliOutput {
-  enum class TKind { Strat, Regions, List, Memo, Hover, Render, Write, Diff };
+  enum class TKind { Strat, Regions, List, Memo, Hover, Render, Write, Diff, Check };
   TKind Kind;
   int16_t XX = 0;  // Hover: a pixel of the picture
   int16_t YY = 0;

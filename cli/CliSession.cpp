@@ -4,10 +4,12 @@
 #include "catalogue/Engine.h"
 #include "catalogue/Text.h"
 #include "model/Map.h"
+#include "model/MapCheck.h"
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
 #include "model/Picture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
 
@@ -106,14 +108,26 @@ void TCliSession::Select(const std::vector<int>& items) {
   f_List.Clicked();
 }
 
+// A name the catalogue does not know is refused rather than added hidden:
+// on the command line it is most likely a typo, not a new type.
 void TCliSession::Place(const TCliStep& step) {
-  // The names form of placing: a name new to the catalogue joins it.
-  TResName* name = f_Map->RegionByXY(step.X, step.Y) ? Engine->FindOrAddResName(step.Name, QString()) : nullptr;
-  if (!name)
-    return;
+  if (!f_Map->GetPixel(step.X, step.Y))
+    throw TUsageError(tr(
+                                                  "--place: cell %1,%2 is off the map, whose columns are 0 to %3 and "
+                                                  "rows 0 to %4.")
+                          .arg(step.X)
+                          .arg(step.Y)
+                          .arg(f_Map->Width() - 1)
+                          .arg(f_Map->Height() - 1));
+  TResName* name = Engine->ResNameByEng(step.Name);
+  if (!name || name->Id() >= Engine->ResNameOpenCount())
+    throw TUsageError(tr(
+                                                  "--place: \"%1\" is no resource name of resources.txt or of the "
+                                                  "campaign's descr_sm_resources.txt.")
+                          .arg(step.Name));
   f_Document->PlaceRes(step.X, step.Y, name);
-  // A name the catalogue did not list joins it hidden: the map holds the
-  // resource but the strategy lines leave it out, which a script should hear.
+  // dogs and pigs are listed but hidden: the map holds the resource but the
+  // strategy lines leave it out, which a script should hear.
   if (!name->Visible())
     PrintError(tr("caravan-cli: \"%1\" is a hidden resource name: placed at %2,%3 but not written in "
                   "the strategy lines.")
@@ -143,6 +157,16 @@ QString TCliSession::ListItems() const {
   return text;
 }
 
+// One finding a line; the whole check runs on the map as the steps left it.
+QString TCliSession::CheckLines() {
+  QString text;
+  for (const TFinding& finding : CheckMap(*f_Map)) {
+    f_CheckFoundError = f_CheckFoundError || finding.Severity == TFinding::TSeverity::Error;
+    text += FindingLine(finding) + kCrLf;
+  }
+  return text;
+}
+
 QByteArray TCliSession::Output(const TCliOutput& output) {
   using TKind = TCliOutput::TKind;
   switch (output.Kind) {
@@ -165,6 +189,8 @@ QByteArray TCliSession::Output(const TCliOutput& output) {
     return {};
   case TKind::Diff:
     return Diff();
+  case TKind::Check:
+    return Lines(CheckLines());
   }
   return {};
 }

@@ -28,11 +28,14 @@ public:
   Q_DECLARE_TR_FUNCTIONS(TCliSession)
 
 public:
-  // Throws TUsageError for a list item the region list lacks.
+  // Throws TUsageError for a list item the region list lacks, and for a
+  // place step off the map or of a name the catalogue does not know.
   void Run(const TCliStep& step);
   // The bytes a text output writes to stdout; a render saves its file and
   // gives nothing. Throws TFileError when the picture cannot be written.
   QByteArray Output(const TCliOutput& output);
+  // Whether a --check output found an error.
+  bool CheckFoundError() const { return f_CheckFoundError; }
 
 private:
   void Select(const std::vector<int>& items);
@@ -41,6 +44,7 @@ private:
   QString ListItems() const;
   void Write();
   QByteArray Diff() const;
+  QString CheckLines();
 
   TCliOptions f_Options;
   TCampaignLocation f_Location;
@@ -50,6 +54,7 @@ private:
   TMemoryRegionList f_List;
   TMemoryMemo f_Memo;
   std::unique_ptr<IWarningSink> f_Warnings;
+  bool f_CheckFoundError = false;
   // Last: the map refers to everything above.
   std::unique_ptr<TMapDocument> f_Document;
   TMap* f_Map = nullptr;

@@ -22,14 +22,15 @@ void Write(std::FILE* stream, const QByteArray& bytes) {
   std::fflush(stream);
 }
 
-// Steps, then outputs; the texts are written as the model made them.
+// Steps, then outputs; the texts are written as the model made them. A
+// check that found an error ends the run with 3, for mod build scripts.
 int Run(const TCliOptions& options) {
   TCliSession session(options);
   for (const TCliStep& step : options.Steps)
     session.Run(step);
   for (const TCliOutput& output : options.Outputs)
     Write(stdout, session.Output(output));
-  return 0;
+  return session.CheckFoundError() ? 3 : 0;
 }
 
 } // namespace

@@ -24,6 +24,14 @@ writes
                     the quantity when the file had quantities), in any order
         "warnings"  how many faulty resource lines the file holds
         "width", "height"  the map's size in cells
+        "check"     the faults put there on purpose, which a map check must
+                    report as errors: "stray_colours", each colour no region
+                    describes with its number of cells and its first cell
+                    (the lowest of the leftmost column it appears in), and
+                    "unknown_types", each placed resource [name, x, y] whose
+                    type the campaign's descr_sm_resources.txt does not list;
+                    "line_warnings", how many resource lines were faulty or
+                    off the map
 
 Only the standard library is used; the same seed gives the same bytes.
 """
@@ -175,10 +183,13 @@ class Strat:
                       "; >>>> start of resources <<<<"]
         self.amounts = {}             # (catalogue name, x, y) -> quantity or None
         self.warnings = 0
+        self.off_grid = 0             # accepted lines whose cell lies off the map
 
     def accept(self, text, name, x, y, amount=None):
         self.lines.append(text)
         key = (self.spell[name.lower()], x, y)
+        if not (0 <= x < W and 0 <= y < H):
+            self.off_grid += 1
         # Once per name and cell; a quantity fills in one that had none.
         if key not in self.amounts or self.amounts[key] is None:
             self.amounts[key] = amount
@@ -276,9 +287,31 @@ def write_campaign(rnd, folder, strat_folder, regions_kind, eol, bom, strat):
     (strat_folder / "descr_strat.txt").write_bytes(strat.text(eol, bom))
 
 
-def expect(folder, strat, campaign):
+def stray_colours():
+    """The colours of the region picture that are neither described, sea, black nor white."""
+    described = {colour for _, _, colour, *_rest in REGIONS}
+    found = {}
+    rows = region_picture()
+    for x in range(W):
+        for y in range(H):
+            colour = rows[H - 1 - y][x]
+            if colour in described or colour in (BLACK, WHITE) or colour[:2] == SEA[:2]:
+                continue
+            if colour not in found:
+                found[colour] = {"colour": list(colour), "cells": 0, "first": [x, y]}
+            found[colour]["cells"] += 1
+    return list(found.values())
+
+
+def expect(folder, strat, campaign, listed=None):
+    unknown = []
+    if listed is not None:
+        lowered = {name.lower() for name in listed}
+        unknown = sorted([name, x, y] for (name, x, y) in strat.amounts if name.lower() not in lowered)
     data = {"campaign": campaign, "width": W, "height": H, "warnings": strat.warnings,
-            "lines": strat.produced()}
+            "lines": strat.produced(),
+            "check": {"stray_colours": stray_colours(), "unknown_types": unknown,
+                      "line_warnings": strat.warnings + strat.off_grid}}
     (folder / "expected.json").write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
@@ -302,7 +335,7 @@ def dialect(out, name, seed, quantities, mixed, regions_kind, eol, bom, mod=None
         write_campaign(rnd, data / "world/maps/base", data / "world/maps/campaign/imperial_campaign",
                        regions_kind, eol, bom, s)
         (data / "descr_sm_resources.txt").write_bytes(encode(mod["text"], eol, bom))
-        expect(root, s, mod["campaign"])
+        expect(root, s, mod["campaign"], mod["listed"])
     else:
         write_campaign(rnd, root, root, regions_kind, eol, bom, s)
         expect(root, s, ".")
@@ -312,6 +345,9 @@ JSON_MOD = {
     "campaign": "data",
     "types": ["tea", "Saffron", "rome"],
     "placed": ["tea", "SAFFRON", "gold"],  # gold is resources.txt's Gold in other letter case
+    # every type the file lists; the other names of resources.txt it places
+    # (wine, iron, ...) are types the campaign does not know
+    "listed": ["gold", "tea", "Saffron", "rome"],
     "text": """;; resource types of the dialect mod
 {
   "resources": [
@@ -332,6 +368,7 @@ CLASSIC_MOD = {
     "campaign": ".",
     "types": ["incense", "horses"],
     "placed": ["incense", "Horses"],
+    "listed": ["incense", "horses"],
     "text": """; resource types of the dialect mod
 type\t\tincense
 trade_value\t12

@@ -39,6 +39,10 @@
         <source>Open campaign folder</source>
         <translation>Open campaign folder</translation>
     </message>
+    <message>
+        <source>Skip the rest of this file&apos;s warnings</source>
+        <translation>Skip the rest of this file&apos;s warnings</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -57,6 +61,172 @@
     <message>
         <source>Create missing resources</source>
         <translation>Create missing resources</translation>
+    </message>
+</context>
+<context>
+    <name>MapCheck</name>
+    <message>
+        <source>region has %1 settlement cells (%2): each region needs exactly one settlement pixel (black)</source>
+        <translation>region has %1 settlement cells (%2): each region needs exactly one settlement pixel (black)</translation>
+    </message>
+    <message>
+        <source>region has %1 port cells (%2): a region may have at most one port pixel (white)</source>
+        <translation>region has %1 port cells (%2): a region may have at most one port pixel (white)</translation>
+    </message>
+    <message>
+        <source>port cell has no sea cell among its eight neighbours: a port pixel (white) must touch the sea</source>
+        <translation>port cell has no sea cell among its eight neighbours: a port pixel (white) must touch the sea</translation>
+    </message>
+    <message>
+        <source>region has no settlement cell: each region needs exactly one settlement pixel (black)</source>
+        <translation>region has no settlement cell: each region needs exactly one settlement pixel (black)</translation>
+    </message>
+    <message>
+        <source>described region has no cell in the region picture: no pixel has its colour %1</source>
+        <translation>described region has no cell in the region picture: no pixel has its colour %1</translation>
+    </message>
+    <message>
+        <source>description block has the colour %1 of the block of %2 before it: the cells of the colour go to the first block; each region needs a colour of its own</source>
+        <translation>description block has the colour %1 of the block of %2 before it: the cells of the colour go to the first block; each region needs a colour of its own</translation>
+    </message>
+    <message>
+        <source>description block has the name of a block before it: each region needs a name of its own</source>
+        <translation>description block has the name of a block before it: each region needs a name of its own</translation>
+    </message>
+    <message>
+        <source>colour %1 (%2 cells, the first at %3) is no described region&apos;s colour: every colour of the region picture must be a described region&apos;s, sea (red 41, green 140), black (settlement) or white (port)</source>
+        <translation>colour %1 (%2 cells, the first at %3) is no described region&apos;s colour: every colour of the region picture must be a described region&apos;s, sea (red 41, green 140), black (settlement) or white (port)</translation>
+    </message>
+    <message>
+        <source>resource type &quot;%1&quot; is not listed in the campaign&apos;s descr_sm_resources.txt: a placed resource must be of a type the campaign lists</source>
+        <translation>resource type &quot;%1&quot; is not listed in the campaign&apos;s descr_sm_resources.txt: a placed resource must be of a type the campaign lists</translation>
+    </message>
+    <message>
+        <source>resource type &quot;%1&quot; is in no resource list (resources.txt): a placed resource must be of a known type</source>
+        <translation>resource type &quot;%1&quot; is in no resource list (resources.txt): a placed resource must be of a known type</translation>
+    </message>
+    <message>
+        <source>sea</source>
+        <translation>sea</translation>
+    </message>
+    <message>
+        <source>no region</source>
+        <translation>no region</translation>
+    </message>
+    <message>
+        <source>a sea region</source>
+        <translation>a sea region</translation>
+    </message>
+    <message>
+        <source>colour %1, which no description names</source>
+        <translation>colour %1, which no description names</translation>
+    </message>
+    <message>
+        <source>settlement</source>
+        <translation>settlement</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>terrain-feature (%1)</source>
+        <translation>terrain-feature (%1)</translation>
+    </message>
+    <message>
+        <source>resource &quot;%1&quot; lies on a cell of no land region (%2): resources belong on the cells of described land regions</source>
+        <translation>resource &quot;%1&quot; lies on a cell of no land region (%2): resources belong on the cells of described land regions</translation>
+    </message>
+    <message>
+        <source>resource &quot;%1&quot; lies on a %2 cell: the editor&apos;s random placement keeps resources off settlement, port and terrain-feature cells</source>
+        <translation>resource &quot;%1&quot; lies on a %2 cell: the editor&apos;s random placement keeps resources off settlement, port and terrain-feature cells</translation>
+    </message>
+    <message>
+        <source>cell holds %1 resources (%2): the editor&apos;s random placement puts at most one resource on a cell, and the map shows only the last</source>
+        <translation>cell holds %1 resources (%2): the editor&apos;s random placement puts at most one resource on a cell, and the map shows only the last</translation>
+    </message>
+    <message>
+        <source>described resources not placed in the region: %1 (creating the missing resources would place them)</source>
+        <translation>described resources not placed in the region: %1 (creating the missing resources would place them)</translation>
+    </message>
+    <message>
+        <source>%1 (at %2,%3, off the map)</source>
+        <translation>%1 (at %2,%3, off the map)</translation>
+    </message>
+    <message>
+        <source>%1 line %2</source>
+        <translation>%1 line %2</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no resource line of the form: resource NAME, X, Y (a quantity may come before X); the line places nothing</source>
+        <translation>%1: &quot;%2&quot; is no resource line of the form: resource NAME, X, Y (a quantity may come before X); the line places nothing</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no whole number from 0 to 2147483647; the line &quot;%3&quot; places nothing</source>
+        <translation>%1: %2 is no whole number from 0 to 2147483647; the line &quot;%3&quot; places nothing</translation>
+    </message>
+    <message>
+        <source>%1: cell %2,%3 lies off the map of %4 x %5 cells; the resource &quot;%6&quot; is on no cell</source>
+        <translation>%1: cell %2,%3 lies off the map of %4 x %5 cells; the resource &quot;%6&quot; is on no cell</translation>
+    </message>
+    <message>
+        <source>%1: the resource name &quot;%2&quot; is in no resource list; it was placed under a hidden type and is left out of the produced lines</source>
+        <translation>%1: the resource name &quot;%2&quot; is in no resource list; it was placed under a hidden type and is left out of the produced lines</translation>
+    </message>
+    <message>
+        <source>%1: cell %2,%3 belongs to no region; the resource &quot;%4&quot; was not placed</source>
+        <translation>%1: cell %2,%3 belongs to no region; the resource &quot;%4&quot; was not placed</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Severity</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Cell</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Finding</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckPage</name>
+    <message>
+        <source>All findings</source>
+        <translation>All findings</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Errors: %1, warnings: %2, notes: %3</source>
+        <translation>Errors: %1, warnings: %2, notes: %3</translation>
     </message>
 </context>
 <context>
@@ -200,32 +370,6 @@ The strategy lines and the region summary never change with it.
 </translation>
     </message>
     <message>
-        <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
-with CR LF line ends; a text that does not end with a line break gets one):
-  --print strat      the descr_strat.txt resource lines, grouped by region
-  --print regions    the summary of the described regions
-  --print list       the region list items, one per line, item 0 first
-  --print memo       the region text of the selection, as the list box shows it
-  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
-  --render FILE      save the drawn picture; the extension names the format
-                     (.png, .bmp, .tga and the others Qt writes); its size
-                     goes to stderr first, and a picture over 2048 MB is
-                     refused with the largest scale that fits
-</source>
-        <translation>Outputs, after every step, in the order given (texts go to stdout as UTF-8
-with CR LF line ends; a text that does not end with a line break gets one):
-  --print strat      the descr_strat.txt resource lines, grouped by region
-  --print regions    the summary of the described regions
-  --print list       the region list items, one per line, item 0 first
-  --print memo       the region text of the selection, as the list box shows it
-  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
-  --render FILE      save the drawn picture; the extension names the format
-                     (.png, .bmp, .tga and the others Qt writes); its size
-                     goes to stderr first, and a picture over 2048 MB is
-                     refused with the largest scale that fits
-</translation>
-    </message>
-    <message>
         <source>  --help             this text
 </source>
         <translation>  --help             this text
@@ -280,13 +424,53 @@ at scale 6 with both frame switches on.
 </translation>
     </message>
     <message>
+        <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
+with CR LF line ends; a text that does not end with a line break gets one):
+  --print strat      the descr_strat.txt resource lines, grouped by region
+  --print regions    the summary of the described regions
+  --print list       the region list items, one per line, item 0 first
+  --print memo       the region text of the selection, as the list box shows it
+  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
+  --render FILE      save the drawn picture; the extension names the format
+                     (.png, .bmp, .tga and the others Qt writes); its size
+                     goes to stderr first, and a picture over 2048 MB is
+                     refused with the largest scale that fits
+  --check            check the map for what would break the campaign: one
+                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
+                     cell or no region name), errors first, then warnings,
+                     then notes; the first word is always error, warning or
+                     note, in every language
+</source>
+        <translation>Outputs, after every step, in the order given (texts go to stdout as UTF-8
+with CR LF line ends; a text that does not end with a line break gets one):
+  --print strat      the descr_strat.txt resource lines, grouped by region
+  --print regions    the summary of the described regions
+  --print list       the region list items, one per line, item 0 first
+  --print memo       the region text of the selection, as the list box shows it
+  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
+  --render FILE      save the drawn picture; the extension names the format
+                     (.png, .bmp, .tga and the others Qt writes); its size
+                     goes to stderr first, and a picture over 2048 MB is
+                     refused with the largest scale that fits
+  --check            check the map for what would break the campaign: one
+                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
+                     cell or no region name), errors first, then warnings,
+                     then notes; the first word is always error, warning or
+                     note, in every language
+</translation>
+    </message>
+    <message>
         <source>Warnings about faulty resource lines go to stderr.
 Exit codes: 0 done; 1 a file could not be read or written, or descr_strat.txt
-changed on disk before --write (the message names the file); 2 bad arguments.
+changed on disk before --write (the message names the file); 2 bad arguments
+(--place also refuses a name the catalogue does not know and a cell off the
+map); 3 --check found an error.
 </source>
         <translation>Warnings about faulty resource lines go to stderr.
 Exit codes: 0 done; 1 a file could not be read or written, or descr_strat.txt
-changed on disk before --write (the message names the file); 2 bad arguments.
+changed on disk before --write (the message names the file); 2 bad arguments
+(--place also refuses a name the catalogue does not know and a cell off the
+map); 3 --check found an error.
 </translation>
     </message>
     <message>
@@ -296,6 +480,7 @@ changed on disk before --write (the message names the file); 2 bad arguments.
               --print strat --render map.png
   caravan-cli --campaign mymod --erase 12,34 --place 40,41,wine --diff
   caravan-cli --campaign mymod --select all --create-missing --write
+  caravan-cli --campaign mymod --check || echo &quot;the map has errors&quot;
 </source>
         <translation>Examples:
   caravan-cli --campaign mymod --print strat &gt; lines.txt
@@ -303,6 +488,7 @@ changed on disk before --write (the message names the file); 2 bad arguments.
               --print strat --render map.png
   caravan-cli --campaign mymod --erase 12,34 --place 40,41,wine --diff
   caravan-cli --campaign mymod --select all --create-missing --write
+  caravan-cli --campaign mymod --check || echo &quot;the map has errors&quot;
 </translation>
     </message>
 </context>
@@ -331,6 +517,14 @@ changed on disk before --write (the message names the file); 2 bad arguments.
     <message>
         <source>Give --force to overwrite it (the version on disk is kept as .bak).</source>
         <translation>Give --force to overwrite it (the version on disk is kept as .bak).</translation>
+    </message>
+    <message>
+        <source>--place: cell %1,%2 is off the map, whose columns are 0 to %3 and rows 0 to %4.</source>
+        <translation>--place: cell %1,%2 is off the map, whose columns are 0 to %3 and rows 0 to %4.</translation>
+    </message>
+    <message>
+        <source>--place: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
+        <translation>--place: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</translation>
     </message>
 </context>
 <context>
@@ -524,6 +718,10 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
     <message>
         <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
         <translation>The resources have edits not saved into descr_strat.txt. Save them before closing?</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
     </message>
 </context>
 <context>

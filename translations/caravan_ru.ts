@@ -39,6 +39,10 @@
         <source>Open campaign folder</source>
         <translation>Открыть папку кампании</translation>
     </message>
+    <message>
+        <source>Skip the rest of this file&apos;s warnings</source>
+        <translation>Пропустить остальные предупреждения этого файла</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -57,6 +61,172 @@
     <message>
         <source>Create missing resources</source>
         <translation>Создать отсутствующие на карте ресурсы</translation>
+    </message>
+</context>
+<context>
+    <name>MapCheck</name>
+    <message>
+        <source>region has %1 settlement cells (%2): each region needs exactly one settlement pixel (black)</source>
+        <translation>в регионе клеток поселения: %1 (%2): у каждого региона должен быть ровно один пиксель поселения (чёрный)</translation>
+    </message>
+    <message>
+        <source>region has %1 port cells (%2): a region may have at most one port pixel (white)</source>
+        <translation>в регионе клеток порта: %1 (%2): у региона может быть не больше одного пикселя порта (белого)</translation>
+    </message>
+    <message>
+        <source>port cell has no sea cell among its eight neighbours: a port pixel (white) must touch the sea</source>
+        <translation>среди восьми соседей клетки порта нет моря: пиксель порта (белый) должен касаться моря</translation>
+    </message>
+    <message>
+        <source>region has no settlement cell: each region needs exactly one settlement pixel (black)</source>
+        <translation>в регионе нет клетки поселения: у каждого региона должен быть ровно один пиксель поселения (чёрный)</translation>
+    </message>
+    <message>
+        <source>described region has no cell in the region picture: no pixel has its colour %1</source>
+        <translation>у описанного региона нет клеток на карте регионов: ни один пиксель не имеет его цвета %1</translation>
+    </message>
+    <message>
+        <source>description block has the colour %1 of the block of %2 before it: the cells of the colour go to the first block; each region needs a colour of its own</source>
+        <translation>блок описания имеет цвет %1 блока %2 выше: клетки этого цвета достаются первому блоку; у каждого региона должен быть свой цвет</translation>
+    </message>
+    <message>
+        <source>description block has the name of a block before it: each region needs a name of its own</source>
+        <translation>блок описания повторяет имя блока выше: у каждого региона должно быть своё имя</translation>
+    </message>
+    <message>
+        <source>colour %1 (%2 cells, the first at %3) is no described region&apos;s colour: every colour of the region picture must be a described region&apos;s, sea (red 41, green 140), black (settlement) or white (port)</source>
+        <translation>цвет %1 (клеток: %2, первая — %3) не принадлежит ни одному описанному региону: каждый цвет карты регионов должен быть цветом описанного региона, моря (красный 41, зелёный 140), чёрным (поселение) или белым (порт)</translation>
+    </message>
+    <message>
+        <source>resource type &quot;%1&quot; is not listed in the campaign&apos;s descr_sm_resources.txt: a placed resource must be of a type the campaign lists</source>
+        <translation>тип ресурса «%1» не указан в descr_sm_resources.txt кампании: размещённый ресурс должен быть типа, который перечисляет кампания</translation>
+    </message>
+    <message>
+        <source>resource type &quot;%1&quot; is in no resource list (resources.txt): a placed resource must be of a known type</source>
+        <translation>типа ресурса «%1» нет ни в одном списке ресурсов (resources.txt): размещённый ресурс должен быть известного типа</translation>
+    </message>
+    <message>
+        <source>sea</source>
+        <translation>море</translation>
+    </message>
+    <message>
+        <source>no region</source>
+        <translation>нет региона</translation>
+    </message>
+    <message>
+        <source>a sea region</source>
+        <translation>морской регион</translation>
+    </message>
+    <message>
+        <source>colour %1, which no description names</source>
+        <translation>цвет %1, которого нет ни в одном описании</translation>
+    </message>
+    <message>
+        <source>settlement</source>
+        <translation>поселения</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>порта</translation>
+    </message>
+    <message>
+        <source>terrain-feature (%1)</source>
+        <translation>особенности местности (%1)</translation>
+    </message>
+    <message>
+        <source>resource &quot;%1&quot; lies on a cell of no land region (%2): resources belong on the cells of described land regions</source>
+        <translation>ресурс «%1» лежит на клетке вне сухопутного региона (%2): ресурсы ставятся на клетки описанных сухопутных регионов</translation>
+    </message>
+    <message>
+        <source>resource &quot;%1&quot; lies on a %2 cell: the editor&apos;s random placement keeps resources off settlement, port and terrain-feature cells</source>
+        <translation>ресурс «%1» лежит на клетке %2: случайное размещение редактора не ставит ресурсы на клетки поселений, портов и особенностей местности</translation>
+    </message>
+    <message>
+        <source>cell holds %1 resources (%2): the editor&apos;s random placement puts at most one resource on a cell, and the map shows only the last</source>
+        <translation>на клетке ресурсов: %1 (%2): случайное размещение редактора ставит на клетку не больше одного ресурса, а карта показывает только последний</translation>
+    </message>
+    <message>
+        <source>described resources not placed in the region: %1 (creating the missing resources would place them)</source>
+        <translation>описанные ресурсы, не размещённые в регионе: %1 (их разместит «Создать отсутствующие на карте ресурсы»)</translation>
+    </message>
+    <message>
+        <source>%1 (at %2,%3, off the map)</source>
+        <translation>%1 (в %2,%3, за пределами карты)</translation>
+    </message>
+    <message>
+        <source>%1 line %2</source>
+        <translation>%1, строка %2</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no resource line of the form: resource NAME, X, Y (a quantity may come before X); the line places nothing</source>
+        <translation>%1: «%2» — не строка ресурса вида resource ИМЯ, X, Y (перед X может стоять количество); строка ничего не размещает</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no whole number from 0 to 2147483647; the line &quot;%3&quot; places nothing</source>
+        <translation>%1: %2 — не целое число от 0 до 2147483647; строка «%3» ничего не размещает</translation>
+    </message>
+    <message>
+        <source>%1: cell %2,%3 lies off the map of %4 x %5 cells; the resource &quot;%6&quot; is on no cell</source>
+        <translation>%1: клетка %2,%3 за пределами карты %4 × %5 клеток; ресурс «%6» не стоит ни на одной клетке</translation>
+    </message>
+    <message>
+        <source>%1: the resource name &quot;%2&quot; is in no resource list; it was placed under a hidden type and is left out of the produced lines</source>
+        <translation>%1: имени ресурса «%2» нет ни в одном списке ресурсов; он размещён как скрытый тип и не попадает в выводимые строки</translation>
+    </message>
+    <message>
+        <source>%1: cell %2,%3 belongs to no region; the resource &quot;%4&quot; was not placed</source>
+        <translation>%1: клетка %2,%3 не принадлежит ни одному региону; ресурс «%4» не размещён</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Важность</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Клетка</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Регион</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Что найдено</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckPage</name>
+    <message>
+        <source>All findings</source>
+        <translation>Всё найденное</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Предупреждения</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Errors: %1, warnings: %2, notes: %3</source>
+        <translation>Ошибок: %1, предупреждений: %2, заметок: %3</translation>
     </message>
 </context>
 <context>
@@ -200,32 +370,6 @@ The strategy lines and the region summary never change with it.
 </translation>
     </message>
     <message>
-        <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
-with CR LF line ends; a text that does not end with a line break gets one):
-  --print strat      the descr_strat.txt resource lines, grouped by region
-  --print regions    the summary of the described regions
-  --print list       the region list items, one per line, item 0 first
-  --print memo       the region text of the selection, as the list box shows it
-  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
-  --render FILE      save the drawn picture; the extension names the format
-                     (.png, .bmp, .tga and the others Qt writes); its size
-                     goes to stderr first, and a picture over 2048 MB is
-                     refused with the largest scale that fits
-</source>
-        <translation>Вывод, после всех шагов, в заданном порядке (тексты идут в stdout в UTF-8
-с концами строк CR LF; текст без перевода строки в конце получает его):
-  --print strat      строки ресурсов descr_strat.txt по регионам
-  --print regions    сводка описанных регионов
-  --print list       строки списка регионов, по одной, начиная со строки 0
-  --print memo       текст выбранных регионов, как его показывает список
-  --print hover:XX,YY  строка под мышью для точки рисунка XX,YY (от левого верхнего угла)
-  --render ФАЙЛ      сохранить нарисованную карту; расширение задаёт формат
-                     (.png, .bmp, .tga и другие, что пишет Qt); сначала его
-                     размер выводится в stderr, а рисунок больше 2048 МБ
-                     отклоняется с наибольшим подходящим масштабом
-</translation>
-    </message>
-    <message>
         <source>  --help             this text
 </source>
         <translation>  --help             этот текст
@@ -280,14 +424,53 @@ at scale 6 with both frame switches on.
 </translation>
     </message>
     <message>
+        <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
+with CR LF line ends; a text that does not end with a line break gets one):
+  --print strat      the descr_strat.txt resource lines, grouped by region
+  --print regions    the summary of the described regions
+  --print list       the region list items, one per line, item 0 first
+  --print memo       the region text of the selection, as the list box shows it
+  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
+  --render FILE      save the drawn picture; the extension names the format
+                     (.png, .bmp, .tga and the others Qt writes); its size
+                     goes to stderr first, and a picture over 2048 MB is
+                     refused with the largest scale that fits
+  --check            check the map for what would break the campaign: one
+                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
+                     cell or no region name), errors first, then warnings,
+                     then notes; the first word is always error, warning or
+                     note, in every language
+</source>
+        <translation>Вывод, после всех шагов, в заданном порядке (тексты идут в stdout в UTF-8
+с концами строк CR LF; текст без перевода строки в конце получает его):
+  --print strat      строки ресурсов descr_strat.txt по регионам
+  --print regions    сводка описанных регионов
+  --print list       строки списка регионов, по одной, начиная со строки 0
+  --print memo       текст выбранных регионов, как его показывает список
+  --print hover:XX,YY  строка под мышью для точки рисунка XX,YY (от левого верхнего угла)
+  --render ФАЙЛ      сохранить нарисованную карту; расширение задаёт формат
+                     (.png, .bmp, .tga и другие, что пишет Qt); сначала его
+                     размер выводится в stderr, а рисунок больше 2048 МБ
+                     отклоняется с наибольшим подходящим масштабом
+  --check            проверить карту на то, что сломает кампанию: по находке
+                     в строке, «error X,Y Регион: текст» («-», если нет клетки
+                     или имени региона), сначала ошибки, потом предупреждения,
+                     потом заметки; первое слово всегда error, warning или
+                     note, на любом языке
+</translation>
+    </message>
+    <message>
         <source>Warnings about faulty resource lines go to stderr.
 Exit codes: 0 done; 1 a file could not be read or written, or descr_strat.txt
-changed on disk before --write (the message names the file); 2 bad arguments.
+changed on disk before --write (the message names the file); 2 bad arguments
+(--place also refuses a name the catalogue does not know and a cell off the
+map); 3 --check found an error.
 </source>
         <translation>Предупреждения об ошибочных строках ресурсов выводятся в stderr.
 Коды выхода: 0 — готово; 1 — файл не удалось прочитать или записать, или
 descr_strat.txt изменился на диске до --write (сообщение называет файл);
-2 — неверные аргументы.
+2 — неверные аргументы (--place отклоняет и имя, которого нет в каталоге,
+и клетку за пределами карты); 3 — --check нашёл ошибку.
 </translation>
     </message>
     <message>
@@ -297,6 +480,7 @@ descr_strat.txt изменился на диске до --write (сообщен�
               --print strat --render map.png
   caravan-cli --campaign mymod --erase 12,34 --place 40,41,wine --diff
   caravan-cli --campaign mymod --select all --create-missing --write
+  caravan-cli --campaign mymod --check || echo &quot;the map has errors&quot;
 </source>
         <translation>Примеры:
   caravan-cli --campaign mymod --print strat &gt; lines.txt
@@ -304,6 +488,7 @@ descr_strat.txt изменился на диске до --write (сообщен�
               --print strat --render map.png
   caravan-cli --campaign mymod --erase 12,34 --place 40,41,wine --diff
   caravan-cli --campaign mymod --select all --create-missing --write
+  caravan-cli --campaign mymod --check || echo &quot;на карте есть ошибки&quot;
 </translation>
     </message>
 </context>
@@ -332,6 +517,14 @@ descr_strat.txt изменился на диске до --write (сообщен�
     <message>
         <source>Give --force to overwrite it (the version on disk is kept as .bak).</source>
         <translation>Чтобы перезаписать его, дайте --force (версия с диска сохранится как .bak).</translation>
+    </message>
+    <message>
+        <source>--place: cell %1,%2 is off the map, whose columns are 0 to %3 and rows 0 to %4.</source>
+        <translation>--place: клетка %1,%2 за пределами карты: столбцы от 0 до %3, строки от 0 до %4.</translation>
+    </message>
+    <message>
+        <source>--place: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
+        <translation>--place: имени ресурса «%1» нет ни в resources.txt, ни в descr_sm_resources.txt кампании.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +718,10 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
     <message>
         <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
         <translation>Правки ресурсов не сохранены в descr_strat.txt. Сохранить их перед закрытием?</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
     </message>
 </context>
 <context>

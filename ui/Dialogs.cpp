@@ -68,6 +68,18 @@ QString AskCampaignFolder(QWidget* parent, const QString& folder) {
   return QFileDialog::getExistingDirectory(parent, Tr(QT_TRANSLATE_NOOP("Dialogs", "Open campaign folder")), folder);
 }
 
+bool ShowWarningBoxOrSkip(QWidget* parent, const QString& text) {
+  if (g_Recorder) {
+    g_Recorder->Warnings.append(text);
+    return g_Recorder->SkipRestOfWarnings;
+  }
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"), text, QMessageBox::Ok, parent);
+  QPushButton* skip = box.addButton(QCoreApplication::translate("Dialogs", "Skip the rest of this file's warnings"),
+                                    QMessageBox::RejectRole);
+  box.exec();
+  return box.clickedButton() == skip;
+}
+
 QStringList PictureFilters() {
   return {
       Tr(QT_TRANSLATE_NOOP("Dialogs", "All pictures")) +

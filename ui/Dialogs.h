@@ -26,6 +26,8 @@ struct TDialogRecorder {
   QList<TSaveChoice> SaveChoices; // answers to "save the edits?", from the front; none left = Cancel
   QList<bool> Overwrites; // answers to "overwrite the changed file?", from the front; none left = no
   QStringList CampaignFolders; // answers of the folder dialog, from the front; empty = cancelled
+  // The answer of the strategy warnings' boxes: skip the rest of the file's warnings.
+  bool SkipRestOfWarnings = false;
 };
 
 // nullptr shows the real boxes and dialogs again.
@@ -35,6 +37,9 @@ void RecordDialogs(TDialogRecorder* recorder);
 void ShowErrorBox(QWidget* parent, const QString& text);
 // A modal warning box with one OK button; returns when it is acknowledged.
 void ShowWarningBox(QWidget* parent, const QString& text);
+// A warning box with OK and a button to skip the rest of the file's
+// warnings; true when the user chose to skip them.
+bool ShowWarningBoxOrSkip(QWidget* parent, const QString& text);
 
 // The file chosen in the open-picture or save-picture dialog, which starts in
 // `folder` (the campaign's); empty when the user cancels.

@@ -11,6 +11,7 @@
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
 #include "model/Picture.h"
+#include "ui/CheckPage.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColorBox.h"
 #include "ui/Dialogs.h"
@@ -157,6 +158,12 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   PageControl1 = Named(new QTabWidget(this), u"PageControl1");
   PageControl1->addTab(CreateMapPage(), QString());
   PageControl1->addTab(CreateRegionPage(), QString());
+  f_CheckPage = Named(new TCheckPage(PageControl1), u"CheckPage");
+  PageControl1->addTab(f_CheckPage, QString());
+  connect(f_CheckPage, &TCheckPage::CellActivated, this, [this](QPoint cell) {
+    PageControl1->setCurrentIndex(0);
+    ShowCell(cell);
+  });
   PageControl1->setCurrentIndex(0);
 
   Panel1 = Named(new QWidget(this), u"Panel1");
@@ -456,6 +463,7 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::RetranslateUi() {
   PageControl1->setTabText(0, tr("Map"));
   PageControl1->setTabText(1, tr("Resources"));
+  PageControl1->setTabText(2, tr("Check"));
   btn_Open->setText(tr("Open..."));
   btn_Save->setText(tr("Save..."));
   BitBtn1->setText(tr("Resources..."));
@@ -483,6 +491,7 @@ void TForm1::RetranslateUi() {
 }
 
 void TForm1::CreateMap(uint8_t scale) {
+  f_Warnings.StartFile();
   try {
     const TCampaignFiles files =
         f_CampaignDir.isEmpty() ? TCampaignFiles::InFolder(Engine->Folder()) : FindCampaign(f_CampaignDir).Files;
@@ -493,6 +502,7 @@ void TForm1::CreateMap(uint8_t scale) {
                                       Engine->ColorSel(), files, &f_Warnings);
     f_Document = std::make_unique<TMapDocument>(std::move(map));
     Pic->SetMap(&f_Document->Map());
+    f_CheckPage->SetMap(&f_Document->Map());
   } catch (const TFileError& error) {
     // The half-read map is gone: so are the list items that referred to it.
     lbx_Regions->Clear();
@@ -519,6 +529,7 @@ void TForm1::CreateMap(uint8_t scale) {
 
 void TForm1::ReleaseDocument() {
   Pic->SetMap(nullptr);
+  f_CheckPage->SetMap(nullptr);
   f_Document.reset();
   lbx_Regions->Clear();
   memo_Regions->clear();
@@ -595,12 +606,13 @@ void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
       f_Document->PlaceRes(x, y, Engine->GetResName(id));
     else if (Button == Qt::RightButton)
       f_Document->EraseCell(x, y);
-    return;
-  }
-  if (Button == Qt::LeftButton)
+  } else if (Button == Qt::LeftButton) {
     map.SetSelByXXYY(X, Y);
-  else if (Button == Qt::RightButton || Button == Qt::MiddleButton)
+    return;
+  } else if (Button == Qt::RightButton || Button == Qt::MiddleButton) {
     f_Document->EraseCell(x, y);
+  }
+  f_CheckPage->CellsEdited({cell});
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -676,6 +688,7 @@ void TForm1::btn_OpenClick() {
   } catch (const TFileError& error) {
     ShowErrorBox(this, error.Message());
   }
+  f_CheckPage->MapReread();
 }
 
 void TForm1::btn_SaveClick() {
@@ -729,13 +742,14 @@ void TForm1::btn_AddRandomRessClick() {
   if (!f_Document)
     return;
   const int16_t n = ClampRound16(ReadLeadingNumber(edt_AddRandomRess->text()), 0, 32767);
-  if (n > 0)
-    f_Document->AddRandomRess(n, chb_AddRandomRessUnique->isChecked(), chb_AddRandomRessExcephSilk->isChecked());
+  if (n > 0 &&
+      f_Document->AddRandomRess(n, chb_AddRandomRessUnique->isChecked(), chb_AddRandomRessExcephSilk->isChecked()))
+    f_CheckPage->ResourcesEdited();
 }
 
 void TForm1::btn_CreateOutsideRessVisibleClick() {
-  if (f_Document)
-    f_Document->CreateOutsideRessVisible();
+  if (f_Document && f_Document->CreateOutsideRessVisible())
+    f_CheckPage->ResourcesEdited();
 }
 
 // ---- The menus ----
@@ -841,6 +855,7 @@ void TForm1::UndoStep(bool redo) {
     stack.redo();
   else
     stack.undo();
+  f_CheckPage->ResourcesEdited();
   if (step)
     ShowCell(step->Cell());
 }

@@ -19,6 +19,7 @@ class QScrollArea;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
+class TCheckPage;
 class TClickLabel;
 class TColorBox;
 class TForm2;
@@ -113,6 +114,7 @@ private:
   void FormShow();
   void CreateMap(uint8_t scale);
   void SetBorderControlsEnabled(bool enabled);
+  // The map page with the cell selected and scrolled into view.
 
   // Handlers.
   void PicMouseMove(int X, int Y);
@@ -169,6 +171,7 @@ private:
   QLabel* lbl_SelColor;
   TColorBox* clbx_SelColor;
   QTabWidget* PageControl1;
+  TCheckPage* f_CheckPage;
   QScrollArea* scbx_Image;
   TMapPicture* Pic;
   TRegionListBox* lbx_Regions;

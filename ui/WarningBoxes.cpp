@@ -4,7 +4,9 @@
 #include "ui/Dialogs.h"
 
 void TWarningBoxes::Warning(const QString& text) {
+  if (f_Skipping)
+    return;
   QString lines = text;
   lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  ShowWarningBox(f_Parent, lines);
+  f_Skipping = ShowWarningBoxOrSkip(f_Parent, lines);
 }

@@ -105,12 +105,49 @@ TEST(ModResourcesEngine, TypesJoinTheListedNames) {
   EXPECT_TRUE(amber->Visible());
   EXPECT_TRUE(amber->Rus().isEmpty());
   EXPECT_NE(amber->Color(), engine.GetResName(0)->Color());
+  // The campaign lists pigs as an ordinary type: shown like any other.
   EXPECT_EQ(engine.GetResName(4)->Eng(), u"Pigs");
-  EXPECT_FALSE(engine.GetResName(4)->Visible());
+  EXPECT_TRUE(engine.GetResName(4)->Visible());
+  // dogs of resources.txt, which the campaign does not list, stay hidden.
+  EXPECT_FALSE(engine.GetResName(2)->Visible());
   // Names met later in campaign files are hidden names, beyond the listed ones.
-  engine.FindOrAddResName(QStringLiteral("copper"), QString());
+  TResName* copper = engine.FindOrAddResName(QStringLiteral("copper"), QString());
   EXPECT_EQ(engine.ResNameOpenCount(), 5);
   EXPECT_EQ(engine.ResNameHiddenCount(), 1);
+
+  // Which types the campaign lists, for the map check.
+  EXPECT_TRUE(engine.HasModResNames());
+  const bool listed[] = {false, true, false, true, true};
+  for (int16_t i = 0; i < 5; ++i)
+    EXPECT_EQ(engine.ModListsResName(engine.GetResName(i)), listed[i]) << i;
+  EXPECT_FALSE(engine.ModListsResName(copper));
+  EXPECT_EQ(engine.ResNameByEng(QStringLiteral(" AMBER ")), engine.GetResName(3));
+  EXPECT_EQ(engine.ResNameByEng(QStringLiteral("tin")), nullptr);
+  EXPECT_EQ(engine.ResNameCount(), 6);
+}
+
+// The campaign's own list decides over resources.txt, both ways; the first
+// listing of a type counts.
+TEST(ModResourcesEngine, TheCampaignsListDecidesVisibility) {
+  TEngineScope scope(QStringLiteral("wine\tВино\ndogs\tСобаки\nsilk\tШёлк\n"));
+  const QString mod = scope.Path(QStringLiteral("descr_sm_resources.txt"));
+  WriteFile(mod, "{\"resources\": [\n \"dogs\": {\"subtype\": \"farmable\"},\n \"wine\": {\"subtype\": \"hidden\"},\n"
+                 " \"DOGS\": {\"subtype\": \"hidden\"},\n],}\n");
+  TEngine engine(scope.Folder(), mod);
+  EXPECT_FALSE(engine.GetResName(0)->Visible()); // wine, listed hidden
+  EXPECT_TRUE(engine.GetResName(1)->Visible());  // dogs, listed ordinary first
+  EXPECT_TRUE(engine.GetResName(2)->Visible());  // silk, not listed: as resources.txt has it
+  EXPECT_FALSE(engine.ModListsResName(engine.GetResName(2)));
+}
+
+// A file that names no type tells nothing about what the game knows.
+TEST(ModResourcesEngine, AFileWithoutTypesListsNone) {
+  TEngineScope scope;
+  const QString mod = scope.Path(QStringLiteral("descr_sm_resources.txt"));
+  WriteFile(mod, "; nothing here\n");
+  TEngine engine(scope.Folder(), mod);
+  EXPECT_FALSE(engine.HasModResNames());
+  EXPECT_FALSE(engine.ModListsResName(engine.GetResName(0)));
 }
 
 TEST(ModResourcesEngine, HiddenSubtypeJoinsInvisible) {

@@ -82,23 +82,33 @@ TEST_F(CliSmall, MemoFollowsTheSelection) {
 
 TEST_F(CliSmall, PlacesAndErasesByCell) {
   const TRun run = Run({QStringLiteral("--place"), QStringLiteral("0,2,SILK"), QStringLiteral("--erase"),
-                        QStringLiteral("0,0"), QStringLiteral("--place"), QStringLiteral("9,9,wine"),
-                        QStringLiteral("--place"), QStringLiteral("0,1,copper"), QStringLiteral("--erase"),
-                        QStringLiteral("5,5"), QStringLiteral("--print"), QStringLiteral("strat")});
+                        QStringLiteral("0,0"), QStringLiteral("--place"), QStringLiteral("3,1,wine"),
+                        QStringLiteral("--erase"), QStringLiteral("5,5"), QStringLiteral("--print"),
+                        QStringLiteral("strat")});
   ASSERT_EQ(run.Code, 0) << run.Show();
   EXPECT_EQ(run.OutText().toStdString(), ";0: 10 20 30 Region_A|Town_A\r\n"
                                          "resource\tiron,\t1,\t2\r\n"
                                          "resource\tsilk,\t0,\t2\r\n"
                                          ";1: 40 50 60 Region_B|Town_B\r\n"
                                          "resource\tsilk,\t2,\t0\r\n"
-                                         ";-1: void |\r\n"
-                                         "resource\twine,\t9,\t9\r\n");
-  // A name the catalogue lacks is placed hidden; the script hears of it, in
-  // the interface language.
-  EXPECT_TRUE(run.ErrText().contains(QStringLiteral("«copper» — скрытое имя ресурса"))) << run.Show();
-  const TRun english = Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--place"),
-                            QStringLiteral("0,1,copper")});
-  EXPECT_TRUE(english.ErrText().contains(QStringLiteral("\"copper\" is a hidden resource name"))) << english.Show();
+                                         ";-1: 41 140 233 |\r\n"
+                                         "resource\twine,\t3,\t1\r\n");
+}
+
+// A listed name that is hidden (dogs, without a campaign type list saying
+// otherwise) is placed, but the strategy lines leave it out: the script hears of it.
+TEST(Cli, PlacingAHiddenNameIsTold) {
+  const TProgram program(kResources + QStringLiteral("dogs\tСобаки\n"));
+  QTemporaryDir dir;
+  WriteSmallCampaign(dir.path(), dir.path());
+  const TRun run = program.Run({QStringLiteral("--campaign"), dir.path(), QStringLiteral("--place"),
+                                QStringLiteral("0,1,dogs"), QStringLiteral("--print"), QStringLiteral("strat")});
+  ASSERT_EQ(run.Code, 0) << run.Show();
+  EXPECT_EQ(run.OutText(), kStratLines);
+  EXPECT_TRUE(run.ErrText().contains(QStringLiteral("«dogs» — скрытое имя ресурса"))) << run.Show();
+  const TRun english = program.Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--campaign"),
+                                    dir.path(), QStringLiteral("--place"), QStringLiteral("0,1,dogs")});
+  EXPECT_TRUE(english.ErrText().contains(QStringLiteral("\"dogs\" is a hidden resource name"))) << english.Show();
 }
 
 // The strategy lines of a region, without the comment lines.
@@ -265,7 +275,8 @@ TEST_F(CliSmall, BadArgumentsExitWithTwo) {
       {"--scale", "0"},              {"--scale", "257"},           {"--print", "everything"},
       {"--print", "hover:1"},        {"--render", "map.xyz"},      {"--no-border=1", nullptr},
       {"--print", nullptr},          {"--campaign", nullptr},      {"--lang", "de"},
-      {"--lang", nullptr},
+      {"--lang", nullptr},           {"--check=1", nullptr},       {"--place", "1,2,copper"},
+      {"--place", "4,0,wine"},
   };
   for (const auto& c : cases) {
     QStringList arguments = {QString::fromUtf8(c[0])};
@@ -401,11 +412,11 @@ TEST(Cli, HelpDocumentsEveryOptionInBothLanguages) {
     EXPECT_TRUE(russian.OutText().contains(QString::fromUtf8(option))) << option;
     EXPECT_TRUE(english.OutText().contains(QString::fromUtf8(option))) << option;
   }
-  for (const char* option : {"--write", "--diff", "--force"}) {
+  for (const char* option : {"--write", "--diff", "--force", "--check"}) {
     EXPECT_TRUE(russian.OutText().contains(QString::fromUtf8(option))) << option;
     EXPECT_TRUE(english.OutText().contains(QString::fromUtf8(option))) << option;
   }
-  for (const char* text : {"--place X,Y,NAME", "--render FILE", "Exit codes"})
+  for (const char* text : {"--place X,Y,NAME", "--render FILE", "Exit codes", "3 --check found an error"})
     EXPECT_TRUE(english.OutText().contains(QString::fromUtf8(text))) << text;
   for (const char* text : {"--place X,Y,ИМЯ", "--render ФАЙЛ", "Коды выхода"})
     EXPECT_TRUE(russian.OutText().contains(QString::fromUtf8(text))) << text;

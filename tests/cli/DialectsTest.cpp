@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 using namespace clitest;
@@ -18,10 +19,13 @@ class CliDialects : public testing::Test {
 protected:
   static void SetUpTestSuite() {
     s_Out = std::make_unique<QTemporaryDir>();
+    Generate(s_Out->path());
+  }
+  static void Generate(const QString& out) {
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     ASSERT_FALSE(python.isEmpty()) << "python3 is needed to generate the campaigns";
     QProcess process;
-    process.start(python, {QStringLiteral(CARAVAN_SOURCE_DIR "/tools/make_dialects.py"), s_Out->path()});
+    process.start(python, {QStringLiteral(CARAVAN_SOURCE_DIR "/tools/make_dialects.py"), out});
     ASSERT_TRUE(process.waitForFinished(120000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
   }
@@ -82,11 +86,14 @@ TEST_F(CliDialects, EveryAcceptedLineComesBackOnceAndReadsBackTheSame) {
 // Edits written into the campaign's own file read back as the edited map: a
 // second run prints the lines the first one printed.
 TEST_F(CliDialects, WrittenEditsReadBackAsTheEditedMap) {
-  const TProgram program(QString::fromUtf8(ReadFile(Out() + QStringLiteral("/resources.txt"))));
+  // Campaigns of its own: the others' stay as generated.
+  const QTemporaryDir out;
+  Generate(out.path());
+  const TProgram program(QString::fromUtf8(ReadFile(out.path() + QStringLiteral("/resources.txt"))));
   for (const QString& dialect : Dialects()) {
     SCOPED_TRACE(dialect.toStdString());
     const QJsonObject expected = Expected(dialect);
-    const QString campaign = Out() + u'/' + dialect + u'/' + expected[u"campaign"].toString();
+    const QString campaign = out.path() + u'/' + dialect + u'/' + expected[u"campaign"].toString();
     // The first accepted line's cell is erased; wine goes on a land cell.
     const QStringList cell = expected[u"lines"].toArray().first().toString().split(u'\t');
     const QString erase = cell[cell.size() - 2].chopped(1) + u',' + cell.last();
@@ -132,6 +139,67 @@ TEST_F(CliDialects, PicturesOfEveryKindGiveTheSameMap) {
                                   QStringLiteral(";RegionNamedCount=5 SeaCount3\r\nNorthmark\r\n");
     EXPECT_TRUE(run.OutText().startsWith(expectedStart)) << run.Show();
     EXPECT_TRUE(run.OutText().contains(QStringLiteral(";Pixels 80, Cities 1, Ports 0"))) << run.Show();
+  }
+}
+
+// The check reports exactly the faults each campaign was given on purpose:
+// colours no region describes, and, where the campaign lists its types,
+// every placed resource of a type it does not list; and a warning for every
+// faulty or off-map resource line.
+TEST_F(CliDialects, TheCheckReportsThePlantedFaults) {
+  const TProgram program(QString::fromUtf8(ReadFile(Out() + QStringLiteral("/resources.txt"))));
+  static const QRegularExpression strayForm(
+      QStringLiteral("^error (\\d+,\\d+) -: colour (\\d+ \\d+ \\d+) \\((\\d+) cells, the first at \\1\\) "));
+  static const QRegularExpression typeForm(
+      QStringLiteral("^error (-|\\d+,\\d+) \\S+: resource type \"([^\"]+)\" is not listed in the campaign's "
+                     "descr_sm_resources.txt.*?(?: \\(at (\\d+,\\d+), off the map\\))?$"));
+  for (const QString& dialect : Dialects()) {
+    SCOPED_TRACE(dialect.toStdString());
+    const QJsonObject expected = Expected(dialect);
+    const QJsonObject check = expected[u"check"].toObject();
+    const QString campaign = Out() + u'/' + dialect + u'/' + expected[u"campaign"].toString();
+    const TRun run = program.Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--campaign"), campaign,
+                                  QStringLiteral("--check")});
+    ASSERT_EQ(run.Code, 3) << run.Show();
+
+    QStringList strays, types, wantedStrays, wantedTypes, others;
+    int lineWarnings = 0;
+    for (const QString& line : run.OutText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+      if (line.startsWith(QStringLiteral("warning - -: descr_strat.txt line ")))
+        ++lineWarnings;
+      if (!line.startsWith(QStringLiteral("error ")))
+        continue;
+      if (const QRegularExpressionMatch m = strayForm.match(line); m.hasMatch())
+        strays.append(m.captured(2) + u'/' + m.captured(3) + u'/' + m.captured(1));
+      else if (const QRegularExpressionMatch t = typeForm.match(line); t.hasMatch())
+        types.append(t.captured(2).toLower() + u'/' + (t.captured(1) == u"-" ? t.captured(3) : t.captured(1)));
+      else
+        others.append(line);
+    }
+    for (const QJsonValue& v : check[u"stray_colours"].toArray()) {
+      const QJsonObject stray = v.toObject();
+      const QJsonArray c = stray[u"colour"].toArray(), first = stray[u"first"].toArray();
+      wantedStrays.append(QStringLiteral("%1 %2 %3/%4/%5,%6")
+                              .arg(c[0].toInt())
+                              .arg(c[1].toInt())
+                              .arg(c[2].toInt())
+                              .arg(stray[u"cells"].toInt())
+                              .arg(first[0].toInt())
+                              .arg(first[1].toInt()));
+    }
+    for (const QJsonValue& v : check[u"unknown_types"].toArray()) {
+      const QJsonArray t = v.toArray();
+      wantedTypes.append(QStringLiteral("%1/%2,%3").arg(t[0].toString().toLower()).arg(t[1].toInt()).arg(t[2].toInt()));
+    }
+    ASSERT_EQ(wantedStrays.size(), 2);
+    strays.sort();
+    wantedStrays.sort();
+    types.sort();
+    wantedTypes.sort();
+    EXPECT_EQ(strays.join(u'\n').toStdString(), wantedStrays.join(u'\n').toStdString());
+    EXPECT_EQ(types.join(u'\n').toStdString(), wantedTypes.join(u'\n').toStdString());
+    EXPECT_TRUE(others.isEmpty()) << others.join(u'\n').toStdString();
+    EXPECT_EQ(lineWarnings, check[u"line_warnings"].toInt()) << run.Show();
   }
 }
 

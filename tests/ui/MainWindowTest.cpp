@@ -7,6 +7,7 @@
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
 #include "model/Picture.h"
+#include "ui/CheckPage.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColorBox.h"
 #include "ui/MapPicture.h"
@@ -31,6 +32,7 @@
 #include <QTabWidget>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
+#include <QTableView>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -105,6 +107,8 @@ private slots:
   void menusAndKeys();
   void undoScrollsToTheStep();
   void anotherCampaignAfterAFailedLoad();
+  void checkPageFollowsEditsAndShowsTheCell();
+  void strategyWarningsCanBeSkipped();
 };
 
 // The window's texts are asserted as a Russian user sees them, the default.
@@ -1046,6 +1050,74 @@ void TMainWindowTest::anotherCampaignAfterAFailedLoad() {
   QCOMPARE(h.CellRess(2, 1), QStringList{u"wine"_s});
   QVERIFY(h.Child<QAction>("act_SaveResources")->isEnabled());
   QCOMPARE(h.Child<TRegionListBox>("lbx_Regions")->Text(0), u"Все регионы"_s);
+}
+
+// The harness's campaign: Beta has no settlement (an error at its first
+// cell), Alpha lacks iron and Beta silk (two notes). An edit changes the list
+// at once; activating a finding selects its cell on the map page.
+void TMainWindowTest::checkPageFollowsEditsAndShowsTheCell() {
+  // The finding texts in the language of their source.
+  QVERIFY(SetInterfaceLanguage(u"en"_s));
+  const auto russian = qScopeGuard([] { SetInterfaceLanguage(DefaultLanguage()); });
+  TWindowHarness h;
+  auto* page = h.Child<TCheckPage>("CheckPage");
+  QVERIFY(page);
+  const QAbstractItemModel* rows = page->Table()->model();
+  const auto row = [&](int r) {
+    QStringList texts;
+    for (int column = 0; column < 3; ++column)
+      texts.append(rows->index(r, column).data().toString());
+    return texts.join(u'|');
+  };
+  QCOMPARE(rows->rowCount(), 3);
+  QCOMPARE(row(0), QStringLiteral("Error|4,0|Beta"));
+  QCOMPARE(row(1), QStringLiteral("Note|1,2|Alpha"));
+  QCOMPARE(row(2), QStringLiteral("Note|4,0|Beta"));
+
+  // Iron on wine's cell: a crowded cell, and Alpha lacks nothing now.
+  Click(h.Form1->ResImgs()[7]);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(2, 1));
+  QCOMPARE(rows->rowCount(), 3);
+  QCOMPARE(row(0), QStringLiteral("Error|4,0|Beta"));
+  QCOMPARE(row(1), QStringLiteral("Warning|2,1|Alpha"));
+  QCOMPARE(row(2), QStringLiteral("Note|4,0|Beta"));
+
+  page->SeverityFilter()->setCurrentIndex(2); // warnings only
+  QCOMPARE(rows->rowCount(), 1);
+  auto* pages = h.Child<QTabWidget>("PageControl1");
+  pages->setCurrentWidget(page);
+  emit page->Table()->activated(rows->index(0, 3));
+  QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(2, 1));
+  QCOMPARE(pages->currentIndex(), 0);
+
+  // The eraser empties the cell: the warning goes, Alpha's notes come back.
+  page->SeverityFilter()->setCurrentIndex(0);
+  Click(h.Pic(), Qt::RightButton, h.CellPoint(2, 1));
+  QCOMPARE(rows->rowCount(), 3);
+  QCOMPARE(row(1), QStringLiteral("Note|1,2|Alpha"));
+  QVERIFY(rows->index(1, 3).data().toString().contains(QStringLiteral("wine, iron")));
+}
+
+// Skipping at the first box leaves the other faulty lines unshown; the check
+// lists every one of them.
+void TMainWindowTest::strategyWarningsCanBeSkipped() {
+  // The finding texts in the language of their source.
+  QVERIFY(SetInterfaceLanguage(u"en"_s));
+  const auto russian = qScopeGuard([] { SetInterfaceLanguage(DefaultLanguage()); });
+  QString strat;
+  for (int i = 0; i < 300; ++i)
+    strat += QStringLiteral("resource\twine,\tx,\t%1\r\n").arg(i);
+  strat += QStringLiteral("resource\tiron,\t3,\t2\r\n");
+  TWindowHarness h({.StratText = strat}, false);
+  h.Dialogs.SkipRestOfWarnings = true;
+  h.Show();
+  QCOMPARE(h.Dialogs.Warnings.size(), 1);
+  QCOMPARE(h.CellRess(3, 2), QStringList{QStringLiteral("iron")});
+  const QAbstractItemModel* rows = h.Child<TCheckPage>("CheckPage")->Table()->model();
+  int lines = 0;
+  for (int r = 0; r < rows->rowCount(); ++r)
+    lines += rows->index(r, 3).data().toString().startsWith(QStringLiteral("descr_strat.txt line ")) ? 1 : 0;
+  QCOMPARE(lines, 300);
 }
 
 QTEST_MAIN(TMainWindowTest)

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// The map check of the generated 5456 x 2464 campaign against loading it,
+// and the update after one edit against the whole check.
+//
+//   caravan_bench --benchmark_filter=Check
+//
+// BM_CheckAgainstLoad reports, measured in the same run (thread CPU time,
+// medians over the iterations): check_per_load, the whole check's time
+// divided by the load's just before; update_per_check, the time of the
+// update after one edit (a resource placed on a land cell, or erased again)
+// divided by the whole check's, over 200 edits an iteration; and
+// update_and_list_per_check, the same with the sorted list of every finding
+// made afresh after the update, as a window without its own bookkeeping would.
+#include "CampaignGenerator.h"
+
+#include "catalogue/Engine.h"
+#include "model/Map.h"
+#include "model/MapCheck.h"
+#include "model/MemoryControls.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty())
+    return 0;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// A program folder naming what the generated campaign names, its engine made
+// the global one while the benchmark runs, and the campaign written once.
+class TCheckSetting {
+public:
+  TCheckSetting() : f_Previous(Engine) {
+    QString resources, beliefs;
+    for (const QString& name : CampaignResourceNames())
+      resources += name + u'\t' + name + u'\n';
+    for (const QString& name : CampaignReligions())
+      beliefs += name + u'\n';
+    Write(QStringLiteral("resources.txt"), resources);
+    Write(QStringLiteral("descr_beliefs.txt"), beliefs);
+    f_Engine = std::make_unique<TEngine>(f_Dir.path() + u'/');
+    Engine = f_Engine.get();
+    WriteCampaign(f_Campaign.path(), {5456, 2464, 2000, 5000, 4});
+  }
+  ~TCheckSetting() { Engine = f_Previous; }
+  TCampaignFiles Files() const { return TCampaignFiles::InFolder(f_Campaign.path() + u'/'); }
+
+private:
+  void Write(const QString& name, const QString& text) {
+    QFile file(f_Dir.filePath(name));
+    if (file.open(QIODevice::WriteOnly))
+      file.write("\xEF\xBB\xBF" + text.toUtf8());
+  }
+  QTemporaryDir f_Dir;
+  QTemporaryDir f_Campaign;
+  std::unique_ptr<TEngine> f_Engine;
+  TEngine* f_Previous;
+};
+
+struct TControls {
+  TMemoryPicture Img;
+  TMemoryRegionList List;
+  TMemoryMemo Memo;
+  TMemoryWarnings Warnings;
+};
+
+// Land cells spread over the described regions, for the edits.
+std::vector<QPoint> EditCells(const TMap& map, int count) {
+  std::vector<QPoint> cells;
+  for (int i = 0; int(cells.size()) < count && i < count * 4; ++i) {
+    const TRegion* region = map.GetRegionNamed(int16_t(i % map.RegionNamedCount()));
+    if (region->PixelCount() == 0)
+      continue;
+    const TPixel* cell = region->GetPixel(int32_t((i * 7919) % region->PixelCount()));
+    cells.emplace_back(cell->x(), cell->y());
+  }
+  return cells;
+}
+
+void BM_CheckAgainstLoad(benchmark::State& state) {
+  TCheckSetting setting;
+  const TCampaignFiles files = setting.Files();
+  std::vector<double> loads, checks, checkPerLoad, updatePerCheck, listPerCheck;
+  size_t findings = 0;
+  for (auto _ : state) {
+    TControls c;
+    double start = CpuSeconds();
+    TMap map(QString(), &c.Img, &c.List, &c.Memo, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF, 0x00FFFF,
+             0x008000, files, &c.Warnings);
+    loads.push_back(CpuSeconds() - start);
+
+    start = CpuSeconds();
+    TMapCheck check(map);
+    checks.push_back(CpuSeconds() - start);
+    checkPerLoad.push_back(checks.back() / loads.back());
+    findings = check.Findings().size();
+
+    state.PauseTiming();
+    std::vector<double> updates, lists;
+    TResName* wine = Engine->ResNameByEng(QStringLiteral("wine"));
+    for (const QPoint cell : EditCells(map, 100)) {
+      for (bool place : {true, false}) {
+        if (place)
+          map.AddResVisibleByXY(int16_t(cell.x()), int16_t(cell.y()), wine);
+        else
+          map.GetPixel(cell.x(), cell.y())->DeleteRess();
+        start = CpuSeconds();
+        benchmark::DoNotOptimize(check.RecheckCells({cell}));
+        updates.push_back(CpuSeconds() - start);
+        benchmark::DoNotOptimize(check.Findings());
+        lists.push_back(CpuSeconds() - start);
+      }
+    }
+    updatePerCheck.push_back(Median(updates) / checks.back());
+    listPerCheck.push_back(Median(lists) / checks.back());
+    state.ResumeTiming();
+  }
+  state.SetLabel("5456x2464");
+  state.counters["findings"] = double(findings);
+  state.counters["load_ms"] = Median(loads) * 1e3;
+  state.counters["check_ms"] = Median(checks) * 1e3;
+  state.counters["check_per_load"] = Median(checkPerLoad);
+  state.counters["update_per_check"] = Median(updatePerCheck);
+  state.counters["update_and_list_per_check"] = Median(listPerCheck);
+}
+BENCHMARK(BM_CheckAgainstLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+// The rules of the placed resources: a type the game does not know stops it
+// at start-up; resources off land, on settlements, ports or terrain features,
+// or crowded on one cell are what the editor's own placement never makes.
+#include "model/CheckRules.h"
+
+#include "catalogue/Engine.h"
+#include "model/Map.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+using TRule = TFinding::TRule;
+using TSeverity = TFinding::TSeverity;
+
+
+TFinding Make(TSeverity severity, TRule rule, const TRegion* region, const TRes& res, const QString& text) {
+  TFinding finding{severity, rule};
+  finding.Region = region;
+  finding.Text = text;
+  if (res.Pixel()) {
+    finding.HasCell = true;
+    finding.Cell = QPoint(res.x(), res.y());
+  }
+  return finding;
+}
+
+QString UnknownTypeText(const TRes& res) {
+  if (Engine->HasModResNames())
+    return QCoreApplication::translate("MapCheck", "resource type \"%1\" is not listed in the campaign's descr_sm_resources.txt: a placed resource must "
+              "be of a type the campaign lists")
+        .arg(res.Eng());
+  return QCoreApplication::translate("MapCheck", "resource type \"%1\" is in no resource list (resources.txt): a placed resource must be of a known type")
+      .arg(res.Eng());
+}
+
+// Why a cell is no land region's, empty when it is one's.
+QString OffLandReason(const TPixel& cell, const TRegion* region) {
+  if (cell.IsSea())
+    return QCoreApplication::translate("MapCheck", "sea");
+  if (!region)
+    return QCoreApplication::translate("MapCheck", "no region");
+  if (region->IsSea())
+    return QCoreApplication::translate("MapCheck", "a sea region");
+  if (region->IndNamed() < 0)
+    return QCoreApplication::translate("MapCheck", "colour %1, which no description names").arg(RegionColorText(cell.ColorMapRegions()));
+  return QString();
+}
+
+QString ReservedKind(const TPixel& cell) {
+  if (cell.ColorMapRegions() == kBlack)
+    return QCoreApplication::translate("MapCheck", "settlement");
+  if (cell.ColorMapRegions() == kWhite)
+    return QCoreApplication::translate("MapCheck", "port");
+  if (cell.IsFeatures())
+    return QCoreApplication::translate("MapCheck", "terrain-feature (%1)").arg(cell.StringFeatures());
+  return QString();
+}
+
+} // namespace
+
+bool GameKnowsType(const TResName& name) {
+  if (Engine->HasModResNames())
+    return Engine->ModListsResName(&name);
+  return name.Id() < Engine->ResNameOpenCount();
+}
+
+void CheckCellResources(const TPixel& cell, std::vector<TFinding>& out) {
+  const TRegion* region = cell.Region();
+  const QString offLand = OffLandReason(cell, region);
+  const QString reserved = ReservedKind(cell);
+  QStringList names;
+  for (int16_t i = 0; i < cell.ResCount(); ++i) {
+    const TRes& res = *cell.GetRes(i);
+    names.append(res.Eng());
+    if (!GameKnowsType(*res.ResName()))
+      out.push_back(Make(TSeverity::Error, TRule::UnknownType, region, res, UnknownTypeText(res)));
+    if (!offLand.isEmpty())
+      out.push_back(Make(TSeverity::Warning, TRule::ResourceOffLand, region, res,
+                         QCoreApplication::translate("MapCheck", "resource \"%1\" lies on a cell of no land region (%2): resources belong on the cells "
+                            "of described land regions")
+                             .arg(res.Eng(), offLand)));
+    if (!reserved.isEmpty())
+      out.push_back(Make(TSeverity::Warning, TRule::ResourceOnReserved, region, res,
+                         QCoreApplication::translate("MapCheck", "resource \"%1\" lies on a %2 cell: the editor's random placement keeps resources off "
+                            "settlement, port and terrain-feature cells")
+                             .arg(res.Eng(), reserved)));
+  }
+  if (cell.ResCount() > 1)
+    out.push_back(Make(TSeverity::Warning, TRule::CrowdedCell, region, *cell.Res(),
+                       QCoreApplication::translate("MapCheck", "cell holds %1 resources (%2): the editor's random placement puts at most one resource "
+                          "on a cell, and the map shows only the last")
+                           .arg(cell.ResCount())
+                           .arg(names.join(QStringLiteral(", ")))));
+}
+
+void CheckRegionResources(const TRegion& region, std::vector<TFinding>& out) {
+  if (region.Color() == kVoidColor)
+    return;
+  QStringList missing;
+  for (int16_t i = 0; i < region.ResListCount(); ++i) {
+    const TResList* list = region.GetResList(i);
+    if (list->Visible() && list->ResCount() == 0 && !missing.contains(list->Eng()))
+      missing.append(list->Eng());
+  }
+  if (missing.isEmpty())
+    return;
+  TFinding finding{TSeverity::Note, TRule::NotPlaced};
+  finding.Region = &region;
+  if (const TPixel* cell = region.HasCity() ? region.Capital() : region.HasPixel() ? region.GetPixel(0) : nullptr) {
+    finding.HasCell = true;
+    finding.Cell = QPoint(cell->x(), cell->y());
+  }
+  finding.Text = QCoreApplication::translate("MapCheck", "described resources not placed in the region: %1 (creating the missing resources would place "
+                    "them)")
+                     .arg(missing.join(QStringLiteral(", ")));
+  out.push_back(std::move(finding));
+}
+
+void CheckOffMapResources(const TMap& map, std::vector<TFinding>& out) {
+  for (int32_t i = 0; i < map.ResVisibleCount(); ++i) {
+    const TRes& res = *map.GetResVisible(i);
+    if (!res.Pixel() && !GameKnowsType(*res.ResName()))
+      out.push_back(Make(TSeverity::Error, TRule::UnknownType, res.Region(), res,
+                         QCoreApplication::translate("MapCheck", "%1 (at %2,%3, off the map)").arg(UnknownTypeText(res)).arg(res.x()).arg(res.y())));
+  }
+}

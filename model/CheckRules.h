@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// The rules of the map check, in three groups: the pictures and the
+// description, which only reading files changes; the strategy file's lines as
+// read; and the placed resources, which every edit changes. Each function
+// appends its findings to `out`, Group left 0.
+#pragma once
+
+#include "model/Finding.h"
+
+#include <vector>
+
+class TMap;
+class TPixel;
+class TRegion;
+class TResName;
+
+// Colours of the region picture that are neither a described region's, nor
+// sea, nor black or white: one error per colour, with its count of cells and
+// its first cell (the lowest of the leftmost column it appears in).
+void CheckPictureColors(const TMap& map, std::vector<TFinding>& out);
+
+// Settlements, ports and description blocks: regions without or with more
+// than one black cell, with more than one white cell, white cells away from
+// the sea, described regions without cells, blocks sharing a colour or a name.
+void CheckRegions(const TMap& map, std::vector<TFinding>& out);
+
+// The strategy reader's reports: lines it could not read, lines off the map,
+// on no region, or naming a type the catalogue lacked.
+void CheckStratLines(const TMap& map, std::vector<TFinding>& out);
+
+// The resources on one cell: types the game will not know, resources off
+// land or on reserved cells, more than one resource on the cell.
+void CheckCellResources(const TPixel& cell, std::vector<TFinding>& out);
+
+// The described resources of a region that no cell of it bears: one note,
+// naming what creating the missing resources would place.
+void CheckRegionResources(const TRegion& region, std::vector<TFinding>& out);
+
+// The placed resources that lie on no cell (off the map) and whose type the
+// game will not know. Editing places resources on cells only.
+void CheckOffMapResources(const TMap& map, std::vector<TFinding>& out);
+
+// Whether the game will know the type of a placed resource: when the campaign
+// lists its types in descr_sm_resources.txt, a type listed there; otherwise a
+// name of resources.txt or the campaign's list, not one a reader added.
+bool GameKnowsType(const TResName& name);

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+
+class TRegion;
+
+// One thing the map check found that would break the campaign, or that the
+// editor's own rules would not have made: where it is, how bad, and why.
+struct TFinding {
+  enum class TSeverity : uint8_t { Error, Warning, Note };
+  // Which rule found it; the window and the tests tell findings apart by it.
+  enum class TRule : uint8_t {
+    StrayColor,        // a picture colour no description names, not sea, black or white
+    NoSettlement,      // a described land region without a black cell
+    ManySettlements,   // a region with more than one black cell
+    ManyPorts,         // a region with more than one white cell
+    UnknownType,       // a placed resource of a type the game will not know
+    NoCells,           // a described region whose colour the picture lacks
+    SameColor,         // a description block with the colour of an earlier one
+    SameName,          // a description block with the name of an earlier one
+    PortAwayFromSea,   // a white cell without sea among its eight neighbours
+    ResourceOffLand,   // a resource on sea or on a colour no description names
+    ResourceOnReserved,// a resource on a settlement, port or terrain-feature cell
+    CrowdedCell,       // a cell holding more than one resource
+    StratLine,         // a resource line of the strategy file the reader could not take as it stands
+    NotPlaced,         // described resources of a region that no cell of it bears
+  };
+  TSeverity Severity;
+  TRule Rule;
+  bool HasCell = false;
+  QPoint Cell{};                   // column, row from the bottom; when HasCell
+  const TRegion* Region = nullptr; // the region concerned, when one is
+  QString Text{};                  // the fault and the rule it breaks, in the interface's language
+  // The group the finding was made in: the findings of one group are made
+  // anew together (see TMapCheck).
+  uint64_t Group = 0;
+};
+
+// "error", "warning" or "note", the same in every interface language: scripts
+// read it.
+QString SeverityWord(TFinding::TSeverity severity);
+
+// The finding as caravan-cli --check prints it: "error 12,34 Region_Name:
+// text", "-" for a missing cell or a region without a name.
+QString FindingLine(const TFinding& finding);

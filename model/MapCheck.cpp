@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+#include "model/MapCheck.h"
+
+#include "model/CheckRules.h"
+#include "model/Map.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr uint64_t kCellGroups = uint64_t(1) << 40;
+constexpr uint64_t kRegionGroups = uint64_t(2) << 40;
+
+} // namespace
+
+TMapCheck::TMapCheck(const TMap& map) : f_Map(map) { RecheckAll(); }
+
+uint64_t TMapCheck::CellGroup(QPoint cell) {
+  return kCellGroups | uint64_t(uint16_t(cell.x())) << 16 | uint64_t(uint16_t(cell.y()));
+}
+
+uint64_t TMapCheck::RegionGroup(const TRegion& region) { return kRegionGroups | uint64_t(uint16_t(region.Ind())); }
+
+void TMapCheck::RecheckAll() {
+  f_FileFindings.clear();
+  f_Groups.clear();
+  CheckPictureColors(f_Map, f_FileFindings);
+  CheckRegions(f_Map, f_FileFindings);
+  CheckStratLines(f_Map, f_FileFindings);
+  CheckOffMapResources(f_Map, f_FileFindings);
+  CheckResources();
+}
+
+// One pass over the placed resources rather than over the cells: a map of
+// millions of cells holds some thousands of resources.
+void TMapCheck::CheckResources() {
+  for (int32_t i = 0; i < f_Map.ResVisibleCount(); ++i) {
+    const TRes* res = f_Map.GetResVisible(i);
+    const TPixel* cell = res->Pixel();
+    if (cell && cell->GetRes(0) == res)
+      RecheckCell(QPoint(cell->x(), cell->y()));
+  }
+  for (int16_t i = 0; i < f_Map.RegionCount(); ++i)
+    RecheckRegion(*f_Map.GetRegion(i));
+}
+
+void TMapCheck::Store(uint64_t group, std::vector<TFinding>&& findings) {
+  if (findings.empty()) {
+    f_Groups.erase(group);
+    return;
+  }
+  for (TFinding& finding : findings)
+    finding.Group = group;
+  f_Groups[group] = std::move(findings);
+}
+
+void TMapCheck::RecheckCell(QPoint cell) {
+  std::vector<TFinding> findings;
+  if (const TPixel* pixel = f_Map.GetPixel(cell.x(), cell.y()))
+    CheckCellResources(*pixel, findings);
+  Store(CellGroup(cell), std::move(findings));
+}
+
+void TMapCheck::RecheckRegion(const TRegion& region) {
+  std::vector<TFinding> findings;
+  CheckRegionResources(region, findings);
+  Store(RegionGroup(region), std::move(findings));
+}
+
+std::vector<uint64_t> TMapCheck::RecheckCells(const std::vector<QPoint>& cells) {
+  std::set<uint64_t> made;
+  std::set<const TRegion*> regions;
+  for (const QPoint cell : cells) {
+    if (!made.insert(CellGroup(cell)).second)
+      continue;
+    RecheckCell(cell);
+    if (const TPixel* pixel = f_Map.GetPixel(cell.x(), cell.y()))
+      if (const TRegion* region = pixel->Region())
+        regions.insert(region);
+  }
+  for (const TRegion* region : regions) {
+    RecheckRegion(*region);
+    made.insert(RegionGroup(*region));
+  }
+  return std::vector<uint64_t>(made.begin(), made.end());
+}
+
+std::vector<uint64_t> TMapCheck::RecheckResources() {
+  std::set<uint64_t> groups;
+  for (const auto& [group, findings] : f_Groups)
+    groups.insert(group);
+  f_Groups.clear();
+  CheckResources();
+  for (const auto& [group, findings] : f_Groups)
+    groups.insert(group);
+  return std::vector<uint64_t>(groups.begin(), groups.end());
+}
+
+std::vector<TFinding> TMapCheck::Findings() const {
+  std::vector<TFinding> all = f_FileFindings;
+  for (const auto& [group, findings] : f_Groups)
+    all.insert(all.end(), findings.begin(), findings.end());
+  std::stable_sort(all.begin(), all.end(),
+                   [](const TFinding& a, const TFinding& b) { return a.Severity < b.Severity; });
+  return all;
+}
+
+std::vector<TFinding> TMapCheck::FindingsOf(uint64_t group) const {
+  if (group == kFileGroup)
+    return f_FileFindings;
+  const auto it = f_Groups.find(group);
+  return it == f_Groups.end() ? std::vector<TFinding>() : it->second;
+}
+
+int TMapCheck::Count(TFinding::TSeverity severity) const {
+  const auto counted = [&](const std::vector<TFinding>& findings) {
+    return int(std::count_if(findings.begin(), findings.end(),
+                             [&](const TFinding& finding) { return finding.Severity == severity; }));
+  };
+  int count = counted(f_FileFindings);
+  for (const auto& [group, findings] : f_Groups)
+    count += counted(findings);
+  return count;
+}
+
+std::vector<TFinding> CheckMap(const TMap& map) { return TMapCheck(map).Findings(); }

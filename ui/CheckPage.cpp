@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: MIT
+#include "ui/CheckPage.h"
+
+#include "model/FindingListModel.h"
+#include "model/MapCheck.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSortFilterProxyModel>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// Findings without a cell first, then by column and row.
+bool CellLess(const QModelIndex& left, const QModelIndex& right) {
+  const QVariant a = left.data(TFindingListModel::kCellRole), b = right.data(TFindingListModel::kCellRole);
+  if (!a.isValid() || !b.isValid())
+    return !a.isValid() && b.isValid();
+  const QPoint p = a.toPoint(), q = b.toPoint();
+  return p.x() != q.x() ? p.x() < q.x() : p.y() < q.y();
+}
+
+// Severity sorts errors first and filters on its number; the cell sorts by
+// column, then row; the other columns by their text.
+class TFindingProxy : public QSortFilterProxyModel {
+public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+  // -1 shows every severity.
+  void SetSeverity(int severity) {
+    f_Severity = severity;
+    invalidateFilter();
+  }
+
+protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    if (f_Severity < 0)
+      return true;
+    const QModelIndex index = sourceModel()->index(row, TFindingListModel::kSeverityColumn, parent);
+    return index.data(TFindingListModel::kSeverityRole).toInt() == f_Severity;
+  }
+  // Equal severities go by cell, so that the list keeps one order whatever
+  // the order the findings came in.
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+    if (left.column() == TFindingListModel::kSeverityColumn) {
+      const int a = left.data(TFindingListModel::kSeverityRole).toInt();
+      const int b = right.data(TFindingListModel::kSeverityRole).toInt();
+      if (a != b)
+        return a < b;
+      return CellLess(left.siblingAtColumn(TFindingListModel::kCellColumn),
+                      right.siblingAtColumn(TFindingListModel::kCellColumn));
+    }
+    if (left.column() == TFindingListModel::kCellColumn)
+      return CellLess(left, right);
+    return QSortFilterProxyModel::lessThan(left, right);
+  }
+
+private:
+  int f_Severity = -1;
+};
+
+// The severity's icon beside its name.
+class TIconModel : public TFindingListModel {
+public:
+  using TFindingListModel::TFindingListModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DecorationRole || index.column() != kSeverityColumn)
+      return TFindingListModel::data(index, role);
+    static const QStyle::StandardPixmap kIcons[] = {QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning,
+                                                    QStyle::SP_MessageBoxInformation};
+    return QApplication::style()->standardIcon(kIcons[index.data(kSeverityRole).toInt()]);
+  }
+};
+
+} // namespace
+
+TCheckPage::TCheckPage(QWidget* parent) : QWidget(parent) {
+  f_Model = new TIconModel(this);
+  f_Proxy = new TFindingProxy(this);
+  f_Proxy->setSourceModel(f_Model);
+
+  cmb_Severity = new QComboBox(this);
+  cmb_Severity->setObjectName(QStringLiteral("cmb_Severity"));
+  cmb_Severity->addItems({tr("All findings"), tr("Errors"), tr("Warnings"), tr("Notes")});
+  lbl_Counts = new QLabel(this);
+  lbl_Counts->setObjectName(QStringLiteral("lbl_Counts"));
+  tbl_Findings = new QTableView(this);
+  tbl_Findings->setObjectName(QStringLiteral("tbl_Findings"));
+  tbl_Findings->setModel(f_Proxy);
+  tbl_Findings->setSortingEnabled(true);
+  tbl_Findings->sortByColumn(TFindingListModel::kSeverityColumn, Qt::AscendingOrder);
+  tbl_Findings->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tbl_Findings->setSelectionMode(QAbstractItemView::SingleSelection);
+  tbl_Findings->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tbl_Findings->setWordWrap(false);
+  tbl_Findings->verticalHeader()->hide();
+  tbl_Findings->horizontalHeader()->setStretchLastSection(true);
+  tbl_Findings->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(cmb_Severity);
+  top->addWidget(lbl_Counts, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(tbl_Findings, 1);
+
+  connect(cmb_Severity, &QComboBox::currentIndexChanged, this,
+          [this](int index) { static_cast<TFindingProxy*>(f_Proxy)->SetSeverity(index - 1); });
+  connect(tbl_Findings, &QTableView::activated, this, &TCheckPage::Activated);
+  ShowCounts();
+}
+
+TCheckPage::~TCheckPage() = default;
+
+void TCheckPage::SetMap(const TMap* map) {
+  f_Map = map;
+  f_Check = map ? std::make_unique<TMapCheck>(*map) : nullptr;
+  MapReread();
+}
+
+void TCheckPage::MapReread() {
+  if (f_Check) {
+    f_Check->RecheckAll();
+    f_Model->Reset(*f_Check);
+  } else {
+    f_Model->Clear();
+  }
+  tbl_Findings->resizeColumnsToContents();
+  ShowCounts();
+}
+
+void TCheckPage::CellsEdited(const std::vector<QPoint>& cells) {
+  if (!f_Check)
+    return;
+  f_Model->Update(*f_Check, f_Check->RecheckCells(cells));
+  ShowCounts();
+}
+
+void TCheckPage::ResourcesEdited() {
+  if (!f_Check)
+    return;
+  f_Model->Update(*f_Check, f_Check->RecheckResources());
+  ShowCounts();
+}
+
+void TCheckPage::Activated(const QModelIndex& index) {
+  const QVariant cell = index.data(TFindingListModel::kCellRole);
+  if (cell.isValid())
+    emit CellActivated(cell.toPoint());
+}
+
+void TCheckPage::ShowCounts() {
+  const auto count = [this](TFinding::TSeverity severity) { return f_Check ? f_Check->Count(severity) : 0; };
+  lbl_Counts->setText(tr("Errors: %1, warnings: %2, notes: %3")
+                          .arg(count(TFinding::TSeverity::Error))
+                          .arg(count(TFinding::TSeverity::Warning))
+                          .arg(count(TFinding::TSeverity::Note)));
+}
