@@ -11,6 +11,7 @@
 // divided by the whole check's, over 200 edits an iteration; and
 // update_and_list_per_check, the same with the sorted list of every finding
 // made afresh after the update, as a window without its own bookkeeping would.
+#include "BenchTiming.h"
 #include "CampaignGenerator.h"
 
 #include "catalogue/Engine.h"
@@ -28,20 +29,6 @@
 #include <vector>
 
 namespace {
-
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty())
-    return 0;
-  std::sort(values.begin(), values.end());
-  const size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // A program folder naming what the generated campaign names, its engine made
 // the global one while the benchmark runs, and the campaign written once.

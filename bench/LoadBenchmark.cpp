@@ -9,6 +9,7 @@
 // decoding both pictures alone just before (thread CPU time), and
 // bytes_per_cell, the heap the map holds after construction (the decoded
 // pictures are freed by then) divided by its cells.
+#include "BenchTiming.h"
 #include "CampaignGenerator.h"
 
 #include "catalogue/Engine.h"
@@ -80,22 +81,6 @@ const QString& CampaignFolder(int size) {
   static QString paths[std::size(kSizes)];
   paths[size] = dirs[size]->path() + u'/';
   return paths[size];
-}
-
-// Times are the thread's CPU time: the machine is shared, and wall time
-// counts whoever else ran meanwhile.
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty())
-    return 0;
-  std::sort(values.begin(), values.end());
-  const size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void DecodeBoth(const TCampaignFiles& files) {

@@ -14,6 +14,7 @@
 // BM_ReopenRegionPicture: the heap in use after each of ten openings of the
 // campaign's own region picture, and growth_2_to_10, the heap after the
 // tenth opening less the heap after the second.
+#include "BenchTiming.h"
 #include "CampaignGenerator.h"
 
 #include "catalogue/Engine.h"
@@ -109,21 +110,6 @@ int64_t HistoryBytes(QUndoStack& stack) {
   const int64_t before = HeapInUse();
   stack.clear();
   return before - HeapInUse();
-}
-
-// The thread's CPU time: the machine is shared.
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty())
-    return 0;
-  std::sort(values.begin(), values.end());
-  const size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void BM_UndoHistoryOfClicks(benchmark::State& state) {
