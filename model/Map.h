@@ -5,6 +5,7 @@
 #include "catalogue/ResName.h"
 #include "catalogue/Types.h"
 #include "model/CellBlock.h"
+#include "model/CellListArena.h"
 #include "model/Controls.h"
 #include "model/DPixel.h"
 #include "model/Pixel.h"
@@ -247,6 +248,9 @@ public:
   // Item 0 of the region list: "Все регионы" in Russian.
   static QString AllRegionsItem();
 
+  // Where the regions keep their lists of cells.
+  std::pmr::memory_resource* CellListArena() { return &f_CellListArena; }
+
   // The region numbered n in order of creation (cells refer to regions so).
   TRegion* RegionByNo(int32_t n) const { return f_RegionStore[size_t(n)].get(); }
 
@@ -311,6 +315,7 @@ private:
 
   QPoint f_Cur{-1, -1};
   QPoint f_Sel{-1, -1};
+  TCellListArena f_CellListArena;                      // before the regions: their lists live in it
   std::vector<std::unique_ptr<TRegion>> f_RegionStore; // every region, in order of creation
   std::vector<TRegion*> f_Regions;                     // by colour; f_Ind is the position
   // Regions from this position on may hold an old f_Ind: a description of a

@@ -242,11 +242,11 @@ void TMap::ListRegionCells(const TFirstRead& read) {
     if (region)
       ++room[size_t(region->f_No)];
   for (size_t n = 0; n < room.size(); ++n) {
-    std::vector<TPixel*>& cells = f_RegionStore[n]->f_Pixels;
+    auto& cells = f_RegionStore[n]->f_Pixels;
     cells.reserve(cells.size() + room[n]);
   }
   for (const TFirstRead::TRun& run : read.Runs) {
-    std::vector<TPixel*>& cells = RegionByNo(run.No)->f_Pixels;
+    auto& cells = RegionByNo(run.No)->f_Pixels;
     for (uint32_t k = 0; k < run.Count; ++k)
       cells.push_back(f_GridBlock + run.First + k);
   }

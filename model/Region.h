@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 class TMap;
@@ -56,7 +57,7 @@ public:
   int32_t PixelHigh() const { return PixelCount() - 1; }
   bool HasPixel() const { return !f_Pixels.empty(); }
   TPixel* GetPixel(int32_t Index) const;
-  const std::vector<TPixel*>& Pixels() const { return f_Pixels; }
+  const std::pmr::vector<TPixel*>& Pixels() const { return f_Pixels; }
   int32_t CityCount() const { return int32_t(f_Cities.size()); }
   int32_t CityHigh() const { return CityCount() - 1; }
   bool HasCity() const { return !f_Cities.empty(); }
@@ -109,7 +110,7 @@ private:
   QString f_FactionName;
   QString f_RebelName;
   TColor f_Color;
-  std::vector<TPixel*> f_Pixels;
+  std::pmr::vector<TPixel*> f_Pixels; // in the map's TCellListArena
   std::vector<TPixel*> f_Cities;
   std::vector<TPixel*> f_Ports;
   std::vector<std::unique_ptr<TResList>> f_ResLists;

@@ -194,7 +194,7 @@ TEST(ImageReadersTest, ASecondTallerPictureGrowsTheMapAndReplacesItsCells) {
   map->AddResVisibleByXY(0, 0, QStringLiteral("wine"), QString());
   map->AddResVisibleByXY(2, 2, QStringLiteral("iron"), QString()); // off the grid for now
   TRegion* a = RegionOfColor(*map, kA);
-  const std::vector<TPixel*> aCells(a->Pixels());
+  const std::vector<TPixel*> aCells(a->Pixels().begin(), a->Pixels().end());
   const TPixel* kept = map->GetPixel(2, 0);
   map.Img.Changed.clear();
 
@@ -220,7 +220,7 @@ TEST(ImageReadersTest, ASecondTallerPictureGrowsTheMapAndReplacesItsCells) {
   EXPECT_EQ(S(map->GetPixel(2, 2)->Res()->Eng()), "iron");
   // No region was looked up or made; the regions keep their former cells.
   EXPECT_EQ(map->RegionCount(), 3);
-  EXPECT_EQ(a->Pixels(), aCells);
+  EXPECT_EQ(std::vector<TPixel*>(a->Pixels().begin(), a->Pixels().end()), aCells);
   EXPECT_EQ(a->CityCount(), 1);
   EXPECT_EQ(a->Capital()->ColorMapRegions(), kBlack);
   EXPECT_EQ(a->Capital()->ColorMapFeatures(), 0xFF0000);

@@ -205,7 +205,7 @@ TEST_F(MapUndo, PictureAfterPictureKeepsWhatRegionsListAndTheGrid) {
   Place(2, 2, kSilk);
   Place(0, 2, kWine);
   Place(0, 2, kIron);
-  const std::vector<TPixel*> cellsOfA = A->Pixels();
+  const std::vector<TPixel*> cellsOfA(A->Pixels().begin(), A->Pixels().end());
   const TPixel* capital = A->Capital();
   for (int i = 0; i < 3; ++i) {
     map->LoadMapRegions(TDecodedPicture{4, 3, Regions()}, false);
@@ -225,7 +225,7 @@ TEST_F(MapUndo, PictureAfterPictureKeepsWhatRegionsListAndTheGrid) {
   EXPECT_EQ(map->GetPixel(0, 2)->ColorMapRegions(), kA);
   EXPECT_EQ(map->GetPixel(3, 0)->ColorMapRegions(), kB);
   EXPECT_EQ(map->GetPixel(2, 2)->Res()->Eng(), u"silk");
-  EXPECT_EQ(A->Pixels(), cellsOfA);
+  EXPECT_EQ(std::vector<TPixel*>(A->Pixels().begin(), A->Pixels().end()), cellsOfA);
   EXPECT_EQ(capital->ColorMapRegions(), kCity);
   for (const TPixel* cell : cellsOfA)
     EXPECT_EQ(cell->Region(), A);
