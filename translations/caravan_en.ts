@@ -747,6 +747,14 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
         <source>The map has no cell %1: it is %2 x %3 cells.</source>
         <translation>The map has no cell %1: it is %2 x %3 cells.</translation>
     </message>
+    <message>
+        <source>only the campaign&apos;s types</source>
+        <translation>only the campaign&apos;s types</translation>
+    </message>
+    <message>
+        <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
+        <translation>Show in the palette only the types the campaign lists in descr_sm_resources.txt</translation>
+    </message>
 </context>
 <context>
     <name>TMap</name>

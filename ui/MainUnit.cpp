@@ -182,6 +182,13 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   languageRow->addWidget(lbl_Language);
   languageRow->addWidget(cmb_Language, 1);
   paletteLayout->addLayout(languageRow);
+  chb_OnlyCampaignTypes = CheckBox(Panel1, u"chb_OnlyCampaignTypes", false);
+  chb_OnlyCampaignTypes->setEnabled(false); // until a campaign that lists its types is loaded
+  connect(chb_OnlyCampaignTypes, &QCheckBox::toggled, this, &TForm1::LayoutPalette);
+  auto* typesRow = new QHBoxLayout;
+  typesRow->setContentsMargins(4, 0, 2, 0);
+  typesRow->addWidget(chb_OnlyCampaignTypes);
+  paletteLayout->addLayout(typesRow);
   paletteLayout->addWidget(scbx_Instruments);
 
   CreateBottomPanel();
@@ -446,10 +453,36 @@ void TForm1::SetPaletteTexts() {
     label->adjustSize();
     width = std::max(width, label->geometry().right() + 5);
   }
+  f_PaletteWidth = width;
+  LayoutPalette();
+}
+
+// With the switch on, a campaign that lists its types shows only those rows
+// (and the base instruments), one under the other; the others come back in
+// catalogue order when it is off.
+void TForm1::LayoutPalette() {
+  chb_OnlyCampaignTypes->setEnabled(Engine && Engine->HasModResNames());
+  if (!f_PaletteBox)
+    return;
+  const bool only = chb_OnlyCampaignTypes->isChecked() && chb_OnlyCampaignTypes->isEnabled();
+  int row = 0;
+  for (size_t i = 0; i < f_ResImgs.size(); ++i) {
+    const int id = int(i) - f_BaseInstrumentCount;
+    const bool shown = id < 0 || !only || Engine->ModListsResName(Engine->GetResName(int16_t(id)));
+    f_ResImgs[i]->setHidden(!shown);
+    f_ResLbls[i]->setHidden(!shown);
+    if (!shown)
+      continue;
+    f_ResImgs[i]->move(4 - 1, kPaletteRow * row + 2 - 1);
+    f_ResLbls[i]->move(28, kPaletteRow * row + 4);
+    ++row;
+  }
   // The box fills the scroll box's width, so that the highlight of the chosen
   // row spans it; longer names make it scroll.
-  f_PaletteBox->setMinimumSize(width, kPaletteRow * int(f_ResLbls.size()) + 2);
-  SetInstrument(f_Instrument);
+  f_PaletteBox->setMinimumSize(f_PaletteWidth, kPaletteRow * row + 2);
+  const bool chosenHidden = f_Instrument >= 0 && size_t(f_Instrument) < f_ResImgs.size() &&
+                            f_ResImgs[size_t(f_Instrument)]->isHidden();
+  SetInstrument(chosenHidden ? int16_t(0) : f_Instrument);
 }
 
 void TForm1::CreateLanguageChoice() {
@@ -496,6 +529,9 @@ void TForm1::RetranslateUi() {
   chb_AddRandomRessExcephSilk->setText(tr("except silk"));
   btn_CreateOutsideRessVisible->setText(tr("Create the resources missing from the map"));
   edt_RegionFilter->setPlaceholderText(tr("Filter regions"));
+  chb_OnlyCampaignTypes->setText(tr("only the campaign's types"));
+  chb_OnlyCampaignTypes->setToolTip(tr("Show in the palette only the types the campaign lists in "
+                                       "descr_sm_resources.txt"));
   const int language = cmb_Language->findData(InterfaceLanguage());
   if (language >= 0 && language != cmb_Language->currentIndex()) {
     const QSignalBlocker quiet(cmb_Language);
@@ -570,7 +606,7 @@ void TForm1::SetInstrument(int16_t v) {
     f_Instrument = v;
     f_ResImgs[size_t(v)]->SetFramed(true);
     f_ResLbls[size_t(v)]->setForegroundRole(QPalette::HighlightedText);
-    f_RowHighlight->setGeometry(0, kPaletteRow * v, f_PaletteBox->width(), kPaletteRow);
+    f_RowHighlight->setGeometry(0, f_ResImgs[size_t(v)]->y() - 1, f_PaletteBox->width(), kPaletteRow);
     f_RowHighlight->lower();
     f_RowHighlight->show();
   } else {

@@ -115,6 +115,7 @@ private:
   void CreateLanguageChoice();
   void RetranslateUi();
   void SetPaletteTexts();
+  void LayoutPalette();
   void FormShow();
   void CreateMap(uint8_t scale);
   void SetBorderControlsEnabled(bool enabled);
@@ -160,12 +161,14 @@ private:
   std::vector<TClickLabel*> f_ResLbls;
   QWidget* f_PaletteBox = nullptr;
   QWidget* f_RowHighlight = nullptr;
+  int f_PaletteWidth = 0; // of the longest row
   int16_t f_BaseInstrumentCount = 6;
   int16_t f_Instrument = -1; // 16 bits: a mod may list more than 121 resource types
 
   // Controls, named as in the window's layout.
   QWidget* Panel1;
   QScrollArea* scbx_Instruments;
+  QCheckBox* chb_OnlyCampaignTypes;
   QLabel* lbl_Language;
   QComboBox* cmb_Language;
   QWidget* Panel2;

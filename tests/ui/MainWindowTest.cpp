@@ -116,6 +116,7 @@ private slots:
   void goToCellByKeys();
   void wheelZoomKeepsThePlaceUnderTheMouse();
   void typedScaleKeepsTheCentre();
+  void paletteShowsOnlyTheCampaignsTypes();
 };
 
 // The window's texts are asserted as a Russian user sees them, the default.
@@ -1300,4 +1301,39 @@ void TMainWindowTest::typedScaleKeepsTheCentre() {
   h.Child<TUpDown>("updn_Scale")->StepBy(1);
   QCOMPARE(int(h.Form1->ActiveMap()->Scale()), 121);
   QVERIFY2(SamePlace(h, PlaceAt(h, centre), place), qPrintable(PlaceText(PlaceAt(h, centre))));
+}
+
+// A campaign that lists its types lets the palette show only those, under
+// the base instruments and without gaps; a chosen instrument that goes out
+// of sight gives way to select.
+void TMainWindowTest::paletteShowsOnlyTheCampaignsTypes() {
+  TWindowHarness h;
+  auto* only = h.Child<QCheckBox>("chb_OnlyCampaignTypes");
+  QCOMPARE(only->text(), u"только типы кампании"_s);
+  QVERIFY(!only->isEnabled()); // the harness's campaign lists no types
+  WriteFile(h.Scope->Path(u"descr_sm_resources.txt"_s), QByteArray("type\twine\ntype\tfish\n"));
+  QVERIFY(h.Form1->OpenCampaign(h.Scope->Folder()));
+  QVERIFY(only->isEnabled());
+  const auto shownRows = [&] {
+    QStringList rows;
+    const auto& labels = h.Form1->ResLbls();
+    for (size_t i = 0; i < labels.size(); ++i)
+      if (!labels[i]->isHidden())
+        rows.append(u"%1@%2"_s.arg(i).arg(labels[i]->y()));
+    return rows.join(u' ');
+  };
+  const QString all = u"0@4 1@24 2@44 3@64 4@84 5@104 6@124 7@144 8@164 9@184"_s;
+  QCOMPARE(shownRows(), all);
+  h.Form1->SetInstrument(7); // iron, which the campaign does not list
+  only->setChecked(true);
+  QCOMPARE(shownRows(), u"0@4 1@24 2@44 3@64 4@84 5@104 6@124 9@144"_s);
+  QVERIFY(h.Form1->ResImgs()[7]->isHidden());
+  QCOMPARE(h.Form1->Instrument(), 0);
+  Click(h.Form1->ResLbls()[9]); // fish, in the eighth row now
+  QCOMPARE(h.Form1->Instrument(), 9);
+  QCOMPARE(h.Form1->HighlightedRow().top(), 140);
+  only->setChecked(false);
+  QCOMPARE(shownRows(), all);
+  QCOMPARE(h.Form1->Instrument(), 9);
+  QCOMPARE(h.Form1->HighlightedRow().top(), 180);
 }
