@@ -480,8 +480,8 @@ void TForm1::LayoutPalette() {
   // The box fills the scroll box's width, so that the highlight of the chosen
   // row spans it; longer names make it scroll.
   f_PaletteBox->setMinimumSize(f_PaletteWidth, kPaletteRow * row + 2);
-  const bool chosenHidden = f_Instrument >= 0 && size_t(f_Instrument) < f_ResImgs.size() &&
-                            f_ResImgs[size_t(f_Instrument)]->isHidden();
+  const bool chosenHidden =
+      f_Instrument >= 0 && size_t(f_Instrument) < f_ResImgs.size() && f_ResImgs[size_t(f_Instrument)]->isHidden();
   SetInstrument(chosenHidden ? int16_t(0) : f_Instrument);
 }
 
@@ -875,7 +875,7 @@ void TForm1::CreateMenus() {
       {act_OpenCampaign, u"act_OpenCampaign"}, {act_OpenPicture, u"act_OpenPicture"},
       {act_SavePicture, u"act_SavePicture"},   {act_SaveResources, u"act_SaveResources"},
       {act_Quit, u"act_Quit"},                 {act_Undo, u"act_Undo"},
-      {act_Redo, u"act_Redo"},               {act_GoToCell, u"act_GoToCell"}};
+      {act_Redo, u"act_Redo"},                 {act_GoToCell, u"act_GoToCell"}};
   for (const auto& [action, name] : names)
     action->setObjectName(QString::fromUtf16(name));
   for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_GoToCell})
@@ -993,7 +993,8 @@ void TForm1::GoToCellClick() {
     return;
   }
   if (cell->x() < 0 || cell->y() < 0 || cell->x() >= map.Width() || cell->y() >= map.Height()) {
-    ShowStatus(tr("The map has no cell %1: it is %2 x %3 cells.").arg(CellText(*cell)).arg(map.Width()).arg(map.Height()));
+    ShowStatus(
+        tr("The map has no cell %1: it is %2 x %3 cells.").arg(CellText(*cell)).arg(map.Width()).arg(map.Height()));
     return;
   }
   PageControl1->setCurrentIndex(0);
