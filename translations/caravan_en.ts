@@ -43,6 +43,14 @@
         <source>Skip the rest of this file&apos;s warnings</source>
         <translation>Skip the rest of this file&apos;s warnings</translation>
     </message>
+    <message>
+        <source>Go to cell</source>
+        <translation>Go to cell</translation>
+    </message>
+    <message>
+        <source>Cell (X,Y):</source>
+        <translation>Cell (X,Y):</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -722,6 +730,30 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
     <message>
         <source>Check</source>
         <translation>Check</translation>
+    </message>
+    <message>
+        <source>Filter regions</source>
+        <translation>Filter regions</translation>
+    </message>
+    <message>
+        <source>Go to cell...</source>
+        <translation>Go to cell...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no cell: type X,Y, for example 12,34.</source>
+        <translation>&quot;%1&quot; names no cell: type X,Y, for example 12,34.</translation>
+    </message>
+    <message>
+        <source>The map has no cell %1: it is %2 x %3 cells.</source>
+        <translation>The map has no cell %1: it is %2 x %3 cells.</translation>
+    </message>
+    <message>
+        <source>only the campaign&apos;s types</source>
+        <translation>only the campaign&apos;s types</translation>
+    </message>
+    <message>
+        <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
+        <translation>Show in the palette only the types the campaign lists in descr_sm_resources.txt</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,14 @@
         <source>Skip the rest of this file&apos;s warnings</source>
         <translation>Пропустить остальные предупреждения этого файла</translation>
     </message>
+    <message>
+        <source>Go to cell</source>
+        <translation>Перейти к клетке</translation>
+    </message>
+    <message>
+        <source>Cell (X,Y):</source>
+        <translation>Клетка (X,Y):</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -722,6 +730,30 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
     <message>
         <source>Check</source>
         <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Filter regions</source>
+        <translation>Фильтр регионов</translation>
+    </message>
+    <message>
+        <source>Go to cell...</source>
+        <translation>Перейти к клетке...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no cell: type X,Y, for example 12,34.</source>
+        <translation>«%1» — не клетка: введите X,Y, например 12,34.</translation>
+    </message>
+    <message>
+        <source>The map has no cell %1: it is %2 x %3 cells.</source>
+        <translation>На карте нет клетки %1: в ней %2 x %3 клеток.</translation>
+    </message>
+    <message>
+        <source>only the campaign&apos;s types</source>
+        <translation>только типы кампании</translation>
+    </message>
+    <message>
+        <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
+        <translation>Показывать в палитре только типы, которые кампания перечисляет в descr_sm_resources.txt</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -78,6 +79,15 @@ bool ShowWarningBoxOrSkip(QWidget* parent, const QString& text) {
                                     QMessageBox::RejectRole);
   box.exec();
   return box.clickedButton() == skip;
+}
+
+QString AskCellText(QWidget* parent, const QString& text) {
+  if (g_Recorder)
+    return g_Recorder->CellTexts.isEmpty() ? QString() : g_Recorder->CellTexts.takeFirst();
+  bool ok = false;
+  QString answer = QInputDialog::getText(parent, Tr(QT_TRANSLATE_NOOP("Dialogs", "Go to cell")),
+                                         Tr(QT_TRANSLATE_NOOP("Dialogs", "Cell (X,Y):")), QLineEdit::Normal, text, &ok);
+  return ok ? answer : QString();
 }
 
 QStringList PictureFilters() {

@@ -11,6 +11,9 @@
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
 #include "model/Picture.h"
+#include "model/Pixel.h"
+#include "model/Region.h"
+#include "ui/CellText.h"
 #include "ui/CheckPage.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColorBox.h"
@@ -39,6 +42,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -178,6 +182,13 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   languageRow->addWidget(lbl_Language);
   languageRow->addWidget(cmb_Language, 1);
   paletteLayout->addLayout(languageRow);
+  chb_OnlyCampaignTypes = CheckBox(Panel1, u"chb_OnlyCampaignTypes", false);
+  chb_OnlyCampaignTypes->setEnabled(false); // until a campaign that lists its types is loaded
+  connect(chb_OnlyCampaignTypes, &QCheckBox::toggled, this, &TForm1::LayoutPalette);
+  auto* typesRow = new QHBoxLayout;
+  typesRow->setContentsMargins(4, 0, 2, 0);
+  typesRow->addWidget(chb_OnlyCampaignTypes);
+  paletteLayout->addLayout(typesRow);
   paletteLayout->addWidget(scbx_Instruments);
 
   CreateBottomPanel();
@@ -284,7 +295,16 @@ QWidget* TForm1::CreateRegionPage() {
   auto* panel3Layout = new QVBoxLayout(panel3);
   panel3Layout->setContentsMargins(0, 0, 0, 0);
   panel3Layout->addWidget(Splitter2);
-  Splitter1->addWidget(lbx_Regions);
+  // The filter stands above the list it narrows.
+  auto* regions = Named(new QWidget, u"RegionListPanel");
+  edt_RegionFilter = Named(new QLineEdit(regions), u"edt_RegionFilter");
+  edt_RegionFilter->setClearButtonEnabled(true);
+  auto* regionsLayout = new QVBoxLayout(regions);
+  regionsLayout->setContentsMargins(0, 0, 0, 0);
+  regionsLayout->setSpacing(2);
+  regionsLayout->addWidget(edt_RegionFilter);
+  regionsLayout->addWidget(lbx_Regions, 1);
+  Splitter1->addWidget(regions);
   Splitter1->addWidget(panel3);
   Splitter1->setStretchFactor(1, 1);
   Splitter1->setChildrenCollapsible(false);
@@ -295,6 +315,9 @@ QWidget* TForm1::CreateRegionPage() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Splitter1);
 
+  connect(edt_RegionFilter, &QLineEdit::textChanged, lbx_Regions, &TRegionListBox::SetFilter);
+  connect(lbx_Regions, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { ShowRegion(lbx_Regions->row(item)); });
   connect(btn_AddRandomRess, &QPushButton::clicked, this, &TForm1::btn_AddRandomRessClick);
   connect(btn_CreateOutsideRessVisible, &QPushButton::clicked, this, &TForm1::btn_CreateOutsideRessVisibleClick);
   return page;
@@ -430,10 +453,36 @@ void TForm1::SetPaletteTexts() {
     label->adjustSize();
     width = std::max(width, label->geometry().right() + 5);
   }
+  f_PaletteWidth = width;
+  LayoutPalette();
+}
+
+// With the switch on, a campaign that lists its types shows only those rows
+// (and the base instruments), one under the other; the others come back in
+// catalogue order when it is off.
+void TForm1::LayoutPalette() {
+  chb_OnlyCampaignTypes->setEnabled(Engine && Engine->HasModResNames());
+  if (!f_PaletteBox)
+    return;
+  const bool only = chb_OnlyCampaignTypes->isChecked() && chb_OnlyCampaignTypes->isEnabled();
+  int row = 0;
+  for (size_t i = 0; i < f_ResImgs.size(); ++i) {
+    const int id = int(i) - f_BaseInstrumentCount;
+    const bool shown = id < 0 || !only || Engine->ModListsResName(Engine->GetResName(int16_t(id)));
+    f_ResImgs[i]->setHidden(!shown);
+    f_ResLbls[i]->setHidden(!shown);
+    if (!shown)
+      continue;
+    f_ResImgs[i]->move(4 - 1, kPaletteRow * row + 2 - 1);
+    f_ResLbls[i]->move(28, kPaletteRow * row + 4);
+    ++row;
+  }
   // The box fills the scroll box's width, so that the highlight of the chosen
   // row spans it; longer names make it scroll.
-  f_PaletteBox->setMinimumSize(width, kPaletteRow * int(f_ResLbls.size()) + 2);
-  SetInstrument(f_Instrument);
+  f_PaletteBox->setMinimumSize(f_PaletteWidth, kPaletteRow * row + 2);
+  const bool chosenHidden =
+      f_Instrument >= 0 && size_t(f_Instrument) < f_ResImgs.size() && f_ResImgs[size_t(f_Instrument)]->isHidden();
+  SetInstrument(chosenHidden ? int16_t(0) : f_Instrument);
 }
 
 void TForm1::CreateLanguageChoice() {
@@ -479,6 +528,10 @@ void TForm1::RetranslateUi() {
   chb_AddRandomRessUnique->setText(tr("unique"));
   chb_AddRandomRessExcephSilk->setText(tr("except silk"));
   btn_CreateOutsideRessVisible->setText(tr("Create the resources missing from the map"));
+  edt_RegionFilter->setPlaceholderText(tr("Filter regions"));
+  chb_OnlyCampaignTypes->setText(tr("only the campaign's types"));
+  chb_OnlyCampaignTypes->setToolTip(tr("Show in the palette only the types the campaign lists in "
+                                       "descr_sm_resources.txt"));
   const int language = cmb_Language->findData(InterfaceLanguage());
   if (language >= 0 && language != cmb_Language->currentIndex()) {
     const QSignalBlocker quiet(cmb_Language);
@@ -491,6 +544,7 @@ void TForm1::RetranslateUi() {
 }
 
 void TForm1::CreateMap(uint8_t scale) {
+  f_ZoomPlace.reset();
   f_Warnings.StartFile();
   try {
     const TCampaignFiles files =
@@ -521,7 +575,7 @@ void TForm1::CreateMap(uint8_t scale) {
     connect(stack, &QUndoStack::indexChanged, this, &TForm1::UpdateUndoTexts);
     AddRecentCampaign(f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir);
   }
-  for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources})
+  for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_GoToCell})
     action->setEnabled(f_Document != nullptr);
   UpdateUndoTexts();
   UpdateModified();
@@ -552,7 +606,7 @@ void TForm1::SetInstrument(int16_t v) {
     f_Instrument = v;
     f_ResImgs[size_t(v)]->SetFramed(true);
     f_ResLbls[size_t(v)]->setForegroundRole(QPalette::HighlightedText);
-    f_RowHighlight->setGeometry(0, kPaletteRow * v, f_PaletteBox->width(), kPaletteRow);
+    f_RowHighlight->setGeometry(0, f_ResImgs[size_t(v)]->y() - 1, f_PaletteBox->width(), kPaletteRow);
     f_RowHighlight->lower();
     f_RowHighlight->show();
   } else {
@@ -630,10 +684,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     f_LastWheelTimestamp = wheel->timestamp();
     f_LastWheelPosition = wheel->globalPosition();
   }
+  // Over the map the zoom keeps the point under the mouse where it is, and
+  // the view must not scroll besides: the event ends here. Elsewhere the
+  // control under the mouse scrolls as well.
+  QWidget* viewport = scbx_Image->viewport();
+  auto* widget = static_cast<QWidget*>(watched);
+  const bool overMap = widget == viewport || viewport->isAncestorOf(widget);
+  if (overMap)
+    f_ZoomAnchor = viewport->mapFromGlobal(wheel->globalPosition());
   if (!copy)
     FormMouseWheel(wheel->angleDelta().y());
-  // Not handled: the control under the mouse scrolls as well.
-  return false;
+  f_ZoomAnchor.reset();
+  return overMap;
 }
 
 void TForm1::FormMouseWheel(int WheelDelta) {
@@ -654,8 +716,12 @@ void TForm1::OptionsChange(QObject* Sender) {
   if (Sender == edt_Scale) {
     const double s = ReadRoundedNumber(edt_Scale->text());
     SetBorderControlsEnabled(s > 2);
-    if (f_Document)
-      f_Document->Map().SetScale(int16_t(ClampRound32(s, 1, 255)));
+    if (f_Document) {
+      const QWidget* viewport = scbx_Image->viewport();
+      SetScaleAnchored(int16_t(ClampRound32(s, 1, 255)),
+                       f_ZoomAnchor.value_or(QPointF(viewport->width() / 2.0, viewport->height() / 2.0)),
+                       !f_ZoomAnchor);
+    }
     return;
   }
   if (!f_Document)
@@ -673,6 +739,31 @@ void TForm1::OptionsChange(QObject* Sender) {
     map->SetColorCur(clbx_CurColor->Selected());
   else if (Sender == clbx_SelColor)
     map->SetColorSel(clbx_SelColor->Selected());
+}
+
+// The map at the new scale, scrolled so that the picture point under
+// `anchor` (in the view's coordinates) shows the same place of the map.
+// Typing "120" passes through 1 and 12, where the whole map fits and the
+// scroll bars cannot keep the place: as long as the view was not moved in
+// between, the place of the previous change is kept instead of the one read
+// back from the clamped scroll bars. The view's centre moves when the scroll
+// bars come and go; it is still the centre.
+void TForm1::SetScaleAnchored(int16_t scale, QPointF anchor, bool centred) {
+  TMap& map = f_Document->Map();
+  QScrollBar* horizontal = scbx_Image->horizontalScrollBar();
+  QScrollBar* vertical = scbx_Image->verticalScrollBar();
+  const auto scrolled = [&] { return QPoint(horizontal->value(), vertical->value()); };
+  const double before = map.Scale();
+  const bool samePlace = f_ZoomPlace && f_ZoomPlace->Scroll == scrolled() &&
+                         (centred ? f_ZoomPlace->Centred : !f_ZoomPlace->Centred && f_ZoomPlace->View == anchor);
+  const QPointF inCells = samePlace ? f_ZoomPlace->Cells : (anchor - QPointF(Pic->pos())) / before;
+  map.SetScale(scale);
+  if (map.Scale() == before)
+    return;
+  const QPointF scroll = inCells * map.Scale() - anchor;
+  horizontal->setValue(qRound(scroll.x()));
+  vertical->setValue(qRound(scroll.y()));
+  f_ZoomPlace = TZoomPlace{anchor, inCells, scrolled(), centred};
 }
 
 // ---- The commands ----
@@ -776,15 +867,18 @@ void TForm1::CreateMenus() {
   act_Undo->setShortcuts(QKeySequence::Undo);
   act_Redo = menu_Edit->addAction(QString(), this, [this] { UndoStep(true); });
   act_Redo->setShortcuts(RedoKeys());
+  menu_Edit->addSeparator();
+  act_GoToCell = menu_Edit->addAction(QString(), this, &TForm1::GoToCellClick);
+  act_GoToCell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
 
   const std::pair<QAction*, const char16_t*> names[] = {
       {act_OpenCampaign, u"act_OpenCampaign"}, {act_OpenPicture, u"act_OpenPicture"},
       {act_SavePicture, u"act_SavePicture"},   {act_SaveResources, u"act_SaveResources"},
       {act_Quit, u"act_Quit"},                 {act_Undo, u"act_Undo"},
-      {act_Redo, u"act_Redo"}};
+      {act_Redo, u"act_Redo"},                 {act_GoToCell, u"act_GoToCell"}};
   for (const auto& [action, name] : names)
     action->setObjectName(QString::fromUtf16(name));
-  for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources})
+  for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_GoToCell})
     action->setEnabled(false); // until a map is loaded
   FillRecentMenu();
 }
@@ -798,6 +892,7 @@ void TForm1::RetranslateMenus() {
   act_SaveResources->setText(tr("Save resources"));
   act_Quit->setText(tr("Quit"));
   menu_Edit->setTitle(tr("&Edit"));
+  act_GoToCell->setText(tr("Go to cell..."));
   UpdateUndoTexts();
   UpdateModified();
 }
@@ -869,6 +964,42 @@ void TForm1::ShowCell(QPoint cell) {
   const int s = map.Scale();
   const int half = s / 2;
   scbx_Image->ensureVisible(cell.x() * s + half, (map.Height() - 1 - cell.y()) * s + half, half + s, half + s);
+}
+
+// The map page scrolled to the region's settlement; a region without one
+// (a colour no description names, or a settlement not drawn) has nowhere to go.
+void TForm1::ShowRegion(int index) {
+  const TRegion* region = lbx_Regions->Region(index);
+  const TPixel* capital = region ? region->Capital() : nullptr;
+  if (!f_Document || !capital)
+    return;
+  PageControl1->setCurrentIndex(0);
+  ShowCell(QPoint(capital->x(), capital->y()));
+}
+
+// Asks for "X,Y", starting from the selected cell; what is no cell of the
+// map is said in the status line, so that the user can try again at once.
+void TForm1::GoToCellClick() {
+  if (!f_Document)
+    return;
+  const TMap& map = f_Document->Map();
+  const QPoint sel = map.Sel();
+  const QString text = AskCellText(this, sel.x() >= 0 ? CellText(sel) : QString());
+  if (text.isNull())
+    return;
+  const std::optional<QPoint> cell = ParseCellText(text);
+  if (!cell) {
+    ShowStatus(tr("\"%1\" names no cell: type X,Y, for example 12,34.").arg(text));
+    return;
+  }
+  if (cell->x() < 0 || cell->y() < 0 || cell->x() >= map.Width() || cell->y() >= map.Height()) {
+    ShowStatus(
+        tr("The map has no cell %1: it is %2 x %3 cells.").arg(CellText(*cell)).arg(map.Width()).arg(map.Height()));
+    return;
+  }
+  PageControl1->setCurrentIndex(0);
+  ShowCell(*cell);
+  StatusBar->clearMessage();
 }
 
 // ---- Campaigns and the strategy file ----

@@ -4,7 +4,9 @@
 #include "ui/WarningBoxes.h"
 
 #include <QWidget>
+#include <QPointF>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -103,6 +105,8 @@ private:
   void AddRecentCampaign(const QString& dir);
   void UndoStep(bool redo);
   void ShowCell(QPoint cell);
+  void ShowRegion(int index);
+  void GoToCellClick();
   void ReleaseDocument();
   void OpenCampaignClick();
   QWidget* CreateMapPage();
@@ -111,6 +115,7 @@ private:
   void CreateLanguageChoice();
   void RetranslateUi();
   void SetPaletteTexts();
+  void LayoutPalette();
   void FormShow();
   void CreateMap(uint8_t scale);
   void SetBorderControlsEnabled(bool enabled);
@@ -121,6 +126,7 @@ private:
   void PicMouseUp(Qt::MouseButton Button, int X, int Y);
   void FormMouseWheel(int WheelDelta);
   void OptionsChange(QObject* Sender);
+  void SetScaleAnchored(int16_t scale, QPointF anchor, bool centred);
   void btn_OpenClick();
   void btn_SaveClick();
   void BitBtn1Click();
@@ -139,18 +145,30 @@ private:
   bool f_Shown = false;
   ulong f_LastWheelTimestamp = 0; // of the last wheel event from the system
   QPointF f_LastWheelPosition;
+  std::optional<QPointF> f_ZoomAnchor; // the mouse in the map's view, while the wheel over it zooms
+  // The place the last scale change kept: the point of the view, that place
+  // in cells, and the scroll bars' values it left.
+  struct TZoomPlace {
+    QPointF View;
+    QPointF Cells;
+    QPoint Scroll;
+    bool Centred; // the view's centre, not the mouse
+  };
+  std::optional<TZoomPlace> f_ZoomPlace;
 
   int8_t i_MouseWheelCounter = -1;
   std::vector<TPaletteIcon*> f_ResImgs;
   std::vector<TClickLabel*> f_ResLbls;
   QWidget* f_PaletteBox = nullptr;
   QWidget* f_RowHighlight = nullptr;
+  int f_PaletteWidth = 0; // of the longest row
   int16_t f_BaseInstrumentCount = 6;
   int16_t f_Instrument = -1; // 16 bits: a mod may list more than 121 resource types
 
   // Controls, named as in the window's layout.
   QWidget* Panel1;
   QScrollArea* scbx_Instruments;
+  QCheckBox* chb_OnlyCampaignTypes;
   QLabel* lbl_Language;
   QComboBox* cmb_Language;
   QWidget* Panel2;
@@ -174,6 +192,7 @@ private:
   TCheckPage* f_CheckPage;
   QScrollArea* scbx_Image;
   TMapPicture* Pic;
+  QLineEdit* edt_RegionFilter;
   TRegionListBox* lbx_Regions;
   QSplitter* Splitter1;
   QSplitter* Splitter2;
@@ -198,4 +217,5 @@ private:
   QAction* act_Quit;
   QAction* act_Undo;
   QAction* act_Redo;
+  QAction* act_GoToCell;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/RegionListBox.h"
 
+#include "model/Region.h"
+
 TRegionListBox::TRegionListBox(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setUniformItemSizes(true); // real mods list over a thousand regions
@@ -15,6 +17,7 @@ int TRegionListBox::Count() const { return count(); }
 void TRegionListBox::Append(const QString& text, TRegion* region) {
   addItem(text);
   f_Regions.push_back(region);
+  ApplyFilter(count() - 1);
 }
 
 QString TRegionListBox::Text(int index) const {
@@ -37,6 +40,40 @@ bool TRegionListBox::IsSelected(int index) const {
 }
 
 void TRegionListBox::SetClickHandler(std::function<void()> handler) { f_Click = std::move(handler); }
+
+void TRegionListBox::SetFilter(const QString& text) {
+  f_Filter = text.trimmed();
+  // One selection change for the whole pass, not one per hidden row.
+  bool deselected = false;
+  {
+    const QSignalBlocker blocker(this);
+    for (int i = 0; i < count(); ++i) {
+      const bool wasSelected = item(i)->isSelected();
+      ApplyFilter(i);
+      deselected = deselected || (wasSelected && !item(i)->isSelected());
+    }
+  }
+  if (deselected && f_Click)
+    f_Click();
+}
+
+bool TRegionListBox::Matches(int index) const {
+  if (f_Filter.isEmpty() || index == 0)
+    return true;
+  const TRegion* region = Region(index);
+  if (!region || region->IndNamed() < 0) // a colour no description names: its item text is all it has
+    return Text(index).contains(f_Filter, Qt::CaseInsensitive);
+  return region->Name().contains(f_Filter, Qt::CaseInsensitive) ||
+         region->CapitalName().contains(f_Filter, Qt::CaseInsensitive);
+}
+
+void TRegionListBox::ApplyFilter(int index) {
+  QListWidgetItem* it = item(index);
+  const bool hidden = !Matches(index);
+  it->setHidden(hidden);
+  if (hidden)
+    it->setSelected(false);
+}
 
 void TRegionListBox::Clear() {
   const QSignalBlocker blocker(this);

@@ -26,7 +26,18 @@ public:
   // Forgets every item, for a map that could not be made.
   void Clear();
 
+  // Hides the regions whose name and settlement's name both lack `text`
+  // (case-insensitive); item 0 stays. Rows are hidden, not removed, so the
+  // indexes the map uses keep their meaning; a hidden row loses its
+  // selection, so that no command acts on a region the user cannot see.
+  void SetFilter(const QString& text);
+  const QString& Filter() const { return f_Filter; }
+
 private:
+  bool Matches(int index) const;
+  void ApplyFilter(int index);
+
+  QString f_Filter;
   std::vector<TRegion*> f_Regions; // parallel to the items
   std::function<void()> f_Click;
 };

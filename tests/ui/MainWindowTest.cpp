@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -109,6 +110,13 @@ private slots:
   void anotherCampaignAfterAFailedLoad();
   void checkPageFollowsEditsAndShowsTheCell();
   void strategyWarningsCanBeSkipped();
+  void regionFilterNarrowsTheList();
+  void activatingARegionShowsItsSettlement();
+  void goToCellByKeys_data();
+  void goToCellByKeys();
+  void wheelZoomKeepsThePlaceUnderTheMouse();
+  void typedScaleKeepsTheCentre();
+  void paletteShowsOnlyTheCampaignsTypes();
 };
 
 // The window's texts are asserted as a Russian user sees them, the default.
@@ -770,6 +778,20 @@ void Key(const TWindowHarness& h, Qt::Key key, Qt::KeyboardModifiers modifiers =
 
 QString ModifiedMark(const TWindowHarness& h) { return h.Child<QLabel>("lbl_Modified")->text(); }
 
+// The place of the map under a point of the map's view, in cells from the
+// picture's top left corner.
+QPointF PlaceAt(const TWindowHarness& h, QPointF inView) {
+  return (inView - QPointF(h.Pic()->pos())) / h.Form1->ActiveMap()->Scale();
+}
+
+// Whether two places differ by less than a pixel at the map's scale.
+bool SamePlace(const TWindowHarness& h, QPointF a, QPointF b) {
+  const double pixel = 1.0 / h.Form1->ActiveMap()->Scale();
+  return std::abs(a.x() - b.x()) <= pixel && std::abs(a.y() - b.y()) <= pixel;
+}
+
+QString PlaceText(QPointF p) { return u"%1, %2"_s.arg(p.x()).arg(p.y()); }
+
 const QByteArray kStratAsWritten = "; start of resources\r\nresource\twine,\t2,\t1\r\n";
 
 } // namespace
@@ -1122,3 +1144,196 @@ void TMainWindowTest::strategyWarningsCanBeSkipped() {
 
 QTEST_MAIN(TMainWindowTest)
 #include "MainWindowTest.moc"
+
+// Typing narrows the list by region or settlement name, whatever the case;
+// item 0 stays, the indexes do not move, and a hidden region is no longer
+// selected, so that the random placement skips it.
+void TMainWindowTest::regionFilterNarrowsTheList() {
+  TWindowHarness h;
+  auto* list = h.Child<TRegionListBox>("lbx_Regions");
+  auto* filter = h.Child<QLineEdit>("edt_RegionFilter");
+  QVERIFY(filter);
+  const int count = list->Count();
+  const auto shown = [&] {
+    QStringList names;
+    for (int i = 0; i < list->Count(); ++i)
+      if (!list->item(i)->isHidden())
+        names.append(i == 0 ? u"all"_s : list->Region(i)->IndNamed() >= 0 ? list->Region(i)->Name() : list->Text(i));
+    return names;
+  };
+  list->item(1)->setSelected(true);
+  list->item(2)->setSelected(true);
+  QTest::keyClicks(filter, u"ALPHAT"_s); // part of the settlement's name
+  QCOMPARE(shown(), (QStringList{u"all"_s, u"Alpha"_s}));
+  QCOMPARE(list->Count(), count);
+  QVERIFY(list->IsSelected(1));
+  QVERIFY(!list->IsSelected(2));
+  QCOMPARE(list->Region(2)->Name(), u"Beta"_s);
+  // The memo follows the selection that is left.
+  QVERIFY(!h.Child<TTextMemo>("memo_Regions")->toPlainText().contains(u"Beta"_s));
+
+  filter->clear();
+  QTest::keyClicks(filter, u"et"_s); // part of Beta's region name
+  QCOMPARE(shown(), (QStringList{u"all"_s, u"Beta"_s}));
+  QVERIFY(!list->IsSelected(1));
+  filter->clear();
+  QTest::keyClicks(filter, u"nowhere"_s);
+  QCOMPARE(shown(), QStringList{u"all"_s});
+  // The sea's colour no description names: its item text is all it has.
+  const QString sea = list->Text(3);
+  QVERIFY2(sea.startsWith(u"3: 41 140 233 "_s), qPrintable(sea));
+  filter->clear();
+  QTest::keyClicks(filter, u"41 140"_s);
+  QCOMPARE(shown(), (QStringList{u"all"_s, sea}));
+  filter->clear();
+  QCOMPARE(shown(), (QStringList{u"all"_s, u"Alpha"_s, u"Beta"_s, sea}));
+  // The placeholder says what the box is for, in the language of the window.
+  QCOMPARE(filter->placeholderText(), u"Фильтр регионов"_s);
+}
+
+// Enter or a double click on a region takes the map page to its settlement,
+// selected and in view; a region without a settlement leaves the page as is.
+void TMainWindowTest::activatingARegionShowsItsSettlement() {
+  TWindowHarness h({.ScaleText = u"200"_s});
+  auto* pages = h.Child<QTabWidget>("PageControl1");
+  auto* list = h.Child<TRegionListBox>("lbx_Regions");
+  auto* view = h.Child<QScrollArea>("scbx_Image");
+  view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+  view->verticalScrollBar()->setValue(0);
+  pages->setCurrentIndex(1);
+  QTest::keyClicks(h.Child<QLineEdit>("edt_RegionFilter"), u"beta"_s);
+  list->setCurrentRow(2);
+  QTest::keyClick(list, Qt::Key_Return);
+  QCOMPARE(pages->currentIndex(), 1); // Beta has no settlement cell
+  QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(-1, -1));
+
+  h.Child<QLineEdit>("edt_RegionFilter")->clear();
+  list->setCurrentRow(1);
+  QTest::keyClick(list, Qt::Key_Return);
+  QCOMPARE(pages->currentIndex(), 0);
+  QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(1, 2));
+  const QRect cell(200, 3 * 200, 200, 200); // cell (1, 2) in the picture
+  QVERIFY(QRect(-h.Pic()->pos(), view->viewport()->size()).contains(cell));
+}
+
+// Ctrl+G asks for X,Y and selects that cell on the map page; a text that
+// names no cell of the map changes nothing and says why in the status line.
+void TMainWindowTest::goToCellByKeys_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QPoint>("sel");
+  QTest::addColumn<QString>("status");
+  QTest::newRow("cell") << u"3,4"_s << QPoint(3, 4) << QString();
+  QTest::newRow("spaces") << u" 7 ;  0 "_s << QPoint(7, 0) << QString();
+  QTest::newRow("corner") << u"0,5"_s << QPoint(0, 5) << QString();
+  QTest::newRow("past the right edge") << u"8,1"_s << QPoint(-1, -1) << u"8,1"_s;
+  QTest::newRow("negative") << u"-1,1"_s << QPoint(-1, -1) << u"-1,1"_s;
+  QTest::newRow("one number") << u"12"_s << QPoint(-1, -1) << u"12"_s;
+  QTest::newRow("no number") << u"x,y"_s << QPoint(-1, -1) << u"x,y"_s;
+  QTest::newRow("cancelled") << QString() << QPoint(-1, -1) << QString();
+}
+
+void TMainWindowTest::goToCellByKeys() {
+  QFETCH(QString, typed);
+  QFETCH(QPoint, sel);
+  QFETCH(QString, status);
+  TWindowHarness h({.ScaleText = u"200"_s});
+  Activate(h);
+  auto* pages = h.Child<QTabWidget>("PageControl1");
+  pages->setCurrentIndex(1);
+  if (!typed.isNull())
+    h.Dialogs.CellTexts.append(typed);
+  QCOMPARE(h.Child<QAction>("act_GoToCell")->text(), u"Перейти к клетке..."_s);
+  Key(h, Qt::Key_G);
+  QVERIFY(h.Dialogs.CellTexts.isEmpty()); // the box was asked
+  QCOMPARE(h.Form1->ActiveMap()->Sel(), sel);
+  QCOMPARE(pages->currentIndex(), sel.x() >= 0 ? 0 : 1);
+  const QString shown = h.Child<QStatusBar>("StatusBar")->currentMessage();
+  if (status.isEmpty())
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+  else
+    QVERIFY2(shown.contains(status), qPrintable(shown));
+  if (sel.x() >= 0) {
+    auto* view = h.Child<QScrollArea>("scbx_Image");
+    const QRect cell(sel.x() * 200, (TWindowHarness::kHeight - 1 - sel.y()) * 200, 200, 200);
+    QVERIFY(QRect(-h.Pic()->pos(), view->viewport()->size()).contains(cell));
+  }
+}
+
+// The wheel over the map zooms about the mouse: the place under it stays
+// under it, in and out again; the view itself does not scroll.
+void TMainWindowTest::wheelZoomKeepsThePlaceUnderTheMouse() {
+  TWindowHarness h({.ScaleText = u"200"_s});
+  auto* view = h.Child<QScrollArea>("scbx_Image");
+  auto* edit = h.Child<QLineEdit>("edt_Scale");
+  view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum() / 2);
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 3);
+  const QPointF mouse(300.5, 200.5); // in the view
+  const QPointF place = PlaceAt(h, mouse);
+  const auto turn = [&](int delta) { h.TurnWheel(delta, mouse - QPointF(h.Pic()->pos())); };
+  for (const auto& [delta, scale] : {std::pair{120, u"224"_s}, {-120, u"200"_s}, {-120, u"192"_s}}) {
+    turn(delta);
+    QCOMPARE(edit->text(), scale);
+    QVERIFY2(SamePlace(h, PlaceAt(h, mouse), place), qPrintable(PlaceText(PlaceAt(h, mouse))));
+    // Every second turn does not zoom, and now scrolls nothing either.
+    const QPoint pos = h.Pic()->pos();
+    turn(delta);
+    QCOMPARE(edit->text(), scale);
+    QCOMPARE(h.Pic()->pos(), pos);
+  }
+}
+
+// A scale typed into the box keeps the place at the view's centre, even
+// through the small scales its digits pass on the way (1 and 12 for 120),
+// where the whole map fits into the view.
+void TMainWindowTest::typedScaleKeepsTheCentre() {
+  TWindowHarness h({.ScaleText = u"200"_s});
+  auto* view = h.Child<QScrollArea>("scbx_Image");
+  // The middle of the map: at scale 120 too, the view can still centre it.
+  view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum() / 2);
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
+  const QPointF centre = QPointF(view->viewport()->width(), view->viewport()->height()) / 2;
+  const QPointF place = PlaceAt(h, centre);
+  QVERIFY(h.Pic()->pos() != QPoint(0, 0));
+  h.TypeScale(u"120"_s);
+  QCOMPARE(int(h.Form1->ActiveMap()->Scale()), 120);
+  QVERIFY2(SamePlace(h, PlaceAt(h, centre), place), qPrintable(PlaceText(PlaceAt(h, centre))));
+  // The arrows of the box are typing too.
+  h.Child<TUpDown>("updn_Scale")->StepBy(1);
+  QCOMPARE(int(h.Form1->ActiveMap()->Scale()), 121);
+  QVERIFY2(SamePlace(h, PlaceAt(h, centre), place), qPrintable(PlaceText(PlaceAt(h, centre))));
+}
+
+// A campaign that lists its types lets the palette show only those, under
+// the base instruments and without gaps; a chosen instrument that goes out
+// of sight gives way to select.
+void TMainWindowTest::paletteShowsOnlyTheCampaignsTypes() {
+  TWindowHarness h;
+  auto* only = h.Child<QCheckBox>("chb_OnlyCampaignTypes");
+  QCOMPARE(only->text(), u"только типы кампании"_s);
+  QVERIFY(!only->isEnabled()); // the harness's campaign lists no types
+  WriteFile(h.Scope->Path(u"descr_sm_resources.txt"_s), QByteArray("type\twine\ntype\tfish\n"));
+  QVERIFY(h.Form1->OpenCampaign(h.Scope->Folder()));
+  QVERIFY(only->isEnabled());
+  const auto shownRows = [&] {
+    QStringList rows;
+    const auto& labels = h.Form1->ResLbls();
+    for (size_t i = 0; i < labels.size(); ++i)
+      if (!labels[i]->isHidden())
+        rows.append(u"%1@%2"_s.arg(i).arg(labels[i]->y()));
+    return rows.join(u' ');
+  };
+  const QString all = u"0@4 1@24 2@44 3@64 4@84 5@104 6@124 7@144 8@164 9@184"_s;
+  QCOMPARE(shownRows(), all);
+  h.Form1->SetInstrument(7); // iron, which the campaign does not list
+  only->setChecked(true);
+  QCOMPARE(shownRows(), u"0@4 1@24 2@44 3@64 4@84 5@104 6@124 9@144"_s);
+  QVERIFY(h.Form1->ResImgs()[7]->isHidden());
+  QCOMPARE(h.Form1->Instrument(), 0);
+  Click(h.Form1->ResLbls()[9]); // fish, in the eighth row now
+  QCOMPARE(h.Form1->Instrument(), 9);
+  QCOMPARE(h.Form1->HighlightedRow().top(), 140);
+  only->setChecked(false);
+  QCOMPARE(shownRows(), all);
+  QCOMPARE(h.Form1->Instrument(), 9);
+  QCOMPARE(h.Form1->HighlightedRow().top(), 180);
+}

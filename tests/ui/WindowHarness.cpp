@@ -118,10 +118,9 @@ void TWindowHarness::TypeScale(const QString& text) const {
   QTest::keyClicks(edit, text);
 }
 
-void TWindowHarness::TurnWheel(int delta) const {
+void TWindowHarness::TurnWheel(int delta, QPointF at) const {
   static ulong time = 1000;
-  const QPointF local(2, 2);
-  QWheelEvent event(local, Pic()->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+  QWheelEvent event(at, Pic()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
   event.setTimestamp(time += 16);
   // A spontaneous event travels up to the parents that ignore it, as one

@@ -49,8 +49,9 @@ public:
   QStringList CellRess(int x, int y) const;
   // Replaces the scale box's text as typing would.
   void TypeScale(const QString& text) const;
-  // One turn of the wheel over the map, delivered as the system delivers it.
-  void TurnWheel(int delta) const;
+  // One turn of the wheel over the map at `at` (in the picture's
+  // coordinates), delivered as the system delivers it.
+  void TurnWheel(int delta, QPointF at = QPointF(2, 2)) const;
 
   std::unique_ptr<TEngineScope> Scope;
   TDialogRecorder Dialogs;
