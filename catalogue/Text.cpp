@@ -17,10 +17,6 @@
 #include <random>
 #include <string>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -287,18 +283,8 @@ QString DecodeText(const QByteArray& bytes) {
 }
 
 namespace {
-// The first place from `i` on that holds a CR or LF, or `n`; eight
-// characters at a time where the vector unit allows, as most are neither.
+// The first place from `i` on that holds a CR or LF, or `n`.
 qsizetype NextBreak(const char16_t* text, qsizetype i, qsizetype n) {
-#ifdef __SSE2__
-  const __m128i cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n');
-  for (; i + 8 <= n; i += 8) {
-    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-    const int breaks = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf)));
-    if (breaks != 0)
-      return i + __builtin_ctz(unsigned(breaks)) / 2;
-  }
-#endif
   while (i < n && text[i] != u'\r' && text[i] != u'\n')
     ++i;
   return i;

@@ -254,8 +254,8 @@ TEST(TextFiles, LinesEndAtCrLfLfOrCr) {
       {"a\n\n", {u"a"_s, QString()}},
       {"\n", {QString()}},
       {"\r\n\r\n", {QString(), QString()}},
-      // Breaks found eight characters at a time: a CR LF across two groups,
-      // breaks deep in a group, a last group cut short.
+      // Longer lines: a CR LF after the seventh character, breaks deep in a
+      // line, a break as the last character.
       {"abcdefg\r\nhij", {u"abcdefg"_s, u"hij"_s}},
       {"resource\tgold,\t3,\t4\n0123456789abcdef\rxyz", {u"resource\tgold,\t3,\t4"_s, u"0123456789abcdef"_s, u"xyz"_s}},
       {"0123456789abcde\r", {u"0123456789abcde"_s}},
