@@ -7,6 +7,8 @@
 //   caravan_window_bench                      all benchmarks
 //   caravan_window_bench --peak-memory SCALE  (used by BM_PeakMemory) prints
 //                                             the peak resident kB of one run
+#include "CampaignGenerator.h"
+
 #include "catalogue/Engine.h"
 #include "catalogue/Text.h"
 #include "model/Map.h"
@@ -131,6 +133,35 @@ BENCHMARK(BM_HoverMove)
     ->Args({4096, 2048, 1})
     ->Args({1020, 624, 255})
     ->Unit(benchmark::kMicrosecond);
+
+// From making the window to its first painted map, on a campaign of real
+// size: 1020 x 624 cells, 1287 regions, a 43 000-line descr_strat.txt; the
+// palette and the 1287 region items included.
+void BM_FirstPaint(benchmark::State& state) {
+  static QTemporaryDir program, campaign;
+  static const bool written = [] {
+    WriteProgramFolder(program.path());
+    WriteCampaign(campaign.path(), TCampaignSpec{1020, 624, 1287, 2847, 2, 43000, true});
+    return true;
+  }();
+  benchmark::DoNotOptimize(written);
+  for (auto _ : state) {
+    auto engine = std::make_unique<TEngine>(program.path() + u'/');
+    Engine = engine.get();
+    auto form2 = std::make_unique<TForm2>();
+    auto form1 = std::make_unique<TForm1>(form2.get(), campaign.path());
+    form1->show();
+    QApplication::processEvents();
+    form1->repaint();
+    state.PauseTiming();
+    form1.reset();
+    form2.reset();
+    Engine = nullptr;
+    engine.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstPaint)->Unit(benchmark::kMillisecond);
 
 long PeakResidentKb() {
   QFile status(QStringLiteral("/proc/self/status"));
