@@ -35,13 +35,7 @@ namespace {
 class TCheckSetting {
 public:
   TCheckSetting() : f_Previous(Engine) {
-    QString resources, beliefs;
-    for (const QString& name : CampaignResourceNames())
-      resources += name + u'\t' + name + u'\n';
-    for (const QString& name : CampaignReligions())
-      beliefs += name + u'\n';
-    Write(QStringLiteral("resources.txt"), resources);
-    Write(QStringLiteral("descr_beliefs.txt"), beliefs);
+    WriteProgramFolder(f_Dir.path());
     f_Engine = std::make_unique<TEngine>(f_Dir.path() + u'/');
     Engine = f_Engine.get();
     WriteCampaign(f_Campaign.path(), {5456, 2464, 2000, 5000, 4});
@@ -50,11 +44,6 @@ public:
   TCampaignFiles Files() const { return TCampaignFiles::InFolder(f_Campaign.path() + u'/'); }
 
 private:
-  void Write(const QString& name, const QString& text) {
-    QFile file(f_Dir.filePath(name));
-    if (file.open(QIODevice::WriteOnly))
-      file.write("\xEF\xBB\xBF" + text.toUtf8());
-  }
   QTemporaryDir f_Dir;
   QTemporaryDir f_Campaign;
   std::unique_ptr<TEngine> f_Engine;

@@ -39,26 +39,12 @@ namespace {
 
 const TCampaignSpec kSpec{1020, 624, 1287, 2847, 2};
 
-void Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    throw std::runtime_error("cannot write " + path.toStdString());
-  file.write(bytes);
-}
-
 // The generated campaign in a temporary folder, with a program folder whose
 // catalogues list what it names; written once, on first use.
 class TGeneratedCampaign {
 public:
   TGeneratedCampaign() {
-    QString resources, beliefs;
-    for (const QString& name : CampaignResourceNames())
-      resources += name + u'\t' + name + u'\n';
-    for (const QString& name : CampaignReligions())
-      for (const char* value : {"", "_pip_pos", "_pip_neg", "_pip", "_religion", "_unrest", "_order"})
-        beliefs += name + QString::fromUtf8(value) + u'\n';
-    Write(f_Program.filePath(QStringLiteral("resources.txt")), "\xEF\xBB\xBF" + resources.toUtf8());
-    Write(f_Program.filePath(QStringLiteral("descr_beliefs.txt")), "\xEF\xBB\xBF" + beliefs.toUtf8());
+    WriteProgramFolder(f_Program.path());
     f_Engine = std::make_unique<TEngine>(f_Program.path() + u'/');
     WriteCampaign(f_Campaign.path(), kSpec);
   }
