@@ -9,9 +9,9 @@
 #include <array>
 #include <cmath>
 #include <iterator>
-#include <utility>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -345,10 +345,14 @@ constexpr int kFactionCount = int(std::size(kFactions));
 const char* const kUnits[] = {"noble guard cavalry", "town militia", "spear levy",   "peasant archers",
                               "mounted scouts",      "heavy foot",   "axemen",       "crossbowmen",
                               "light lancers",       "pikemen",      "siege onager", "hill skirmishers"};
-const char* const kBuildings[] = {"core_building wooden_pallisade", "hinterland_roads roads",
-                                  "barracks militia_hall",          "market trader",
-                                  "temple_of_sun shrine",           "farms farms",
-                                  "port harbour",                   "smith blacksmith"};
+const char* const kBuildings[] = {"core_building wooden_pallisade",
+                                  "hinterland_roads roads",
+                                  "barracks militia_hall",
+                                  "market trader",
+                                  "temple_of_sun shrine",
+                                  "farms farms",
+                                  "port harbour",
+                                  "smith blacksmith"};
 const char* const kTraits[] = {"GoodCommander", "NaturalMilitarySkill", "Pious", "Drink", "GoodAdministrator"};
 
 QString Faction(int f) { return QString::fromLatin1(kFactions[f]); }
@@ -391,12 +395,15 @@ QStringList ScriptResources(const QStringList& resourceLines, TRng& rng) {
 }
 
 QStringList Settlement(int region, TRng& rng) {
-  QStringList lines{QStringLiteral("settlement"), QStringLiteral("{"),
-                    QStringLiteral("\tlevel %1").arg(rng.Below(3) ? QStringLiteral("town") : QStringLiteral("large_town")),
-                    QStringLiteral("\tregion Region_%1").arg(region), QStringLiteral("\tyear_founded 0"),
-                    QStringLiteral("\tpopulation %1").arg(400 + rng.Below(6000)),
-                    QStringLiteral("\tplan_set default_set"),
-                    QStringLiteral("\tfaction_creator %1").arg(Faction(region % kFactionCount))};
+  QStringList lines{
+      QStringLiteral("settlement"),
+      QStringLiteral("{"),
+      QStringLiteral("\tlevel %1").arg(rng.Below(3) ? QStringLiteral("town") : QStringLiteral("large_town")),
+      QStringLiteral("\tregion Region_%1").arg(region),
+      QStringLiteral("\tyear_founded 0"),
+      QStringLiteral("\tpopulation %1").arg(400 + rng.Below(6000)),
+      QStringLiteral("\tplan_set default_set"),
+      QStringLiteral("\tfaction_creator %1").arg(Faction(region % kFactionCount))};
   for (int b = 1 + rng.Below(4); b > 0; --b)
     lines << QStringLiteral("\tbuilding") << QStringLiteral("\t{")
           << QStringLiteral("\t\ttype %1").arg(QString::fromLatin1(kBuildings[rng.Below(int(std::size(kBuildings)))]))
@@ -419,19 +426,18 @@ QStringList FactionSettlements(int f, int regions, TRng& rng) {
 // A character with an army of `units` units: 5 + units lines.
 QStringList Character(const TWorld& w, TRng& rng, int f, int n, int units) {
   const auto [x, y] = LandCell(w, rng);
-  QStringList lines{
-      QStringLiteral("character\t%1_%2, %3, male, age %4, , x %5, y %6")
-          .arg(Faction(f))
-          .arg(n)
-          .arg(n == 0 ? QStringLiteral("named character, leader") : QStringLiteral("general"))
-          .arg(20 + rng.Below(40))
-          .arg(x)
-          .arg(y),
-      QStringLiteral("traits %1 %2 , %3 1")
-          .arg(QString::fromLatin1(kTraits[rng.Below(int(std::size(kTraits)))]))
-          .arg(1 + rng.Below(3))
-          .arg(QString::fromLatin1(kTraits[rng.Below(int(std::size(kTraits)))])),
-      QStringLiteral("army")};
+  QStringList lines{QStringLiteral("character\t%1_%2, %3, male, age %4, , x %5, y %6")
+                        .arg(Faction(f))
+                        .arg(n)
+                        .arg(n == 0 ? QStringLiteral("named character, leader") : QStringLiteral("general"))
+                        .arg(20 + rng.Below(40))
+                        .arg(x)
+                        .arg(y),
+                    QStringLiteral("traits %1 %2 , %3 1")
+                        .arg(QString::fromLatin1(kTraits[rng.Below(int(std::size(kTraits)))]))
+                        .arg(1 + rng.Below(3))
+                        .arg(QString::fromLatin1(kTraits[rng.Below(int(std::size(kTraits)))])),
+                    QStringLiteral("army")};
   for (int u = 0; u < units; ++u)
     lines << QStringLiteral("unit\t\t%1\t\t\t\texp %2 armour 0 weapon_lvl 0")
                  .arg(QString::fromLatin1(kUnits[u == 0 ? 0 : 1 + rng.Below(int(std::size(kUnits)) - 1)]))
@@ -530,7 +536,8 @@ TCampaignCounts WriteCampaign(const QString& folder, const TCampaignSpec& spec) 
   Save(dir.filePath(QStringLiteral("map_regions.tga")), Tga(w.Width, w.Height, regions));
   Save(dir.filePath(QStringLiteral("map_features.tga")), Tga(w.Width, w.Height, w.Features));
   Save(dir.filePath(QStringLiteral("descr_regions.txt")), CrLf(DescrRegions(w, rng, names)));
-  const QStringList script = spec.ScriptLines > 0 ? CampaignScript(w, rng, names, spec) : DescrStrat(w, rng, names, spec);
+  const QStringList script =
+      spec.ScriptLines > 0 ? CampaignScript(w, rng, names, spec) : DescrStrat(w, rng, names, spec);
   Save(dir.filePath(QStringLiteral("descr_strat.txt")), CrLf(script));
   counts.ResourceLines = spec.ResourceLines;
   counts.ScriptLines = int(script.size());

@@ -16,8 +16,8 @@
 
 #include "catalogue/Engine.h"
 #include "model/Map.h"
-#include "model/MapCheck.h"
 #include "model/MemoryControls.h"
+#include "model/check/MapCheck.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -49,8 +49,8 @@ struct TControls {
 };
 
 std::unique_ptr<TMap> Load(TControls& controls, const TCampaignFiles& files) {
-  return std::make_unique<TMap>(QString(), &controls.Picture, &controls.List, &controls.Memo, uint8_t(6), true, true,
-                                0, 0xFFFFFF, 0xFF, 0xFFFF, 0x8000, files);
+  return std::make_unique<TMap>(QString(), &controls.Picture, &controls.List, &controls.Memo, uint8_t(6), true, true, 0,
+                                0xFFFFFF, 0xFF, 0xFFFF, 0x8000, files);
 }
 
 // 50 cells with resources erased and 50 resources placed on free cells.

@@ -49,12 +49,14 @@ void WriteCampaign(const QString& folder, int width, int height) {
   QImage picture(width, height, QImage::Format_RGB32);
   for (int i = 0; i < kRegionCount; ++i) {
     const TColor c = RegionColor(i);
-    regions += QStringLiteral("Region_%1\r\n\tTown_%1\r\n\tkethari\r\n\tRebels\r\n\t%2 %3 %4\r\n\twine, iron\r\n\t5\r\n\t3\r\n\r\n")
-                   .arg(i)
-                   .arg(RedOf(c))
-                   .arg(GreenOf(c))
-                   .arg(BlueOf(c))
-                   .toUtf8();
+    regions +=
+        QStringLiteral(
+            "Region_%1\r\n\tTown_%1\r\n\tkethari\r\n\tRebels\r\n\t%2 %3 %4\r\n\twine, iron\r\n\t5\r\n\t3\r\n\r\n")
+            .arg(i)
+            .arg(RedOf(c))
+            .arg(GreenOf(c))
+            .arg(BlueOf(c))
+            .toUtf8();
     const int left = width * i / kRegionCount, right = width * (i + 1) / kRegionCount;
     for (int x = left; x < right; ++x)
       for (int y = 0; y < height; ++y)
@@ -191,8 +193,7 @@ void BM_PeakMemory(benchmark::State& state) {
   double peakMb = 0;
   for (auto _ : state) {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--peak-memory"), QString::number(scale)});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-memory"), QString::number(scale)});
     child.waitForFinished(-1);
     peakMb = child.readAllStandardOutput().trimmed().toDouble() / 1024.0;
   }

@@ -28,12 +28,8 @@ struct ColorKey {
 
 // The six colour keys of the Interface section, in the order they are written.
 const ColorKey kColorKeys[] = {
-    {u"ColorSea", u"$E98C29"},
-    {u"ColorCur", u"clYellow"},
-    {u"ColorSel", u"clGreen"},
-    {u"ColorBorder", u"clBlack"},
-    {u"ColorResBorder", u"clWhite"},
-    {u"ColorMultiResBorder", u"clRed"},
+    {u"ColorSea", u"$E98C29"},    {u"ColorCur", u"clYellow"},      {u"ColorSel", u"clGreen"},
+    {u"ColorBorder", u"clBlack"}, {u"ColorResBorder", u"clWhite"}, {u"ColorMultiResBorder", u"clRed"},
 };
 
 QString Key(const char16_t* key) { return QString::fromUtf16(key); }

@@ -9,8 +9,7 @@
 // catch it at the one place that shows it to the user.
 class TFileError : public std::runtime_error {
 public:
-  explicit TFileError(const QString& message)
-      : std::runtime_error(message.toStdString()), f_Message(message) {}
+  explicit TFileError(const QString& message) : std::runtime_error(message.toStdString()), f_Message(message) {}
   const QString& Message() const { return f_Message; }
 
 private:

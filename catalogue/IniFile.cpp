@@ -77,9 +77,7 @@ TIniFile::Found TIniFile::Find(const QString& section, const QString& key) const
   return found;
 }
 
-bool TIniFile::HasKey(const QString& section, const QString& key) const {
-  return Find(section, key).keyLine >= 0;
-}
+bool TIniFile::HasKey(const QString& section, const QString& key) const { return Find(section, key).keyLine >= 0; }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const {
   const Found found = Find(section, key);

@@ -39,6 +39,6 @@ private:
 
   QString f_Path;
   QStringList f_Lines;
-  bool f_Utf8 = false;     // the file had a UTF-8 byte-order mark
+  bool f_Utf8 = false; // the file had a UTF-8 byte-order mark
   QString f_LineEnd = QStringLiteral("\r\n");
 };

@@ -156,9 +156,9 @@ private:
 
   std::vector<TFrame> f_Stack;
   std::vector<TModResource> f_Types;
-  QString f_Key;                      // the key whose value comes next
-  std::optional<size_t> f_TypeIndex;  // the type that key names, inside "resources"
-  std::optional<size_t> f_OpenType;   // the type whose object is open
+  QString f_Key;                     // the key whose value comes next
+  std::optional<size_t> f_TypeIndex; // the type that key names, inside "resources"
+  std::optional<size_t> f_OpenType;  // the type whose object is open
   bool f_FoundResources = false;
 };
 

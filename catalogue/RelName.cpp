@@ -18,8 +18,7 @@ TReligion::TReligion(int16_t n_Id) {
 const TRelName* TReligion::RelName() const { return Engine->GetRelName(f_Id); }
 
 namespace {
-template <typename Get>
-QString Field(const TReligion& religion, Get get) {
+template <typename Get> QString Field(const TReligion& religion, Get get) {
   const TRelName* entry = religion.RelName();
   return entry ? (entry->*get)() : QString();
 }

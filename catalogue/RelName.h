@@ -7,12 +7,11 @@
 // it in the file, kept as read.
 class TRelName {
 public:
-  TRelName(int16_t n_Id, const QString& n_Name, const QString& n_PipPositive,
-           const QString& n_PipNegative, const QString& n_Pip, const QString& n_LabelReligion,
-           const QString& n_LabelUnrest, const QString& n_LabelOrder)
-      : f_Id(n_Id), f_Name(n_Name), f_PipPositive(n_PipPositive), f_PipNegative(n_PipNegative),
-        f_Pip(n_Pip), f_LabelReligion(n_LabelReligion), f_LabelUnrest(n_LabelUnrest),
-        f_LabelOrder(n_LabelOrder) {}
+  TRelName(int16_t n_Id, const QString& n_Name, const QString& n_PipPositive, const QString& n_PipNegative,
+           const QString& n_Pip, const QString& n_LabelReligion, const QString& n_LabelUnrest,
+           const QString& n_LabelOrder)
+      : f_Id(n_Id), f_Name(n_Name), f_PipPositive(n_PipPositive), f_PipNegative(n_PipNegative), f_Pip(n_Pip),
+        f_LabelReligion(n_LabelReligion), f_LabelUnrest(n_LabelUnrest), f_LabelOrder(n_LabelOrder) {}
 
   int16_t Id() const { return f_Id; }
   const QString& Name() const { return f_Name; }

@@ -91,9 +91,8 @@ qsizetype SkipSpaces(QStringView text) {
 }
 
 std::mt19937_64& Generator() {
-  static std::mt19937_64 generator(
-      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-      static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  static std::mt19937_64 generator(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                                   static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   return generator;
 }
 
@@ -128,9 +127,7 @@ int32_t ClampRound32(double v, int32_t lo, int32_t hi) {
   return static_cast<int32_t>(RoundHalfEven(v));
 }
 
-int16_t ClampRound16(double v, int16_t lo, int16_t hi) {
-  return static_cast<int16_t>(ClampRound32(v, lo, hi));
-}
+int16_t ClampRound16(double v, int16_t lo, int16_t hi) { return static_cast<int16_t>(ClampRound32(v, lo, hi)); }
 
 namespace {
 char16_t AsciiLowerChar(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }

@@ -96,9 +96,8 @@ TCliStep Place(const QString& text) {
   step.Name = text.mid(second + 1).trimmed();
   // The name must survive being written into a resource line and read back.
   static const QString kForbidden = QStringLiteral(" \t,;");
-  const bool usable = !step.Name.isEmpty() && std::none_of(step.Name.begin(), step.Name.end(), [](QChar c) {
-    return kForbidden.contains(c);
-  });
+  const bool usable = !step.Name.isEmpty() &&
+                      std::none_of(step.Name.begin(), step.Name.end(), [](QChar c) { return kForbidden.contains(c); });
   if (!usable)
     Fail(TCliOptions::tr("--place: \"%1\" is no resource name (one word without commas).").arg(step.Name));
   return step;
@@ -136,7 +135,8 @@ bool CanWrite(const QString& file) {
 
 TCliOutput Render(const QString& file) {
   if (file.isEmpty() || !CanWrite(file))
-    Fail(TCliOptions::tr("--render: cannot write pictures of the kind \"%1\" names; use .png, .bmp or .tga.").arg(file));
+    Fail(
+        TCliOptions::tr("--render: cannot write pictures of the kind \"%1\" names; use .png, .bmp or .tga.").arg(file));
   TCliOutput out{TOut::Render};
   out.File = file;
   return out;
@@ -254,20 +254,17 @@ QString CliHelp() {
   static const char* const kSections[] = {
       QT_TRANSLATE_NOOP("TCliOptions",
                         "Usage: caravan-cli [--lang ru|en] [--campaign DIR] [--strat FILE] [steps...] [outputs...]\n"),
-      QT_TRANSLATE_NOOP("TCliOptions",
-                        "Loads a campaign map as the editor does, edits its resources and prints the\n"
-                        "texts the editor shows or saves its picture. Of the campaign's files only\n"
-                        "descr_strat.txt is ever written, and only with --write.\n"),
-      QT_TRANSLATE_NOOP("TCliOptions",
-                        "The reference files Options.ini, resources.txt and descr_beliefs.txt are read\n"
-                        "from the folder of this program; Options.ini is never written. The map starts\n"
-                        "at scale 6 with both frame switches on.\n"),
-      QT_TRANSLATE_NOOP("TCliOptions",
-                        "Messages, this text and the texts of the region list, the region memo and\n"
-                        "the hover line are in the interface language: the Language key of the\n"
-                        "Interface section of Options.ini (ru when missing), or --lang for one run:\n"
-                        "  --lang ru|en       the language of this run\n"
-                        "The strategy lines and the region summary never change with it.\n"),
+      QT_TRANSLATE_NOOP("TCliOptions", "Loads a campaign map as the editor does, edits its resources and prints the\n"
+                                       "texts the editor shows or saves its picture. Of the campaign's files only\n"
+                                       "descr_strat.txt is ever written, and only with --write.\n"),
+      QT_TRANSLATE_NOOP("TCliOptions", "The reference files Options.ini, resources.txt and descr_beliefs.txt are read\n"
+                                       "from the folder of this program; Options.ini is never written. The map starts\n"
+                                       "at scale 6 with both frame switches on.\n"),
+      QT_TRANSLATE_NOOP("TCliOptions", "Messages, this text and the texts of the region list, the region memo and\n"
+                                       "the hover line are in the interface language: the Language key of the\n"
+                                       "Interface section of Options.ini (ru when missing), or --lang for one run:\n"
+                                       "  --lang ru|en       the language of this run\n"
+                                       "The strategy lines and the region summary never change with it.\n"),
       QT_TRANSLATE_NOOP("TCliOptions",
                         "Campaign:\n"
                         "  --campaign DIR     a folder holding descr_regions.txt, map_regions.tga,\n"
@@ -312,27 +309,24 @@ QString CliHelp() {
                         "                     cell or no region name), errors first, then warnings,\n"
                         "                     then notes; the first word is always error, warning or\n"
                         "                     note, in every language\n"),
-      QT_TRANSLATE_NOOP("TCliOptions",
-                        "Writing descr_strat.txt (the one read, or the --strat FILE):\n"
-                        "  --write            write the edits of the steps into the file: lines of\n"
-                        "                     erased resources go, new resources come after the last\n"
-                        "                     resource line, every other byte stays; the file as read\n"
-                        "                     is kept as descr_strat.txt.bak. One line on stderr tells\n"
-                        "                     the lines kept, removed and added. With no edit the file\n"
-                        "                     is not touched. A file that changed on disk since it was\n"
-                        "                     read is not written (exit 1) unless --force is given;\n"
-                        "                     the version found on disk then becomes the .bak.\n"
-                        "  --force            with --write: overwrite a file that changed on disk\n"
-                        "  --diff             print, without writing, a unified diff of what --write\n"
-                        "                     would change (nothing when nothing would)\n"),
-      QT_TRANSLATE_NOOP("TCliOptions",
-                        "  --help             this text\n"),
-      QT_TRANSLATE_NOOP("TCliOptions",
-                        "Warnings about faulty resource lines go to stderr.\n"
-                        "Exit codes: 0 done; 1 a file could not be read or written, or descr_strat.txt\n"
-                        "changed on disk before --write (the message names the file); 2 bad arguments\n"
-                        "(--place also refuses a name the catalogue does not know and a cell off the\n"
-                        "map); 3 --check found an error.\n"),
+      QT_TRANSLATE_NOOP("TCliOptions", "Writing descr_strat.txt (the one read, or the --strat FILE):\n"
+                                       "  --write            write the edits of the steps into the file: lines of\n"
+                                       "                     erased resources go, new resources come after the last\n"
+                                       "                     resource line, every other byte stays; the file as read\n"
+                                       "                     is kept as descr_strat.txt.bak. One line on stderr tells\n"
+                                       "                     the lines kept, removed and added. With no edit the file\n"
+                                       "                     is not touched. A file that changed on disk since it was\n"
+                                       "                     read is not written (exit 1) unless --force is given;\n"
+                                       "                     the version found on disk then becomes the .bak.\n"
+                                       "  --force            with --write: overwrite a file that changed on disk\n"
+                                       "  --diff             print, without writing, a unified diff of what --write\n"
+                                       "                     would change (nothing when nothing would)\n"),
+      QT_TRANSLATE_NOOP("TCliOptions", "  --help             this text\n"),
+      QT_TRANSLATE_NOOP("TCliOptions", "Warnings about faulty resource lines go to stderr.\n"
+                                       "Exit codes: 0 done; 1 a file could not be read or written, or descr_strat.txt\n"
+                                       "changed on disk before --write (the message names the file); 2 bad arguments\n"
+                                       "(--place also refuses a name the catalogue does not know and a cell off the\n"
+                                       "map); 3 --check found an error.\n"),
       QT_TRANSLATE_NOOP("TCliOptions",
                         "Examples:\n"
                         "  caravan-cli --campaign mymod --print strat > lines.txt\n"

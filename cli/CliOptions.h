@@ -12,30 +12,30 @@
 struct TCliStep {
   enum class TKind { Select, Place, Erase, CreateMissing, AddRandom, Seed, Scale, NoBorder, NoResBorder };
   TKind Kind;
-  std::vector<int> Items{};  // Select: list box items (item 0 is "Все регионы", every region)
-  int16_t X = 0;           // Place, Erase: the cell
+  std::vector<int> Items{}; // Select: list box items (item 0 is "Все регионы", every region)
+  int16_t X = 0;            // Place, Erase: the cell
   int16_t Y = 0;
-  QString Name{};          // Place: the resource name
-  int16_t Count = 0;       // AddRandom: resources per region; Scale: the scale
-  bool Unique = false;     // AddRandom
-  bool WithSilk = false;   // AddRandom
-  uint64_t Seed = 0;       // Seed
+  QString Name{};        // Place: the resource name
+  int16_t Count = 0;     // AddRandom: resources per region; Scale: the scale
+  bool Unique = false;   // AddRandom
+  bool WithSilk = false; // AddRandom
+  uint64_t Seed = 0;     // Seed
 };
 
 // One output; outputs come after every step, in the order given.
 struct TCliOutput {
   enum class TKind { Strat, Regions, List, Memo, Hover, Render, Write, Diff, Check };
   TKind Kind;
-  int16_t XX = 0;  // Hover: a pixel of the picture
+  int16_t XX = 0; // Hover: a pixel of the picture
   int16_t YY = 0;
-  QString File{};  // Render
+  QString File{}; // Render
 };
 
 struct TCliOptions {
   bool Help = false;
-  QString Language;  // --lang; empty: the Language key of Options.ini
-  QString Campaign;  // empty: the program's folder
-  QString Strat;     // empty: the campaign's own descr_strat.txt
+  QString Language;   // --lang; empty: the Language key of Options.ini
+  QString Campaign;   // empty: the program's folder
+  QString Strat;      // empty: the campaign's own descr_strat.txt
   bool Force = false; // --write overwrites a strategy file that changed on disk
   std::vector<TCliStep> Steps;
   std::vector<TCliOutput> Outputs;

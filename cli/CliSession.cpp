@@ -4,10 +4,10 @@
 #include "catalogue/Engine.h"
 #include "catalogue/Text.h"
 #include "model/Map.h"
-#include "model/MapCheck.h"
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
 #include "model/Picture.h"
+#include "model/check/MapCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,10 +54,10 @@ TCliSession::TCliSession(const TCliOptions& options)
   f_Engine = std::make_unique<TEngine>(QString(), f_Location.ModResources, false);
   Engine = f_Engine.get();
   // As the window does: scale 6, both frame switches on, colours of Options.ini.
-  f_Document = std::make_unique<TMapDocument>(std::make_unique<TMap>(
-      f_Location.Files.MapRegions, &f_Picture, &f_List, &f_Memo, uint8_t(6), true, true, Engine->ColorBorder(),
-      Engine->ColorResBorder(), Engine->ColorMultiResBorder(), Engine->ColorCur(), Engine->ColorSel(),
-      f_Location.Files, f_Warnings.get()));
+  f_Document = std::make_unique<TMapDocument>(
+      std::make_unique<TMap>(f_Location.Files.MapRegions, &f_Picture, &f_List, &f_Memo, uint8_t(6), true, true,
+                             Engine->ColorBorder(), Engine->ColorResBorder(), Engine->ColorMultiResBorder(),
+                             Engine->ColorCur(), Engine->ColorSel(), f_Location.Files, f_Warnings.get()));
   f_Map = &f_Document->Map();
 }
 
@@ -98,9 +98,7 @@ void TCliSession::Run(const TCliStep& step) {
 void TCliSession::Select(const std::vector<int>& items) {
   for (int item : items)
     if (item >= f_List.Count())
-      throw TUsageError(tr("--select: the region list has items 0 to %1, not %2.")
-                            .arg(f_List.Count() - 1)
-                            .arg(item));
+      throw TUsageError(tr("--select: the region list has items 0 to %1, not %2.").arg(f_List.Count() - 1).arg(item));
   for (int i = 0; i < f_List.Count(); ++i)
     f_List.Select(i, false);
   for (int item : items)
@@ -112,18 +110,16 @@ void TCliSession::Select(const std::vector<int>& items) {
 // on the command line it is most likely a typo, not a new type.
 void TCliSession::Place(const TCliStep& step) {
   if (!f_Map->GetPixel(step.X, step.Y))
-    throw TUsageError(tr(
-                                                  "--place: cell %1,%2 is off the map, whose columns are 0 to %3 and "
-                                                  "rows 0 to %4.")
+    throw TUsageError(tr("--place: cell %1,%2 is off the map, whose columns are 0 to %3 and "
+                         "rows 0 to %4.")
                           .arg(step.X)
                           .arg(step.Y)
                           .arg(f_Map->Width() - 1)
                           .arg(f_Map->Height() - 1));
   TResName* name = Engine->ResNameByEng(step.Name);
   if (!name || name->Id() >= Engine->ResNameOpenCount())
-    throw TUsageError(tr(
-                                                  "--place: \"%1\" is no resource name of resources.txt or of the "
-                                                  "campaign's descr_sm_resources.txt.")
+    throw TUsageError(tr("--place: \"%1\" is no resource name of resources.txt or of the "
+                         "campaign's descr_sm_resources.txt.")
                           .arg(step.Name));
   f_Document->PlaceRes(step.X, step.Y, name);
   // dogs and pigs are listed but hidden: the map holds the resource but the
@@ -211,7 +207,8 @@ void TCliSession::Write() {
                   .arg(written.Kept);
     PrintError(line + kCrLf);
   } catch (const TFileChangedError& error) {
-    throw TFileError(error.Message() + u' ' + tr("Give --force to overwrite it (the version on disk is kept as .bak)."));
+    throw TFileError(error.Message() + u' ' +
+                     tr("Give --force to overwrite it (the version on disk is kept as .bak)."));
   }
 }
 

@@ -7,7 +7,7 @@
 #include "model/StratWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QStringList descr{QStringLiteral("North"), QStringLiteral("Town"),    QStringLiteral("f"),
+  const QStringList descr{QStringLiteral("North"), QStringLiteral("Town"),     QStringLiteral("f"),
                           QStringLiteral("r"),     QStringLiteral("10 20 30"), QStringLiteral("wine, gold, dogs"),
                           QStringLiteral("5"),     QStringLiteral("5")};
   TFuzzMap fuzz;

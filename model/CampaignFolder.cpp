@@ -58,11 +58,12 @@ TCampaignLocation FindCampaign(const QString& dir, const QString& stratOverride)
     location.Files = TCampaignFiles::InFolder(base);
     location.Files.DescrStrat = ModStrat(data);
     if (location.Files.DescrStrat.isEmpty())
-      throw TFileError(QStringLiteral("No %1 under \"%2\".").arg(kStrat, JoinPath(data, QStringLiteral("world/maps/campaign"))));
+      throw TFileError(
+          QStringLiteral("No %1 under \"%2\".").arg(kStrat, JoinPath(data, QStringLiteral("world/maps/campaign"))));
     location.ModResources = FirstExisting({JoinPath(data, kModResources), JoinPath(base, kModResources)});
   } else {
-    throw TFileError(QStringLiteral("\"%1\" holds no campaign: neither %2 nor a mod's data/world/maps/base/%2.")
-                         .arg(dir, kRegions));
+    throw TFileError(
+        QStringLiteral("\"%1\" holds no campaign: neither %2 nor a mod's data/world/maps/base/%2.").arg(dir, kRegions));
   }
   if (!stratOverride.isEmpty())
     location.Files.DescrStrat = stratOverride;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/Map.h"
+#include "model/CampaignFiles.h"
 
 #include <QString>
 
@@ -13,8 +13,8 @@
 // others in name order).
 struct TCampaignLocation {
   TCampaignFiles Files;
-  QString Folder;          // the folder as given, for titles and messages
-  QString ModResources;    // descr_sm_resources.txt when the campaign has one, else empty
+  QString Folder;       // the folder as given, for titles and messages
+  QString ModResources; // descr_sm_resources.txt when the campaign has one, else empty
 };
 
 // Throws TFileError naming the folder and the file that is missing.

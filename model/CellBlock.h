@@ -35,8 +35,7 @@ public:
   // at `where` and must not throw. The loop keeps the cells' address in a
   // register, where one append after another would reload the block's size
   // from memory for every cell.
-  template <typename Make>
-  void Append(size_t count, Make make) {
+  template <typename Make> void Append(size_t count, Make make) {
     assert(count <= f_Capacity - f_Size);
     TPixel* const first = end();
     for (size_t k = 0; k < count; ++k)

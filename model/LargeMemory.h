@@ -15,20 +15,14 @@ void FreeLarge(void* data) noexcept;
 
 // An allocator over AllocateLarge whose vectors leave new elements
 // uninitialised, as a decoder that writes every one of them wants.
-template <typename T>
-struct TLargeAllocator {
+template <typename T> struct TLargeAllocator {
   using value_type = T;
   TLargeAllocator() = default;
-  template <typename U>
-  TLargeAllocator(const TLargeAllocator<U>&) noexcept {}
+  template <typename U> TLargeAllocator(const TLargeAllocator<U>&) noexcept {}
   T* allocate(size_t n) { return static_cast<T*>(AllocateLarge(n * sizeof(T))); }
   void deallocate(T* data, size_t) noexcept { FreeLarge(data); }
-  template <typename U>
-  void construct(U* where) noexcept {
-    ::new (static_cast<void*>(where)) U;
-  }
-  template <typename U, typename... Args>
-  void construct(U* where, Args&&... args) {
+  template <typename U> void construct(U* where) noexcept { ::new (static_cast<void*>(where)) U; }
+  template <typename U, typename... Args> void construct(U* where, Args&&... args) {
     ::new (static_cast<void*>(where)) U(static_cast<Args&&>(args)...);
   }
   friend bool operator==(const TLargeAllocator&, const TLargeAllocator&) { return true; }

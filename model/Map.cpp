@@ -10,11 +10,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-TCampaignFiles TCampaignFiles::InFolder(const QString& folder) {
-  return {JoinPath(folder, QStringLiteral("descr_regions.txt")), JoinPath(folder, QStringLiteral("map_regions.tga")),
-          JoinPath(folder, QStringLiteral("map_features.tga")), JoinPath(folder, QStringLiteral("descr_strat.txt"))};
-}
-
 TMap::TMap(const QString& /*FileName*/, IMapPicture* n_Img, IRegionList* n_lbx_Regions, IRegionMemo* n_memo_Regions,
            uint8_t n_Scale, bool n_IsBorder, bool n_IsResBorder, TColor n_ColorBorder, TColor n_ColorResBorder,
            TColor n_ColorMultiResBorder, TColor n_ColorCur, TColor n_ColorSel, const TCampaignFiles& n_Campaign,
@@ -82,8 +77,7 @@ TRegion* TMap::GetRegionNamed(int16_t Index) const {
 }
 
 namespace {
-template <typename Test>
-int16_t CountRegions(const std::vector<TRegion*>& regions, Test test) {
+template <typename Test> int16_t CountRegions(const std::vector<TRegion*>& regions, Test test) {
   return int16_t(std::count_if(regions.begin(), regions.end(), test));
 }
 } // namespace
@@ -91,12 +85,18 @@ int16_t CountRegions(const std::vector<TRegion*>& regions, Test test) {
 int16_t TMap::RegionNamedCount() const {
   return CountRegions(f_Regions, [](const TRegion* r) { return !r->Name().isEmpty(); });
 }
-int16_t TMap::SeaCount() const { return CountRegions(f_Regions, [](const TRegion* r) { return r->IsSea(); }); }
-int16_t TMap::LandCount() const { return CountRegions(f_Regions, [](const TRegion* r) { return r->IsLand(); }); }
+int16_t TMap::SeaCount() const {
+  return CountRegions(f_Regions, [](const TRegion* r) { return r->IsSea(); });
+}
+int16_t TMap::LandCount() const {
+  return CountRegions(f_Regions, [](const TRegion* r) { return r->IsLand(); });
+}
 int16_t TMap::CoastialCount() const {
   return CountRegions(f_Regions, [](const TRegion* r) { return r->IsCoastial(); });
 }
-int16_t TMap::InlandCount() const { return CountRegions(f_Regions, [](const TRegion* r) { return r->IsInland(); }); }
+int16_t TMap::InlandCount() const {
+  return CountRegions(f_Regions, [](const TRegion* r) { return r->IsInland(); });
+}
 
 TRegion* TMap::SeaPrimary() const { return GetRegion(f_SeaPrimaryInd); }
 
@@ -213,9 +213,8 @@ TRegion* TMap::InsertRegionByColor(const QString& n_Name, const QString& n_Legio
   if (found)
     while (p < RegionCount() && f_Regions[size_t(p)]->Color() == n_Color)
       ++p;
-  auto region = std::make_unique<TRegion>(this, p, int16_t(f_RegionsNamed.size()), n_Name, n_LegionName,
-                                          n_CapitalName, n_FactionName, n_RebelName, n_Color, n_Triumph,
-                                          n_FarmingLevel);
+  auto region = std::make_unique<TRegion>(this, p, int16_t(f_RegionsNamed.size()), n_Name, n_LegionName, n_CapitalName,
+                                          n_FactionName, n_RebelName, n_Color, n_Triumph, n_FarmingLevel);
   f_RegionsNamed.push_back(region.get());
   return AdoptRegion(std::move(region), p);
 }

@@ -4,6 +4,7 @@
 #include "catalogue/RelName.h"
 #include "catalogue/ResName.h"
 #include "catalogue/Types.h"
+#include "model/CampaignFiles.h"
 #include "model/CellBlock.h"
 #include "model/CellListArena.h"
 #include "model/Controls.h"
@@ -28,17 +29,6 @@
 
 struct TDecodedPicture;
 struct TRegionBlock;
-
-// Where the four files of a campaign are. Empty paths are not read.
-struct TCampaignFiles {
-  QString DescrRegions;
-  QString MapRegions;
-  QString MapFeatures;
-  QString DescrStrat;
-
-  // The four files side by side in one folder (the program's folder in the editor).
-  static TCampaignFiles InFolder(const QString& folder);
-};
 
 // How one cell looks in the picture.
 struct TCellLook {
@@ -156,7 +146,7 @@ public:
   // The cell under a pixel of the picture (rows count from the bottom).
   QPoint CellByXXYY(int32_t xx, int32_t yy) const;
 
-  // ---- Taking out and putting back, for undo (MapUndo.cpp) ----
+  // ---- Taking out and putting back, for undo (TMap_Undo.cpp) ----
   // Takes a placed resource out of the map as DeleteResVisible deletes it (a
   // list that came from placing leaves its region with its last resource),
   // but hands it over with its places instead of destroying it; nothing in
@@ -259,8 +249,8 @@ private:
   friend class TRegion;
 
   struct TDPixelColumn {
-    int32_t First = 0;            // the lowest point row held
-    std::deque<TDPixel> Points;   // rows First, First + 1, ... (a deque keeps their addresses)
+    int32_t First = 0;          // the lowest point row held
+    std::deque<TDPixel> Points; // rows First, First + 1, ... (a deque keeps their addresses)
   };
 
   TRegion* AdoptRegion(std::unique_ptr<TRegion> region, int16_t position);
@@ -273,7 +263,7 @@ private:
   void AppendRegionItem(TRegion* region);
   QString RegionItemText(int n, const TRegion* region) const;
   TRegion* CreateDescribedRegion(const TRegionBlock& block);
-  // Both pictures of a new map; see MapImages.cpp.
+  // Both pictures of a new map; see TMap_Images.cpp.
   void LoadPictures(const QString& regionsFile, const QString& featuresFile);
   void ReadRegionsFirstTime(const TDecodedPicture& picture, const TDecodedPicture* features = nullptr);
   struct TFirstRead; // what one phase of that read leaves to the next
@@ -322,7 +312,7 @@ private:
   // thousand regions inserts them one by one, and renumbering the ones after
   // each insert would visit every region again and again.
   mutable size_t f_IndsFrom = SIZE_MAX;
-  std::vector<TRegion*> f_RegionsNamed;                // those of the description, in file order
+  std::vector<TRegion*> f_RegionsNamed; // those of the description, in file order
   int16_t f_SeaPrimaryInd = 0;
   int16_t f_Width = 0;
   int16_t f_Height = 0;
@@ -335,13 +325,13 @@ private:
   void MakeGridTable();
   TPixel* f_GridBlock = nullptr;
   std::vector<TPixel*> f_Grid;
-  mutable std::vector<uint32_t> f_CellLooks; // see CellLooks()
+  mutable std::vector<uint32_t> f_CellLooks;  // see CellLooks()
   mutable uint32_t f_CellLooksGeneration = 0; // of the catalogue's colours
-  std::vector<TCellBlock> f_CellBlocks;            // the cells on the grid or listed by regions
+  std::vector<TCellBlock> f_CellBlocks;       // the cells on the grid or listed by regions
   // Cells off the grid that regions still list and that held resources when
   // they left, by CellKey: erasing a resource empties its slots there.
   std::unordered_multimap<uint32_t, TPixel*> f_RetiredWithRess;
-  std::vector<TDPixelColumn> f_DPixels;            // one column per point column u
+  std::vector<TDPixelColumn> f_DPixels; // one column per point column u
   std::vector<std::unique_ptr<TRes>> f_RessVisible;
   std::vector<std::unique_ptr<TRes>> f_RessInvisible;
   std::vector<std::unique_ptr<TReligion>> f_Religions;

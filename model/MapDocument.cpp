@@ -43,9 +43,7 @@ bool TMapDocument::Push(std::unique_ptr<TEditCommand> step) {
   return true;
 }
 
-bool TMapDocument::PlaceRes(int16_t x, int16_t y, TResName* name) {
-  return Push(PlaceResCommand(*f_Map, x, y, name));
-}
+bool TMapDocument::PlaceRes(int16_t x, int16_t y, TResName* name) { return Push(PlaceResCommand(*f_Map, x, y, name)); }
 
 bool TMapDocument::EraseCell(int16_t x, int16_t y) { return Push(EraseCellCommand(*f_Map, x, y)); }
 
@@ -88,8 +86,7 @@ TMapDocument::TWritten TMapDocument::WriteStrat(bool overwrite) {
                          .arg(rewrite.Unencodable, path));
   const bool changedOnDisk = ChangedOnDisk();
   if (changedOnDisk && !overwrite)
-    throw TFileChangedError(
-        QStringLiteral("\"%1\" changed on disk since it was read; nothing was written.").arg(path));
+    throw TFileChangedError(QStringLiteral("\"%1\" changed on disk since it was read; nothing was written.").arg(path));
   TWritten written{false, rewrite.Kept, rewrite.Removed, rewrite.Added};
   if (!rewrite.Changed() && !changedOnDisk) {
     SetEditedOutsideHistory(false);

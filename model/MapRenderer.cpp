@@ -182,8 +182,8 @@ void RenderMap(const TMap& map, const QRect& rect, QImage& target) {
     return;
   const int left = area.left(), right = area.right() + 1;
   const int top = area.top(), bottom = area.bottom() + 1;
-  const int cx0 = left / s, cx1 = (right - 1) / s;   // cell columns, inclusive
-  const int cr0 = top / s, cr1 = (bottom - 1) / s;   // cell rows from the top, inclusive
+  const int cx0 = left / s, cx1 = (right - 1) / s; // cell columns, inclusive
+  const int cr0 = top / s, cr1 = (bottom - 1) / s; // cell rows from the top, inclusive
 
   // A plain look keeps the number of resources (0 to 2) its frame follows from.
   const QRgb frames[3] = {Screen(map.FrameOf(0)), Screen(map.FrameOf(1)), Screen(map.FrameOf(2))};

@@ -16,9 +16,7 @@ public:
     Height = height;
     ++SizeCount;
   }
-  void PictureChanged(const QRect& rect) override {
-    Changed.push_back(rect);
-  }
+  void PictureChanged(const QRect& rect) override { Changed.push_back(rect); }
   int Width = 0;
   int Height = 0;
   int SizeCount = 0;

@@ -69,10 +69,11 @@ void CheckTgaHeader(const QByteArray& bytes, const QString& name) {
 TDecodedPicture DecodeTga(const QByteArray& bytes, const QString& name) {
   CheckTgaHeader(bytes, name);
   int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.constData()), int(bytes.size()), &w,
-                                        &h, &channels, 3);
+  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.constData()), int(bytes.size()), &w, &h,
+                                        &channels, 3);
   if (!data)
-    throw TFileError(QStringLiteral("Cannot decode picture \"%1\": %2").arg(name, QString::fromUtf8(stbi_failure_reason())));
+    throw TFileError(
+        QStringLiteral("Cannot decode picture \"%1\": %2").arg(name, QString::fromUtf8(stbi_failure_reason())));
   TDecodedPicture picture;
   picture.Width = w;
   picture.Height = h;

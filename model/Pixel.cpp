@@ -25,7 +25,8 @@ const std::array<TFeature, 5> kFeatures{{
 }};
 
 // The eight neighbours in their fixed order, then the four side ones.
-constexpr std::array<std::array<int, 2>, 8> kAround{{{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
+constexpr std::array<std::array<int, 2>, 8> kAround{
+    {{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
 constexpr std::array<std::array<int, 2>, 4> kSides{{{0, 1}, {-1, 0}, {1, 0}, {0, -1}}};
 
 } // namespace
@@ -47,8 +48,7 @@ TPixel::TPixel(TRegion* n_Region, int16_t n_x, int16_t n_y)
   n_Region->f_Pixels.push_back(this);
 }
 
-TPixel::TPixel(TMap* n_Map, int16_t n_x, int16_t n_y)
-    : TPixel(n_Map, -1, n_x, n_y, n_Map->ColorSea(), 0) {
+TPixel::TPixel(TMap* n_Map, int16_t n_x, int16_t n_y) : TPixel(n_Map, -1, n_x, n_y, n_Map->ColorSea(), 0) {
   PickUpRess();
 }
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 
 TRegion::TRegion(TMap* n_Map, int16_t n_Ind, int16_t n_IndNamed, const QString& n_Name, const QString& n_LegionName,
-                 const QString& n_CapitalName, const QString& n_FactionName, const QString& n_RebelName,
-                 TColor n_Color, int16_t n_Triumph, int16_t n_FarmingLevel)
+                 const QString& n_CapitalName, const QString& n_FactionName, const QString& n_RebelName, TColor n_Color,
+                 int16_t n_Triumph, int16_t n_FarmingLevel)
     : f_Map(n_Map), f_Ind(n_Ind), f_IndNamed(n_IndNamed), f_Name(n_Name), f_LegionName(n_LegionName),
       f_CapitalName(n_CapitalName), f_FactionName(n_FactionName), f_RebelName(n_RebelName), f_Color(n_Color),
       f_Pixels(n_Map ? n_Map->CellListArena() : std::pmr::get_default_resource()), f_Triumph(n_Triumph),
@@ -21,19 +21,17 @@ TRegion::TRegion(TMap* n_Map, int16_t n_Ind, int16_t n_IndNamed, TColor n_Color)
 TRegion::~TRegion() = default;
 
 namespace {
-template <typename TList>
-typename TList::value_type At(const TList& list, int64_t index) {
+template <typename TList> typename TList::value_type At(const TList& list, int64_t index) {
   if (index < 0 || size_t(index) >= list.size())
     return nullptr;
   return list[size_t(index)];
 }
 
 // Inserts the cell at its place in Id order unless a cell of that Id is there.
-template <typename TList>
-bool InsertById(TList& list, TPixel* cell) {
+template <typename TList> bool InsertById(TList& list, TPixel* cell) {
   const int32_t id = cell->Id();
-  auto place = std::lower_bound(list.begin(), list.end(), id,
-                                [](const TPixel* p, int32_t value) { return p->Id() < value; });
+  auto place =
+      std::lower_bound(list.begin(), list.end(), id, [](const TPixel* p, int32_t value) { return p->Id() < value; });
   if (place != list.end() && (*place)->Id() == id)
     return false;
   list.insert(place, cell);

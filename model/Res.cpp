@@ -5,8 +5,8 @@
 #include "model/Map.h"
 
 TRes::TRes(TResList* n_ResList, int16_t n_x, int16_t n_y)
-    : f_Map(n_ResList->Map()), f_Region(n_ResList->Region()), f_ResList(n_ResList),
-      f_ResName(n_ResList->ResName()), f_x(n_x), f_y(n_y) {}
+    : f_Map(n_ResList->Map()), f_Region(n_ResList->Region()), f_ResList(n_ResList), f_ResName(n_ResList->ResName()),
+      f_x(n_x), f_y(n_y) {}
 
 TRes::TRes(TResList* n_ResList) : TRes(n_ResList, -1, -1) {}
 

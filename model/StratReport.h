@@ -17,12 +17,12 @@ struct TStratReport {
     NoRegion,    // the cell belongs to no region (a colour past the region cap): not placed
   };
   TKind Kind;
-  QString File;      // the file name as the reader was given it
-  int32_t Line;      // counted from 1, every line of the file counting
-  QString Text;      // the line as read, neither trimmed nor raised
+  QString File;           // the file name as the reader was given it
+  int32_t Line;           // counted from 1, every line of the file counting
+  QString Text;           // the line as read, neither trimmed nor raised
   QStringList BadNumbers; // Number: each text that is no whole number, trimmed and raised, in line order
-  QString Name;      // the resource name as the line wrote it (not for Format)
-  int16_t x = 0;     // the cell, for OffMap, UnknownName and NoRegion
+  QString Name;           // the resource name as the line wrote it (not for Format)
+  int16_t x = 0;          // the cell, for OffMap, UnknownName and NoRegion
   int16_t y = 0;
 };
 

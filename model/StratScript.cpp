@@ -61,9 +61,7 @@ void TStratScript::SplitLines() {
   const qsizetype low = f_Encoding == TEncoding::Utf16BE ? 1 : 0;
   const char* bytes = f_Bytes.constData();
   const qsizetype size = f_Bytes.size() - (f_Bytes.size() - f_BomSize) % unit;
-  const auto at = [&](qsizetype i) -> char {
-    return wide && bytes[i + 1 - low] != 0 ? '\0' : bytes[i + low];
-  };
+  const auto at = [&](qsizetype i) -> char { return wide && bytes[i + 1 - low] != 0 ? '\0' : bytes[i + low]; };
   // Sized once: a script has tens of thousands of lines.
   f_Lines.reserve(size_t(std::count(f_Bytes.cbegin(), f_Bytes.cend(), '\n')) / size_t(unit) + 1);
   qsizetype start = f_BomSize;

@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
-QString FixturePath(const QString& name) {
-  return QStringLiteral(CARAVAN_SOURCE_DIR "/tests/fixtures/") + name;
-}
+QString FixturePath(const QString& name) { return QStringLiteral(CARAVAN_SOURCE_DIR "/tests/fixtures/") + name; }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());
@@ -39,9 +37,7 @@ TEngineScope::TEngineScope(const QString& resources, const QString& beliefs, boo
   Engine = f_Engine.get();
 }
 
-TEngineScope::~TEngineScope() {
-  Engine = f_Previous;
-}
+TEngineScope::~TEngineScope() { Engine = f_Previous; }
 
 QString TEngineScope::Path(const QString& name) const { return f_Folder + name; }
 
@@ -80,12 +76,12 @@ QByteArray MakeTga(int width, int height, const std::vector<int32_t>& rowsFromTo
     i = index++;
 
   QByteArray out;
-  out.append(char(0));                                  // no image id
-  out.append(char(mapped ? 1 : 0));                     // colour map type
-  out.append(char(mapped ? 1 : rle ? 10 : 2));          // image type
-  Put16(out, 0);                                        // first colour map entry
-  Put16(out, mapped ? int(palette.size()) : 0);         // colour map length
-  out.append(char(mapped ? 24 : 0));                    // colour map entry size
+  out.append(char(0));                          // no image id
+  out.append(char(mapped ? 1 : 0));             // colour map type
+  out.append(char(mapped ? 1 : rle ? 10 : 2));  // image type
+  Put16(out, 0);                                // first colour map entry
+  Put16(out, mapped ? int(palette.size()) : 0); // colour map length
+  out.append(char(mapped ? 24 : 0));            // colour map entry size
   Put16(out, 0);
   Put16(out, 0);
   Put16(out, width);

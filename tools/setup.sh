@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build qt6-base-dev libstb-dev libgtest-dev libgmock-dev
-          libbenchmark-dev clang libclang-rt-14-dev
+          libbenchmark-dev clang libclang-rt-14-dev clang-format
           qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/CheckPage.h"
 
-#include "model/FindingListModel.h"
-#include "model/MapCheck.h"
+#include "model/check/FindingListModel.h"
+#include "model/check/MapCheck.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "model/MapRenderer.h"
 
 #include <QPainter>
-#include <QWheelEvent>
 #include <QPixmap>
+#include <QWheelEvent>
 
 namespace {
 

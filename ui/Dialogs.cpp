@@ -43,7 +43,7 @@ TSaveChoice AskSaveEdits(QWidget* parent, const QString& text) {
   const auto answer =
       QMessageBox::question(parent, Tr(QT_TRANSLATE_NOOP("Dialogs", "Unsaved edits")), text,
                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-  return answer == QMessageBox::Save ? TSaveChoice::Save
+  return answer == QMessageBox::Save      ? TSaveChoice::Save
          : answer == QMessageBox::Discard ? TSaveChoice::Discard
                                           : TSaveChoice::Cancel;
 }
@@ -114,8 +114,9 @@ QString AskPictureFile(QWidget* parent, TPictureDialog kind, const QString& fold
     return g_Recorder->FileNames.isEmpty() ? QString() : g_Recorder->FileNames.takeFirst();
   }
   const bool save = kind == TPictureDialog::Save;
-  QFileDialog dialog(parent, save ? Tr(QT_TRANSLATE_NOOP("Dialogs", "Save picture"))
-                                  : Tr(QT_TRANSLATE_NOOP("Dialogs", "Open picture")),
+  QFileDialog dialog(parent,
+                     save ? Tr(QT_TRANSLATE_NOOP("Dialogs", "Save picture"))
+                          : Tr(QT_TRANSLATE_NOOP("Dialogs", "Open picture")),
                      folder);
   const QStringList filters = PictureFilters();
   dialog.setNameFilters(filters);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 class QWidget;
@@ -17,16 +17,16 @@ enum class TPictureDialog { Open, Save };
 enum class TSaveChoice { Save, Discard, Cancel };
 
 struct TDialogRecorder {
-  QStringList Errors;     // texts of the error boxes, in order
-  QStringList Warnings;   // texts of the warning boxes
-  QStringList FileNames;  // answers of the picture dialogs, taken from the front; empty = cancelled
-  int PictureDialogs = 0; // how many picture dialogs were asked for
-  QStringList Folders;    // the folder each picture dialog would have started in
-  QStringList Questions;  // texts of the question boxes, in order
+  QStringList Errors;             // texts of the error boxes, in order
+  QStringList Warnings;           // texts of the warning boxes
+  QStringList FileNames;          // answers of the picture dialogs, taken from the front; empty = cancelled
+  int PictureDialogs = 0;         // how many picture dialogs were asked for
+  QStringList Folders;            // the folder each picture dialog would have started in
+  QStringList Questions;          // texts of the question boxes, in order
   QList<TSaveChoice> SaveChoices; // answers to "save the edits?", from the front; none left = Cancel
-  QList<bool> Overwrites; // answers to "overwrite the changed file?", from the front; none left = no
-  QStringList CampaignFolders; // answers of the folder dialog, from the front; empty = cancelled
-  QStringList CellTexts; // answers of the go-to-cell box, from the front; none left = cancelled
+  QList<bool> Overwrites;         // answers to "overwrite the changed file?", from the front; none left = no
+  QStringList CampaignFolders;    // answers of the folder dialog, from the front; empty = cancelled
+  QStringList CellTexts;          // answers of the go-to-cell box, from the front; none left = cancelled
   // The answer of the strategy warnings' boxes: skip the rest of the file's warnings.
   bool SkipRestOfWarnings = false;
 };

@@ -62,7 +62,7 @@ constexpr int kPaletteRow = 20;
 constexpr qsizetype kRecentCount = 8;
 
 struct TBaseInstrument {
-  const char* Label; // translated in the context TForm1
+  const char* Label;    // translated in the context TForm1
   const char16_t* Icon; // under images/; nullptr for none
 };
 
@@ -79,8 +79,7 @@ QString LanguageName(const QString& code) {
   return code == u"en" ? QStringLiteral("English") : QStringLiteral("Русский");
 }
 
-template <typename T>
-T* Named(T* widget, const char16_t* name) {
+template <typename T> T* Named(T* widget, const char16_t* name) {
   widget->setObjectName(QString::fromUtf16(name));
   return widget;
 }
@@ -550,10 +549,10 @@ void TForm1::CreateMap(uint8_t scale) {
     const TCampaignFiles files =
         f_CampaignDir.isEmpty() ? TCampaignFiles::InFolder(Engine->Folder()) : FindCampaign(f_CampaignDir).Files;
     f_CampaignFolder = QFileInfo(files.MapRegions).absolutePath();
-    auto map = std::make_unique<TMap>(files.MapRegions, Pic, lbx_Regions, memo_Regions, scale,
-                                      chb_Border->isChecked(), chb_ResBorder->isChecked(), Engine->ColorBorder(),
-                                      Engine->ColorResBorder(), Engine->ColorMultiResBorder(), Engine->ColorCur(),
-                                      Engine->ColorSel(), files, &f_Warnings);
+    auto map = std::make_unique<TMap>(files.MapRegions, Pic, lbx_Regions, memo_Regions, scale, chb_Border->isChecked(),
+                                      chb_ResBorder->isChecked(), Engine->ColorBorder(), Engine->ColorResBorder(),
+                                      Engine->ColorMultiResBorder(), Engine->ColorCur(), Engine->ColorSel(), files,
+                                      &f_Warnings);
     f_Document = std::make_unique<TMapDocument>(std::move(map));
     Pic->SetMap(&f_Document->Map());
     f_CheckPage->SetMap(&f_Document->Map());
@@ -871,11 +870,14 @@ void TForm1::CreateMenus() {
   act_GoToCell = menu_Edit->addAction(QString(), this, &TForm1::GoToCellClick);
   act_GoToCell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
 
-  const std::pair<QAction*, const char16_t*> names[] = {
-      {act_OpenCampaign, u"act_OpenCampaign"}, {act_OpenPicture, u"act_OpenPicture"},
-      {act_SavePicture, u"act_SavePicture"},   {act_SaveResources, u"act_SaveResources"},
-      {act_Quit, u"act_Quit"},                 {act_Undo, u"act_Undo"},
-      {act_Redo, u"act_Redo"},                 {act_GoToCell, u"act_GoToCell"}};
+  const std::pair<QAction*, const char16_t*> names[] = {{act_OpenCampaign, u"act_OpenCampaign"},
+                                                        {act_OpenPicture, u"act_OpenPicture"},
+                                                        {act_SavePicture, u"act_SavePicture"},
+                                                        {act_SaveResources, u"act_SaveResources"},
+                                                        {act_Quit, u"act_Quit"},
+                                                        {act_Undo, u"act_Undo"},
+                                                        {act_Redo, u"act_Redo"},
+                                                        {act_GoToCell, u"act_GoToCell"}};
   for (const auto& [action, name] : names)
     action->setObjectName(QString::fromUtf16(name));
   for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_GoToCell})

@@ -3,8 +3,8 @@
 
 #include "ui/WarningBoxes.h"
 
-#include <QWidget>
 #include <QPointF>
+#include <QWidget>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -137,7 +137,7 @@ private:
   TForm2* f_Form2;
   QString f_CampaignDir;
   QString f_CampaignName;
-  QString f_CampaignFolder; // where the picture dialogs start
+  QString f_CampaignFolder;             // where the picture dialogs start
   std::unique_ptr<TEngine> f_OwnEngine; // made for a campaign opened from the menu
   TEngine* f_FirstEngine = nullptr;     // the one that was current when the window was made
   std::unique_ptr<TMapDocument> f_Document;

@@ -24,6 +24,4 @@ void TTextMemo::changeEvent(QEvent* event) {
     UpdateTabStops();
 }
 
-void TTextMemo::UpdateTabStops() {
-  setTabStopDistance(fontMetrics().horizontalAdvance(u' ') * kTabColumns);
-}
+void TTextMemo::UpdateTabStops() { setTabStopDistance(fontMetrics().horizontalAdvance(u' ') * kTabColumns); }

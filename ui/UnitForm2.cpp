@@ -35,6 +35,4 @@ TForm2::TForm2(QWidget* parent)
   resize(kWidth, kHeight);
 }
 
-void TForm2::SetCampaign(const QString& name) {
-  setWindowTitle(QStringLiteral("Form2 — ") + name);
-}
+void TForm2::SetCampaign(const QString& name) { setWindowTitle(QStringLiteral("Form2 — ") + name); }

@@ -28,9 +28,7 @@ TUpDown::TUpDown(QLineEdit* buddy, int min, int max, QWidget* parent)
 
 int TUpDown::Position() const { return ClampRound32(ReadLeadingNumber(f_Buddy->text()), f_Min, f_Max); }
 
-void TUpDown::StepBy(int step) {
-  f_Buddy->setText(QString::number(std::clamp(Position() + step, f_Min, f_Max)));
-}
+void TUpDown::StepBy(int step) { f_Buddy->setText(QString::number(std::clamp(Position() + step, f_Min, f_Max))); }
 
 void TUpDown::resizeEvent(QResizeEvent*) {
   const int half = height() / 2;

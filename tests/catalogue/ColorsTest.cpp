@@ -18,31 +18,56 @@ constexpr TColor Sys(uint32_t index) { return TColor(0xFF000000u | index); }
 // The colour names as the settings file writes them, in the order of the
 // desktop toolkit's table.
 const TColorName kExpectedNames[] = {
-    {u"clBlack", 0x000000},       {u"clMaroon", 0x000080},
-    {u"clGreen", 0x008000},       {u"clOlive", 0x008080},
-    {u"clNavy", 0x800000},        {u"clPurple", 0x800080},
-    {u"clTeal", 0x808000},        {u"clGray", 0x808080},
-    {u"clSilver", 0xC0C0C0},      {u"clRed", 0x0000FF},
-    {u"clLime", 0x00FF00},        {u"clYellow", 0x00FFFF},
-    {u"clBlue", 0xFF0000},        {u"clFuchsia", 0xFF00FF},
-    {u"clAqua", 0xFFFF00},        {u"clWhite", 0xFFFFFF},
-    {u"clMoneyGreen", 0xC0DCC0},  {u"clSkyBlue", 0xF0CAA6},
-    {u"clCream", 0xF0FBFF},       {u"clMedGray", 0xA4A0A0},
-    {u"clScrollBar", Sys(0x00)},  {u"clBackground", Sys(0x01)},
-    {u"clActiveCaption", Sys(0x02)}, {u"clInactiveCaption", Sys(0x03)},
-    {u"clMenu", Sys(0x04)},       {u"clWindow", Sys(0x05)},
-    {u"clWindowFrame", Sys(0x06)}, {u"clMenuText", Sys(0x07)},
-    {u"clWindowText", Sys(0x08)}, {u"clCaptionText", Sys(0x09)},
-    {u"clActiveBorder", Sys(0x0A)}, {u"clInactiveBorder", Sys(0x0B)},
-    {u"clAppWorkSpace", Sys(0x0C)}, {u"clHighlight", Sys(0x0D)},
-    {u"clHighlightText", Sys(0x0E)}, {u"clBtnFace", Sys(0x0F)},
-    {u"clBtnShadow", Sys(0x10)},  {u"clGrayText", Sys(0x11)},
-    {u"clBtnText", Sys(0x12)},    {u"clInactiveCaptionText", Sys(0x13)},
-    {u"clBtnHighlight", Sys(0x14)}, {u"cl3DDkShadow", Sys(0x15)},
-    {u"cl3DLight", Sys(0x16)},    {u"clInfoText", Sys(0x17)},
-    {u"clInfoBk", Sys(0x18)},     {u"clHotLight", Sys(0x1A)},
-    {u"clGradientActiveCaption", Sys(0x1B)}, {u"clGradientInactiveCaption", Sys(0x1C)},
-    {u"clMenuHighlight", Sys(0x1D)}, {u"clMenuBar", Sys(0x1E)},
+    {u"clBlack", 0x000000},
+    {u"clMaroon", 0x000080},
+    {u"clGreen", 0x008000},
+    {u"clOlive", 0x008080},
+    {u"clNavy", 0x800000},
+    {u"clPurple", 0x800080},
+    {u"clTeal", 0x808000},
+    {u"clGray", 0x808080},
+    {u"clSilver", 0xC0C0C0},
+    {u"clRed", 0x0000FF},
+    {u"clLime", 0x00FF00},
+    {u"clYellow", 0x00FFFF},
+    {u"clBlue", 0xFF0000},
+    {u"clFuchsia", 0xFF00FF},
+    {u"clAqua", 0xFFFF00},
+    {u"clWhite", 0xFFFFFF},
+    {u"clMoneyGreen", 0xC0DCC0},
+    {u"clSkyBlue", 0xF0CAA6},
+    {u"clCream", 0xF0FBFF},
+    {u"clMedGray", 0xA4A0A0},
+    {u"clScrollBar", Sys(0x00)},
+    {u"clBackground", Sys(0x01)},
+    {u"clActiveCaption", Sys(0x02)},
+    {u"clInactiveCaption", Sys(0x03)},
+    {u"clMenu", Sys(0x04)},
+    {u"clWindow", Sys(0x05)},
+    {u"clWindowFrame", Sys(0x06)},
+    {u"clMenuText", Sys(0x07)},
+    {u"clWindowText", Sys(0x08)},
+    {u"clCaptionText", Sys(0x09)},
+    {u"clActiveBorder", Sys(0x0A)},
+    {u"clInactiveBorder", Sys(0x0B)},
+    {u"clAppWorkSpace", Sys(0x0C)},
+    {u"clHighlight", Sys(0x0D)},
+    {u"clHighlightText", Sys(0x0E)},
+    {u"clBtnFace", Sys(0x0F)},
+    {u"clBtnShadow", Sys(0x10)},
+    {u"clGrayText", Sys(0x11)},
+    {u"clBtnText", Sys(0x12)},
+    {u"clInactiveCaptionText", Sys(0x13)},
+    {u"clBtnHighlight", Sys(0x14)},
+    {u"cl3DDkShadow", Sys(0x15)},
+    {u"cl3DLight", Sys(0x16)},
+    {u"clInfoText", Sys(0x17)},
+    {u"clInfoBk", Sys(0x18)},
+    {u"clHotLight", Sys(0x1A)},
+    {u"clGradientActiveCaption", Sys(0x1B)},
+    {u"clGradientInactiveCaption", Sys(0x1C)},
+    {u"clMenuHighlight", Sys(0x1D)},
+    {u"clMenuBar", Sys(0x1E)},
 };
 
 constexpr TColor kFallback = 0x123456;
@@ -73,7 +98,7 @@ TEST(ColorText, ReadsNamesComponentsHexAndDecimal) {
   const TextCase cases[] = {
       // names: only the ASCII letters' case is ignored, and "cl" belongs to the name
       {u" clyellow ", 0x00FFFF},
-      {u"cl\u0443ellow", 0},              // a Cyrillic letter: not a name, reads as 0
+      {u"cl\u0443ellow", 0}, // a Cyrillic letter: not a name, reads as 0
       {u"clFoo", 0},
       {u"yellow", 0},
       // three components, red first, at any run of separators
@@ -122,18 +147,31 @@ TEST(ColorText, ReadsNamesComponentsHexAndDecimal) {
 
 TEST(ColorText, WritesNameHexOrComponents) {
   const TextCase cases[] = {
-      {u"clYellow", 0x00FFFF},   {u"41 140 233", 0xE98C29}, {u"10 20 30", 0x1E140A},
-      {u"1 0 0", 0x000001},      {u"0 0 1", 0x010000},      {u"clWindow", Sys(0x05)},
-      {u"$FF000019", Sys(0x19)}, {u"$01000000", 0x01000000}, {u"$FFFFFFFF", -1},
-      {u"$7FFFFFFF", 0x7FFFFFFF}, {u"$80000000", TColor(0x80000000)}, {u"$0ABCDEF0", 0x0ABCDEF0},
+      {u"clYellow", 0x00FFFF},
+      {u"41 140 233", 0xE98C29},
+      {u"10 20 30", 0x1E140A},
+      {u"1 0 0", 0x000001},
+      {u"0 0 1", 0x010000},
+      {u"clWindow", Sys(0x05)},
+      {u"$FF000019", Sys(0x19)},
+      {u"$01000000", 0x01000000},
+      {u"$FFFFFFFF", -1},
+      {u"$7FFFFFFF", 0x7FFFFFFF},
+      {u"$80000000", TColor(0x80000000)},
+      {u"$0ABCDEF0", 0x0ABCDEF0},
   };
   for (const TextCase& c : cases)
     EXPECT_EQ(ColorToText(c.Expected), QString::fromUtf16(c.Text));
 }
 
 TEST(ColorText, EveryWrittenColourReadsBackUnchanged) {
-  std::vector<TColor> colors = {0, 1, 0xFF, 0x100, 0xFFFFFE, 0xFFFFFF, 0x1000000, -1, 0x7FFFFFFF,
-                                TColor(0x80000000), Sys(0x19), Sys(0x1F), Sys(0xFF), TColor(0xFE000005)};
+  std::vector<TColor> colors = {0,          1,
+                                0xFF,       0x100,
+                                0xFFFFFE,   0xFFFFFF,
+                                0x1000000,  -1,
+                                0x7FFFFFFF, TColor(0x80000000),
+                                Sys(0x19),  Sys(0x1F),
+                                Sys(0xFF),  TColor(0xFE000005)};
   for (const TColorName& entry : kExpectedNames)
     colors.push_back(entry.Value);
   std::mt19937 random(7);
@@ -150,10 +188,18 @@ TEST(ColorText, HexTailKeepsTheLastEightCharacters) {
     const char16_t* Text;
     int32_t Expected;
   } cases[] = {
-      {u"$E98C29", 0xE98C29},     {u"$FF00000F", Sys(0x0F)},    {u"$12G4", 0x1204},
-      {u"", 0},                   {u"$", 0},                     {u"ffffffff", -1},
-      {u"abcdef0123", int32_t(0xCDEF0123)}, {u"$$$$$$$1", 1}, {u"Ff", 0xFF},
-      {u"1$", 0x10},              {u"\u0661\u0662", 0},          {u"$-1", 0x01},
+      {u"$E98C29", 0xE98C29},
+      {u"$FF00000F", Sys(0x0F)},
+      {u"$12G4", 0x1204},
+      {u"", 0},
+      {u"$", 0},
+      {u"ffffffff", -1},
+      {u"abcdef0123", int32_t(0xCDEF0123)},
+      {u"$$$$$$$1", 1},
+      {u"Ff", 0xFF},
+      {u"1$", 0x10},
+      {u"\u0661\u0662", 0},
+      {u"$-1", 0x01},
   };
   for (const auto& c : cases)
     EXPECT_EQ(HexTailToInt(QString::fromUtf16(c.Text)), c.Expected) << QString::fromUtf16(c.Text).toStdString();

@@ -6,11 +6,11 @@
 
 #include "tests/TestSupport.h"
 
+#include "tests/catalogue/QtPrinters.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
-#include "tests/catalogue/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -65,10 +65,10 @@ TEST(EngineSettings, WithoutOptionsIniDefaultsApplyAndAreWrittenInOrder) {
     EXPECT_FALSE(QFileInfo::exists(program.Path(u"Options.ini"_s))) << "written before shutdown";
   }
   EXPECT_EQ(NonBlankLines(program.Options()),
-            (QStringList{u"[Map]"_s, u"WidthMax=4096"_s, u"HeightMax=2048"_s, u"PathCampaign="_s,
-                         u"[Interface]"_s, u"Scale=6"_s, u"IsBorder=0"_s, u"IsResBorder=1"_s,
-                         u"ColorSea=41 140 233"_s, u"ColorCur=clYellow"_s, u"ColorSel=clGreen"_s,
-                         u"ColorBorder=clBlack"_s, u"ColorResBorder=clWhite"_s, u"ColorMultiResBorder=clRed"_s}));
+            (QStringList{u"[Map]"_s, u"WidthMax=4096"_s, u"HeightMax=2048"_s, u"PathCampaign="_s, u"[Interface]"_s,
+                         u"Scale=6"_s, u"IsBorder=0"_s, u"IsResBorder=1"_s, u"ColorSea=41 140 233"_s,
+                         u"ColorCur=clYellow"_s, u"ColorSel=clGreen"_s, u"ColorBorder=clBlack"_s,
+                         u"ColorResBorder=clWhite"_s, u"ColorMultiResBorder=clRed"_s}));
 }
 
 // One key of Options.ini: how it reads at start-up and how it is written back.
@@ -101,16 +101,19 @@ TEST_P(EngineSettingTest, ReadsAndWritesBackInCanonicalForm) {
   const ProgramFolderFixture program;
   program.PutResources();
   const QString section = QString::fromUtf16(c.Section), key = QString::fromUtf16(c.Key);
-  program.Put(u"Options.ini"_s, Utf8Bom(u'[' + section + u"]\r\n"_s + key + u'=' + QString::fromUtf16(c.Value) + u"\r\n"_s));
+  program.Put(u"Options.ini"_s,
+              Utf8Bom(u'[' + section + u"]\r\n"_s + key + u'=' + QString::fromUtf16(c.Value) + u"\r\n"_s));
   auto engine = program.Start();
   EXPECT_EQ(c.Get(*engine), c.Expected);
   engine->Shutdown();
   const QStringList lines = DecodeTextLines(program.Options());
-  EXPECT_EQ(lines.count(key + u'=' + QString::fromUtf16(c.Written)), 1) << NonBlankLines(program.Options()).join(u" | "_s).toStdString();
+  EXPECT_EQ(lines.count(key + u'=' + QString::fromUtf16(c.Written)), 1)
+      << NonBlankLines(program.Options()).join(u" | "_s).toStdString();
 }
 
 const SettingCase kSettingCases[] = {
-    {"ColorNameWithBlanksAndSmallLetters", u"Interface", u"ColorCur", u" clyellow ", GetColorCur, 0x00FFFF, u"clYellow"},
+    {"ColorNameWithBlanksAndSmallLetters", u"Interface", u"ColorCur", u" clyellow ", GetColorCur, 0x00FFFF,
+     u"clYellow"},
     {"CommaComponents", u"Interface", u"ColorSel", u"0,128,0", GetColorSel, 0x008000, u"clGreen"},
     {"SemicolonComponents", u"Interface", u"ColorSel", u"0;128;0", GetColorSel, 0x008000, u"clGreen"},
     {"ComponentsWithoutName", u"Interface", u"ColorSel", u"10 20 30", GetColorSel, 0x1E140A, u"10 20 30"},
@@ -126,7 +129,8 @@ const SettingCase kSettingCases[] = {
     {"NineHexDigits", u"Interface", u"ColorSea", u"$123456789", GetColorSea, 0x23456789, u"$23456789"},
     {"BorderName", u"Interface", u"ColorBorder", u"CLWHITE", GetColorBorder, 0xFFFFFF, u"clWhite"},
     {"ResBorderEmpty", u"Interface", u"ColorResBorder", u"", GetColorResBorder, 0xFFFFFF, u"clWhite"},
-    {"MultiResBorderTwoWords", u"Interface", u"ColorMultiResBorder", u"dark red", GetColorMultiResBorder, 0x0000FF, u"clRed"},
+    {"MultiResBorderTwoWords", u"Interface", u"ColorMultiResBorder", u"dark red", GetColorMultiResBorder, 0x0000FF,
+     u"clRed"},
     {"WidthNotANumber", u"Map", u"WidthMax", u"abc", GetWidthMax, 4096, u"4096"},
     {"WidthHex0x", u"Map", u"WidthMax", u"0x100", GetWidthMax, 256, u"256"},
     {"HeightHexDollar", u"Map", u"HeightMax", u"$20", GetHeightMax, 32, u"32"},
@@ -177,8 +181,9 @@ TEST(EngineSettings, LanguageKeyIsReadAndWrittenBackOnlyWhenItMatters) {
       engine->SetLanguage(QString::fromLatin1(c.Chosen));
     engine->Shutdown();
     const QStringList lines = NonBlankLines(program.Options());
-    const auto language = std::find_if(lines.begin(), lines.end(),
-                                       [](const QString& line) { return line.startsWith(u"language"_s, Qt::CaseInsensitive); });
+    const auto language = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+      return line.startsWith(u"language"_s, Qt::CaseInsensitive);
+    });
     if (c.WrittenLine) {
       ASSERT_NE(language, lines.end());
       EXPECT_EQ(*language, QString::fromLatin1(c.WrittenLine));
@@ -216,25 +221,25 @@ TEST(EngineSettings, RoundTripKeepsUnrelatedLinesAndComments) {
                                        "ColorCur=clyellow"_s));
   program.Start().reset();
   EXPECT_EQ(program.Options(), QByteArray(cp1251(u"; Редактор ресурсов\r\n"
-                                                                           "[Map]\r\n"
-                                                                           "; sizes in cells\r\n"
-                                                                           "WidthMax=100\r\n"
-                                                                           "Unknown=keep me\r\n"
-                                                                           "HeightMax=2048\r\n"
-                                                                           "PathCampaign=\r\n"
-                                                                           "\r\n"
-                                                                           "[Other]\r\n"
-                                                                           "ColorSea=clRed\r\n"
-                                                                           "[Interface]\r\n"
-                                                                           "Scale=3\r\n"
-                                                                           "ColorCur=clYellow\r\n"
-                                                                           "IsBorder=0\r\n"
-                                                                           "IsResBorder=1\r\n"
-                                                                           "ColorSea=41 140 233\r\n"
-                                                                           "ColorSel=clGreen\r\n"
-                                                                           "ColorBorder=clBlack\r\n"
-                                                                           "ColorResBorder=clWhite\r\n"
-                                                                           "ColorMultiResBorder=clRed\r\n"_s)));
+                                                 "[Map]\r\n"
+                                                 "; sizes in cells\r\n"
+                                                 "WidthMax=100\r\n"
+                                                 "Unknown=keep me\r\n"
+                                                 "HeightMax=2048\r\n"
+                                                 "PathCampaign=\r\n"
+                                                 "\r\n"
+                                                 "[Other]\r\n"
+                                                 "ColorSea=clRed\r\n"
+                                                 "[Interface]\r\n"
+                                                 "Scale=3\r\n"
+                                                 "ColorCur=clYellow\r\n"
+                                                 "IsBorder=0\r\n"
+                                                 "IsResBorder=1\r\n"
+                                                 "ColorSea=41 140 233\r\n"
+                                                 "ColorSel=clGreen\r\n"
+                                                 "ColorBorder=clBlack\r\n"
+                                                 "ColorResBorder=clWhite\r\n"
+                                                 "ColorMultiResBorder=clRed\r\n"_s)));
 }
 
 TEST(EngineSettings, SectionsAndKeysMatchWithoutRegardToCase) {
@@ -247,7 +252,8 @@ TEST(EngineSettings, SectionsAndKeysMatchWithoutRegardToCase) {
   engine->Shutdown();
   const QStringList lines = NonBlankLines(program.Options());
   const auto count = [&](const QString& prefix) {
-    return std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(prefix, Qt::CaseInsensitive); });
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const QString& l) { return l.startsWith(prefix, Qt::CaseInsensitive); });
   };
   EXPECT_EQ(count(u"["_s), 2) << lines.join(u" | "_s).toStdString();
   EXPECT_EQ(count(u"ColorSel="_s), 1);
@@ -318,7 +324,8 @@ QString StartFailure(const ProgramFolderFixture& program) {
 }
 
 TEST(EngineStartup, WithoutResourcesTxtFailsNamingItAndWritesOptionsBackWhole) {
-  const QByteArray options = "; kept comment\r\n[Map]\r\nWidthMax=100\r\n[Other]\r\nx=y\r\n[Interface]\r\nColorSel=0;128;0\r\n";
+  const QByteArray options =
+      "; kept comment\r\n[Map]\r\nWidthMax=100\r\n[Other]\r\nx=y\r\n[Interface]\r\nColorSel=0;128;0\r\n";
   for (const QByteArray& before : {QByteArray(), options}) {
     // What a run that starts and ends normally leaves behind.
     const ProgramFolderFixture normal;

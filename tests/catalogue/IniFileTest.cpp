@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "catalogue/FileError.h"
 #include "catalogue/IniFile.h"
+#include "catalogue/FileError.h"
 
 #include "tests/TestSupport.h"
 
+#include "tests/catalogue/QtPrinters.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
-#include "tests/catalogue/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,9 @@ protected:
     return TIniFile(Path());
   }
   // Every file in the folder, so that a leftover temporary file shows.
-  QStringList Entries() const { return QDir(f_Dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+  QStringList Entries() const {
+    return QDir(f_Dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
 
   QTemporaryDir f_Dir;
 };
@@ -51,19 +53,18 @@ TEST_F(IniFileTest, ReadsSectionsAndKeysWithoutRegardToCase) {
   const struct {
     const char16_t *Section, *Key, *Expected;
   } cases[] = {
-      {u"Map", u"WidthMax", u"100"},      {u"MAP", u"widthmax", u"100"},
-      {u"Map", u"HeightMax", u"200"},     {u"Map", u"PathCampaign", u"none"},
-      {u"Map", u"Path", u"C:\\Игры\\a=b"}, {u"Map", u"Scale", u"in Map"},
-      {u"Interface", u"Scale", u"6"},     {u"interface", u"IsBorder", u""},
-      {u"Interface", u"Dup", u"1"},       {u"Other", u"WidthMax", u"999"},
-      {u"Interface", u"WidthMax", u"none"}, {u"Missing", u"WidthMax", u"none"},
+      {u"Map", u"WidthMax", u"100"},      {u"MAP", u"widthmax", u"100"},        {u"Map", u"HeightMax", u"200"},
+      {u"Map", u"PathCampaign", u"none"}, {u"Map", u"Path", u"C:\\Игры\\a=b"},  {u"Map", u"Scale", u"in Map"},
+      {u"Interface", u"Scale", u"6"},     {u"interface", u"IsBorder", u""},     {u"Interface", u"Dup", u"1"},
+      {u"Other", u"WidthMax", u"999"},    {u"Interface", u"WidthMax", u"none"}, {u"Missing", u"WidthMax", u"none"},
       {u"Map", u"Orphan", u"none"},
   };
   for (const auto& c : cases) {
     const QString section = QString::fromUtf16(c.Section), key = QString::fromUtf16(c.Key);
     EXPECT_EQ(ini.ReadString(section, key, u"none"_s), QString::fromUtf16(c.Expected))
         << section.toStdString() << '/' << key.toStdString();
-    EXPECT_EQ(ini.HasKey(section, key), QStringView(c.Expected) != u"none") << section.toStdString() << '/' << key.toStdString();
+    EXPECT_EQ(ini.HasKey(section, key), QStringView(c.Expected) != u"none")
+        << section.toStdString() << '/' << key.toStdString();
   }
 }
 
@@ -72,17 +73,18 @@ TEST_F(IniFileTest, IntegersAreDecimalOrHexAndAnythingElseGivesTheDefault) {
     const char* Value;
     int32_t Expected;
   } cases[] = {
-      {"12", 12},       {"-7", -7},     {"+7", 7},      {" 42 ", 42},     {"007", 7},
-      {"$10", 16},      {"$ff", 255},   {"0x100", 256}, {"0X1f", 31},     {"$FFFFFFFF", -1},
-      {"0x", 77},       {"abc", 77},    {"12abc", 77},  {"", 77},         {"1.5", 77},
-      {"$", 77},        {"1 2", 77},    {"$G", 77},     {"\xD9\xA3", 77}, {"99999999999", 77},
+      {"12", 12},  {"-7", -7},   {"+7", 7},      {" 42 ", 42},     {"007", 7},
+      {"$10", 16}, {"$ff", 255}, {"0x100", 256}, {"0X1f", 31},     {"$FFFFFFFF", -1},
+      {"0x", 77},  {"abc", 77},  {"12abc", 77},  {"", 77},         {"1.5", 77},
+      {"$", 77},   {"1 2", 77},  {"$G", 77},     {"\xD9\xA3", 77}, {"99999999999", 77},
   };
   QByteArray text = "[S]\n";
   for (size_t i = 0; i < std::size(cases); ++i)
     text += "K" + QByteArray::number(qulonglong(i)) + '=' + cases[i].Value + '\n';
   const TIniFile ini = Load(Utf8Bom(QString::fromUtf8(text)));
   for (size_t i = 0; i < std::size(cases); ++i)
-    EXPECT_EQ(ini.ReadInteger(u"S"_s, u"K"_s + QString::number(i), 77), cases[i].Expected) << '"' << cases[i].Value << '"';
+    EXPECT_EQ(ini.ReadInteger(u"S"_s, u"K"_s + QString::number(i), 77), cases[i].Expected)
+        << '"' << cases[i].Value << '"';
   EXPECT_EQ(ini.ReadInteger(u"S"_s, u"Missing"_s, 77), 77);
 }
 
@@ -148,7 +150,8 @@ TEST_F(IniFileTest, UnrelatedLinesKeepTheirBytesInEveryEncoding) {
       {"UTF-8 with mark", Utf8Bom(u"; Шёлк\n[Map]\nWidthMax=1\n"_s), Utf8Bom(u"; Шёлк\n[Map]\nWidthMax=2\n"_s)},
       // An editor that saves UTF-8 without a mark: the bytes of "И" include $98,
       // which has no letter in Windows-1251, and must still come back unchanged.
-      {"UTF-8 without mark", u"; Изменено\n[Map]\nWidthMax=1\n"_s.toUtf8(), u"; Изменено\n[Map]\nWidthMax=2\n"_s.toUtf8()},
+      {"UTF-8 without mark", u"; Изменено\n[Map]\nWidthMax=1\n"_s.toUtf8(),
+       u"; Изменено\n[Map]\nWidthMax=2\n"_s.toUtf8()},
   };
   for (const auto& c : cases) {
     TIniFile ini = Load(c.Before);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "tests/TestSupport.h"
-#include "catalogue/FileError.h"
 #include "catalogue/ModResources.h"
+#include "catalogue/FileError.h"
+#include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "catalogue/Engine.h"
 #include "catalogue/RelName.h"
 
-#include "tests/catalogue/QtPrinters.h"
 #include "tests/TestSupport.h"
+#include "tests/catalogue/QtPrinters.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -94,7 +94,9 @@ TEST(RelNameLoading, ValuesGroupInSevensAcrossLines) {
          u"label_order "_s},
         {u"orthodox\t"_s, {}, {}, {}, {}, {}, {}}}},
       {"with or without a comment", u"abc;def\nabc\n"_s, {{u"abc"_s, u"abc"_s, {}, {}, {}, {}, {}}}},
-      {"only blanks and tabs are trimmed", u"\x01x\x1F\n\u00A0y\n"_s, {{u"\x01x\x1F"_s, u"\u00A0y"_s, {}, {}, {}, {}, {}}}},
+      {"only blanks and tabs are trimmed",
+       u"\x01x\x1F\n\u00A0y\n"_s,
+       {{u"\x01x\x1F"_s, u"\u00A0y"_s, {}, {}, {}, {}, {}}}},
       {"comments only", u"; a\n;b\n   ;\n\n"_s, {}},
       {"an empty file", QString(), {}},
   };
@@ -143,9 +145,12 @@ TEST(RelNameCatalogue, IdByNameFindsTheFirstMatchExactlyOrFolded) {
     const char16_t* Name;
     int16_t Folded, Exact;
   } cases[] = {
-      {u"catholic", 0, 0},     {u"CATHOLIC", 0, -1},  {u"orthodox", 1, 1},     {u"orthodox ", -1, -1},
-      {u" orthodox", -1, -1},  {u"ПРАВОСЛАВИЕ", 3, -1}, {u"православие", 3, -1}, {u"Православие", 3, 3},
-      {u"ђ", -1, -1},          {u"Ђ", 4, 4},          {u"", -1, -1},         {u"pagan", -1, -1},
+      {u"catholic", 0, 0},     {u"CATHOLIC", 0, -1},
+      {u"orthodox", 1, 1},     {u"orthodox ", -1, -1},
+      {u" orthodox", -1, -1},  {u"ПРАВОСЛАВИЕ", 3, -1},
+      {u"православие", 3, -1}, {u"Православие", 3, 3},
+      {u"ђ", -1, -1},          {u"Ђ", 4, 4},
+      {u"", -1, -1},           {u"pagan", -1, -1},
   };
   for (const auto& c : cases) {
     const QString name = QString::fromUtf16(c.Name);

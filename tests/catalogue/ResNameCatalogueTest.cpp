@@ -2,8 +2,8 @@
 #include "catalogue/Engine.h"
 #include "catalogue/Text.h"
 
-#include "tests/catalogue/QtPrinters.h"
 #include "tests/TestSupport.h"
+#include "tests/catalogue/QtPrinters.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -59,7 +59,8 @@ TEST(ResNameLoading, LinesGiveEntriesByTheTabRule) {
   } cases[] = {
       {"name alone", u"silk", {{u"silk"_s, {}, true}}},
       {"name and Russian name", u"silk\tШёлк", {{u"silk"_s, u"Шёлк"_s, true}}},
-      {"dogs and pigs are hidden in any case", u"Dogs\npigs\nPIGS\nhotdogs",
+      {"dogs and pigs are hidden in any case",
+       u"Dogs\npigs\nPIGS\nhotdogs",
        {{u"Dogs"_s, {}, false}, {u"pigs"_s, {}, false}, {u"hotdogs"_s, {}, true}}},
       {"no name, no entry", u"\tsilk\n   \n\n\x01\x1F\nwine", {{u"wine"_s, {}, true}}},
       {"an empty second field", u"wine\t\tВино", {{u"wine"_s, {}, true}}},
@@ -67,10 +68,13 @@ TEST(ResNameLoading, LinesGiveEntriesByTheTabRule) {
       {"a later Russian name fills in", u"wine\nWine\tВино", {{u"wine"_s, u"Вино"_s, true}}},
       {"a later missing Russian name keeps", u"wine\tВино\nWINE", {{u"wine"_s, u"Вино"_s, true}}},
       {"a later Russian name replaces", u"wine\tВино\nwine\tВино красное", {{u"wine"_s, u"Вино красное"_s, true}}},
-      {"fields are trimmed of control characters", u"  wine \x01\t \x02Вино  \tignored\tignored",
+      {"fields are trimmed of control characters",
+       u"  wine \x01\t \x02Вино  \tignored\tignored",
        {{u"wine"_s, u"Вино"_s, true}}},
       {"Cyrillic names fold", u"зерно\tЗерно\nЗЕРНО", {{u"зерно"_s, u"Зерно"_s, true}}},
-      {"every line end", u"wine\r\nsilk\riron\n", {{u"wine"_s, {}, true}, {u"silk"_s, {}, true}, {u"iron"_s, {}, true}}},
+      {"every line end",
+       u"wine\r\nsilk\riron\n",
+       {{u"wine"_s, {}, true}, {u"silk"_s, {}, true}, {u"iron"_s, {}, true}}},
       {"no comment syntax", u"; comment\n# hash", {{u"; comment"_s, {}, true}, {u"# hash"_s, {}, true}}},
       {"an empty file", u"", {}},
   };
@@ -157,8 +161,8 @@ TEST_F(ResNameCatalogueTest, FindOrAddAddsWhatTheFoldingDoesNotMatch) {
     const char16_t* Name;
     const char16_t* Stored;
   } added[] = {
-      {u"Ђ", u"Ђ"},                       // U+0402 does not fold to U+0452
-      {u"\x01wine", u"\x01wine"},         // only blanks and tabs are trimmed
+      {u"Ђ", u"Ђ"},               // U+0402 does not fold to U+0452
+      {u"\x01wine", u"\x01wine"}, // only blanks and tabs are trimmed
       {u" amber\t", u"amber"},
       {u"wines", u"wines"},
   };
@@ -270,8 +274,8 @@ TEST_F(ResNameCatalogueTest, LookupsByNameAreExactOrFoldedAsAsked) {
     const char16_t* Name;
     bool Folded, Exact;
   } eng[] = {
-      {u"wine", true, true},   {u"WINE", true, false}, {u"ЗЕРНО", true, false}, {u" wine", false, false},
-      {u"Ђ", false, false},    {u"ђ", true, true},      {u"", false, false},     {u"pigs", true, true},
+      {u"wine", true, true}, {u"WINE", true, false}, {u"ЗЕРНО", true, false}, {u" wine", false, false},
+      {u"Ђ", false, false},  {u"ђ", true, true},     {u"", false, false},     {u"pigs", true, true},
   };
   for (const auto& c : eng) {
     const QString name = QString::fromUtf16(c.Name);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "catalogue/FileError.h"
 #include "catalogue/Text.h"
+#include "catalogue/FileError.h"
 
 #include "tests/TestSupport.h"
 
+#include "tests/catalogue/QtPrinters.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include "tests/catalogue/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +38,9 @@ struct LeadingCase {
 
 TEST(TextNumbers, LenientReadingTakesTheLongestLeadingNumber) {
   const LeadingCase cases[] = {
-      {u"", 0},           {u"abc", 0},        {u"12", 12},       {u"  -3.5e2x", -350},
-      {u"+7", 7},         {u"-", 0},          {u"+", 0},         {u"1.", 1},
-      {u"1.5.3", 1.5},    {u"1e", 1},         {u"1e+", 1},       {u"2E-1", 0.2},
-      {u".5", 0},         {u"007", 7},        {u"12px", 12},     {u"1 2 3", 1},
-      {u"- 5", 0},        {u"3,5", 3},        {u"1e3e4", 1000},  {u"0x10", 0},
+      {u"", 0},      {u"abc", 0},     {u"12", 12}, {u"  -3.5e2x", -350}, {u"+7", 7},       {u"-", 0},    {u"+", 0},
+      {u"1.", 1},    {u"1.5.3", 1.5}, {u"1e", 1},  {u"1e+", 1},          {u"2E-1", 0.2},   {u".5", 0},   {u"007", 7},
+      {u"12px", 12}, {u"1 2 3", 1},   {u"- 5", 0}, {u"3,5", 3},          {u"1e3e4", 1000}, {u"0x10", 0},
   };
   for (const LeadingCase& c : cases)
     EXPECT_DOUBLE_EQ(ReadLeadingNumber(c.Text), c.Expected) << QString::fromUtf16(c.Text).toStdString();
@@ -54,10 +52,22 @@ TEST(TextNumbers, StrictReadingWantsTheWholeText) {
     const char16_t* Text;
     std::optional<double> Expected;
   } cases[] = {
-      {u"12", 12},         {u"  -12", -12},       {u"+3", 3},           {u"1e5", 100000},
-      {u"2.5", 2.5},       {u"", std::nullopt},   {u"  ", std::nullopt}, {u"-", std::nullopt},
-      {u"12 ", std::nullopt}, {u"12a", std::nullopt}, {u"1e", std::nullopt}, {u"1 2", std::nullopt},
-      {u"12,", std::nullopt}, {u"0x10", std::nullopt}, {u"12.0", 12}, {u"1.2E1", 12},
+      {u"12", 12},
+      {u"  -12", -12},
+      {u"+3", 3},
+      {u"1e5", 100000},
+      {u"2.5", 2.5},
+      {u"", std::nullopt},
+      {u"  ", std::nullopt},
+      {u"-", std::nullopt},
+      {u"12 ", std::nullopt},
+      {u"12a", std::nullopt},
+      {u"1e", std::nullopt},
+      {u"1 2", std::nullopt},
+      {u"12,", std::nullopt},
+      {u"0x10", std::nullopt},
+      {u"12.0", 12},
+      {u"1.2E1", 12},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ReadWholeNumberText(c.Text), c.Expected) << QString::fromUtf16(c.Text).toStdString();
@@ -102,8 +112,8 @@ TEST(TextNumbers, DecimalPointDoesNotDependOnTheDesktopLocale) {
 
 TEST(TextNumbers, RoundingSendsHalvesToTheEvenNeighbour) {
   const double cases[][2] = {
-      {0.5, 0},  {1.5, 2},   {2.5, 2},   {3.5, 4},   {6.5, 6},   {7.5, 8},    {-0.5, 0},
-      {-1.5, -2}, {-2.5, -2}, {2.4, 2},  {2.6, 3},   {-2.6, -3}, {1e15 + 0.5, 1e15}, {0, 0},
+      {0.5, 0},   {1.5, 2},   {2.5, 2}, {3.5, 4}, {6.5, 6},   {7.5, 8},           {-0.5, 0},
+      {-1.5, -2}, {-2.5, -2}, {2.4, 2}, {2.6, 3}, {-2.6, -3}, {1e15 + 0.5, 1e15}, {0, 0},
   };
   for (const auto& c : cases)
     EXPECT_EQ(RoundHalfEven(c[0]), c[1]) << c[0];
@@ -116,10 +126,18 @@ TEST(TextNumbers, ClampComesBeforeRounding) {
     double Value;
     int16_t Lo, Hi, Expected;
   } cases[] = {
-      {nan, 0, 32767, 0},        {inf, 0, 32767, 32767},    {-inf, 0, 32767, 0},
-      {1e9, 0, 32767, 32767},    {-5, 0, 32767, 0},         {32767.5, 0, 32767, 32767},
-      {-0.5, -10, 10, 0},        {0.4, 1, 256, 1},          {256.4, 1, 256, 256},
-      {2.5, 1, 256, 2},          {-32768.5, -32768, 0, -32768}, {nan, 5, 9, 5},
+      {nan, 0, 32767, 0},
+      {inf, 0, 32767, 32767},
+      {-inf, 0, 32767, 0},
+      {1e9, 0, 32767, 32767},
+      {-5, 0, 32767, 0},
+      {32767.5, 0, 32767, 32767},
+      {-0.5, -10, 10, 0},
+      {0.4, 1, 256, 1},
+      {256.4, 1, 256, 256},
+      {2.5, 1, 256, 2},
+      {-32768.5, -32768, 0, -32768},
+      {nan, 5, 9, 5},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ClampRound16(c.Value, c.Lo, c.Hi), c.Expected) << c.Value << " in " << c.Lo << ".." << c.Hi;
@@ -142,8 +160,8 @@ TEST(TextCase, CatalogueFoldingFollowsItsTable) {
   const struct {
     char16_t From, To;
   } cases[] = {
-      {u'A', u'a'},       {u'Z', u'z'},       {u'@', u'@'},       {u'[', u'['},
-      {u'a', u'a'},       {u'\u0410', u'\u0430'}, {u'\u042F', u'\u044F'}, {u'\u0430', u'\u0430'},
+      {u'A', u'a'},           {u'Z', u'z'},           {u'@', u'@'},           {u'[', u'['},
+      {u'a', u'a'},           {u'\u0410', u'\u0430'}, {u'\u042F', u'\u044F'}, {u'\u0430', u'\u0430'},
       {u'\u0401', u'\u0451'}, {u'\u0403', u'\u0453'}, {u'\u040C', u'\u045C'}, {u'\u040E', u'\u045E'},
       {u'\u040F', u'\u045F'}, {u'\u0400', u'\u0400'}, {u'\u0402', u'\u0402'}, {u'\u040D', u'\u040D'},
       {u'\u0490', u'\u0491'}, {u'\u0491', u'\u0491'}, {u'\u0492', u'\u0492'}, {u'\u00C9', u'\u00C9'},

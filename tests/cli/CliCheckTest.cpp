@@ -14,8 +14,7 @@ namespace {
 //   A A B B ~
 //   A k B p ~      k (1,1): Town_A; p (3,1): Region_B's port
 //   A A B k ~      k (3,0): Town_B
-const std::vector<int32_t> kCleanPicture = {kA, kA, kB, kB, kSea, kA, kCity, kB, kPort, kSea,
-                                            kA, kA, kB, kCity, kSea};
+const std::vector<int32_t> kCleanPicture = {kA, kA, kB, kB, kSea, kA, kCity, kB, kPort, kSea, kA, kA, kB, kCity, kSea};
 const QString kCleanStrat = QStringLiteral("resource\twine,\t0,\t0\nresource\tiron,\t0,\t2\nresource\tsilk,\t2,\t2\n");
 
 void WriteCleanCampaign(const QString& folder, const QString& strat = kCleanStrat) {
@@ -29,7 +28,8 @@ TEST(CliCheck, ACleanCampaignPrintsNothingAndExitsWithZero) {
   const TProgram program;
   QTemporaryDir dir;
   WriteCleanCampaign(dir.path());
-  const TRun run = program.Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--campaign"), dir.path(), QStringLiteral("--check")});
+  const TRun run = program.Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--campaign"),
+                                dir.path(), QStringLiteral("--check")});
   EXPECT_EQ(run.Code, 0) << run.Show();
   EXPECT_TRUE(run.Out.isEmpty()) << run.Show();
 }
@@ -39,8 +39,9 @@ TEST(CliCheck, WarningsAloneExitWithZero) {
   const TProgram program;
   QTemporaryDir dir;
   WriteCleanCampaign(dir.path(), kCleanStrat + QStringLiteral("resource\twine,\t4,\t0\nresources\tiron,\t1,\t1\n"));
-  const TRun run = program.Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--campaign"), dir.path(), QStringLiteral("--erase"),
-                                QStringLiteral("2,2"), QStringLiteral("--check")});
+  const TRun run =
+      program.Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--campaign"), dir.path(),
+                   QStringLiteral("--erase"), QStringLiteral("2,2"), QStringLiteral("--check")});
   EXPECT_EQ(run.Code, 0) << run.Show();
   const QStringList lines = run.OutText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 3) << run.Show();
@@ -59,12 +60,13 @@ TEST(CliCheck, ErrorsComeFirstAndExitWithThree) {
   const TProgram program;
   QTemporaryDir dir;
   WriteSmallCampaign(dir.path(), dir.path());
-  const TRun run = program.Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--campaign"), dir.path(), QStringLiteral("--check"),
-                                QStringLiteral("--print"), QStringLiteral("strat")});
+  const TRun run =
+      program.Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--campaign"), dir.path(),
+                   QStringLiteral("--check"), QStringLiteral("--print"), QStringLiteral("strat")});
   EXPECT_EQ(run.Code, 3) << run.Show();
   EXPECT_TRUE(run.OutText().endsWith(kStratLines)) << run.Show(); // the other outputs still come
-  const QStringList lines = run.OutText().left(run.OutText().size() - kStratLines.size())
-                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  const QStringList lines =
+      run.OutText().left(run.OutText().size() - kStratLines.size()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   static const QRegularExpression form(QStringLiteral("^(error|warning|note) (-|\\d+,\\d+) (-|\\S+): \\S"));
   int rank = 0;
   for (const QString& line : lines) {
@@ -101,8 +103,9 @@ TEST(CliCheck, PlaceRefusesUnknownNamesAndCellsOffTheMap) {
       {"-1,0,wine", "-1,0"},
   };
   for (const Case& c : cases) {
-    const TRun run = program.Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--campaign"), dir.path(), QStringLiteral("--place"),
-                                  QString::fromUtf8(c.place), QStringLiteral("--print"), QStringLiteral("strat")});
+    const TRun run = program.Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--campaign"),
+                                  dir.path(), QStringLiteral("--place"), QString::fromUtf8(c.place),
+                                  QStringLiteral("--print"), QStringLiteral("strat")});
     EXPECT_EQ(run.Code, 2) << c.place << "\n" << run.Show();
     EXPECT_TRUE(run.ErrText().contains(QString::fromUtf8(c.named))) << c.place << "\n" << run.Show();
     EXPECT_TRUE(run.Out.isEmpty()) << run.Show();
@@ -126,8 +129,8 @@ TEST_P(CliDogs, TheCampaignsTypeListDecides) {
   WriteSmallCampaign(dir.path(), dir.path(), kDescrStrat + QStringLiteral("resource\tdogs,\t0,\t1\n"));
   if (c.types)
     WriteFile(dir.path() + QStringLiteral("/descr_sm_resources.txt"), QByteArray(c.types));
-  const TRun run = program.Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--campaign"), dir.path(), QStringLiteral("--print"),
-                                QStringLiteral("strat")});
+  const TRun run = program.Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--campaign"),
+                                dir.path(), QStringLiteral("--print"), QStringLiteral("strat")});
   ASSERT_EQ(run.Code, 0) << run.Show();
   QString expected = kStratLines;
   if (c.written)
@@ -139,8 +142,8 @@ TEST_P(CliDogs, TheCampaignsTypeListDecides) {
 const TDogsCase kDogsCases[] = {
     {"no type list", nullptr, false},
     {"classic, ordinary", "type\twine\ntrade_value\t10\n\ntype\t\tdogs\t; hunting dogs\ntrade_value\t3\n", true},
-    {"JSON-like, ordinary",
-     ";; types\n{\n  \"resources\": [\n    \"dogs\": { \"subtype\": \"farmable\", },\n  ],\n}\n", true},
+    {"JSON-like, ordinary", ";; types\n{\n  \"resources\": [\n    \"dogs\": { \"subtype\": \"farmable\", },\n  ],\n}\n",
+     true},
     {"JSON-like, hidden", "{\"resources\": [\n  \"wine\": {},\n  \"dogs\": { \"subtype\": \"hidden\" },\n],}\n", false},
     {"classic, dogs not listed", "type\twine\n", false},
 };

@@ -10,18 +10,18 @@ namespace {
 // only a mod's descr_sm_resources.txt declares, and rome, a hidden one.
 const QString kModStrat = kDescrStrat + QStringLiteral("resource tea, 3, 1\nresource\trome,\t3,\t1\n");
 const QString kModLines = kStratLines + QStringLiteral(";-1: 41 140 233 |\r\nresource\ttea,\t3,\t1\r\n");
-const QString kModTypes = QStringLiteral(
-    ";; the mod's resource types\n{\n  \"resources\": [\n    \"tea\": { \"subtype\": \"farmable\", },\n"
-    "    \"rome\": { \"subtype\": \"hidden\" },\n  ],\n}\n");
+const QString kModTypes =
+    QStringLiteral(";; the mod's resource types\n{\n  \"resources\": [\n    \"tea\": { \"subtype\": \"farmable\", },\n"
+                   "    \"rome\": { \"subtype\": \"hidden\" },\n  ],\n}\n");
 
 struct FolderCase {
   const char* what;
-  const char* base;         // where descr_regions.txt and the pictures stand
-  const char* strat;        // where descr_strat.txt stands
-  const char* modTypes;     // where descr_sm_resources.txt stands, or nullptr
-  const char* campaign;     // the folder given to --campaign
-  const char* stratOption;  // the file given to --strat, or nullptr
-  bool mod;                 // the campaign's lines name the mod's types
+  const char* base;        // where descr_regions.txt and the pictures stand
+  const char* strat;       // where descr_strat.txt stands
+  const char* modTypes;    // where descr_sm_resources.txt stands, or nullptr
+  const char* campaign;    // the folder given to --campaign
+  const char* stratOption; // the file given to --strat, or nullptr
+  bool mod;                // the campaign's lines name the mod's types
 };
 
 void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.what; }
@@ -52,10 +52,10 @@ TEST_P(CliFolders, FindTheCampaignFiles) {
 
 const FolderCase kFolderCases[] = {
     {"the four files in one folder", "c", "c", nullptr, "c", nullptr, false},
-    {"a mod's data folder", "mod/data/world/maps/base", "mod/data/world/maps/campaign/imperial_campaign",
-     "mod/data", "mod/data", nullptr, true},
-    {"the folder above data", "mod/data/world/maps/base", "mod/data/world/maps/campaign/imperial_campaign",
-     "mod/data", "mod", nullptr, true},
+    {"a mod's data folder", "mod/data/world/maps/base", "mod/data/world/maps/campaign/imperial_campaign", "mod/data",
+     "mod/data", nullptr, true},
+    {"the folder above data", "mod/data/world/maps/base", "mod/data/world/maps/campaign/imperial_campaign", "mod/data",
+     "mod", nullptr, true},
     {"a campaign folder of another name, the types beside the base files", "mod/data/world/maps/base",
      "mod/data/world/maps/campaign/grand_campaign", "mod/data/world/maps/base", "mod", nullptr, true},
     {"--strat picks another strategy file", "c", "c", nullptr, "c", "elsewhere/lines.txt", false},
@@ -71,8 +71,8 @@ TEST(CliModTypes, WithoutTheirFileTheyAreHidden) {
   TProgram program;
   QTemporaryDir dir;
   WriteSmallCampaign(dir.path(), dir.path(), kModStrat);
-  const TRun run = program.Run({QStringLiteral("--campaign"), dir.path(), QStringLiteral("--print"),
-                                QStringLiteral("strat")});
+  const TRun run =
+      program.Run({QStringLiteral("--campaign"), dir.path(), QStringLiteral("--print"), QStringLiteral("strat")});
   ASSERT_EQ(run.Code, 0) << run.Show();
   EXPECT_EQ(run.OutText(), kStratLines);
 }
@@ -87,10 +87,9 @@ TEST(CliModTypes, RandomPlacementLeavesHiddenTypesOut) {
                      data + QStringLiteral("/world/maps/campaign/imperial_campaign"), QStringLiteral("\n"));
   WriteFile(data + QStringLiteral("/descr_sm_resources.txt"), kModTypes.toUtf8());
   for (const char* seed : {"1", "2", "3", "4"}) {
-    const TRun run = program.Run({QStringLiteral("--campaign"), data, QStringLiteral("--seed"),
-                                  QString::fromUtf8(seed), QStringLiteral("--select"), QStringLiteral("all"),
-                                  QStringLiteral("--add-random"), QStringLiteral("3"), QStringLiteral("--print"),
-                                  QStringLiteral("memo")});
+    const TRun run = program.Run({QStringLiteral("--campaign"), data, QStringLiteral("--seed"), QString::fromUtf8(seed),
+                                  QStringLiteral("--select"), QStringLiteral("all"), QStringLiteral("--add-random"),
+                                  QStringLiteral("3"), QStringLiteral("--print"), QStringLiteral("memo")});
     ASSERT_EQ(run.Code, 0) << run.Show();
     EXPECT_FALSE(run.OutText().contains(QStringLiteral("rome"))) << "seed " << seed << "\n" << run.Show();
     EXPECT_TRUE(run.OutText().contains(QStringLiteral("tea"))) << "seed " << seed << "\n" << run.Show();

@@ -23,7 +23,9 @@ struct TRun {
   QByteArray Err;
   QString OutText() const { return QString::fromUtf8(Out); }
   QString ErrText() const { return QString::fromUtf8(Err); }
-  std::string Show() const { return "exit " + std::to_string(Code) + "\nstdout:\n" + Out.toStdString() + "\nstderr:\n" + Err.toStdString(); }
+  std::string Show() const {
+    return "exit " + std::to_string(Code) + "\nstdout:\n" + Out.toStdString() + "\nstderr:\n" + Err.toStdString();
+  }
 };
 
 inline const QString kResources = QStringLiteral("wine\tВино\niron\tЖелезо\nsilk\tШёлк\n");
@@ -80,15 +82,14 @@ inline const QString kDescrRegions = QStringLiteral(
 
 // Line 7 gives the format warning, line 8 the number warning; gold is not in
 // resources.txt and so is placed but not written.
-inline const QString kDescrStrat = QStringLiteral(
-    "; start of the script\n"
-    "resource\twine,\t0,\t0\n"
-    "resource\tiron,\t1,\t2\n"
-    "resource silk, 2, 0\n"
-    "resource\tWine,\t0,\t0\n"
-    "resource\tgold,\t3,\t2\n"
-    "resources\twine,\t1,\t1\n"
-    "resource\twine,\t1x,\t1\n");
+inline const QString kDescrStrat = QStringLiteral("; start of the script\n"
+                                                  "resource\twine,\t0,\t0\n"
+                                                  "resource\tiron,\t1,\t2\n"
+                                                  "resource silk, 2, 0\n"
+                                                  "resource\tWine,\t0,\t0\n"
+                                                  "resource\tgold,\t3,\t2\n"
+                                                  "resources\twine,\t1,\t1\n"
+                                                  "resource\twine,\t1x,\t1\n");
 
 // The four files of the small campaign: descr_regions.txt and the pictures in
 // `base`, descr_strat.txt in `strat`.
@@ -100,11 +101,10 @@ inline void WriteSmallCampaign(const QString& base, const QString& strat, const 
 }
 
 // The produced lines of the small campaign as loaded.
-inline const QString kStratLines = QStringLiteral(
-    ";0: 10 20 30 Region_A|Town_A\r\n"
-    "resource\twine,\t0,\t0\r\n"
-    "resource\tiron,\t1,\t2\r\n"
-    ";1: 40 50 60 Region_B|Town_B\r\n"
-    "resource\tsilk,\t2,\t0\r\n");
+inline const QString kStratLines = QStringLiteral(";0: 10 20 30 Region_A|Town_A\r\n"
+                                                  "resource\twine,\t0,\t0\r\n"
+                                                  "resource\tiron,\t1,\t2\r\n"
+                                                  ";1: 40 50 60 Region_B|Town_B\r\n"
+                                                  "resource\tsilk,\t2,\t0\r\n");
 
 } // namespace clitest

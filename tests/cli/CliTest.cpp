@@ -33,10 +33,10 @@ protected:
 };
 
 TEST_F(CliSmall, PrintsTheTextsTheEditorShows) {
-  const TRun run = Run({QStringLiteral("--print"), QStringLiteral("strat"), QStringLiteral("--print"),
-                        QStringLiteral("regions"), QStringLiteral("--print"), QStringLiteral("list"),
-                        QStringLiteral("--print"), QStringLiteral("hover:7,2"), QStringLiteral("--print"),
-                        QStringLiteral("hover:8,9")});
+  const TRun run =
+      Run({QStringLiteral("--print"), QStringLiteral("strat"), QStringLiteral("--print"), QStringLiteral("regions"),
+           QStringLiteral("--print"), QStringLiteral("list"), QStringLiteral("--print"), QStringLiteral("hover:7,2"),
+           QStringLiteral("--print"), QStringLiteral("hover:8,9")});
   ASSERT_EQ(run.Code, 0) << run.Show();
   const QString regions = QStringLiteral(
       "Region_A\r\n\tTown_A\r\n\tfaction_a\r\n\trebels_a\r\n\t10 20 30\r\n\twine, iron, amber\r\n\t3\r\n\t4\r\n"
@@ -51,10 +51,11 @@ TEST_F(CliSmall, PrintsTheTextsTheEditorShows) {
 TEST_F(CliSmall, ReaderWarningsGoToStderrWordForWord) {
   const TRun run = Run({QStringLiteral("--print"), QStringLiteral("strat")});
   ASSERT_EQ(run.Code, 0) << run.Show();
-  const QString expected = QStringLiteral("Ошибка формата в файле \"%1\" в строке 7:\r\nresources\twine,\t1,\t1\r\n"
-                                          "Ошибка чтения числа в файле \"%1\" в строке 8:\r\nresource\twine,\t1x,\t1\r\n"
-                                          "\"1X\" не является корректным целым числом.\r\n")
-                               .arg(Strat());
+  const QString expected =
+      QStringLiteral("Ошибка формата в файле \"%1\" в строке 7:\r\nresources\twine,\t1,\t1\r\n"
+                     "Ошибка чтения числа в файле \"%1\" в строке 8:\r\nresource\twine,\t1x,\t1\r\n"
+                     "\"1X\" не является корректным целым числом.\r\n")
+          .arg(Strat());
   EXPECT_EQ(run.ErrText().toStdString(), expected.toStdString());
   EXPECT_EQ(run.OutText(), kStratLines);
 }
@@ -73,18 +74,18 @@ TEST_F(CliSmall, MemoFollowsTheSelection) {
       {"all", ";RegionNamedCount=2 SeaCount1\r\n"},
   };
   for (const Case& c : cases) {
-    const TRun run = Run({QStringLiteral("--select"), QString::fromUtf8(c.select), QStringLiteral("--print"),
-                          QStringLiteral("memo")});
+    const TRun run = Run(
+        {QStringLiteral("--select"), QString::fromUtf8(c.select), QStringLiteral("--print"), QStringLiteral("memo")});
     ASSERT_EQ(run.Code, 0) << run.Show();
     EXPECT_TRUE(run.OutText().startsWith(QString::fromUtf8(c.memo))) << c.select << "\n" << run.Show();
   }
 }
 
 TEST_F(CliSmall, PlacesAndErasesByCell) {
-  const TRun run = Run({QStringLiteral("--place"), QStringLiteral("0,2,SILK"), QStringLiteral("--erase"),
-                        QStringLiteral("0,0"), QStringLiteral("--place"), QStringLiteral("3,1,wine"),
-                        QStringLiteral("--erase"), QStringLiteral("5,5"), QStringLiteral("--print"),
-                        QStringLiteral("strat")});
+  const TRun run =
+      Run({QStringLiteral("--place"), QStringLiteral("0,2,SILK"), QStringLiteral("--erase"), QStringLiteral("0,0"),
+           QStringLiteral("--place"), QStringLiteral("3,1,wine"), QStringLiteral("--erase"), QStringLiteral("5,5"),
+           QStringLiteral("--print"), QStringLiteral("strat")});
   ASSERT_EQ(run.Code, 0) << run.Show();
   EXPECT_EQ(run.OutText().toStdString(), ";0: 10 20 30 Region_A|Town_A\r\n"
                                          "resource\tiron,\t1,\t2\r\n"
@@ -125,9 +126,9 @@ QStringList LinesOfRegion(const QString& strat, const QString& caption) {
 }
 
 TEST_F(CliSmall, CreatesMissingResourcesOnFreeCells) {
-  const TRun run = Run({QStringLiteral("--erase"), QStringLiteral("0,0"), QStringLiteral("--select"),
-                        QStringLiteral("1"), QStringLiteral("--create-missing"), QStringLiteral("--print"),
-                        QStringLiteral("strat")});
+  const TRun run =
+      Run({QStringLiteral("--erase"), QStringLiteral("0,0"), QStringLiteral("--select"), QStringLiteral("1"),
+           QStringLiteral("--create-missing"), QStringLiteral("--print"), QStringLiteral("strat")});
   ASSERT_EQ(run.Code, 0) << run.Show();
   const QStringList a = LinesOfRegion(run.OutText(), QStringLiteral(";0: 10 20 30 Region_A|Town_A"));
   ASSERT_EQ(a.size(), 2) << run.Show();
@@ -138,9 +139,9 @@ TEST_F(CliSmall, CreatesMissingResourcesOnFreeCells) {
 }
 
 TEST_F(CliSmall, RandomResourcesRepeatWithASeedAndLeaveSilkOut) {
-  const QStringList arguments = {QStringLiteral("--seed"),       QStringLiteral("11"),    QStringLiteral("--select"),
-                                 QStringLiteral("1,2"),          QStringLiteral("--add-random"), QStringLiteral("2"),
-                                 QStringLiteral("--print"),      QStringLiteral("strat")};
+  const QStringList arguments = {QStringLiteral("--seed"),  QStringLiteral("11"),           QStringLiteral("--select"),
+                                 QStringLiteral("1,2"),     QStringLiteral("--add-random"), QStringLiteral("2"),
+                                 QStringLiteral("--print"), QStringLiteral("strat")};
   const TRun first = Run(arguments);
   ASSERT_EQ(first.Code, 0) << first.Show();
   EXPECT_EQ(first.Out, Run(arguments).Out);
@@ -203,11 +204,11 @@ QByteArray Checksums(const QString& folder) {
 
 TEST_F(CliSmall, WritesTheCampaignFilesOnlyWithWrite) {
   const QByteArray before = Checksums(f_Campaign);
-  const TRun run = Run({QStringLiteral("--select"), QStringLiteral("all"), QStringLiteral("--erase"),
-                        QStringLiteral("0,0"), QStringLiteral("--place"), QStringLiteral("1,0,silk"),
-                        QStringLiteral("--create-missing"), QStringLiteral("--add-random"), QStringLiteral("5"),
-                        QStringLiteral("--print"), QStringLiteral("strat"), QStringLiteral("--render"),
-                        f_Campaign + QStringLiteral("/picture.png")});
+  const TRun run =
+      Run({QStringLiteral("--select"), QStringLiteral("all"), QStringLiteral("--erase"), QStringLiteral("0,0"),
+           QStringLiteral("--place"), QStringLiteral("1,0,silk"), QStringLiteral("--create-missing"),
+           QStringLiteral("--add-random"), QStringLiteral("5"), QStringLiteral("--print"), QStringLiteral("strat"),
+           QStringLiteral("--render"), f_Campaign + QStringLiteral("/picture.png")});
   ASSERT_EQ(run.Code, 0) << run.Show();
   EXPECT_NE(run.OutText(), kStratLines); // the run did edit
   EXPECT_EQ(Checksums(f_Campaign), before);
@@ -236,10 +237,11 @@ TEST_F(CliSmall, WriteChangesOnlyTheEditedLinesAndSaysSo) {
                  .arg(file))
                 .toStdString());
 
-  const TRun write = Run(edits + QStringList{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--write")});
+  const TRun write =
+      Run(edits + QStringList{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--write")});
   ASSERT_EQ(write.Code, 0) << write.Show();
-  EXPECT_TRUE(write.ErrText().contains(
-      QStringLiteral("%1 written: 4 resource lines kept, 1 removed, 1 added.").arg(file)))
+  EXPECT_TRUE(
+      write.ErrText().contains(QStringLiteral("%1 written: 4 resource lines kept, 1 removed, 1 added.").arg(file)))
       << write.Show();
   EXPECT_EQ(ReadFile(Strat() + QStringLiteral(".bak")), original);
   EXPECT_EQ(ReadFile(Strat()), QByteArray("; start of the script\nresource\twine,\t0,\t0\nresource silk, 2, 0\n"
@@ -267,15 +269,33 @@ TEST_F(CliSmall, WriteRefusesAFileThatCannotBeWritten) {
 
 TEST_F(CliSmall, BadArgumentsExitWithTwo) {
   const char* cases[][2] = {
-      {"--bogus", nullptr},          {"positional", nullptr},      {"--select", "1,x"},
-      {"--select", "-1"},            {"--select", "7"},            {"--place", "1,2"},
-      {"--place", "1,2,two words"},  {"--place", "a,2,wine"},      {"--erase", "1"},
-      {"--erase", "1,99999"},        {"--add-random", "-1"},       {"--add-random", "40000"},
-      {"--unique", nullptr},         {"--with-silk", nullptr},     {"--seed", "x"},
-      {"--scale", "0"},              {"--scale", "257"},           {"--print", "everything"},
-      {"--print", "hover:1"},        {"--render", "map.xyz"},      {"--no-border=1", nullptr},
-      {"--print", nullptr},          {"--campaign", nullptr},      {"--lang", "de"},
-      {"--lang", nullptr},           {"--check=1", nullptr},       {"--place", "1,2,copper"},
+      {"--bogus", nullptr},
+      {"positional", nullptr},
+      {"--select", "1,x"},
+      {"--select", "-1"},
+      {"--select", "7"},
+      {"--place", "1,2"},
+      {"--place", "1,2,two words"},
+      {"--place", "a,2,wine"},
+      {"--erase", "1"},
+      {"--erase", "1,99999"},
+      {"--add-random", "-1"},
+      {"--add-random", "40000"},
+      {"--unique", nullptr},
+      {"--with-silk", nullptr},
+      {"--seed", "x"},
+      {"--scale", "0"},
+      {"--scale", "257"},
+      {"--print", "everything"},
+      {"--print", "hover:1"},
+      {"--render", "map.xyz"},
+      {"--no-border=1", nullptr},
+      {"--print", nullptr},
+      {"--campaign", nullptr},
+      {"--lang", "de"},
+      {"--lang", nullptr},
+      {"--check=1", nullptr},
+      {"--place", "1,2,copper"},
       {"--place", "4,0,wine"},
   };
   for (const auto& c : cases) {
@@ -288,8 +308,9 @@ TEST_F(CliSmall, BadArgumentsExitWithTwo) {
     EXPECT_TRUE(run.Out.isEmpty()) << run.Show();
   }
   // The same in English, whether --lang comes before the fault or after it.
-  for (const QStringList& arguments : {QStringList{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--bogus")},
-                                       QStringList{QStringLiteral("--bogus"), QStringLiteral("--lang=en")}}) {
+  for (const QStringList& arguments :
+       {QStringList{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--bogus")},
+        QStringList{QStringLiteral("--bogus"), QStringLiteral("--lang=en")}}) {
     const TRun run = Run(arguments);
     EXPECT_EQ(run.Code, 2) << run.Show();
     EXPECT_TRUE(run.ErrText().contains(QStringLiteral("unknown argument \"--bogus\"."))) << run.Show();
@@ -300,11 +321,12 @@ TEST_F(CliSmall, BadArgumentsExitWithTwo) {
 // The Language key of Options.ini sets the language of a run and --lang
 // overrides it; the texts the game reads never change with it.
 TEST_F(CliSmall, LanguageFromTheSettingsOrTheArgument) {
-  const QStringList print = {QStringLiteral("--print"), QStringLiteral("list"), QStringLiteral("--print"),
+  const QStringList print = {QStringLiteral("--print"),   QStringLiteral("list"),    QStringLiteral("--print"),
                              QStringLiteral("hover:7,2"), QStringLiteral("--print"), QStringLiteral("strat")};
-  const QString russian = QStringLiteral("Все регионы\r\n1: 10 20 30 Region_A|Town_A\r\n2: 40 50 60 Region_B|Town_B\r\n"
-                                         "3: 41 140 233 Регион №4\r\n1,2 iron (Железо)  RGB=10 20 30 Region_A|Town_A\r\n") +
-                          kStratLines;
+  const QString russian =
+      QStringLiteral("Все регионы\r\n1: 10 20 30 Region_A|Town_A\r\n2: 40 50 60 Region_B|Town_B\r\n"
+                     "3: 41 140 233 Регион №4\r\n1,2 iron (Железо)  RGB=10 20 30 Region_A|Town_A\r\n") +
+      kStratLines;
   const QString english = QStringLiteral("All regions\r\n1: 10 20 30 Region_A|Town_A\r\n2: 40 50 60 Region_B|Town_B\r\n"
                                          "3: 41 140 233 Region 4\r\n1,2 iron  RGB=10 20 30 Region_A|Town_A\r\n") +
                           kStratLines;
@@ -315,9 +337,8 @@ TEST_F(CliSmall, LanguageFromTheSettingsOrTheArgument) {
     const QString& expected;
   };
   const Case cases[] = {
-      {nullptr, nullptr, russian},         {"en", nullptr, english},  {" EN ", nullptr, english},
-      {"ru", nullptr, russian},            {"de", nullptr, russian},  {"en", "ru", russian},
-      {nullptr, "en", english},
+      {nullptr, nullptr, russian}, {"en", nullptr, english}, {" EN ", nullptr, english}, {"ru", nullptr, russian},
+      {"de", nullptr, russian},    {"en", "ru", russian},    {nullptr, "en", english},
   };
   for (const Case& c : cases) {
     QFile::remove(options);
@@ -328,8 +349,8 @@ TEST_F(CliSmall, LanguageFromTheSettingsOrTheArgument) {
       arguments << QStringLiteral("--lang") << QString::fromLatin1(c.argument);
     const TRun run = Run(arguments);
     ASSERT_EQ(run.Code, 0) << run.Show();
-    EXPECT_EQ(run.OutText().toStdString(), c.expected.toStdString()) << (c.key ? c.key : "-") << " "
-                                                                     << (c.argument ? c.argument : "-");
+    EXPECT_EQ(run.OutText().toStdString(), c.expected.toStdString())
+        << (c.key ? c.key : "-") << " " << (c.argument ? c.argument : "-");
   }
   // --lang is for the run: the key stays as it was.
   WriteFile(options, "[Interface]\r\nLanguage=ru\r\n");
@@ -349,7 +370,8 @@ TEST_F(CliSmall, RenderSaysTheSizeOrRefuses) {
       QStringLiteral("\r\ncaravan-cli: writing a picture of 24 x 18 pixels (1 MB) to %1\r\n").arg(png)))
       << run.Show();
   run = Run({QStringLiteral("--render"), png});
-  EXPECT_TRUE(run.ErrText().endsWith(QStringLiteral("\r\ncaravan-cli: запись рисунка 24 x 18 точек (1 МБ) в %1\r\n").arg(png)))
+  EXPECT_TRUE(
+      run.ErrText().endsWith(QStringLiteral("\r\ncaravan-cli: запись рисунка 24 x 18 точек (1 МБ) в %1\r\n").arg(png)))
       << run.Show();
   QFile::remove(png);
 
@@ -405,10 +427,10 @@ TEST(Cli, HelpDocumentsEveryOptionInBothLanguages) {
   const TRun english = program.Run({QStringLiteral("--help"), QStringLiteral("--lang"), QStringLiteral("en")});
   ASSERT_EQ(russian.Code, 0) << russian.Show();
   ASSERT_EQ(english.Code, 0) << english.Show();
-  for (const char* option : {"--lang ru|en", "--campaign", "--strat", "--select all", "--select N,M", "--erase X,Y",
-                             "--create-missing", "--add-random N", "--unique", "--with-silk", "--seed S",
-                             "--scale S", "--no-border", "--no-res-border", "--print strat", "--print regions",
-                             "--print list", "--print memo", "--print hover:XX,YY"}) {
+  for (const char* option :
+       {"--lang ru|en", "--campaign", "--strat", "--select all", "--select N,M", "--erase X,Y", "--create-missing",
+        "--add-random N", "--unique", "--with-silk", "--seed S", "--scale S", "--no-border", "--no-res-border",
+        "--print strat", "--print regions", "--print list", "--print memo", "--print hover:XX,YY"}) {
     EXPECT_TRUE(russian.OutText().contains(QString::fromUtf8(option))) << option;
     EXPECT_TRUE(english.OutText().contains(QString::fromUtf8(option))) << option;
   }

@@ -32,9 +32,7 @@ protected:
   static void TearDownTestSuite() { s_Out.reset(); }
 
   static QString Out() { return s_Out->path(); }
-  static QStringList Dialects() {
-    return QDir(Out()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-  }
+  static QStringList Dialects() { return QDir(Out()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); }
   static QJsonObject Expected(const QString& dialect) {
     return QJsonDocument::fromJson(ReadFile(Out() + u'/' + dialect + QStringLiteral("/expected.json"))).object();
   }
@@ -61,8 +59,8 @@ TEST_F(CliDialects, EveryAcceptedLineComesBackOnceAndReadsBackTheSame) {
     SCOPED_TRACE(dialect.toStdString());
     const QJsonObject expected = Expected(dialect);
     const QString campaign = Out() + u'/' + dialect + u'/' + expected[u"campaign"].toString();
-    const TRun first = program.Run({QStringLiteral("--campaign"), campaign, QStringLiteral("--print"),
-                                    QStringLiteral("strat")});
+    const TRun first =
+        program.Run({QStringLiteral("--campaign"), campaign, QStringLiteral("--print"), QStringLiteral("strat")});
     ASSERT_EQ(first.Code, 0) << first.Show();
 
     QStringList lines;
@@ -101,8 +99,8 @@ TEST_F(CliDialects, WrittenEditsReadBackAsTheEditedMap) {
                                     QStringLiteral("--place"), QStringLiteral("6,20,wine"), QStringLiteral("--write"),
                                     QStringLiteral("--print"), QStringLiteral("strat")});
     ASSERT_EQ(first.Code, 0) << first.Show();
-    const TRun second = program.Run({QStringLiteral("--campaign"), campaign, QStringLiteral("--print"),
-                                     QStringLiteral("strat")});
+    const TRun second =
+        program.Run({QStringLiteral("--campaign"), campaign, QStringLiteral("--print"), QStringLiteral("strat")});
     ASSERT_EQ(second.Code, 0) << second.Show();
     EXPECT_EQ(second.OutText().toStdString(), first.OutText().toStdString());
     EXPECT_NE(first.OutText().count(QStringLiteral("wine,\t6,\t20")) +
@@ -128,10 +126,10 @@ TEST_F(CliDialects, PicturesOfEveryKindGiveTheSameMap) {
     const int w = expected[u"width"].toInt(), h = expected[u"height"].toInt();
     // The last cell of the map, at its top right, and the first one past it.
     const QString last = QStringLiteral("hover:%1,0").arg(w * 6 - 1), past = QStringLiteral("hover:%1,0").arg(w * 6);
-    const TRun run = program.Run({QStringLiteral("--campaign"), campaign, QStringLiteral("--print"),
-                                  QStringLiteral("list"), QStringLiteral("--print"), last, QStringLiteral("--print"),
-                                  past, QStringLiteral("--select"), QStringLiteral("all"), QStringLiteral("--print"),
-                                  QStringLiteral("memo")});
+    const TRun run =
+        program.Run({QStringLiteral("--campaign"), campaign, QStringLiteral("--print"), QStringLiteral("list"),
+                     QStringLiteral("--print"), last, QStringLiteral("--print"), past, QStringLiteral("--select"),
+                     QStringLiteral("all"), QStringLiteral("--print"), QStringLiteral("memo")});
     ASSERT_EQ(run.Code, 0) << run.Show();
     const QString hover = QStringLiteral("%1,%2").arg(w - 1).arg(h - 1);
     const QString expectedStart = items + hover + QStringLiteral("  RGB=41 140 233 |\r\n") +
@@ -158,8 +156,8 @@ TEST_F(CliDialects, TheCheckReportsThePlantedFaults) {
     const QJsonObject expected = Expected(dialect);
     const QJsonObject check = expected[u"check"].toObject();
     const QString campaign = Out() + u'/' + dialect + u'/' + expected[u"campaign"].toString();
-    const TRun run = program.Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--campaign"), campaign,
-                                  QStringLiteral("--check")});
+    const TRun run = program.Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--campaign"),
+                                  campaign, QStringLiteral("--check")});
     ASSERT_EQ(run.Code, 3) << run.Show();
 
     QStringList strays, types, wantedStrays, wantedTypes, others;

@@ -11,8 +11,8 @@
 #include "model/Picture.h"
 
 #include <QDir>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <utility>
 
 using namespace maptest;
@@ -36,8 +36,7 @@ QByteArray ManyLines(const std::function<QByteArray(int)>& line, int count = 100
 }
 
 // A TFileError whose message names `name`.
-template <typename Body>
-void ExpectFileError(Body body, const QString& name) {
+template <typename Body> void ExpectFileError(Body body, const QString& name) {
   try {
     body();
     ADD_FAILURE() << "no error for " << name.toStdString();
@@ -117,9 +116,7 @@ TEST(BadInput, CataloguesOfAnyContentLoad) {
       // The map shows the notice through its warnings, once.
       TEngine* previous = std::exchange(Engine, &engine);
       TMemoryWarnings warnings;
-      {
-        TMap map(QString(), nullptr, nullptr, nullptr, 6, true, true, 0, 0, 0, 0, 0, TCampaignFiles{}, &warnings);
-      }
+      { TMap map(QString(), nullptr, nullptr, nullptr, 6, true, true, 0, 0, 0, 0, 0, TCampaignFiles{}, &warnings); }
       Engine = previous;
       ASSERT_EQ(warnings.Texts.size(), 1);
       EXPECT_TRUE(warnings.Texts[0].contains(QStringLiteral("name32767")));
@@ -201,9 +198,8 @@ TEST(BadInput, PicturesThatCannotBeDecodedAreRefusedNamingTheFile) {
     return path;
   };
   // A PNG header that claims 100 000 x 100 000 pixels: refused from its header.
-  const QByteArray hugePng =
-      QByteArray::fromHex("89504E470D0A1A0A0000000D49484452000186A0000186A0080200000027309C9F"
-                          "0000000C49444154789C6360A00C000000400001B7347CEF");
+  const QByteArray hugePng = QByteArray::fromHex("89504E470D0A1A0A0000000D49484452000186A0000186A0080200000027309C9F"
+                                                 "0000000C49444154789C6360A00C000000400001B7347CEF");
   QByteArray hugeTga = MakeTga(2, 2, {1, 2, 3, 4});
   hugeTga[12] = char(0xFF), hugeTga[13] = char(0xFF), hugeTga[14] = char(0xFF), hugeTga[15] = char(0xFF);
   const QByteArray tga = MakeTga(40, 30, std::vector<int32_t>(1200, 0x102030));

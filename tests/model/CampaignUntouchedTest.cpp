@@ -36,8 +36,8 @@ TEST(CampaignUntouched, EditingTheSampleWritesNoneOfItsFiles) {
   TMemoryRegionList list;
   TMemoryMemo memo;
   TMemoryWarnings warnings;
-  const auto map = std::make_unique<TMap>(QString(), &picture, &list, &memo, uint8_t(6), true, true, 0, 0xFFFFFF,
-                                          0xFF, 0xFFFF, 0x8000, files, &warnings);
+  const auto map = std::make_unique<TMap>(QString(), &picture, &list, &memo, uint8_t(6), true, true, 0, 0xFFFFFF, 0xFF,
+                                          0xFFFF, 0x8000, files, &warnings);
   list.Select(0);
   map->CreateOutsideRessVisible();
   map->AddRandomRess(5, false, true);

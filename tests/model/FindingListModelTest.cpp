@@ -5,8 +5,8 @@
 #include "SmallMap.h"
 
 #include "catalogue/Text.h"
-#include "model/FindingListModel.h"
-#include "model/MapCheck.h"
+#include "model/check/FindingListModel.h"
+#include "model/check/MapCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,9 @@ class FindingList : public testing::Test {
 protected:
   TEngineScope scope{kResources};
   TSmallMap map{RegionBlock(QStringLiteral("Region_A"), QStringLiteral("Town_A"), kA, QStringLiteral("wine, silk")),
-                3, 2, {kA, kBlack, kSea, kA, kA, kSea}};
+                3,
+                2,
+                {kA, kBlack, kSea, kA, kA, kSea}};
   TFindingListModel model;
   int resets = 0, removed = 0, inserted = 0;
 
@@ -97,18 +99,25 @@ TEST_F(FindingList, ShowsEachColumnAndRole) {
   TMapCheck check(*map);
   model.Reset(check);
   ASSERT_EQ(model.columnCount(), 4);
+  const auto at = [&](int row, int column, int role = Qt::DisplayRole) {
+    return model.data(model.index(row, column), role);
+  };
+  std::vector<std::string> rows;
   for (int row = 0; row < model.rowCount(); ++row) {
-    const TFinding& finding = model.At(row);
-    const auto at = [&](int column, int role = Qt::DisplayRole) { return model.data(model.index(row, column), role); };
-    EXPECT_EQ(at(TFindingListModel::kSeverityColumn, TFindingListModel::kSeverityRole).toInt(),
-              int(finding.Severity));
-    EXPECT_EQ(at(TFindingListModel::kCellColumn).toString(),
-              QStringLiteral("%1,%2").arg(finding.Cell.x()).arg(finding.Cell.y()));
-    EXPECT_EQ(at(TFindingListModel::kCellColumn, TFindingListModel::kCellRole).toPoint(), finding.Cell);
-    EXPECT_EQ(at(TFindingListModel::kRegionColumn).toString(), u"Region_A");
-    EXPECT_EQ(at(TFindingListModel::kTextColumn).toString(), finding.Text);
-    EXPECT_FALSE(at(TFindingListModel::kSeverityColumn).toString().isEmpty());
+    QStringList texts;
+    for (int column = 0; column < model.columnCount(); ++column)
+      texts.append(at(row, column).toString());
+    rows.push_back(texts.join(u'|').toStdString());
+    EXPECT_EQ(at(row, TFindingListModel::kSeverityColumn, TFindingListModel::kSeverityRole).toInt(),
+              int(model.At(row).Severity));
+    EXPECT_EQ(at(row, TFindingListModel::kCellColumn, TFindingListModel::kCellRole).toPoint(), model.At(row).Cell);
   }
+  // The crowded cell (0, 0), then the note at the region's settlement.
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "Warning|0,0|Region_A|cell holds 2 resources (wine, iron): the editor's random placement puts at "
+                      "most one resource on a cell, and the map shows only the last",
+                      "Note|1,1|Region_A|described resources not placed in the region: silk (creating the missing "
+                      "resources would place them)"}));
   EXPECT_EQ(model.headerData(TFindingListModel::kTextColumn, Qt::Horizontal).toString(), u"Finding");
 }
 

@@ -144,7 +144,9 @@ TEST(ImageReadersTest, MoreColoursThanRegionPositionsLeaveTheRestWithoutRegion) 
 // of a band's width, on the first picture, a features picture and a later,
 // smaller region picture.
 TEST(ImageReadersTest, EveryCellGetsItsPixelWhateverThePictureSize) {
-  const auto colorAt = [](int x, int yFromTop, int salt) { return Rgb(x * 7 % 256, (yFromTop / 2 * 13 + salt) % 256, 100); };
+  const auto colorAt = [](int x, int yFromTop, int salt) {
+    return Rgb(x * 7 % 256, (yFromTop / 2 * 13 + salt) % 256, 100);
+  };
   const auto make = [&](int w, int h, int salt) {
     TDecodedPicture picture = Plain(w, h, 0);
     for (int y = 0; y < h; ++y)

@@ -5,7 +5,7 @@
 #include "MapHarness.h"
 #include "SmallMap.h"
 
-#include "model/MapCheck.h"
+#include "model/check/MapCheck.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -32,8 +32,8 @@ const int kW = 6, kH = 4;
 //   A A A B B ~
 // Region_A describes wine and iron, Region_B silk; the strategy lines place
 // each once, on plain land cells.
-const std::vector<TColor> kPicture = {kA, kA,     kA, kB, kB,     kSea, kA, kBlack, kA, kB, kWhite, kSea,
-                                      kA, kA,     kA, kB, kBlack, kSea, kA, kA,     kA, kB, kB,     kSea};
+const std::vector<TColor> kPicture = {kA, kA, kA, kB, kB,     kSea, kA, kBlack, kA, kB, kWhite, kSea,
+                                      kA, kA, kA, kB, kBlack, kSea, kA, kA,     kA, kB, kB,     kSea};
 const QStringList kCleanStrat = {QStringLiteral("resource\twine,\t0,\t0"), QStringLiteral("resource\tiron,\t2,\t0"),
                                  QStringLiteral("resource\tsilk,\t3,\t0")};
 
@@ -50,12 +50,12 @@ struct TExpected {
 
 struct TFaultCase {
   std::string Name;
-  std::vector<TPut> Picture{};    // region picture colours changed
-  std::vector<TPut> Features{};   // feature picture colours set
-  QString ResourcesOfA{};         // Region_A's resources, when not wine and iron
-  QStringList MoreBlocks{};       // description blocks after the two
-  QStringList MoreStrat{};        // strategy lines after the clean ones
-  QString ModTypes{};             // descr_sm_resources.txt, when the campaign has one
+  std::vector<TPut> Picture{};  // region picture colours changed
+  std::vector<TPut> Features{}; // feature picture colours set
+  QString ResourcesOfA{};       // Region_A's resources, when not wine and iron
+  QStringList MoreBlocks{};     // description blocks after the two
+  QStringList MoreStrat{};      // strategy lines after the clean ones
+  QString ModTypes{};           // descr_sm_resources.txt, when the campaign has one
   std::vector<TExpected> Expected{};
 };
 
@@ -171,7 +171,8 @@ const TFaultCase kFaultCases[] = {
      RegionBlock(QStringLiteral("Region_C"), QStringLiteral("Town_C"), kB, QStringLiteral("dogs")),
      {},
      {},
-     {{TSeverity::Error, TRule::NoSettlement}, {TSeverity::Warning, TRule::NoCells},
+     {{TSeverity::Error, TRule::NoSettlement},
+      {TSeverity::Warning, TRule::NoCells},
       {TSeverity::Warning, TRule::SameColor}}},
     {"TwoBlocksOneName",
      {{0, 3, kC}},
@@ -232,7 +233,7 @@ TEST(MapCheckTexts, NameTheFaultAndTheRule) {
   TSmallMap map(RegionBlock(QStringLiteral("Region_A"), QStringLiteral("Town_A"), kA, QStringLiteral("wine")), 4, 2,
                 {kA, kA, kStray, kA, kBlack, kA, kA, kBlack});
   map->LoadRes(QStringList{QStringLiteral("resource\twine,\t2,\t1"), QStringLiteral("resource\twine,\t1,\t0x"),
-                QStringLiteral("resource\tcopper,\t9,\t0")},
+                           QStringLiteral("resource\tcopper,\t9,\t0")},
                QStringLiteral("/some/where/descr_strat.txt"));
   QStringList lines;
   for (const TFinding& finding : CheckMap(*map))

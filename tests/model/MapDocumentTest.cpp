@@ -3,9 +3,9 @@
 // nothing changed, a backup of the file as read, no overwriting of a file
 // that changed on disk, and a failed write that loses neither the file nor
 // the edits.
+#include "model/MapDocument.h"
 #include "SmallMap.h"
 #include "model/EditCommands.h"
-#include "model/MapDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,9 +50,9 @@ protected:
   void Open() {
     doc.reset();
     list.Items.clear();
-    doc = std::make_unique<TMapDocument>(std::make_unique<TMap>(
-        QString(), &picture, &list, &memo, uint8_t(6), true, true, 0, 0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
-        TCampaignFiles::InFolder(folder), &warnings));
+    doc = std::make_unique<TMapDocument>(std::make_unique<TMap>(QString(), &picture, &list, &memo, uint8_t(6), true,
+                                                                true, 0, 0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
+                                                                TCampaignFiles::InFolder(folder), &warnings));
   }
   void TearDown() override { doc.reset(); }
   TResName* Name(int i) const { return Engine->GetResName(int16_t(i)); }

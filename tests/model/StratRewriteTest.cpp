@@ -27,8 +27,8 @@ protected:
   std::unique_ptr<TSmallMap> Load(const QByteArray& bytes) {
     QStringList descr = RegionBlock(QStringLiteral("Region_A"), QStringLiteral("Town_A"), kA, QStringLiteral("wine"));
     descr += RegionBlock(QStringLiteral("Region_B"), QStringLiteral("Town_B"), kB, QStringLiteral("iron"));
-    auto map = std::make_unique<TSmallMap>(descr, 4, 3,
-                                           std::vector<TColor>{kA, kA, kB, kB, kA, kA, kB, kB, kA, kA, kB, kB});
+    auto map =
+        std::make_unique<TSmallMap>(descr, 4, 3, std::vector<TColor>{kA, kA, kB, kB, kA, kA, kB, kB, kA, kA, kB, kB});
     const QString path = dir.filePath(QStringLiteral("descr_strat.txt"));
     WriteFile(path, bytes);
     (*map)->LoadResFromFile(path);
@@ -82,10 +82,11 @@ TEST_F(StratRewrite, EveryDialectComesBackByteForByteAndChangesOneLinePerEdit) {
     EXPECT_EQ(untouched.Bytes, row.bytes);
     EXPECT_EQ(untouched.Kept, 3);
 
-    (*map)->GetPixel(2, 1)->DeleteRess(); // iron
+    (*map)->GetPixel(2, 1)->DeleteRess();                   // iron
     (*map)->AddResVisibleByXY(3, 0, Engine->GetResName(0)); // wine in region B
     const TStratRewrite edited = Rewrite(*map);
-    EXPECT_EQ(Marked(edited, TKind::Remove, *map), QStringList{QStringLiteral("resource iron, 2, 1   ; a comment, with commas")});
+    EXPECT_EQ(Marked(edited, TKind::Remove, *map),
+              QStringList{QStringLiteral("resource iron, 2, 1   ; a comment, with commas")});
     EXPECT_EQ(Marked(edited, TKind::Add, *map), QStringList{QStringLiteral("resource\twine,\t1,\t3,\t0")});
     EXPECT_EQ(edited.Kept, 2);
     // Read back, the file gives the map's resources, and its other lines are
@@ -110,8 +111,7 @@ TEST_F(StratRewrite, NewLinesFollowTheLastResourceLineInTheProducedForm) {
        "campaign\r\nresource\tiron,\t3,\t2\r\nresource\twine,\t0,\t0\r\nscript\r\n",
        "campaign\r\nresource\tiron,\t3,\t2\r\nresource\twine,\t0,\t0\r\n"
        "resource\twine,\t1,\t1\r\nresource\tiron,\t2,\t2\r\nscript\r\n"},
-      {"in the quantity form when the file has quantities",
-       "resource\tiron,\t4,\t3,\t2\nfaction\tx\n",
+      {"in the quantity form when the file has quantities", "resource\tiron,\t4,\t3,\t2\nfaction\tx\n",
        "resource\tiron,\t4,\t3,\t2\nresource\twine,\t1,\t1,\t1\nresource\tiron,\t1,\t2,\t2\nfaction\tx\n"},
       {"before the first faction in a file without resource lines",
        "campaign\n;faction\tnot this one\n  FACTION\tromans\nfaction\tgauls\n",
@@ -197,8 +197,8 @@ TEST_F(StratRewrite, TheDiffShowsEachChangeWithThreeLinesOfContext) {
   const TStratRewrite rewrite = Rewrite(*map);
   EXPECT_EQ(UnifiedDiff(*(*map)->StratScript(), rewrite, QStringLiteral("descr_strat.txt")).toStdString(),
             std::string("--- descr_strat.txt\n+++ descr_strat.txt\n"
-                           "@@ -10,6 +10,6 @@\n line 10\n line 11\n line 12\n-resource\twine,\t0,\t0\n"
-                           " resource\tiron,\t2,\t0\n+resource\tsilk,\t3,\t2\n end\n"));
+                        "@@ -10,6 +10,6 @@\n line 10\n line 11\n line 12\n-resource\twine,\t0,\t0\n"
+                        " resource\tiron,\t2,\t0\n+resource\tsilk,\t3,\t2\n end\n"));
   EXPECT_EQ(UnifiedDiff(*(*map)->StratScript(), Rewrite(*Load(file)), QStringLiteral("x")), QString());
 }
 

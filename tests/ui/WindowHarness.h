@@ -38,10 +38,7 @@ public:
   // Shows the main window and waits until it is on the (offscreen) screen.
   void Show();
 
-  template <typename T>
-  T* Child(const char* name) const {
-    return Form1->findChild<T*>(QString::fromLatin1(name));
-  }
+  template <typename T> T* Child(const char* name) const { return Form1->findChild<T*>(QString::fromLatin1(name)); }
   TMapPicture* Pic() const;
   // The middle pixel of cell (x, y) at the map's current scale.
   QPoint CellPoint(int x, int y) const;

@@ -20,6 +20,23 @@ struct TRegionBlock {
 
 namespace {
 
+// The line of a region's block that the next line of content is read as. A
+// block's second line is the legion's name only in files that give legions,
+// and after the farming level comes either a religions line or the next
+// block's name.
+enum class TBlockLine {
+  Name,
+  LegionOrCapital,
+  Capital,
+  Faction,
+  Rebels,
+  Color,
+  Resources,
+  Triumph,
+  FarmingLevel,
+  ReligionsOrName
+};
+
 // The words of a line: a colour's three numbers, or a few religions with
 // their believers; longer lines take the heap.
 using TWords = QVarLengthArray<QStringView, 8>;
@@ -68,7 +85,7 @@ int16_t BlockNumber(QStringView content) { return ClampRound16(ReadLeadingNumber
 // The words of a religion line: between the braces of "religions { ... }",
 // or all words of the line.
 TWords ReligionWords(QStringView content) {
-  const qsizetype open = content.indexOf(u'{') + 1;  // counted from 1, 0 when none
+  const qsizetype open = content.indexOf(u'{') + 1; // counted from 1, 0 when none
   const qsizetype close = content.indexOf(u'}') + 1;
   if (open >= 10 && close > open && EqualsAsciiAnyCase(TrimmedOfBlanks(content.first(open - 1)), u"religions"))
     return Words(content.sliced(open, close - open - 1));
@@ -77,7 +94,8 @@ TWords ReligionWords(QStringView content) {
 
 // A number of believers; a decimal comma counts as a point.
 int32_t Citizens(QStringView word) {
-  const double v = word.contains(u',') ? ReadLeadingNumber(word.toString().replace(u',', u'.')) : ReadLeadingNumber(word);
+  const double v =
+      word.contains(u',') ? ReadLeadingNumber(word.toString().replace(u',', u'.')) : ReadLeadingNumber(word);
   return ClampRound32(v, INT32_MIN, INT32_MAX);
 }
 
@@ -97,7 +115,7 @@ void TMap::LoadDescrRegions(const QStringList& lines) {
 void TMap::LoadDescrRegions(const QList<QStringView>& lines) {
   if (f_lbx_Regions && f_lbx_Regions->Count() == 0)
     f_lbx_Regions->Append(AllRegionsItem(), nullptr);
-  int slot = 0;
+  TBlockLine slot = TBlockLine::Name;
   TRegionBlock block;
   TRegion* region = nullptr; // the region of the last complete block
   for (const QStringView line : lines) {
@@ -105,50 +123,50 @@ void TMap::LoadDescrRegions(const QList<QStringView>& lines) {
     if (content.isEmpty())
       continue;
     switch (slot) {
-    case 0:
+    case TBlockLine::Name:
       block = TRegionBlock();
       block.Name = content.toString();
-      slot = 1;
+      slot = TBlockLine::LegionOrCapital;
       break;
-    case 1:
+    case TBlockLine::LegionOrCapital:
       block.LegionName = LegionName(content);
       if (block.LegionName.isNull()) {
         block.CapitalName = content.toString();
-        slot = 3;
+        slot = TBlockLine::Faction;
       } else {
-        slot = 2;
+        slot = TBlockLine::Capital;
       }
       break;
-    case 2:
+    case TBlockLine::Capital:
       block.CapitalName = content.toString();
-      slot = 3;
+      slot = TBlockLine::Faction;
       break;
-    case 3:
+    case TBlockLine::Faction:
       block.FactionName = content.toString();
-      slot = 4;
+      slot = TBlockLine::Rebels;
       break;
-    case 4:
+    case TBlockLine::Rebels:
       block.RebelName = content.toString();
-      slot = 5;
+      slot = TBlockLine::Color;
       break;
-    case 5:
+    case TBlockLine::Color:
       block.Color = ColorLine(content);
-      slot = 6;
+      slot = TBlockLine::Resources;
       break;
-    case 6:
+    case TBlockLine::Resources:
       block.Resources = content;
-      slot = 7;
+      slot = TBlockLine::Triumph;
       break;
-    case 7:
+    case TBlockLine::Triumph:
       block.Triumph = BlockNumber(content);
-      slot = 8;
+      slot = TBlockLine::FarmingLevel;
       break;
-    case 8:
+    case TBlockLine::FarmingLevel:
       block.FarmingLevel = BlockNumber(content);
       region = CreateDescribedRegion(block);
-      slot = 9;
+      slot = TBlockLine::ReligionsOrName;
       break;
-    case 9: {
+    case TBlockLine::ReligionsOrName: {
       const TWords words = ReligionWords(content);
       if (words.size() >= 2 && words.size() % 2 == 0) {
         for (qsizetype i = 0; region && i < words.size(); i += 2) {
@@ -158,18 +176,19 @@ void TMap::LoadDescrRegions(const QList<QStringView>& lines) {
             region->f_ReligionRegCitizens.push_back(Citizens(words[i + 1]));
           }
         }
-        slot = 0;
+        slot = TBlockLine::Name;
       } else {
         // Not a religion line: the next block's name.
         block = TRegionBlock();
         block.Name = content.toString();
-        slot = 1;
+        slot = TBlockLine::LegionOrCapital;
       }
       break;
     }
     }
   }
-  if (slot >= 1 && slot <= 8)
+  // A file that ends inside a block still describes that region.
+  if (slot != TBlockLine::Name && slot != TBlockLine::ReligionsOrName)
     CreateDescribedRegion(block);
 }
 
@@ -177,8 +196,8 @@ TRegion* TMap::CreateDescribedRegion(const TRegionBlock& block) {
   if (RegionCount() >= kMaxCount16) {
     if (!std::exchange(f_RegionsCapped, true))
       Warn(QStringLiteral("descr_regions.txt describes more than %1 regions; \"%2\" and the ones after it are skipped.")
-             .arg(kMaxCount16)
-             .arg(block.Name));
+               .arg(kMaxCount16)
+               .arg(block.Name));
     return nullptr;
   }
   TRegion* region = InsertRegionByColor(block.Name, block.LegionName, block.CapitalName, block.FactionName,

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "model/FindingListModel.h"
+#include "model/check/FindingListModel.h"
 
-#include "model/MapCheck.h"
 #include "model/Region.h"
+#include "model/check/MapCheck.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 
 namespace {
-
 
 // The severity in the interface's language (the command line keeps the
 // English words for scripts).
@@ -70,9 +69,7 @@ void TFindingListModel::Update(const TMapCheck& check, const std::vector<uint64_
   endInsertRows();
 }
 
-int TFindingListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : int(f_Rows.size());
-}
+int TFindingListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(f_Rows.size()); }
 
 int TFindingListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
 

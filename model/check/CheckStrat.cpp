@@ -2,7 +2,7 @@
 // The strategy file's resource lines that the reader could not take as they
 // stand: the game stops at a line it cannot read, and a line off the map or
 // of a name it does not know places nothing it can use.
-#include "model/CheckRules.h"
+#include "model/check/CheckRules.h"
 
 #include "model/Map.h"
 
@@ -13,7 +13,6 @@ namespace {
 
 using TKind = TStratReport::TKind;
 
-
 QString Quoted(const QStringList& texts) {
   QStringList quoted;
   for (const QString& text : texts)
@@ -22,18 +21,23 @@ QString Quoted(const QStringList& texts) {
 }
 
 QString ReportText(const TStratReport& report, const TMap& map) {
-  const QString where = QCoreApplication::translate("MapCheck", "%1 line %2").arg(QFileInfo(report.File).fileName()).arg(report.Line);
+  const QString where =
+      QCoreApplication::translate("MapCheck", "%1 line %2").arg(QFileInfo(report.File).fileName()).arg(report.Line);
   const QString line = report.Text.trimmed();
   switch (report.Kind) {
   case TKind::Format:
-    return QCoreApplication::translate("MapCheck", "%1: \"%2\" is no resource line of the form: resource NAME, X, Y (a quantity may come before X); "
-              "the line places nothing")
+    return QCoreApplication::translate(
+               "MapCheck",
+               "%1: \"%2\" is no resource line of the form: resource NAME, X, Y (a quantity may come before X); "
+               "the line places nothing")
         .arg(where, line);
   case TKind::Number:
-    return QCoreApplication::translate("MapCheck", "%1: %2 is no whole number from 0 to 2147483647; the line \"%3\" places nothing")
+    return QCoreApplication::translate("MapCheck",
+                                       "%1: %2 is no whole number from 0 to 2147483647; the line \"%3\" places nothing")
         .arg(where, Quoted(report.BadNumbers), line);
   case TKind::OffMap:
-    return QCoreApplication::translate("MapCheck", "%1: cell %2,%3 lies off the map of %4 x %5 cells; the resource \"%6\" is on no cell")
+    return QCoreApplication::translate(
+               "MapCheck", "%1: cell %2,%3 lies off the map of %4 x %5 cells; the resource \"%6\" is on no cell")
         .arg(where)
         .arg(report.x)
         .arg(report.y)
@@ -41,11 +45,14 @@ QString ReportText(const TStratReport& report, const TMap& map) {
         .arg(map.Height())
         .arg(report.Name);
   case TKind::UnknownName:
-    return QCoreApplication::translate("MapCheck", "%1: the resource name \"%2\" is in no resource list; it was placed under a hidden type and is "
-              "left out of the produced lines")
+    return QCoreApplication::translate(
+               "MapCheck",
+               "%1: the resource name \"%2\" is in no resource list; it was placed under a hidden type and is "
+               "left out of the produced lines")
         .arg(where, report.Name);
   case TKind::NoRegion:
-    return QCoreApplication::translate("MapCheck", "%1: cell %2,%3 belongs to no region; the resource \"%4\" was not placed")
+    return QCoreApplication::translate("MapCheck",
+                                       "%1: cell %2,%3 belongs to no region; the resource \"%4\" was not placed")
         .arg(where)
         .arg(report.x)
         .arg(report.y)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/Finding.h"
+#include "model/check/Finding.h"
 
 #include "model/Region.h"
 

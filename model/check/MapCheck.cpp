@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "model/MapCheck.h"
+#include "model/check/MapCheck.h"
 
-#include "model/CheckRules.h"
 #include "model/Map.h"
+#include "model/check/CheckRules.h"
 
 #include <algorithm>
 #include <set>

@@ -5,7 +5,7 @@
 // appends its findings to `out`, Group left 0.
 #pragma once
 
-#include "model/Finding.h"
+#include "model/check/Finding.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/Finding.h"
+#include "model/check/Finding.h"
 
 #include <QAbstractTableModel>
 #include <cstdint>

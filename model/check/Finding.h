@@ -13,20 +13,20 @@ struct TFinding {
   enum class TSeverity : uint8_t { Error, Warning, Note };
   // Which rule found it; the window and the tests tell findings apart by it.
   enum class TRule : uint8_t {
-    StrayColor,        // a picture colour no description names, not sea, black or white
-    NoSettlement,      // a described land region without a black cell
-    ManySettlements,   // a region with more than one black cell
-    ManyPorts,         // a region with more than one white cell
-    UnknownType,       // a placed resource of a type the game will not know
-    NoCells,           // a described region whose colour the picture lacks
-    SameColor,         // a description block with the colour of an earlier one
-    SameName,          // a description block with the name of an earlier one
-    PortAwayFromSea,   // a white cell without sea among its eight neighbours
-    ResourceOffLand,   // a resource on sea or on a colour no description names
-    ResourceOnReserved,// a resource on a settlement, port or terrain-feature cell
-    CrowdedCell,       // a cell holding more than one resource
-    StratLine,         // a resource line of the strategy file the reader could not take as it stands
-    NotPlaced,         // described resources of a region that no cell of it bears
+    StrayColor,         // a picture colour no description names, not sea, black or white
+    NoSettlement,       // a described land region without a black cell
+    ManySettlements,    // a region with more than one black cell
+    ManyPorts,          // a region with more than one white cell
+    UnknownType,        // a placed resource of a type the game will not know
+    NoCells,            // a described region whose colour the picture lacks
+    SameColor,          // a description block with the colour of an earlier one
+    SameName,           // a description block with the name of an earlier one
+    PortAwayFromSea,    // a white cell without sea among its eight neighbours
+    ResourceOffLand,    // a resource on sea or on a colour no description names
+    ResourceOnReserved, // a resource on a settlement, port or terrain-feature cell
+    CrowdedCell,        // a cell holding more than one resource
+    StratLine,          // a resource line of the strategy file the reader could not take as it stands
+    NotPlaced,          // described resources of a region that no cell of it bears
   };
   TSeverity Severity;
   TRule Rule;

@@ -152,8 +152,7 @@ int16_t TMap::AddRandomRess(TRegion* n_Region, int16_t n_Count, bool b_IsUnique,
 namespace {
 // Calls `each` for every region selected in the list (all of them when item
 // 0, "Все регионы", is selected) and adds up the 16-bit results.
-template <typename Each>
-int16_t ForSelectedRegions(IRegionList* list, Each each) {
+template <typename Each> int16_t ForSelectedRegions(IRegionList* list, Each each) {
   const int n = list ? list->Count() - 1 : -1;
   if (n < 0)
     return 0;

@@ -2,7 +2,7 @@
 // The rules of the placed resources: a type the game does not know stops it
 // at start-up; resources off land, on settlements, ports or terrain features,
 // or crowded on one cell are what the editor's own placement never makes.
-#include "model/CheckRules.h"
+#include "model/check/CheckRules.h"
 
 #include "catalogue/Engine.h"
 #include "model/Map.h"
@@ -14,7 +14,6 @@ namespace {
 
 using TRule = TFinding::TRule;
 using TSeverity = TFinding::TSeverity;
-
 
 TFinding Make(TSeverity severity, TRule rule, const TRegion* region, const TRes& res, const QString& text) {
   TFinding finding{severity, rule};
@@ -29,10 +28,14 @@ TFinding Make(TSeverity severity, TRule rule, const TRegion* region, const TRes&
 
 QString UnknownTypeText(const TRes& res) {
   if (Engine->HasModResNames())
-    return QCoreApplication::translate("MapCheck", "resource type \"%1\" is not listed in the campaign's descr_sm_resources.txt: a placed resource must "
-              "be of a type the campaign lists")
+    return QCoreApplication::translate(
+               "MapCheck",
+               "resource type \"%1\" is not listed in the campaign's descr_sm_resources.txt: a placed resource must "
+               "be of a type the campaign lists")
         .arg(res.Eng());
-  return QCoreApplication::translate("MapCheck", "resource type \"%1\" is in no resource list (resources.txt): a placed resource must be of a known type")
+  return QCoreApplication::translate(
+             "MapCheck",
+             "resource type \"%1\" is in no resource list (resources.txt): a placed resource must be of a known type")
       .arg(res.Eng());
 }
 
@@ -45,7 +48,8 @@ QString OffLandReason(const TPixel& cell, const TRegion* region) {
   if (region->IsSea())
     return QCoreApplication::translate("MapCheck", "a sea region");
   if (region->IndNamed() < 0)
-    return QCoreApplication::translate("MapCheck", "colour %1, which no description names").arg(RegionColorText(cell.ColorMapRegions()));
+    return QCoreApplication::translate("MapCheck", "colour %1, which no description names")
+        .arg(RegionColorText(cell.ColorMapRegions()));
   return QString();
 }
 
@@ -78,22 +82,28 @@ void CheckCellResources(const TPixel& cell, std::vector<TFinding>& out) {
     if (!GameKnowsType(*res.ResName()))
       out.push_back(Make(TSeverity::Error, TRule::UnknownType, region, res, UnknownTypeText(res)));
     if (!offLand.isEmpty())
-      out.push_back(Make(TSeverity::Warning, TRule::ResourceOffLand, region, res,
-                         QCoreApplication::translate("MapCheck", "resource \"%1\" lies on a cell of no land region (%2): resources belong on the cells "
-                            "of described land regions")
-                             .arg(res.Eng(), offLand)));
+      out.push_back(
+          Make(TSeverity::Warning, TRule::ResourceOffLand, region, res,
+               QCoreApplication::translate(
+                   "MapCheck", "resource \"%1\" lies on a cell of no land region (%2): resources belong on the cells "
+                               "of described land regions")
+                   .arg(res.Eng(), offLand)));
     if (!reserved.isEmpty())
-      out.push_back(Make(TSeverity::Warning, TRule::ResourceOnReserved, region, res,
-                         QCoreApplication::translate("MapCheck", "resource \"%1\" lies on a %2 cell: the editor's random placement keeps resources off "
-                            "settlement, port and terrain-feature cells")
-                             .arg(res.Eng(), reserved)));
+      out.push_back(
+          Make(TSeverity::Warning, TRule::ResourceOnReserved, region, res,
+               QCoreApplication::translate(
+                   "MapCheck", "resource \"%1\" lies on a %2 cell: the editor's random placement keeps resources off "
+                               "settlement, port and terrain-feature cells")
+                   .arg(res.Eng(), reserved)));
   }
   if (cell.ResCount() > 1)
-    out.push_back(Make(TSeverity::Warning, TRule::CrowdedCell, region, *cell.Res(),
-                       QCoreApplication::translate("MapCheck", "cell holds %1 resources (%2): the editor's random placement puts at most one resource "
-                          "on a cell, and the map shows only the last")
-                           .arg(cell.ResCount())
-                           .arg(names.join(QStringLiteral(", ")))));
+    out.push_back(
+        Make(TSeverity::Warning, TRule::CrowdedCell, region, *cell.Res(),
+             QCoreApplication::translate(
+                 "MapCheck", "cell holds %1 resources (%2): the editor's random placement puts at most one resource "
+                             "on a cell, and the map shows only the last")
+                 .arg(cell.ResCount())
+                 .arg(names.join(QStringLiteral(", ")))));
 }
 
 void CheckRegionResources(const TRegion& region, std::vector<TFinding>& out) {
@@ -113,9 +123,11 @@ void CheckRegionResources(const TRegion& region, std::vector<TFinding>& out) {
     finding.HasCell = true;
     finding.Cell = QPoint(cell->x(), cell->y());
   }
-  finding.Text = QCoreApplication::translate("MapCheck", "described resources not placed in the region: %1 (creating the missing resources would place "
-                    "them)")
-                     .arg(missing.join(QStringLiteral(", ")));
+  finding.Text =
+      QCoreApplication::translate(
+          "MapCheck", "described resources not placed in the region: %1 (creating the missing resources would place "
+                      "them)")
+          .arg(missing.join(QStringLiteral(", ")));
   out.push_back(std::move(finding));
 }
 
@@ -124,6 +136,9 @@ void CheckOffMapResources(const TMap& map, std::vector<TFinding>& out) {
     const TRes& res = *map.GetResVisible(i);
     if (!res.Pixel() && !GameKnowsType(*res.ResName()))
       out.push_back(Make(TSeverity::Error, TRule::UnknownType, res.Region(), res,
-                         QCoreApplication::translate("MapCheck", "%1 (at %2,%3, off the map)").arg(UnknownTypeText(res)).arg(res.x()).arg(res.y())));
+                         QCoreApplication::translate("MapCheck", "%1 (at %2,%3, off the map)")
+                             .arg(UnknownTypeText(res))
+                             .arg(res.x())
+                             .arg(res.y())));
   }
 }

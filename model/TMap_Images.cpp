@@ -87,9 +87,9 @@ struct TMap::TFirstRead {
     uint32_t Count;
   };
   std::vector<TRun> Runs;
-  std::vector<size_t> CellsOf;       // by region number: cells of its colour
+  std::vector<size_t> CellsOf;        // by region number: cells of its colour
   std::vector<size_t> CitiesAndPorts; // grid numbers
-  std::vector<TRegion*> Owners;      // the region of each city and port, or null
+  std::vector<TRegion*> Owners;       // the region of each city and port, or null
   TRecentColors Recent;
   bool Capped = false; // a colour found no region: there were too many
 

@@ -74,8 +74,8 @@ QString TMap::MouseMoveString(int32_t xx, int32_t yy) const {
   } else if (cell->IsFeatures()) {
     text += u' ' + cell->StringFeatures();
   }
-  text += QStringLiteral("  RGB=") + QString::number(cell->RMapRegions()) + u' ' + QString::number(cell->GMapRegions()) +
-          u' ' + QString::number(cell->BMapRegions());
+  text += QStringLiteral("  RGB=") + QString::number(cell->RMapRegions()) + u' ' +
+          QString::number(cell->GMapRegions()) + u' ' + QString::number(cell->BMapRegions());
   if (const TRegion* region = cell->Region())
     text += u' ' + region->Name() + u'|' + region->CapitalName();
   return text;
@@ -88,7 +88,8 @@ void TMap::lbx_RegionsClick() {
   const auto print = [](const TRegion* r) { return r ? r->PrintString(true, true, true) : QString(); };
   QString text;
   if (list.IsSelected(0)) {
-    text = QCoreApplication::translate("TMap", ";RegionNamedCount=%1 SeaCount%2").arg(RegionNamedCount()).arg(SeaCount());
+    text =
+        QCoreApplication::translate("TMap", ";RegionNamedCount=%1 SeaCount%2").arg(RegionNamedCount()).arg(SeaCount());
     for (int i = 1; i < list.Count(); ++i)
       text += kCrLf + print(list.Region(i));
   } else {

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// Both languages, and texts that fit their controls.
+#include "WindowTestTools.h"
+
+class TLanguageAndLayoutTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void languageSwitchesAtOnce();
+  void textsFitTheirControls_data();
+  void textsFitTheirControls();
+  void textsFitAtOneAndAHalfScale();
+};
+
+// The window's texts are asserted as a Russian user sees them, the default.
+void TLanguageAndLayoutTest::initTestCase() { QVERIFY(SetInterfaceLanguage(DefaultLanguage())); }
+
+void TLanguageAndLayoutTest::languageSwitchesAtOnce() {
+  TWindowHarness h;
+  const QStringList russian = {u"Открыть..."_s,
+                               u"кроме шелка"_s,
+                               u"Карта"_s,
+                               u"select (Выбор)"_s,
+                               u"wine (Вино)"_s,
+                               u"Все регионы"_s,
+                               u"3: 41 140 233 Регион №4"_s};
+  const QStringList english = {u"Open..."_s,     u"except silk"_s,           u"Map"_s, u"select"_s, u"wine"_s,
+                               u"All regions"_s, u"3: 41 140 233 Region 4"_s};
+  QCOMPARE(SomeTexts(h), russian);
+  auto* choice = h.Child<QComboBox>("cmb_Language");
+  QCOMPARE(choice->currentData().toString(), u"ru"_s);
+  // Qt's own texts follow, when Qt's translations are installed.
+  const auto cancel = [] { return QDialogButtonBox(QDialogButtonBox::Cancel).buttons().constFirst()->text(); };
+  const QString russianCancel = cancel();
+
+  choice->setCurrentIndex(choice->findData(u"en"_s));
+  DeliverLanguageChange();
+  QCOMPARE(SomeTexts(h), english);
+  QCOMPARE(Engine->Language(), u"en"_s); // written to Options.ini at exit
+  QCOMPARE(h.Child<QLabel>("lbl_Language")->text(), u"Язык / Language"_s);
+  const QString englishCancel = cancel();
+  QCOMPARE(englishCancel, u"Cancel"_s);
+
+  choice->setCurrentIndex(choice->findData(u"ru"_s));
+  DeliverLanguageChange();
+  QCOMPARE(SomeTexts(h), russian);
+  QCOMPARE(Engine->Language(), u"ru"_s);
+  if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_ru.qm"_s))
+    QCOMPARE(russianCancel, u"Отмена"_s);
+
+  // A language set from elsewhere (--lang at start) shows in the choice.
+  QVERIFY(SetInterfaceLanguage(u"en"_s));
+  DeliverLanguageChange();
+  QCOMPARE(choice->currentData().toString(), u"en"_s);
+  QCOMPARE(SomeTexts(h), english);
+  QVERIFY(SetInterfaceLanguage(DefaultLanguage()));
+  DeliverLanguageChange();
+}
+
+void TLanguageAndLayoutTest::textsFitTheirControls_data() {
+  QTest::addColumn<QString>("language");
+  QTest::newRow("ru") << u"ru"_s;
+  QTest::newRow("en") << u"en"_s;
+}
+
+// At the default size every label, check box and button is at least as wide
+// as its text needs, and the window keeps its size: with a menu bar and a
+// status bar (some 25 pixels each) it fits a 1366 x 768 screen.
+void TLanguageAndLayoutTest::textsFitTheirControls() {
+  QFETCH(QString, language);
+  QVERIFY(SetInterfaceLanguage(language));
+  TWindowHarness h;
+  QCOMPARE(h.Form1->size(), QSize(1008, 681));
+  QVERIFY(h.Form1->minimumSizeHint().width() <= 1008);
+  QVERIFY(h.Form1->minimumSizeHint().height() + 50 <= 681);
+  auto* pages = h.Child<QTabWidget>("PageControl1");
+  for (int page : {0, 1}) {
+    pages->setCurrentIndex(page);
+    QCoreApplication::processEvents();
+    for (QWidget* widget : h.Form1->findChildren<QWidget*>()) {
+      // Labels, check boxes and buttons with a text (the arrows have none).
+      const bool kind = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget);
+      const QString text = widget->property("text").toString();
+      if (!kind || text.isEmpty() || !widget->isVisible())
+        continue;
+      const QString name = widget->objectName().isEmpty() ? text : widget->objectName();
+      QVERIFY2(
+          widget->width() >= widget->sizeHint().width(),
+          qPrintable(QStringLiteral("%1: %2 < %3").arg(name).arg(widget->width()).arg(widget->sizeHint().width())));
+      QVERIFY2(widget->height() >= widget->minimumSizeHint().height(), qPrintable(name));
+    }
+  }
+  QVERIFY(SetInterfaceLanguage(DefaultLanguage()));
+}
+
+// The same check at 150 % display scaling, which Qt takes only at start:
+// this test program runs that check again in a process of its own.
+void TLanguageAndLayoutTest::textsFitAtOneAndAHalfScale() {
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    QSKIP("already scaled");
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(u"QT_SCALE_FACTOR"_s, u"1.5"_s);
+  environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+  run.setProcessEnvironment(environment);
+  run.start(QCoreApplication::applicationFilePath(), {u"textsFitTheirControls"_s});
+  QVERIFY(run.waitForFinished(60000));
+  QVERIFY2(run.exitCode() == 0, run.readAllStandardOutput().constData());
+}
+
+QTEST_MAIN(TLanguageAndLayoutTest)
+#include "LanguageAndLayoutTest.moc"

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+// The instrument palette: rows, icons, instruments and the mouse buttons.
+#include "WindowTestTools.h"
+
+class TPaletteTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void paletteRowsAndInstruments();
+  void mouseButtonsByInstrument_data();
+  void mouseButtonsByInstrument();
+  void placingTwiceAndBeside();
+  void chosenInstrumentRowIsHighlighted();
+  void paletteShowsOnlyTheCampaignsTypes();
+};
+
+// The window's texts are asserted as a Russian user sees them, the default.
+void TPaletteTest::initTestCase() { QVERIFY(SetInterfaceLanguage(DefaultLanguage())); }
+
+void TPaletteTest::paletteRowsAndInstruments() {
+  // A name the strategy file adds to the catalogue comes after the palette.
+  TWindowHarness h({.StratText = QStringLiteral("resource\tsaffron,\t2,\t1\r\n")});
+  const auto& icons = h.Form1->ResImgs();
+  const auto& labels = h.Form1->ResLbls();
+  QCOMPARE(Engine->ResNameCount(), 5);
+  QCOMPARE(int(icons.size()), 4 + 6);
+  QCOMPARE(int(labels.size()), 4 + 6);
+  for (int i = 0; i < int(icons.size()); ++i) {
+    // The icon's 16 x 16 client area at (4, 20i + 2), inside its frame.
+    QCOMPARE(icons[size_t(i)]->geometry(), QRect(3, 20 * i + 1, 18, 18));
+    QCOMPARE(labels[size_t(i)]->pos(), QPoint(28, 20 * i + 4));
+  }
+  QCOMPARE(labels[0]->text(), QStringLiteral("select (Выбор)"));
+  QCOMPARE(labels[2]->text(), QStringLiteral("brush (Кисть)"));
+  QCOMPARE(labels[5]->text(), QStringLiteral("port (Порт)"));
+  QCOMPARE(labels[6]->text(), QStringLiteral("wine (Вино)"));
+  QCOMPARE(labels[9]->text(), QStringLiteral("fish"));
+
+  // select.png is 32 x 32 and is fitted; wine.tga is 20 x 20 and is not; the
+  // brush has no icon and iron's is missing.
+  QCOMPARE(icons[0]->Image().size(), QSize(16, 16));
+  QCOMPARE(QColor(icons[0]->Image().pixel(8, 8)), QColor(Qt::red));
+  QCOMPARE(icons[6]->Image().size(), QSize(20, 20));
+  QCOMPARE(icons[6]->Image().pixel(0, 0), DisplayColor(Rgb(10, 20, 30)));
+  QVERIFY(icons[2]->Image().isNull());
+  QVERIFY(icons[7]->Image().isNull());
+
+  const auto framed = [&] {
+    QList<int> rows;
+    for (int i = 0; i < int(icons.size()); ++i)
+      if (icons[size_t(i)]->Framed())
+        rows.append(i);
+    return rows;
+  };
+  QCOMPARE(h.Form1->Instrument(), 0);
+  QCOMPARE(framed(), QList<int>{0});
+  Click(labels[7]);
+  QCOMPARE(h.Form1->Instrument(), 7);
+  QCOMPARE(framed(), QList<int>{7});
+  Click(icons[2]);
+  QCOMPARE(h.Form1->Instrument(), 2);
+  QCOMPARE(framed(), QList<int>{2});
+  Click(icons[9]);
+  Click(labels[9]);
+  QCOMPARE(h.Form1->Instrument(), 9);
+  QCOMPARE(framed(), QList<int>{9});
+}
+
+void TPaletteTest::mouseButtonsByInstrument_data() {
+  QTest::addColumn<int>("instrument");
+  QTest::addColumn<int>("button");
+  QTest::addColumn<QStringList>("after"); // the resources on the wine cell (2, 1)
+  QTest::addColumn<bool>("selects");
+  const QStringList wine{QStringLiteral("wine")};
+  const QStringList wineIron{QStringLiteral("wine"), QStringLiteral("iron")};
+  QTest::newRow("iron, left: placed beside") << 7 << int(Qt::LeftButton) << wineIron << false;
+  QTest::newRow("iron, right: emptied") << 7 << int(Qt::RightButton) << QStringList() << false;
+  QTest::newRow("iron, middle: nothing") << 7 << int(Qt::MiddleButton) << wine << false;
+  const char* base[] = {"select", "eraser", "brush", "sea", "city", "port"};
+  for (int k = 0; k < 6; ++k) {
+    QTest::addRow("%s, left: selects", base[k]) << k << int(Qt::LeftButton) << wine << true;
+    QTest::addRow("%s, right: emptied", base[k]) << k << int(Qt::RightButton) << QStringList() << false;
+    QTest::addRow("%s, middle: emptied", base[k]) << k << int(Qt::MiddleButton) << QStringList() << false;
+  }
+  QTest::newRow("none, left: selects") << -1 << int(Qt::LeftButton) << wine << true;
+  QTest::newRow("none, middle: emptied") << -1 << int(Qt::MiddleButton) << QStringList() << false;
+}
+
+void TPaletteTest::mouseButtonsByInstrument() {
+  QFETCH(int, instrument);
+  QFETCH(int, button);
+  QFETCH(QStringList, after);
+  QFETCH(bool, selects);
+  TWindowHarness h;
+  QCOMPARE(h.CellRess(2, 1), QStringList{QStringLiteral("wine")});
+  h.Form1->SetInstrument(int16_t(instrument));
+  Click(h.Pic(), Qt::MouseButton(button), h.CellPoint(2, 1));
+  QCOMPARE(h.CellRess(2, 1), after);
+  QCOMPARE(h.Form1->ActiveMap()->Sel(), selects ? QPoint(2, 1) : QPoint(-1, -1));
+}
+
+void TPaletteTest::placingTwiceAndBeside() {
+  TWindowHarness h;
+  Click(h.Form1->ResLbls()[6]); // wine
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+  QCOMPARE(h.CellRess(5, 3), QStringList{QStringLiteral("wine")});
+  Click(h.Form1->ResImgs()[7]); // iron
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+  QCOMPARE(h.CellRess(5, 3), (QStringList{QStringLiteral("wine"), QStringLiteral("iron")}));
+  // Releasing the button outside the picture places nothing.
+  QTest::mousePress(h.Pic(), Qt::LeftButton, {}, h.CellPoint(6, 3));
+  QTest::mouseRelease(h.Pic(), Qt::LeftButton, {}, QPoint(h.Pic()->width() + 20, 5));
+  QVERIFY(h.CellRess(6, 3).isEmpty());
+}
+
+void TPaletteTest::chosenInstrumentRowIsHighlighted() {
+  TWindowHarness h;
+  const auto& labels = h.Form1->ResLbls();
+  QCOMPARE(h.Form1->HighlightedRow().top(), 0);
+  Click(labels[7]);
+  const QRect row = h.Form1->HighlightedRow();
+  QCOMPARE(row.top(), 7 * 20);
+  QCOMPARE(row.height(), 20);
+  QVERIFY(row.contains(labels[7]->geometry()));
+  QVERIFY(row.contains(h.Form1->ResImgs()[7]->geometry()));
+  QCOMPARE(labels[7]->foregroundRole(), QPalette::HighlightedText);
+  QCOMPARE(labels[0]->foregroundRole(), QPalette::WindowText);
+  h.Form1->SetInstrument(-1);
+  QVERIFY(h.Form1->HighlightedRow().isNull());
+}
+
+// A campaign that lists its types lets the palette show only those, under
+// the base instruments and without gaps; a chosen instrument that goes out
+// of sight gives way to select.
+void TPaletteTest::paletteShowsOnlyTheCampaignsTypes() {
+  TWindowHarness h;
+  auto* only = h.Child<QCheckBox>("chb_OnlyCampaignTypes");
+  QCOMPARE(only->text(), u"только типы кампании"_s);
+  QVERIFY(!only->isEnabled()); // the harness's campaign lists no types
+  WriteFile(h.Scope->Path(u"descr_sm_resources.txt"_s), QByteArray("type\twine\ntype\tfish\n"));
+  QVERIFY(h.Form1->OpenCampaign(h.Scope->Folder()));
+  QVERIFY(only->isEnabled());
+  const auto shownRows = [&] {
+    QStringList rows;
+    const auto& labels = h.Form1->ResLbls();
+    for (size_t i = 0; i < labels.size(); ++i)
+      if (!labels[i]->isHidden())
+        rows.append(u"%1@%2"_s.arg(i).arg(labels[i]->y()));
+    return rows.join(u' ');
+  };
+  const QString all = u"0@4 1@24 2@44 3@64 4@84 5@104 6@124 7@144 8@164 9@184"_s;
+  QCOMPARE(shownRows(), all);
+  h.Form1->SetInstrument(7); // iron, which the campaign does not list
+  only->setChecked(true);
+  QCOMPARE(shownRows(), u"0@4 1@24 2@44 3@64 4@84 5@104 6@124 9@144"_s);
+  QVERIFY(h.Form1->ResImgs()[7]->isHidden());
+  QCOMPARE(h.Form1->Instrument(), 0);
+  Click(h.Form1->ResLbls()[9]); // fish, in the eighth row now
+  QCOMPARE(h.Form1->Instrument(), 9);
+  QCOMPARE(h.Form1->HighlightedRow().top(), 140);
+  only->setChecked(false);
+  QCOMPARE(shownRows(), all);
+  QCOMPARE(h.Form1->Instrument(), 9);
+  QCOMPARE(h.Form1->HighlightedRow().top(), 180);
+}
+
+QTEST_MAIN(TPaletteTest)
+#include "PaletteTest.moc"

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+// Opening a region picture and saving the drawn map.
+#include "WindowTestTools.h"
+
+class TPictureFilesTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void saveAndOpenRoundTrip();
+  void saveAndOpenFailures();
+  void pictureDialogsStartInTheCampaignFolder();
+  void savingTellsThePictureSize();
+};
+
+// The window's texts are asserted as a Russian user sees them, the default.
+void TPictureFilesTest::initTestCase() { QVERIFY(SetInterfaceLanguage(DefaultLanguage())); }
+
+void TPictureFilesTest::saveAndOpenRoundTrip() {
+  TWindowHarness h;
+  TMap& map = *h.Form1->ActiveMap();
+  QTemporaryDir out;
+  h.Form1->SetInstrument(0);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(6, 2)); // the selection is drawn too
+  for (const char* name : {"map.tga", "map.png", "map.bmp"}) {
+    const QString file = out.filePath(QString::fromLatin1(name));
+    h.Dialogs.FileNames = {file};
+    Click(h.Child<QPushButton>("btn_Save"));
+    const TDecodedPicture saved = DecodePicture(file);
+    const QImage drawn = RenderWholeMap(map);
+    QCOMPARE(QSize(saved.Width, saved.Height), QSize(8 * 6, 6 * 6));
+    for (int y = 0; y < saved.Height; ++y)
+      for (int x = 0; x < saved.Width; ++x)
+        QCOMPARE(DisplayColor(saved.At(x, y)), drawn.pixel(x, y));
+  }
+  QCOMPARE(out.filePath(QStringLiteral("map.tga")).endsWith(QStringLiteral(".tga")), true);
+  QCOMPARE(ReadFile(out.filePath(QStringLiteral("map.png"))).left(4), QByteArray("\x89PNG"));
+
+  // Another region picture: Beta takes the whole land.
+  std::vector<int32_t> pixels;
+  for (int row = 0; row < 6; ++row)
+    for (int x = 0; x < 8; ++x)
+      pixels.push_back(row == 0 ? TWindowHarness::kSea : TWindowHarness::kBeta);
+  const QString other = out.filePath(QStringLiteral("other.tga"));
+  WriteFile(other, MakeTga(8, 6, pixels));
+  h.Dialogs.FileNames = {other};
+  Click(h.Child<QPushButton>("btn_Open"));
+  QCOMPARE(map.GetPixel(0, 0)->ColorMapRegions(), TWindowHarness::kBeta);
+  QCOMPARE(map.GetPixel(0, 0)->Region(), map.GetPixel(7, 0)->Region());
+  QImage shown(h.Pic()->size(), QImage::Format_RGB32);
+  h.Pic()->render(&shown);
+  QCOMPARE(shown.pixel(h.CellPoint(0, 0)), DisplayColor(TWindowHarness::kBeta));
+
+  // Cancelled dialogs change nothing.
+  h.Dialogs.FileNames.clear();
+  Click(h.Child<QPushButton>("btn_Open"));
+  Click(h.Child<QPushButton>("btn_Save"));
+  QCOMPARE(h.Dialogs.PictureDialogs, 6);
+  QVERIFY(h.Dialogs.Errors.isEmpty());
+  QCOMPARE(map.GetPixel(0, 0)->ColorMapRegions(), TWindowHarness::kBeta);
+}
+
+void TPictureFilesTest::saveAndOpenFailures() {
+  TWindowHarness h;
+  TMap& map = *h.Form1->ActiveMap();
+  QTemporaryDir out;
+  const QString junk = out.filePath(QStringLiteral("junk.tga"));
+  WriteFile(junk, QByteArray("not a picture"));
+  h.Dialogs.FileNames = {junk};
+  Click(h.Child<QPushButton>("btn_Open"));
+  QCOMPARE(h.Dialogs.Errors.size(), 1);
+  QVERIFY(h.Dialogs.Errors[0].contains(junk));
+  QCOMPARE(map.Width(), 8);
+
+  // 200 x 200 cells at scale 255 would make a picture of 10 GB.
+  WriteFile(junk, MakeTga(200, 200, std::vector<int32_t>(200 * 200, TWindowHarness::kAlpha)));
+  h.Dialogs.FileNames = {junk};
+  Click(h.Child<QPushButton>("btn_Open"));
+  QCOMPARE(map.Width(), 200);
+  h.TypeScale(QStringLiteral("255"));
+  const QString big = out.filePath(QStringLiteral("big.png"));
+  h.Dialogs.FileNames = {big};
+  const int dialogs = h.Dialogs.PictureDialogs;
+  Click(h.Child<QPushButton>("btn_Save"));
+  QCOMPARE(h.Dialogs.Errors.size(), 2);
+  QVERIFY(h.Dialogs.Errors[1].contains(QStringLiteral("51000 x 51000")));
+  QVERIFY(h.Dialogs.Errors[1].contains(QStringLiteral("scale 115 or less fits")));
+  // Refused before anything else: not even a file is asked for.
+  QCOMPARE(h.Dialogs.PictureDialogs, dialogs);
+  QVERIFY(!QFile::exists(big));
+
+  h.TypeScale(QStringLiteral("1"));
+  const QString unwritable = out.filePath(QStringLiteral("no/such/folder/map.png"));
+  h.Dialogs.FileNames = {unwritable};
+  Click(h.Child<QPushButton>("btn_Save"));
+  QCOMPARE(h.Dialogs.Errors.size(), 3);
+  QVERIFY(h.Dialogs.Errors[2].contains(unwritable));
+}
+
+void TPictureFilesTest::pictureDialogsStartInTheCampaignFolder() {
+  QTemporaryDir campaign;
+  {
+    TWindowHarness beside;
+    Click(beside.Child<QPushButton>("btn_Open"));
+    Click(beside.Child<QPushButton>("btn_Save"));
+    const QString folder = QFileInfo(beside.Scope->Path(u"map_regions.tga"_s)).absolutePath();
+    QCOMPARE(beside.Dialogs.Folders, QStringList({folder, folder}));
+    // The same campaign in a folder of its own.
+    for (const char* name : {"descr_regions.txt", "map_regions.tga", "map_features.tga", "descr_strat.txt"})
+      QVERIFY(QFile::copy(beside.Scope->Path(QString::fromLatin1(name)), campaign.filePath(QString::fromLatin1(name))));
+  }
+  TWindowHarness elsewhere({.CampaignDir = campaign.path()});
+  QVERIFY(elsewhere.Form1->ActiveMap());
+  Click(elsewhere.Child<QPushButton>("btn_Open"));
+  Click(elsewhere.Child<QPushButton>("btn_Save"));
+  const QString folder = QFileInfo(campaign.path()).absoluteFilePath();
+  QCOMPARE(elsewhere.Dialogs.Folders, QStringList({folder, folder}));
+}
+
+void TPictureFilesTest::savingTellsThePictureSize() {
+  QVERIFY(SetInterfaceLanguage(DefaultLanguage()));
+  TWindowHarness h;
+  QTemporaryDir out;
+  const QString file = out.filePath(u"map.png"_s);
+  h.Dialogs.FileNames = {file};
+  Click(h.Child<QPushButton>("btn_Save"));
+  auto* status = h.Child<QStatusBar>("StatusBar");
+  QCOMPARE(status->currentMessage(), u"Рисунок 48 x 36 точек сохранён в %1."_s.arg(QDir::toNativeSeparators(file)));
+  QVERIFY(QApplication::overrideCursor() == nullptr); // the busy cursor is gone again
+  QVERIFY(SetInterfaceLanguage(u"en"_s));
+  h.Dialogs.FileNames = {file};
+  Click(h.Child<QPushButton>("btn_Save"));
+  QCOMPARE(status->currentMessage(), u"Saved a picture of 48 x 36 pixels to %1."_s.arg(QDir::toNativeSeparators(file)));
+  QVERIFY(SetInterfaceLanguage(DefaultLanguage()));
+}
+
+QTEST_MAIN(TPictureFilesTest)
+#include "PictureFilesTest.moc"

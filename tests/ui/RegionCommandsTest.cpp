@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// The region page's commands and the text window.
+#include "WindowTestTools.h"
+
+class TRegionCommandsTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void randomCountTexts_data();
+  void randomCountTexts();
+  void missingResources();
+  void textWindowKeepsItsCopy();
+};
+
+// The window's texts are asserted as a Russian user sees them, the default.
+void TRegionCommandsTest::initTestCase() { QVERIFY(SetInterfaceLanguage(DefaultLanguage())); }
+
+void TRegionCommandsTest::randomCountTexts_data() {
+  QTest::addColumn<QString>("count");
+  QTest::addColumn<int>("placed"); // -1: every free cell of the region
+  QTest::newRow("0.5") << QStringLiteral("0.5") << 0;
+  QTest::newRow("1.5") << QStringLiteral("1.5") << 2;
+  QTest::newRow("2.5") << QStringLiteral("2.5") << 2;
+  QTest::newRow("40000") << QStringLiteral("40000") << -1;
+  QTest::newRow("a word") << QStringLiteral("many") << 0;
+  QTest::newRow("negative") << QStringLiteral("-3") << 0;
+}
+
+void TRegionCommandsTest::randomCountTexts() {
+  QFETCH(QString, count);
+  QFETCH(int, placed);
+  TWindowHarness h;
+  TMap& map = *h.Form1->ActiveMap();
+  TRegion* alpha = map.GetPixel(0, 0)->Region();
+  TRegion* beta = map.GetPixel(7, 0)->Region();
+  int freeCells = 0;
+  for (int x = 0; x < 4; ++x)
+    for (int y = 0; y < 5; ++y)
+      freeCells += map.GetPixel(x, y)->CanAddRes() ? 1 : 0;
+  QCOMPARE(freeCells, 4 * 5 - 2); // the city and the wine cell are taken
+
+  auto* list = h.Child<TRegionListBox>("lbx_Regions");
+  int alphaItem = -1;
+  for (int i = 0; i < list->Count(); ++i)
+    if (list->Region(i) == alpha)
+      alphaItem = i;
+  list->item(alphaItem)->setSelected(true);
+  auto* edit = h.Child<QLineEdit>("edt_AddRandomRess");
+  edit->setText(count);
+  const int before = RessIn(map, alpha);
+  Click(h.Child<QPushButton>("btn_AddRandomRess"));
+  QCOMPARE(RessIn(map, alpha) - before, placed < 0 ? freeCells : placed);
+  QCOMPARE(RessIn(map, beta), 0);
+  // The summary of the selected region is shown again.
+  QCOMPARE(h.Child<TTextMemo>("memo_Regions")->toPlainText(),
+           alpha->PrintString(true, true, true).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void TRegionCommandsTest::missingResources() {
+  TWindowHarness h;
+  TMap& map = *h.Form1->ActiveMap();
+  auto* list = h.Child<TRegionListBox>("lbx_Regions");
+  QCOMPARE(list->Text(0), QStringLiteral("Все регионы"));
+  list->item(0)->setSelected(true);
+  Click(h.Child<QPushButton>("btn_CreateOutsideRessVisible"));
+  // Alpha lacked iron (its wine is placed), Beta lacked silk.
+  QCOMPARE(map.ResVisibleCount(), 3);
+  Click(h.Child<QPushButton>("btn_CreateOutsideRessVisible"));
+  QCOMPARE(map.ResVisibleCount(), 3);
+}
+
+void TRegionCommandsTest::textWindowKeepsItsCopy() {
+  TWindowHarness h;
+  TMap& map = *h.Form1->ActiveMap();
+  const auto lines = [](QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+  QVERIFY(!h.Form2->isVisible());
+  Click(h.Child<QPushButton>("BitBtn1"));
+  QVERIFY(h.Form2->isVisible());
+  const QString strat = lines(map.DescrStrat());
+  QVERIFY(strat.contains(QStringLiteral("resource\twine,\t2,\t1")));
+  QCOMPARE(h.Form2->Memo1()->toPlainText(), lines(map.DescrRegions()));
+  QCOMPARE(h.Form2->Memo2()->toPlainText(), strat);
+
+  h.Form1->SetInstrument(7);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 2));
+  Click(h.Pic(), Qt::RightButton, h.CellPoint(2, 1));
+  QCOMPARE(h.Form2->Memo2()->toPlainText(), strat);
+  Click(h.Child<QPushButton>("BitBtn1"));
+  QCOMPARE(h.Form2->Memo2()->toPlainText(), lines(map.DescrStrat()));
+  QVERIFY(h.Form2->Memo2()->toPlainText().contains(QStringLiteral("resource\tiron,\t5,\t2")));
+  QVERIFY(!h.Form2->Memo2()->toPlainText().contains(QStringLiteral("wine")));
+}
+
+QTEST_MAIN(TRegionCommandsTest)
+#include "RegionCommandsTest.moc"

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: MIT
+// Starting the program, opening campaigns and the strategy file's warnings.
+#include "WindowTestTools.h"
+
+class TStartAndCampaignsTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void startWithoutCampaign_data();
+  void startWithoutCampaign();
+  void strategyWarningsAreBoxes();
+  void programStopsWithoutResourceNames();
+  void openCampaignFromTheMenu();
+  void anotherCampaignAfterAFailedLoad();
+  void strategyWarningsCanBeSkipped();
+};
+
+// The window's texts are asserted as a Russian user sees them, the default.
+void TStartAndCampaignsTest::initTestCase() { QVERIFY(SetInterfaceLanguage(DefaultLanguage())); }
+
+void TStartAndCampaignsTest::startWithoutCampaign_data() {
+  QTest::addColumn<bool>("withStrat");
+  QTest::addColumn<QString>("dir");
+  QTest::addColumn<QString>("named"); // what the message names
+  QTest::newRow("no descr_strat.txt") << false << QString() << QStringLiteral("descr_strat.txt");
+  QTest::newRow("no such folder") << true << QStringLiteral("/no/such/campaign") << QStringLiteral("/no/such/campaign");
+}
+
+void TStartAndCampaignsTest::startWithoutCampaign() {
+  QFETCH(bool, withStrat);
+  QFETCH(QString, dir);
+  QFETCH(QString, named);
+  TWindowHarness h({.WithStrat = withStrat, .CampaignDir = dir});
+  QVERIFY(h.Form1->isVisible());
+  QCOMPARE(h.Form1->ActiveMap(), nullptr);
+  QCOMPARE(h.Dialogs.Errors.size(), 1);
+  QVERIFY2(h.Dialogs.Errors[0].contains(named), qPrintable(h.Dialogs.Errors[0]));
+  QCOMPARE(h.Child<TRegionListBox>("lbx_Regions")->Count(), 0);
+  QCOMPARE(h.Pic()->size(), QSize(0, 0));
+  // The palette is there; the commands do nothing; the wheel changes only the box.
+  QCOMPARE(int(h.Form1->ResImgs().size()), 10);
+  const QString title = h.Form1->windowTitle();
+  for (const char* button : {"btn_Open", "btn_Save", "BitBtn1", "btn_AddRandomRess", "btn_CreateOutsideRessVisible"})
+    Click(h.Child<QPushButton>(button));
+  QCOMPARE(h.Dialogs.PictureDialogs, 0);
+  QVERIFY(!h.Form2->isVisible());
+  h.TurnWheel(120);
+  QCOMPARE(h.Child<QLineEdit>("edt_Scale")->text(), QStringLiteral("7"));
+  QCOMPARE(h.Form1->windowTitle(), title);
+  QCOMPARE(h.Dialogs.Errors.size(), 1);
+  // The failure stays in the status bar; only the File menu's campaign items work.
+  QVERIFY(h.Child<QStatusBar>("StatusBar")->currentMessage().contains(named));
+  QVERIFY(h.Child<QAction>("act_OpenCampaign")->isEnabled());
+  for (const char* action : {"act_OpenPicture", "act_SavePicture", "act_SaveResources", "act_Undo", "act_Redo"})
+    QVERIFY2(!h.Child<QAction>(action)->isEnabled(), action);
+}
+
+void TStartAndCampaignsTest::strategyWarningsAreBoxes() {
+  TWindowHarness h({.StratText = QStringLiteral("resource\twine,\tx,\t1\r\nresource\tiron,\t3,\t2\r\n")});
+  QCOMPARE(h.Dialogs.Warnings.size(), 1);
+  QVERIFY(h.Dialogs.Warnings[0].contains(QStringLiteral("Ошибка чтения числа")));
+  // Reading went on after the warning.
+  QCOMPARE(h.CellRess(3, 2), QStringList{QStringLiteral("iron")});
+  QVERIFY(h.Dialogs.Errors.isEmpty());
+}
+
+void TStartAndCampaignsTest::programStopsWithoutResourceNames() {
+  // The program reads its reference files from its own folder: a copy of it
+  // in an empty folder has no resources.txt.
+  QTemporaryDir folder;
+  const QString program = folder.filePath(QStringLiteral("caravan"));
+  QVERIFY(QFile::copy(QStringLiteral(CARAVAN_EDITOR), program));
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  run.setProcessEnvironment(environment);
+  run.start(program, {});
+  QVERIFY(run.waitForFinished(30000));
+  QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(run.exitCode(), 1);
+  QVERIFY(QString::fromLocal8Bit(run.readAllStandardError()).contains(QStringLiteral("resources.txt")));
+
+  // A language the program lacks stops it before anything is read, with a
+  // message in the default language.
+  for (const QStringList& arguments :
+       {QStringList{u"--lang"_s, u"xx"_s}, QStringList{u"--lang=xx"_s}, QStringList{u"--lang"_s}}) {
+    run.start(program, arguments);
+    QVERIFY(run.waitForFinished(30000));
+    QCOMPARE(run.exitCode(), 2);
+    const QString error = QString::fromUtf8(run.readAllStandardError());
+    QVERIFY2(error.contains(u"--lang: нужен один из языков ru, en"_s), qPrintable(error));
+  }
+}
+
+void TStartAndCampaignsTest::openCampaignFromTheMenu() {
+  TWindowHarness h;
+  TEngine* first = Engine;
+  QTemporaryDir other;
+  for (const char* name : {"descr_regions.txt", "map_regions.tga", "map_features.tga"})
+    QVERIFY(QFile::copy(h.Scope->Path(QString::fromLatin1(name)), other.filePath(QString::fromLatin1(name))));
+  WriteFile(other.filePath(u"descr_strat.txt"_s), "resource\tamber,\t6,\t2\r\n");
+  h.Form1->SetInstrument(7);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+
+  // A folder without a campaign: a message, and the old campaign stays with its edits.
+  h.Dialogs.CampaignFolders = {u"/no/such/campaign"_s};
+  h.Child<QAction>("act_OpenCampaign")->trigger();
+  QCOMPARE(h.Dialogs.Errors.size(), 1);
+  QVERIFY(h.Dialogs.Errors[0].contains(u"/no/such/campaign"_s));
+  QVERIFY(h.Dialogs.Questions.isEmpty());
+  QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
+
+  // Cancelled at the question: nothing changes.
+  QVERIFY(!h.Form1->OpenCampaign(other.path()));
+  QCOMPARE(h.Dialogs.Questions.size(), 1);
+  QCOMPARE(Engine, first);
+  QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
+
+  h.Dialogs.SaveChoices = {TSaveChoice::Discard};
+  h.Dialogs.CampaignFolders = {other.path()};
+  h.Child<QAction>("act_OpenCampaign")->trigger();
+  QVERIFY(h.Form1->Document());
+  QVERIFY(Engine != first);
+  QVERIFY(h.Form1->windowTitle().contains(QDir::toNativeSeparators(other.path())));
+  QCOMPARE(h.CellRess(6, 2), QStringList{u"amber"_s});
+  QVERIFY(h.CellRess(5, 3).isEmpty());
+  QVERIFY(!h.Form1->Document()->IsModified());
+  QVERIFY(!h.Child<QAction>("act_Undo")->isEnabled());
+  // A fresh catalogue: the name the old strategy file did not have is not in
+  // the old one, and the palette is rebuilt from resources.txt.
+  QVERIFY(!first->ResNameHasEng(u"amber"_s, false));
+  QVERIFY(Engine->ResNameHasEng(u"amber"_s, false));
+  QCOMPARE(int(h.Form1->ResImgs().size()), 4 + 6);
+  QCOMPARE(h.Form1->Instrument(), 0);
+  // The discarded edits were not written.
+  QCOMPARE(ReadFile(h.Scope->Path(u"descr_strat.txt"_s)), kStratAsWritten);
+
+  // The recent campaigns, latest first, reopen from the submenu.
+  const QStringList recent = Engine->RecentCampaigns();
+  QCOMPARE(recent.size(), 2);
+  QCOMPARE(recent[0], QDir::cleanPath(QFileInfo(other.path()).absoluteFilePath()));
+  auto* menu = h.Form1->findChild<QMenu*>(u"menu_Recent"_s);
+  QCOMPARE(menu->actions().size(), 2);
+  menu->actions()[1]->trigger();
+  QCOMPARE(h.CellRess(2, 1), QStringList{u"wine"_s});
+  QCOMPARE(Engine->RecentCampaigns()[0], recent[1]);
+}
+
+void TStartAndCampaignsTest::anotherCampaignAfterAFailedLoad() {
+  TWindowHarness h({.CampaignDir = u"/no/such/campaign"_s});
+  QCOMPARE(h.Form1->Document(), nullptr);
+  QVERIFY(h.Form1->OpenCampaign(h.Scope->Folder()));
+  QVERIFY(h.Dialogs.Questions.isEmpty());
+  QCOMPARE(h.CellRess(2, 1), QStringList{u"wine"_s});
+  QVERIFY(h.Child<QAction>("act_SaveResources")->isEnabled());
+  QCOMPARE(h.Child<TRegionListBox>("lbx_Regions")->Text(0), u"Все регионы"_s);
+}
+
+// Skipping at the first box leaves the other faulty lines unshown; the check
+// lists every one of them.
+void TStartAndCampaignsTest::strategyWarningsCanBeSkipped() {
+  // The finding texts in the language of their source.
+  QVERIFY(SetInterfaceLanguage(u"en"_s));
+  const auto russian = qScopeGuard([] { SetInterfaceLanguage(DefaultLanguage()); });
+  QString strat;
+  for (int i = 0; i < 300; ++i)
+    strat += QStringLiteral("resource\twine,\tx,\t%1\r\n").arg(i);
+  strat += QStringLiteral("resource\tiron,\t3,\t2\r\n");
+  TWindowHarness h({.StratText = strat}, false);
+  h.Dialogs.SkipRestOfWarnings = true;
+  h.Show();
+  QCOMPARE(h.Dialogs.Warnings.size(), 1);
+  QCOMPARE(h.CellRess(3, 2), QStringList{QStringLiteral("iron")});
+  const QAbstractItemModel* rows = h.Child<TCheckPage>("CheckPage")->Table()->model();
+  int lines = 0;
+  for (int r = 0; r < rows->rowCount(); ++r)
+    lines += rows->index(r, 3).data().toString().startsWith(QStringLiteral("descr_strat.txt line ")) ? 1 : 0;
+  QCOMPARE(lines, 300);
+}
+
+QTEST_MAIN(TStartAndCampaignsTest)
+#include "StartAndCampaignsTest.moc"

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: MIT
+// Undo and redo, the menus, and saving the resources into the strategy file.
+#include "WindowTestTools.h"
+
+class TUndoAndSaveTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void undoAndRedoByKeys();
+  void undoItemNamesTheStep();
+  void saveWritesTheStrategyFile();
+  void saveAsksWhenTheFileChangedOnDisk();
+  void saveErrorKeepsTheEdits();
+  void closingWithUnsavedEditsAsks_data();
+  void closingWithUnsavedEditsAsks();
+  void menusAndKeys();
+  void undoScrollsToTheStep();
+};
+
+// The window's texts are asserted as a Russian user sees them, the default.
+void TUndoAndSaveTest::initTestCase() { QVERIFY(SetInterfaceLanguage(DefaultLanguage())); }
+
+void TUndoAndSaveTest::undoAndRedoByKeys() {
+  TWindowHarness h;
+  Activate(h);
+  TMapDocument& document = *h.Form1->Document();
+  QVERIFY(!document.IsModified());
+  QCOMPARE(ModifiedMark(h), QString());
+  h.Form1->SetInstrument(7); // iron
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+  QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
+  QVERIFY(document.IsModified());
+  QCOMPARE(ModifiedMark(h), u"Есть несохранённые правки"_s);
+  h.Form1->SetInstrument(0); // the undone step is selected, not the clicked cell
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(0, 0));
+
+  Key(h, Qt::Key_Z);
+  QVERIFY(h.CellRess(5, 3).isEmpty());
+  QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(5, 3));
+  QVERIFY(!document.IsModified());
+  QCOMPARE(ModifiedMark(h), QString());
+  Key(h, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
+  QVERIFY(document.IsModified());
+  // Both usual redo keys work.
+  Key(h, Qt::Key_Z);
+  Key(h, Qt::Key_Y);
+  QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
+
+  // An erasure by right click is a step too; a click that changes nothing is none.
+  Click(h.Pic(), Qt::RightButton, h.CellPoint(2, 1));
+  QVERIFY(h.CellRess(2, 1).isEmpty());
+  const int steps = document.UndoStack().count();
+  Click(h.Pic(), Qt::RightButton, h.CellPoint(2, 1));
+  QCOMPARE(document.UndoStack().count(), steps);
+  Key(h, Qt::Key_Z);
+  QCOMPARE(h.CellRess(2, 1), QStringList{u"wine"_s});
+  Key(h, Qt::Key_Z);
+  QVERIFY(h.CellRess(5, 3).isEmpty());
+  QVERIFY(!document.IsModified());
+  QVERIFY(!h.Child<QAction>("act_Undo")->isEnabled());
+}
+
+void TUndoAndSaveTest::undoItemNamesTheStep() {
+  TWindowHarness h;
+  auto* undo = h.Child<QAction>("act_Undo");
+  auto* redo = h.Child<QAction>("act_Redo");
+  QCOMPARE(undo->text(), u"Отменить"_s);
+  QCOMPARE(redo->text(), u"Повторить"_s);
+  h.Child<TRegionListBox>("lbx_Regions")->item(0)->setSelected(true);
+  Click(h.Child<QPushButton>("btn_AddRandomRess"));
+  QCOMPARE(undo->text(), u"Отменить: Добавить"_s);
+  undo->trigger();
+  QCOMPARE(undo->text(), u"Отменить"_s);
+  QCOMPARE(redo->text(), u"Повторить: Добавить"_s);
+  {
+    const TLanguageScope english(u"en"_s);
+    DeliverLanguageChange();
+    // The step keeps the name it was given when it was made.
+    QCOMPARE(redo->text(), u"Redo: Добавить"_s);
+    QCOMPARE(h.Form1->findChild<QMenu*>(u"menu_Edit"_s)->title(), u"&Edit"_s);
+  }
+  DeliverLanguageChange();
+  QCOMPARE(h.Form1->findChild<QMenu*>(u"menu_Edit"_s)->title(), u"&Правка"_s);
+}
+
+void TUndoAndSaveTest::saveWritesTheStrategyFile() {
+  TWindowHarness h;
+  Activate(h);
+  const QString strat = h.Scope->Path(u"descr_strat.txt"_s);
+  QCOMPARE(ReadFile(strat), kStratAsWritten);
+  TMapDocument& document = *h.Form1->Document();
+  h.Form1->SetInstrument(7);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+  QCOMPARE(ReadFile(strat), kStratAsWritten); // nothing is written unasked
+  Key(h, Qt::Key_S);
+  QCOMPARE(ReadFile(strat), kStratAsWritten + "resource\tiron,\t5,\t3\r\n");
+  QCOMPARE(ReadFile(strat + u".bak"_s), kStratAsWritten);
+  QVERIFY(!document.IsModified());
+  QCOMPARE(ModifiedMark(h), QString());
+  QCOMPARE(h.Child<QStatusBar>("StatusBar")->currentMessage(),
+           u"%1 записан: строк ресурсов оставлено 1, удалено 0, добавлено 1."_s.arg(QDir::toNativeSeparators(strat)));
+
+  // Undoing to before the save leaves unsaved edits; redoing back to it none.
+  Key(h, Qt::Key_Z);
+  QVERIFY(document.IsModified());
+  QCOMPARE(ModifiedMark(h), u"Есть несохранённые правки"_s);
+  Key(h, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QVERIFY(!document.IsModified());
+  QCOMPARE(ModifiedMark(h), QString());
+  // Saving with nothing changed touches nothing.
+  const QDateTime written = QFileInfo(strat).lastModified();
+  Key(h, Qt::Key_S);
+  QCOMPARE(QFileInfo(strat).lastModified(), written);
+  QVERIFY(h.Child<QStatusBar>("StatusBar")->currentMessage().contains(u"не записан"_s));
+  // Erasing the wine removes its line alone.
+  Click(h.Pic(), Qt::RightButton, h.CellPoint(2, 1));
+  QVERIFY(h.Form1->SaveResources());
+  QCOMPARE(ReadFile(strat), QByteArray("; start of resources\r\nresource\tiron,\t5,\t3\r\n"));
+  QVERIFY(h.Dialogs.Errors.isEmpty());
+  QVERIFY(h.Dialogs.Questions.isEmpty());
+}
+
+void TUndoAndSaveTest::saveAsksWhenTheFileChangedOnDisk() {
+  TWindowHarness h;
+  const QString strat = h.Scope->Path(u"descr_strat.txt"_s);
+  h.Form1->SetInstrument(7);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+  const QByteArray other = "; edited elsewhere\r\nresource\twine,\t2,\t1\r\n";
+  WriteFile(strat, other);
+  QVERIFY(!h.Form1->SaveResources()); // cancelled
+  QCOMPARE(h.Dialogs.Questions.size(), 1);
+  QVERIFY(h.Dialogs.Questions[0].contains(QDir::toNativeSeparators(strat)));
+  QCOMPARE(ReadFile(strat), other);
+  QVERIFY(h.Form1->Document()->IsModified());
+  h.Dialogs.Overwrites = {true};
+  QVERIFY(h.Form1->SaveResources());
+  QCOMPARE(ReadFile(strat), kStratAsWritten + "resource\tiron,\t5,\t3\r\n");
+  QCOMPARE(ReadFile(strat + u".bak"_s), other); // the version found on disk is kept
+  QVERIFY(!h.Form1->Document()->IsModified());
+}
+
+void TUndoAndSaveTest::saveErrorKeepsTheEdits() {
+  TWindowHarness h;
+  const QString strat = h.Scope->Path(u"descr_strat.txt"_s);
+  h.Form1->SetInstrument(7);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+  // A folder where the file was: even root cannot read or replace it.
+  QVERIFY(QFile::remove(strat));
+  QVERIFY(QDir().mkdir(strat));
+  h.Dialogs.Overwrites = {true};
+  QVERIFY(!h.Form1->SaveResources());
+  QCOMPARE(h.Dialogs.Errors.size(), 1);
+  QVERIFY2(h.Dialogs.Errors[0].contains(strat), qPrintable(h.Dialogs.Errors[0]));
+  QVERIFY(QFileInfo(strat).isDir());
+  QVERIFY(h.Form1->Document()->IsModified());
+  QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
+  QCOMPARE(ModifiedMark(h), u"Есть несохранённые правки"_s);
+}
+
+void TUndoAndSaveTest::closingWithUnsavedEditsAsks_data() {
+  QTest::addColumn<bool>("edited");
+  QTest::addColumn<int>("choice"); // a TSaveChoice
+  QTest::addColumn<bool>("closes");
+  QTest::addColumn<bool>("written");
+  QTest::newRow("no edits: no question") << false << int(TSaveChoice::Cancel) << true << false;
+  QTest::newRow("save") << true << int(TSaveChoice::Save) << true << true;
+  QTest::newRow("discard") << true << int(TSaveChoice::Discard) << true << false;
+  QTest::newRow("cancel") << true << int(TSaveChoice::Cancel) << false << false;
+}
+
+void TUndoAndSaveTest::closingWithUnsavedEditsAsks() {
+  QFETCH(bool, edited);
+  QFETCH(int, choice);
+  QFETCH(bool, closes);
+  QFETCH(bool, written);
+  TWindowHarness h;
+  if (edited) {
+    h.Form1->SetInstrument(7);
+    Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+  }
+  h.Dialogs.SaveChoices = {TSaveChoice(choice)};
+  QCOMPARE(h.Form1->close(), closes);
+  QCOMPARE(h.Form1->isVisible(), !closes);
+  QCOMPARE(h.Dialogs.Questions.size(), edited ? 1 : 0);
+  const QByteArray strat = ReadFile(h.Scope->Path(u"descr_strat.txt"_s));
+  QCOMPARE(strat.contains("iron"), written);
+}
+
+void TUndoAndSaveTest::menusAndKeys() {
+  TWindowHarness h;
+  auto* bar = h.Child<QMenuBar>("MainMenu");
+  QVERIFY(bar && bar->isVisible());
+  QStringList titles;
+  for (QAction* menu : bar->actions())
+    titles.append(menu->text());
+  QCOMPARE(titles, (QStringList{u"&Файл"_s, u"&Правка"_s}));
+  QCOMPARE(h.Child<QAction>("act_SaveResources")->text(), u"Сохранить ресурсы"_s);
+  QCOMPARE(h.Child<QAction>("act_SaveResources")->shortcut(), QKeySequence(QKeySequence::Save));
+  QCOMPARE(h.Child<QAction>("act_Undo")->shortcut(), QKeySequence(QKeySequence::Undo));
+  QVERIFY(h.Child<QAction>("act_Redo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+  QCOMPARE(h.Child<QAction>("act_Quit")->shortcut(), QKeySequence(QKeySequence::Quit));
+  // The buttons stay beside the menu.
+  for (const char* button : {"btn_Open", "btn_Save", "BitBtn1"})
+    QVERIFY(h.Child<QPushButton>(button)->isVisible());
+  // The menu bar and the status bar fit in the window's default size.
+  QCOMPARE(h.Form1->size(), QSize(1008, 681));
+  QVERIFY(h.Child<QStatusBar>("StatusBar")->geometry().bottom() < 681);
+  QVERIFY(h.Child<QScrollArea>("scbx_Image")->height() > 400);
+}
+
+void TUndoAndSaveTest::undoScrollsToTheStep() {
+  // At scale 200 the map (1600 x 1200 pixels) is larger than its view.
+  TWindowHarness h({.ScaleText = u"200"_s});
+  auto* view = h.Child<QScrollArea>("scbx_Image");
+  h.Form1->SetInstrument(7);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(0, 5)); // the top left corner
+  view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+  const QRect cell(0, 0, 200, 200); // cell (0, 5) in the picture
+  const auto shown = [&] {
+    const QRect visible(-h.Pic()->pos(), view->viewport()->size());
+    return visible.contains(cell);
+  };
+  QVERIFY(!shown());
+  h.Child<QAction>("act_Undo")->trigger();
+  QVERIFY(h.CellRess(0, 5).isEmpty());
+  QVERIFY(shown());
+  QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(0, 5));
+  // A cell already in view does not move the map.
+  const QPoint before = h.Pic()->pos();
+  h.Child<QAction>("act_Redo")->trigger();
+  QCOMPARE(h.CellRess(0, 5), QStringList{u"iron"_s});
+  QCOMPARE(h.Pic()->pos(), before);
+}
+
+QTEST_MAIN(TUndoAndSaveTest)
+#include "UndoAndSaveTest.moc"
