@@ -8,13 +8,17 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QSortFilterProxyModel>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <array>
 
 namespace {
+
+constexpr int kSizingRows = 100;
 
 // Findings without a cell first, then by column and row.
 bool CellLess(const QModelIndex& left, const QModelIndex& right) {
@@ -63,17 +67,24 @@ private:
   int f_Severity = -1;
 };
 
-// The severity's icon beside its name.
+// The severity's icon beside its name. The icons are made once: with an icon
+// theme, each of the style's standard icons is a lookup through the theme's
+// folders, far too slow to repeat for every row painted or measured.
 class TIconModel : public TFindingListModel {
 public:
-  using TFindingListModel::TFindingListModel;
+  explicit TIconModel(QObject* parent) : TFindingListModel(parent) {
+    const QStyle* style = QApplication::style();
+    f_Icons = {style->standardIcon(QStyle::SP_MessageBoxCritical), style->standardIcon(QStyle::SP_MessageBoxWarning),
+               style->standardIcon(QStyle::SP_MessageBoxInformation)};
+  }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DecorationRole || index.column() != kSeverityColumn)
       return TFindingListModel::data(index, role);
-    static const QStyle::StandardPixmap kIcons[] = {QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning,
-                                                    QStyle::SP_MessageBoxInformation};
-    return QApplication::style()->standardIcon(kIcons[index.data(kSeverityRole).toInt()]);
+    return f_Icons[size_t(index.data(kSeverityRole).toInt())];
   }
+
+private:
+  std::array<QIcon, 3> f_Icons;
 };
 
 } // namespace
@@ -100,6 +111,10 @@ TCheckPage::TCheckPage(QWidget* parent) : QWidget(parent) {
   tbl_Findings->verticalHeader()->hide();
   tbl_Findings->horizontalHeader()->setStretchLastSection(true);
   tbl_Findings->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  // Fitting the columns to their texts looks at this many rows around the
+  // visible ones, not at every finding of a big campaign (a table counts the
+  // rows it measures for a column by its vertical header).
+  tbl_Findings->verticalHeader()->setResizeContentsPrecision(kSizingRows);
 
   auto* top = new QHBoxLayout;
   top->addWidget(cmb_Severity);

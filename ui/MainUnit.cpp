@@ -407,7 +407,16 @@ void TForm1::CreatePalette() {
   // Only the names of resources.txt (and of the mod's own list) have rows:
   // names the campaign's files add later get none.
   const int count = Engine->ResNameCount() + f_BaseInstrumentCount;
+  // The scroll box deletes the rows of the campaign before.
+  f_ResImgs.clear();
+  f_ResLbls.clear();
+  f_RowHighlight = nullptr;
+  f_Instrument = -1;
   f_PaletteBox = new QWidget;
+  // In the scroll box before the rows are made, so that the labels size
+  // themselves in the window's font, not in the application's.
+  scbx_Instruments->setWidgetResizable(true);
+  scbx_Instruments->setWidget(f_PaletteBox);
   // The chosen instrument's whole row stands out, not only its icon's frame.
   f_RowHighlight = Named(new QWidget(f_PaletteBox), u"PaletteHighlight");
   f_RowHighlight->setBackgroundRole(QPalette::Highlight);
@@ -419,7 +428,7 @@ void TForm1::CreatePalette() {
   for (int i = 0; i < count; ++i) {
     auto* icon = new TPaletteIcon(f_PaletteBox);
     // The icon's client area is 16 x 16 at (4, 20i + 2); the frame goes around it.
-    icon->move(4 - 1, kPaletteRow * i + 2 - 1);
+    icon->move(4 - 1, f_PaletteRow * i + 2 - 1);
     if (i < f_BaseInstrumentCount) {
       if (const char16_t* file = kBaseInstruments[i].Icon)
         icon->Load(images + QString::fromUtf16(file), true);
@@ -428,21 +437,20 @@ void TForm1::CreatePalette() {
       icon->Load(images + QStringLiteral("resources/") + name->Eng() + QStringLiteral(".tga"), false);
     }
     auto* label = new TClickLabel(QString(), f_PaletteBox);
-    label->move(28, kPaletteRow * i + 4);
+    label->move(28, f_PaletteRow * i + 4);
     connect(icon, &TPaletteIcon::Clicked, this, [this, icon] { ResClick(icon); });
     connect(label, &TClickLabel::Clicked, this, [this, label] { ResClick(label); });
     f_ResImgs[size_t(i)] = icon;
     f_ResLbls[size_t(i)] = label;
   }
   SetPaletteTexts();
-  scbx_Instruments->setWidgetResizable(true);
-  scbx_Instruments->setWidget(f_PaletteBox);
 }
 
 void TForm1::SetPaletteTexts() {
   if (!f_PaletteBox)
     return;
   int width = 0;
+  int height = 0;
   for (size_t i = 0; i < f_ResLbls.size(); ++i) {
     TClickLabel* label = f_ResLbls[i];
     if (int(i) < f_BaseInstrumentCount)
@@ -451,8 +459,12 @@ void TForm1::SetPaletteTexts() {
       label->setText(Engine->GetResName(int16_t(int(i) - f_BaseInstrumentCount))->Shown());
     label->adjustSize();
     width = std::max(width, label->geometry().right() + 5);
+    height = std::max(height, label->height());
   }
   f_PaletteWidth = width;
+  // Rows are 20 pixels apart, as the layout was drawn for 8-point text; a
+  // font whose text is taller than a row leaves 4 pixels above it, as there.
+  f_PaletteRow = std::max(kPaletteRow, height + 4);
   LayoutPalette();
 }
 
@@ -472,13 +484,13 @@ void TForm1::LayoutPalette() {
     f_ResLbls[i]->setHidden(!shown);
     if (!shown)
       continue;
-    f_ResImgs[i]->move(4 - 1, kPaletteRow * row + 2 - 1);
-    f_ResLbls[i]->move(28, kPaletteRow * row + 4);
+    f_ResImgs[i]->move(4 - 1, f_PaletteRow * row + 2 - 1);
+    f_ResLbls[i]->move(28, f_PaletteRow * row + 4);
     ++row;
   }
   // The box fills the scroll box's width, so that the highlight of the chosen
   // row spans it; longer names make it scroll.
-  f_PaletteBox->setMinimumSize(f_PaletteWidth, kPaletteRow * row + 2);
+  f_PaletteBox->setMinimumSize(f_PaletteWidth, f_PaletteRow * row + 2);
   const bool chosenHidden =
       f_Instrument >= 0 && size_t(f_Instrument) < f_ResImgs.size() && f_ResImgs[size_t(f_Instrument)]->isHidden();
   SetInstrument(chosenHidden ? int16_t(0) : f_Instrument);
@@ -505,6 +517,8 @@ void TForm1::ChooseLanguage(const QString& code) {
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange)
     RetranslateUi();
+  else if (event->type() == QEvent::FontChange)
+    SetPaletteTexts(); // the labels take their new sizes, the rows their height
   QWidget::changeEvent(event);
 }
 
@@ -605,7 +619,7 @@ void TForm1::SetInstrument(int16_t v) {
     f_Instrument = v;
     f_ResImgs[size_t(v)]->SetFramed(true);
     f_ResLbls[size_t(v)]->setForegroundRole(QPalette::HighlightedText);
-    f_RowHighlight->setGeometry(0, f_ResImgs[size_t(v)]->y() - 1, f_PaletteBox->width(), kPaletteRow);
+    f_RowHighlight->setGeometry(0, f_ResImgs[size_t(v)]->y() - 1, f_PaletteBox->width(), f_PaletteRow);
     f_RowHighlight->lower();
     f_RowHighlight->show();
   } else {

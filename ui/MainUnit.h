@@ -162,6 +162,7 @@ private:
   QWidget* f_PaletteBox = nullptr;
   QWidget* f_RowHighlight = nullptr;
   int f_PaletteWidth = 0; // of the longest row
+  int f_PaletteRow = 20;  // from one row's top to the next's
   int16_t f_BaseInstrumentCount = 6;
   int16_t f_Instrument = -1; // 16 bits: a mod may list more than 121 resource types
 
