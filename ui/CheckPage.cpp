@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/CheckPage.h"
 
+#include "model/MapDocument.h"
 #include "model/check/FindingListModel.h"
 #include "model/check/MapCheck.h"
 
@@ -131,34 +132,28 @@ TCheckPage::TCheckPage(QWidget* parent) : QWidget(parent) {
 
 TCheckPage::~TCheckPage() = default;
 
-void TCheckPage::SetMap(const TMap* map) {
-  f_Map = map;
-  f_Check = map ? std::make_unique<TMapCheck>(*map) : nullptr;
-  MapReread();
+void TCheckPage::SetDocument(const TMapDocument* document) {
+  if (f_Document)
+    disconnect(f_Document, nullptr, this, nullptr);
+  f_Document = document;
+  if (f_Document) {
+    connect(f_Document, &TMapDocument::CheckRedone, this, &TCheckPage::CheckRedone);
+    connect(f_Document, &TMapDocument::CheckUpdated, this, &TCheckPage::CheckUpdated);
+  }
+  CheckRedone();
 }
 
-void TCheckPage::MapReread() {
-  if (f_Check) {
-    f_Check->RecheckAll();
-    f_Model->Reset(*f_Check);
-  } else {
+void TCheckPage::CheckRedone() {
+  if (f_Document)
+    f_Model->Reset(f_Document->Check());
+  else
     f_Model->Clear();
-  }
   tbl_Findings->resizeColumnsToContents();
   ShowCounts();
 }
 
-void TCheckPage::CellsEdited(const std::vector<QPoint>& cells) {
-  if (!f_Check)
-    return;
-  f_Model->Update(*f_Check, f_Check->RecheckCells(cells));
-  ShowCounts();
-}
-
-void TCheckPage::ResourcesEdited() {
-  if (!f_Check)
-    return;
-  f_Model->Update(*f_Check, f_Check->RecheckResources());
+void TCheckPage::CheckUpdated(const std::vector<uint64_t>& groups) {
+  f_Model->Update(f_Document->Check(), groups);
   ShowCounts();
 }
 
@@ -169,7 +164,9 @@ void TCheckPage::Activated(const QModelIndex& index) {
 }
 
 void TCheckPage::ShowCounts() {
-  const auto count = [this](TFinding::TSeverity severity) { return f_Check ? f_Check->Count(severity) : 0; };
+  const auto count = [this](TFinding::TSeverity severity) {
+    return f_Document ? f_Document->Check().Count(severity) : 0;
+  };
   lbl_Counts->setText(tr("Errors: %1, warnings: %2, notes: %3")
                           .arg(count(TFinding::TSeverity::Error))
                           .arg(count(TFinding::TSeverity::Warning))

@@ -6,7 +6,6 @@
 #include "catalogue/Language.h"
 #include "catalogue/Text.h"
 #include "model/CampaignFolder.h"
-#include "model/EditCommand.h"
 #include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
@@ -569,7 +568,7 @@ void TForm1::CreateMap(uint8_t scale) {
                                       &f_Warnings);
     f_Document = std::make_unique<TMapDocument>(std::move(map));
     Pic->SetMap(&f_Document->Map());
-    f_CheckPage->SetMap(&f_Document->Map());
+    f_CheckPage->SetDocument(f_Document.get());
   } catch (const TFileError& error) {
     // The half-read map is gone: so are the list items that referred to it.
     lbx_Regions->Clear();
@@ -582,6 +581,7 @@ void TForm1::CreateMap(uint8_t scale) {
   }
   if (f_Document) {
     connect(f_Document.get(), &TMapDocument::ModifiedChanged, this, &TForm1::UpdateModified);
+    connect(f_Document.get(), &TMapDocument::StepApplied, this, &TForm1::ShowCell);
     QUndoStack* stack = &f_Document->UndoStack();
     for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
       connect(stack, signal, this, &TForm1::UpdateUndoTexts);
@@ -596,7 +596,7 @@ void TForm1::CreateMap(uint8_t scale) {
 
 void TForm1::ReleaseDocument() {
   Pic->SetMap(nullptr);
-  f_CheckPage->SetMap(nullptr);
+  f_CheckPage->SetDocument(nullptr);
   f_Document.reset();
   lbx_Regions->Clear();
   memo_Regions->clear();
@@ -679,7 +679,6 @@ void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
   } else if (Button == Qt::RightButton || Button == Qt::MiddleButton) {
     f_Document->EraseCell(x, y);
   }
-  f_CheckPage->CellsEdited({cell});
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -792,7 +791,6 @@ void TForm1::btn_OpenClick() {
   } catch (const TFileError& error) {
     ShowErrorBox(this, error.Message());
   }
-  f_CheckPage->MapReread();
 }
 
 void TForm1::btn_SaveClick() {
@@ -846,14 +844,13 @@ void TForm1::btn_AddRandomRessClick() {
   if (!f_Document)
     return;
   const int16_t n = ClampRound16(ReadLeadingNumber(edt_AddRandomRess->text()), 0, 32767);
-  if (n > 0 &&
-      f_Document->AddRandomRess(n, chb_AddRandomRessUnique->isChecked(), chb_AddRandomRessExcephSilk->isChecked()))
-    f_CheckPage->ResourcesEdited();
+  if (n > 0)
+    f_Document->AddRandomRess(n, chb_AddRandomRessUnique->isChecked(), chb_AddRandomRessExcephSilk->isChecked());
 }
 
 void TForm1::btn_CreateOutsideRessVisibleClick() {
-  if (f_Document && f_Document->CreateOutsideRessVisible())
-    f_CheckPage->ResourcesEdited();
+  if (f_Document)
+    f_Document->CreateOutsideRessVisible();
 }
 
 // ---- The menus ----
@@ -954,21 +951,14 @@ void TForm1::AddRecentCampaign(const QString& dir) {
 
 // ---- Undo and redo ----
 
+// The document shows the step's cell (StepApplied) and refreshes the check.
 void TForm1::UndoStep(bool redo) {
   if (!f_Document)
     return;
-  QUndoStack& stack = f_Document->UndoStack();
-  const int index = redo ? stack.index() : stack.index() - 1;
-  if (index < 0 || index >= stack.count())
-    return;
-  const auto* step = dynamic_cast<const TEditCommand*>(stack.command(index));
   if (redo)
-    stack.redo();
+    f_Document->UndoStack().redo();
   else
-    stack.undo();
-  f_CheckPage->ResourcesEdited();
-  if (step)
-    ShowCell(step->Cell());
+    f_Document->UndoStack().undo();
 }
 
 // Selects the cell and scrolls the map to it when it is out of view.
