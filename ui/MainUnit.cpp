@@ -24,7 +24,6 @@
 #include "ui/UnitForm2.h"
 #include "ui/UpDown.h"
 #include "ui/WindowFont.h"
-#include "ui/Zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -387,8 +386,9 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-  i_MouseWheelCounter = -1;
-  const double s = ReadRoundedNumber(edt_Scale->text());
+  f_Zoom.RestartWheel();
+  f_Zoom.SetScale(ReadRoundedNumber(edt_Scale->text()));
+  const double s = f_Zoom.Scale();
   SetBorderControlsEnabled(s > 2);
   const auto scale = uint8_t(ClampRound32(s, 0, 255));
   CreatePalette();
@@ -556,7 +556,7 @@ void TForm1::RetranslateUi() {
 }
 
 void TForm1::CreateMap(uint8_t scale) {
-  f_ZoomPlace.reset();
+  f_Zoom.ForgetPlace();
   f_Warnings.StartFile();
   try {
     const TCampaignFiles files =
@@ -703,36 +703,30 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = static_cast<QWidget*>(watched);
   const bool overMap = widget == viewport || viewport->isAncestorOf(widget);
   if (overMap)
-    f_ZoomAnchor = viewport->mapFromGlobal(wheel->globalPosition());
+    f_Zoom.SetAnchor(viewport->mapFromGlobal(wheel->globalPosition()));
   if (!copy)
     FormMouseWheel(wheel->angleDelta().y());
-  f_ZoomAnchor.reset();
+  f_Zoom.SetAnchor(std::nullopt);
   return overMap;
 }
 
 void TForm1::FormMouseWheel(int WheelDelta) {
-  if (++i_MouseWheelCounter > 1)
-    i_MouseWheelCounter = 0;
-  // Only every second event zooms: two notches of the wheel make one step of the table.
-  if (i_MouseWheelCounter > 0)
-    return;
-  const double s = ReadRoundedNumber(edt_Scale->text());
-  SetBorderControlsEnabled(s > 2);
-  const int scale = ZoomStep(ClampRound32(s, 1, 256), WheelDelta);
-  edt_Scale->setText(QString::number(scale));
+  SetBorderControlsEnabled(f_Zoom.Scale() > 2);
+  if (const std::optional<int> scale = f_Zoom.Wheel(WheelDelta))
+    edt_Scale->setText(QString::number(*scale));
 }
 
 // ---- The option controls ----
 
 void TForm1::OptionsChange(QObject* Sender) {
   if (Sender == edt_Scale) {
-    const double s = ReadRoundedNumber(edt_Scale->text());
-    SetBorderControlsEnabled(s > 2);
+    f_Zoom.SetScale(ReadRoundedNumber(edt_Scale->text()));
+    SetBorderControlsEnabled(f_Zoom.Scale() > 2);
     if (f_Document) {
       const QWidget* viewport = scbx_Image->viewport();
-      SetScaleAnchored(int16_t(ClampRound32(s, 1, 255)),
-                       f_ZoomAnchor.value_or(QPointF(viewport->width() / 2.0, viewport->height() / 2.0)),
-                       !f_ZoomAnchor);
+      SetScaleAnchored(int16_t(ClampRound32(f_Zoom.Scale(), 1, 255)),
+                       f_Zoom.Anchor().value_or(QPointF(viewport->width() / 2.0, viewport->height() / 2.0)),
+                       !f_Zoom.Anchor());
     }
     return;
   }
@@ -754,28 +748,22 @@ void TForm1::OptionsChange(QObject* Sender) {
 }
 
 // The map at the new scale, scrolled so that the picture point under
-// `anchor` (in the view's coordinates) shows the same place of the map.
-// Typing "120" passes through 1 and 12, where the whole map fits and the
-// scroll bars cannot keep the place: as long as the view was not moved in
-// between, the place of the previous change is kept instead of the one read
-// back from the clamped scroll bars. The view's centre moves when the scroll
-// bars come and go; it is still the centre.
+// `anchor` (in the view's coordinates) shows the same place of the map. The
+// view's centre moves when the scroll bars come and go; it is still the centre.
 void TForm1::SetScaleAnchored(int16_t scale, QPointF anchor, bool centred) {
   TMap& map = f_Document->Map();
   QScrollBar* horizontal = scbx_Image->horizontalScrollBar();
   QScrollBar* vertical = scbx_Image->verticalScrollBar();
   const auto scrolled = [&] { return QPoint(horizontal->value(), vertical->value()); };
   const double before = map.Scale();
-  const bool samePlace = f_ZoomPlace && f_ZoomPlace->Scroll == scrolled() &&
-                         (centred ? f_ZoomPlace->Centred : !f_ZoomPlace->Centred && f_ZoomPlace->View == anchor);
-  const QPointF inCells = samePlace ? f_ZoomPlace->Cells : (anchor - QPointF(Pic->pos())) / before;
+  const QPointF place = f_Zoom.PlaceAt(anchor, centred, before, QPointF(Pic->pos()), scrolled());
   map.SetScale(scale);
   if (map.Scale() == before)
     return;
-  const QPointF scroll = inCells * map.Scale() - anchor;
+  const QPointF scroll = place * map.Scale() - anchor;
   horizontal->setValue(qRound(scroll.x()));
   vertical->setValue(qRound(scroll.y()));
-  f_ZoomPlace = TZoomPlace{anchor, inCells, scrolled(), centred};
+  f_Zoom.KeepPlace(anchor, place, scrolled(), centred);
 }
 
 // ---- The commands ----
@@ -1065,7 +1053,7 @@ bool TForm1::OpenCampaign(const QString& dir) {
   CreatePalette();
   f_Instrument = 0;
   SetInstrument(0);
-  const double s = ReadRoundedNumber(edt_Scale->text());
+  const double s = f_Zoom.Scale();
   CreateMap(uint8_t(ClampRound32(s, 0, 255)));
   if (f_Document)
     ShowStatus(tr("Opened the campaign %1.").arg(f_CampaignName));

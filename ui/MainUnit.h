@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/WarningBoxes.h"
+#include "ui/Zoom.h"
 
 #include <QPointF>
 #include <QWidget>
@@ -145,18 +146,8 @@ private:
   bool f_Shown = false;
   ulong f_LastWheelTimestamp = 0; // of the last wheel event from the system
   QPointF f_LastWheelPosition;
-  std::optional<QPointF> f_ZoomAnchor; // the mouse in the map's view, while the wheel over it zooms
-  // The place the last scale change kept: the point of the view, that place
-  // in cells, and the scroll bars' values it left.
-  struct TZoomPlace {
-    QPointF View;
-    QPointF Cells;
-    QPoint Scroll;
-    bool Centred; // the view's centre, not the mouse
-  };
-  std::optional<TZoomPlace> f_ZoomPlace;
+  TZoom f_Zoom;
 
-  int8_t i_MouseWheelCounter = -1;
   std::vector<TPaletteIcon*> f_ResImgs;
   std::vector<TClickLabel*> f_ResLbls;
   QWidget* f_PaletteBox = nullptr;
