@@ -20,6 +20,7 @@ const QString kMap = QStringLiteral("Map");
 const QString kInterface = QStringLiteral("Interface");
 const QString kLanguage = QStringLiteral("Language");
 const QString kRecentCampaigns = QStringLiteral("RecentCampaigns");
+const QString kGameFolder = QStringLiteral("GameFolder");
 
 struct ColorKey {
   const char16_t* Key;
@@ -93,6 +94,8 @@ void TEngine::TakeSettings(const TEngine& other) {
   f_LanguageInFile = other.f_LanguageInFile;
   f_RecentCampaigns = other.f_RecentCampaigns;
   f_RecentInFile = other.f_RecentInFile;
+  f_GameFolder = other.f_GameFolder;
+  f_GameFolderInFile = other.f_GameFolderInFile;
 }
 
 QString TEngine::OptionsPath() const { return JoinPath(f_Folder, QStringLiteral("Options.ini")); }
@@ -117,6 +120,8 @@ void TEngine::ReadSettings() {
   f_RecentInFile = ini.HasKey(kInterface, kRecentCampaigns);
   // A folder name cannot hold "|" on Windows, where the game runs.
   f_RecentCampaigns = ini.ReadString(kInterface, kRecentCampaigns, QString()).split(u'|', Qt::SkipEmptyParts);
+  f_GameFolderInFile = ini.HasKey(kInterface, kGameFolder);
+  f_GameFolder = ini.ReadString(kInterface, kGameFolder, QString());
 }
 
 void TEngine::WriteSettings() const {
@@ -134,7 +139,13 @@ void TEngine::WriteSettings() const {
     ini.WriteString(kInterface, kLanguage, f_Language);
   if (f_RecentInFile || !f_RecentCampaigns.isEmpty())
     ini.WriteString(kInterface, kRecentCampaigns, f_RecentCampaigns.join(u'|'));
+  if (f_GameFolderInFile || !f_GameFolder.isEmpty())
+    ini.WriteString(kInterface, kGameFolder, f_GameFolder);
   ini.Save();
+}
+
+QString TEngine::GameFolderSetting(const QString& folder) {
+  return TIniFile(JoinPath(folder, QStringLiteral("Options.ini"))).ReadString(kInterface, kGameFolder, QString());
 }
 
 QString TEngine::LanguageSetting(const QString& folder) {

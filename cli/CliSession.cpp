@@ -51,6 +51,7 @@ TCliSession::TCliSession(const TCliOptions& options)
   TOpenRequest request;
   request.Folder = options.Campaign.isEmpty() ? ProgramFolder() : options.Campaign;
   request.Strat = options.Strat;
+  request.GameFolder = options.Game.isEmpty() ? TEngine::GameFolderSetting(ProgramFolder()) : options.Game;
   request.Views = {&f_Picture, &f_List, &f_Memo, f_Warnings.get()};
   f_Document = OpenCampaign(request);
   f_Map = &f_Document->Map();
@@ -76,6 +77,7 @@ void TCliSession::Run(const TCliStep& step) {
     return;
   case TKind::CreateMissing:
     f_Document->CreateOutsideRessVisible();
+    ReportUnlisted();
     return;
   case TKind::AddRandom:
     f_Document->AddRandomRess(step.Count, step.Unique, !step.WithSilk);
@@ -105,6 +107,16 @@ void TCliSession::Select(const std::vector<int>& items) {
 
 // A name the catalogue does not know is refused rather than added hidden:
 // on the command line it is most likely a typo, not a new type.
+// The described types that "create missing" left out because the
+// campaign's type list lacks them: the game would not start with them.
+void TCliSession::ReportUnlisted() {
+  const QStringList names = f_Map->UnlistedMissingTypes();
+  if (!names.isEmpty())
+    PrintError(tr("caravan-cli: not created, the campaign's type list lacks these types: %1")
+                   .arg(names.join(QStringLiteral(", "))) +
+               kCrLf);
+}
+
 void TCliSession::Place(const TCliStep& step) {
   if (!f_Map->GetPixel(step.X, step.Y))
     throw TUsageError(tr("--place: cell %1,%2 is off the map, whose columns are 0 to %3 and "

@@ -39,6 +39,7 @@ public:
 private:
   void Select(const std::vector<int>& items);
   void Place(const TCliStep& step);
+  void ReportUnlisted();
   void Render(const QString& file);
   QString ListItems() const;
   void Write();

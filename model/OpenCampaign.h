@@ -46,6 +46,9 @@ struct TOpenRequest {
   QString Folder;
   // Another descr_strat.txt to read in place of the campaign's, or empty.
   QString Strat;
+  // The game folder chosen by the user, whose type list a campaign without
+  // its own uses when no folder above the campaign holds one; may be empty.
+  QString GameFolder;
   // Where resources.txt and descr_beliefs.txt are (the program's folder); empty: the program's folder.
   QString ProgramFolder;
   // A catalogue already made for this campaign, which the caller keeps; with

@@ -51,6 +51,10 @@
         <source>Cell (X,Y):</source>
         <translation>Cell (X,Y):</translation>
     </message>
+    <message>
+        <source>Game folder</source>
+        <translation>Game folder</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -212,6 +216,10 @@
     <message>
         <source>Finding</source>
         <translation>Finding</translation>
+    </message>
+    <message>
+        <source>resource &quot;%1&quot; is of a hidden type: it stays on the map but is not written into descr_strat.txt</source>
+        <translation>resource &quot;%1&quot; is of a hidden type: it stays on the map but is not written into descr_strat.txt</translation>
     </message>
 </context>
 <context>
@@ -499,6 +507,26 @@ map); 3 --check found an error.
   caravan-cli --campaign mymod --check || echo &quot;the map has errors&quot;
 </translation>
     </message>
+    <message>
+        <source>--game: the folder &quot;%1&quot; does not exist.</source>
+        <translation>--game: the folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>--game: &quot;%1&quot; holds no data/descr_sm_resources.txt.</source>
+        <translation>--game: &quot;%1&quot; holds no data/descr_sm_resources.txt.</translation>
+    </message>
+    <message>
+        <source>  --game DIR         the game&apos;s folder: a campaign without a type list of its
+                     own uses DIR/data/descr_sm_resources.txt, unless a folder
+                     above the campaign holds one. Default: the GameFolder key
+                     of the Interface section of Options.ini.
+</source>
+        <translation>  --game DIR         the game&apos;s folder: a campaign without a type list of its
+                     own uses DIR/data/descr_sm_resources.txt, unless a folder
+                     above the campaign holds one. Default: the GameFolder key
+                     of the Interface section of Options.ini.
+</translation>
+    </message>
 </context>
 <context>
     <name>TCliSession</name>
@@ -533,6 +561,10 @@ map); 3 --check found an error.
     <message>
         <source>--place: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
         <translation>--place: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</translation>
+    </message>
+    <message>
+        <source>caravan-cli: not created, the campaign&apos;s type list lacks these types: %1</source>
+        <translation>caravan-cli: not created, the campaign&apos;s type list lacks these types: %1</translation>
     </message>
 </context>
 <context>
@@ -754,6 +786,30 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
     <message>
         <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
         <translation>Show in the palette only the types the campaign lists in descr_sm_resources.txt</translation>
+    </message>
+    <message>
+        <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
+        <translation>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</translation>
+    </message>
+    <message>
+        <source>Not created, the campaign&apos;s type list lacks these types: %1</source>
+        <translation>Not created, the campaign&apos;s type list lacks these types: %1</translation>
+    </message>
+    <message>
+        <source>Game folder...</source>
+        <translation>Game folder...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</source>
+        <translation>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</source>
+        <translation>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</translation>
+    </message>
+    <message>
+        <source>The game folder is %1.</source>
+        <translation>The game folder is %1.</translation>
     </message>
 </context>
 <context>

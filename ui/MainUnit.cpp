@@ -559,6 +559,7 @@ void TForm1::CreateMap(uint8_t scale, TEngine* catalogue) {
     TOpenRequest request;
     request.Folder = f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir;
     request.ProgramFolder = Engine->Folder();
+    request.GameFolder = Engine->GameFolder();
     request.Catalogue = catalogue;
     request.Look = TMapLook::Of(*Engine, scale, chb_Border->isChecked(), chb_ResBorder->isChecked());
     request.Views = {Pic, lbx_Regions, memo_Regions, &f_Warnings};
@@ -674,9 +675,12 @@ void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
   const auto y = int16_t(cell.y());
   if (f_Instrument >= f_BaseInstrumentCount) {
     const auto id = int16_t(f_Instrument - f_BaseInstrumentCount);
-    if (Button == Qt::LeftButton && id <= Engine->ResNameHigh())
-      f_Document->PlaceRes(x, y, Engine->GetResName(id));
-    else if (Button == Qt::RightButton)
+    if (Button == Qt::LeftButton && id <= Engine->ResNameHigh()) {
+      TResName* name = Engine->GetResName(id);
+      if (f_Document->PlaceRes(x, y, name) && !name->Visible())
+        ShowStatus(
+            tr("%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.").arg(name->Eng()));
+    } else if (Button == Qt::RightButton)
       f_Document->EraseCell(x, y);
   } else if (Button == Qt::LeftButton) {
     map.SetSelByXXYY(X, Y);
@@ -842,8 +846,13 @@ void TForm1::btn_AddRandomRessClick() {
 }
 
 void TForm1::btn_CreateOutsideRessVisibleClick() {
-  if (f_Document)
-    f_Document->CreateOutsideRessVisible();
+  if (!f_Document)
+    return;
+  f_Document->CreateOutsideRessVisible();
+  const QStringList skipped = f_Document->Map().UnlistedMissingTypes();
+  if (!skipped.isEmpty())
+    ShowStatus(
+        tr("Not created, the campaign's type list lacks these types: %1").arg(skipped.join(QStringLiteral(", "))));
 }
 
 // ---- The menus ----
@@ -854,6 +863,7 @@ void TForm1::CreateMenus() {
   act_OpenCampaign = menu_File->addAction(QString(), this, &TForm1::OpenCampaignClick);
   act_OpenCampaign->setShortcut(QKeySequence::Open);
   menu_Recent = Named(menu_File->addMenu(QString()), u"menu_Recent");
+  act_GameFolder = menu_File->addAction(QString(), this, &TForm1::GameFolderClick);
   menu_File->addSeparator();
   act_OpenPicture = menu_File->addAction(QString(), this, &TForm1::btn_OpenClick);
   act_SavePicture = menu_File->addAction(QString(), this, &TForm1::btn_SaveClick);
@@ -875,6 +885,7 @@ void TForm1::CreateMenus() {
   act_GoToCell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
 
   const std::pair<QAction*, const char16_t*> names[] = {{act_OpenCampaign, u"act_OpenCampaign"},
+                                                        {act_GameFolder, u"act_GameFolder"},
                                                         {act_OpenPicture, u"act_OpenPicture"},
                                                         {act_SavePicture, u"act_SavePicture"},
                                                         {act_SaveResources, u"act_SaveResources"},
@@ -893,6 +904,9 @@ void TForm1::RetranslateMenus() {
   menu_File->setTitle(tr("&File"));
   act_OpenCampaign->setText(tr("Open campaign folder..."));
   menu_Recent->setTitle(tr("Recent campaigns"));
+  act_GameFolder->setText(tr("Game folder..."));
+  act_GameFolder->setToolTip(tr("The game's folder: a campaign without a type list of its own uses the game's "
+                                "data/descr_sm_resources.txt"));
   act_OpenPicture->setText(tr("Open region picture..."));
   act_SavePicture->setText(tr("Save picture..."));
   act_SaveResources->setText(tr("Save resources"));
@@ -1008,6 +1022,26 @@ void TForm1::OpenCampaignClick() {
   const QString dir = AskCampaignFolder(this, start);
   if (!dir.isEmpty())
     OpenCampaign(dir);
+}
+
+// A campaign without a type list of its own uses the game's; the open
+// campaign takes it at once (asking about unsaved edits, as any reopening).
+void TForm1::GameFolderClick() {
+  const QString start = Engine->GameFolder().isEmpty() ? f_CampaignFolder : Engine->GameFolder();
+  const QString dir = AskGameFolder(this, start);
+  if (dir.isEmpty())
+    return;
+  if (GameTypeList(dir).isEmpty()) {
+    const QString text = tr("\"%1\" holds no data/descr_sm_resources.txt; the game folder stays as it was.")
+                             .arg(QDir::toNativeSeparators(dir));
+    ShowErrorBox(this, text);
+    ShowStatus(text);
+    return;
+  }
+  Engine->SetGameFolder(dir);
+  ShowStatus(tr("The game folder is %1.").arg(QDir::toNativeSeparators(dir)));
+  if (f_Document && f_Document->Location().ModResources.isEmpty())
+    OpenCampaign(f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir);
 }
 
 bool TForm1::OpenCampaign(const QString& dir) {

@@ -108,6 +108,7 @@ private:
   void GoToCellClick();
   void ReleaseDocument();
   void OpenCampaignClick();
+  void GameFolderClick();
   QWidget* CreateMapPage();
   QWidget* CreateRegionPage();
   void CreatePalette();
@@ -205,6 +206,7 @@ private:
   QMenu* menu_Recent;
   QMenu* menu_Edit;
   QAction* act_OpenCampaign;
+  QAction* act_GameFolder;
   QAction* act_OpenPicture;
   QAction* act_SavePicture;
   QAction* act_SaveResources;

@@ -27,11 +27,14 @@ void ReportFatal(const QString& text) {
     QMessageBox::critical(nullptr, QStringLiteral("Caravan"), text, QMessageBox::Ok);
 }
 
-// A mod's own resource types join the catalogue before any map exists. A
-// folder that holds no campaign is reported by the window, which stays open.
+// A mod's own resource types (or the game's, for a mod without a list of its
+// own) join the catalogue before any map exists. A folder that holds no
+// campaign is reported by the window, which stays open.
 QString ModResources(const QString& campaignDir) {
   try {
-    return FindCampaign(campaignDir.isEmpty() ? ProgramFolder() : campaignDir).ModResources;
+    return FindCampaign(campaignDir.isEmpty() ? ProgramFolder() : campaignDir, QString(),
+                        TEngine::GameFolderSetting(ProgramFolder()))
+        .ModResources;
   } catch (const TFileError&) {
     return QString();
   }

@@ -81,6 +81,12 @@ void CheckCellResources(const TPixel& cell, std::vector<TFinding>& out) {
     names.append(res.Eng());
     if (!GameKnowsType(*res.ResName()))
       out.push_back(Make(TSeverity::Error, TRule::UnknownType, region, res, UnknownTypeText(res)));
+    if (!res.ResName()->Visible() && GameKnowsType(*res.ResName()))
+      out.push_back(Make(TSeverity::Warning, TRule::HiddenType, region, res,
+                         QCoreApplication::translate("MapCheck",
+                                                     "resource \"%1\" is of a hidden type: it stays on the map but is "
+                                                     "not written into descr_strat.txt")
+                             .arg(res.Eng())));
     if (!offLand.isEmpty())
       out.push_back(
           Make(TSeverity::Warning, TRule::ResourceOffLand, region, res,

@@ -154,6 +154,15 @@ const TFaultCase kFaultCases[] = {
      {},
      {},
      {{TSeverity::Note, TRule::NotPlaced, 1, 2}}},
+    // Placed, a hidden type stays on the map and is left out of the file.
+    {"HiddenTypePlaced",
+     {},
+     {},
+     {},
+     {},
+     {QStringLiteral("resource\tdogs,\t1,\t0")},
+     {},
+     {{TSeverity::Warning, TRule::HiddenType, 1, 0}}},
     // A hidden type is never created by the editor: no note for it.
     {"HiddenDescribedResourceNotPlaced", {}, {}, QStringLiteral("wine, iron, dogs")},
     {"DescribedRegionWithoutCells",
