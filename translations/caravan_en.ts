@@ -221,6 +221,66 @@
         <source>resource &quot;%1&quot; is of a hidden type: it stays on the map but is not written into descr_strat.txt</source>
         <translation>resource &quot;%1&quot; is of a hidden type: it stays on the map but is not written into descr_strat.txt</translation>
     </message>
+    <message>
+        <source>Colour no region has</source>
+        <translation>Colour no region has</translation>
+    </message>
+    <message>
+        <source>No settlement</source>
+        <translation>No settlement</translation>
+    </message>
+    <message>
+        <source>Several settlements</source>
+        <translation>Several settlements</translation>
+    </message>
+    <message>
+        <source>Several ports</source>
+        <translation>Several ports</translation>
+    </message>
+    <message>
+        <source>Type the game does not know</source>
+        <translation>Type the game does not know</translation>
+    </message>
+    <message>
+        <source>Region without cells</source>
+        <translation>Region without cells</translation>
+    </message>
+    <message>
+        <source>Colour given twice</source>
+        <translation>Colour given twice</translation>
+    </message>
+    <message>
+        <source>Name given twice</source>
+        <translation>Name given twice</translation>
+    </message>
+    <message>
+        <source>Port away from the sea</source>
+        <translation>Port away from the sea</translation>
+    </message>
+    <message>
+        <source>Resource off land</source>
+        <translation>Resource off land</translation>
+    </message>
+    <message>
+        <source>Resource on a settlement, port or feature</source>
+        <translation>Resource on a settlement, port or feature</translation>
+    </message>
+    <message>
+        <source>Several resources on a cell</source>
+        <translation>Several resources on a cell</translation>
+    </message>
+    <message>
+        <source>Strategy line not taken</source>
+        <translation>Strategy line not taken</translation>
+    </message>
+    <message>
+        <source>Described resource not placed</source>
+        <translation>Described resource not placed</translation>
+    </message>
+    <message>
+        <source>Hidden type placed</source>
+        <translation>Hidden type placed</translation>
+    </message>
 </context>
 <context>
     <name>TCheckPage</name>
@@ -243,6 +303,14 @@
     <message>
         <source>Errors: %1, warnings: %2, notes: %3</source>
         <translation>Errors: %1, warnings: %2, notes: %3</translation>
+    </message>
+    <message>
+        <source>All rules</source>
+        <translation>All rules</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,66 @@
         <source>resource &quot;%1&quot; is of a hidden type: it stays on the map but is not written into descr_strat.txt</source>
         <translation>ресурс «%1» скрытого вида: он остаётся на карте, но в descr_strat.txt не записывается</translation>
     </message>
+    <message>
+        <source>Colour no region has</source>
+        <translation>Цвет без региона</translation>
+    </message>
+    <message>
+        <source>No settlement</source>
+        <translation>Нет поселения</translation>
+    </message>
+    <message>
+        <source>Several settlements</source>
+        <translation>Несколько поселений</translation>
+    </message>
+    <message>
+        <source>Several ports</source>
+        <translation>Несколько портов</translation>
+    </message>
+    <message>
+        <source>Type the game does not know</source>
+        <translation>Вид, неизвестный игре</translation>
+    </message>
+    <message>
+        <source>Region without cells</source>
+        <translation>Регион без клеток</translation>
+    </message>
+    <message>
+        <source>Colour given twice</source>
+        <translation>Цвет указан дважды</translation>
+    </message>
+    <message>
+        <source>Name given twice</source>
+        <translation>Имя указано дважды</translation>
+    </message>
+    <message>
+        <source>Port away from the sea</source>
+        <translation>Порт вдали от моря</translation>
+    </message>
+    <message>
+        <source>Resource off land</source>
+        <translation>Ресурс не на суше</translation>
+    </message>
+    <message>
+        <source>Resource on a settlement, port or feature</source>
+        <translation>Ресурс на поселении, порту или объекте</translation>
+    </message>
+    <message>
+        <source>Several resources on a cell</source>
+        <translation>Несколько ресурсов на клетке</translation>
+    </message>
+    <message>
+        <source>Strategy line not taken</source>
+        <translation>Строка стратегии не принята</translation>
+    </message>
+    <message>
+        <source>Described resource not placed</source>
+        <translation>Описанный ресурс не поставлен</translation>
+    </message>
+    <message>
+        <source>Hidden type placed</source>
+        <translation>Поставлен скрытый вид</translation>
+    </message>
 </context>
 <context>
     <name>TCheckPage</name>
@@ -243,6 +303,14 @@
     <message>
         <source>Errors: %1, warnings: %2, notes: %3</source>
         <translation>Ошибок: %1, предупреждений: %2, заметок: %3</translation>
+    </message>
+    <message>
+        <source>All rules</source>
+        <translation>Все правила</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,8 @@ class TFindingListModel;
 class TMapDocument;
 
 // The page "Check": the findings of the map check in a table (severity,
-// cell, region, text), sortable by each column and filtered by severity.
+// cell, region, text), sortable by each column and filtered by severity and
+// by rule; the whole text of the current finding stands under the table.
 // Activating a finding that has a cell asks the window to show that cell.
 // The page follows the document's check: after an edit it replaces only the
 // findings of the touched cells and regions.
@@ -29,6 +30,10 @@ public:
 
   QTableView* Table() const { return tbl_Findings; }
   QComboBox* SeverityFilter() const { return cmb_Severity; }
+  QComboBox* RuleFilter() const { return cmb_Rule; }
+
+protected:
+  void changeEvent(QEvent* event) override;
 
 signals:
   void CellActivated(QPoint cell);
@@ -38,11 +43,17 @@ private:
   void CheckRedone();
   void CheckUpdated(const std::vector<uint64_t>& groups);
   void ShowCounts();
+  void ShowRules();
+  void ShowWhole(const QModelIndex& index);
+  void Filter();
+  void RetranslateUi();
 
   const TMapDocument* f_Document = nullptr;
   TFindingListModel* f_Model;
   QSortFilterProxyModel* f_Proxy;
   QComboBox* cmb_Severity;
+  QComboBox* cmb_Rule;
+  QLabel* lbl_Finding;
   QLabel* lbl_Counts;
   QTableView* tbl_Findings;
 };

@@ -44,6 +44,11 @@ struct TFinding {
 // read it.
 QString SeverityWord(TFinding::TSeverity severity);
 
+// What the rule checks, in a few words of the interface language.
+QString RuleName(TFinding::TRule rule);
+// Every rule, in the order of TRule.
+constexpr int kRuleCount = int(TFinding::TRule::HiddenType) + 1;
+
 // The finding as caravan-cli --check prints it: "error 12,34 Region_Name:
 // text", "-" for a missing cell or a region without a name.
 QString FindingLine(const TFinding& finding);
