@@ -879,6 +879,18 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
         <source>The game folder is %1.</source>
         <translation>The game folder is %1.</translation>
     </message>
+    <message>
+        <source>Left or right click: empty the cell.</source>
+        <translation>Left or right click: empty the cell.</translation>
+    </message>
+    <message>
+        <source>Left click: place %1; right click: empty the cell.</source>
+        <translation>Left click: place %1; right click: empty the cell.</translation>
+    </message>
+    <message>
+        <source>Left click: select the cell; right click: empty it.</source>
+        <translation>Left click: select the cell; right click: empty it.</translation>
+    </message>
 </context>
 <context>
     <name>TMap</name>

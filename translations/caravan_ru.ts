@@ -879,6 +879,18 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
         <source>The game folder is %1.</source>
         <translation>Папка игры: %1.</translation>
     </message>
+    <message>
+        <source>Left or right click: empty the cell.</source>
+        <translation>Левая или правая кнопка: очистить клетку.</translation>
+    </message>
+    <message>
+        <source>Left click: place %1; right click: empty the cell.</source>
+        <translation>Левая кнопка: поставить %1; правая: очистить клетку.</translation>
+    </message>
+    <message>
+        <source>Left click: select the cell; right click: empty it.</source>
+        <translation>Левая кнопка: выбрать клетку; правая: очистить её.</translation>
+    </message>
 </context>
 <context>
     <name>TMap</name>

@@ -67,6 +67,9 @@ struct TBaseInstrument {
 
 // The brush has no icon of its own. In Russian the names read as the
 // resources' do: "select (Выбор)".
+// The eraser empties a cell with either button; the other base instruments
+// select with the left one.
+constexpr int16_t kEraser = 1;
 constexpr TBaseInstrument kBaseInstruments[] = {
     {QT_TRANSLATE_NOOP("TForm1", "select"), u"select.png"}, {QT_TRANSLATE_NOOP("TForm1", "eraser"), u"eraser.png"},
     {QT_TRANSLATE_NOOP("TForm1", "brush"), nullptr},        {QT_TRANSLATE_NOOP("TForm1", "sea"), u"sea.png"},
@@ -649,10 +652,23 @@ void TForm1::ResClick(QObject* Sender) {
   for (size_t i = 0; i < f_ResImgs.size(); ++i) {
     if (f_ResImgs[i] == Sender || f_ResLbls[i] == Sender) {
       SetInstrument(int16_t(i));
+      ShowStatus(InstrumentHint());
       return;
     }
   }
   SetInstrument(-1);
+}
+
+// What the left and the right button do with the chosen instrument.
+QString TForm1::InstrumentHint() const {
+  if (f_Instrument == kEraser)
+    return tr("Left or right click: empty the cell.");
+  if (f_Instrument >= f_BaseInstrumentCount) {
+    const TResName* name = Engine->GetResName(int16_t(f_Instrument - f_BaseInstrumentCount));
+    if (name)
+      return tr("Left click: place %1; right click: empty the cell.").arg(name->Eng());
+  }
+  return tr("Left click: select the cell; right click: empty it.");
 }
 
 // ---- The mouse over the map ----
@@ -682,6 +698,8 @@ void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
             tr("%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.").arg(name->Eng()));
     } else if (Button == Qt::RightButton)
       f_Document->EraseCell(x, y);
+  } else if (Button == Qt::LeftButton && f_Instrument == kEraser) {
+    f_Document->EraseCell(x, y);
   } else if (Button == Qt::LeftButton) {
     map.SetSelByXXYY(X, Y);
     return;
@@ -710,6 +728,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   // control under the mouse scrolls as well.
   QWidget* viewport = scbx_Image->viewport();
   auto* widget = static_cast<QWidget*>(watched);
+  // Over the palette the wheel scrolls the palette.
+  if (widget == scbx_Instruments || scbx_Instruments->isAncestorOf(widget))
+    return false;
   const bool overMap = widget == viewport || viewport->isAncestorOf(widget);
   if (overMap)
     f_Zoom.SetAnchor(viewport->mapFromGlobal(wheel->globalPosition()));
@@ -968,7 +989,7 @@ void TForm1::UndoStep(bool redo) {
     f_Document->UndoStack().undo();
 }
 
-// Selects the cell and scrolls the map to it when it is out of view.
+// Selects the cell and scrolls the map so that it stands in the view's centre.
 void TForm1::ShowCell(QPoint cell) {
   TMap& map = f_Document->Map();
   if (cell.x() < 0 || cell.y() < 0 || cell.x() >= map.Width() || cell.y() >= map.Height())
@@ -976,7 +997,11 @@ void TForm1::ShowCell(QPoint cell) {
   map.SetSel(cell);
   const int s = map.Scale();
   const int half = s / 2;
-  scbx_Image->ensureVisible(cell.x() * s + half, (map.Height() - 1 - cell.y()) * s + half, half + s, half + s);
+  // Centred in the view, as far as the scroll range allows: a cell at the
+  // view's edge is easily missed.
+  const QWidget* viewport = scbx_Image->viewport();
+  scbx_Image->horizontalScrollBar()->setValue(cell.x() * s + half - viewport->width() / 2);
+  scbx_Image->verticalScrollBar()->setValue((map.Height() - 1 - cell.y()) * s + half - viewport->height() / 2);
 }
 
 // The map page scrolled to the region's settlement; a region without one

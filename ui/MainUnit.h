@@ -104,6 +104,7 @@ private:
   void AddRecentCampaign(const QString& dir);
   void UndoStep(bool redo);
   void ShowCell(QPoint cell);
+  QString InstrumentHint() const;
   void ShowRegion(int index);
   void GoToCellClick();
   void ReleaseDocument();

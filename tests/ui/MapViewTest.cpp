@@ -290,7 +290,14 @@ void TMapViewTest::goToCellByKeys() {
   if (sel.x() >= 0) {
     auto* view = h.Child<QScrollArea>("scbx_Image");
     const QRect cell(sel.x() * 200, (TWindowHarness::kHeight - 1 - sel.y()) * 200, 200, 200);
-    QVERIFY(QRect(-h.Pic()->pos(), view->viewport()->size()).contains(cell));
+    const QRect inView(-h.Pic()->pos(), view->viewport()->size());
+    QVERIFY(inView.contains(cell));
+    // In the view's centre, unless the scroll bar stops at an end.
+    const auto centred = [](int at, int centre, const QScrollBar* bar) {
+      return qAbs(at - centre) <= 1 || bar->value() == bar->minimum() || bar->value() == bar->maximum();
+    };
+    QVERIFY(centred(cell.center().x(), inView.center().x(), view->horizontalScrollBar()));
+    QVERIFY(centred(cell.center().y(), inView.center().y(), view->verticalScrollBar()));
   }
 }
 

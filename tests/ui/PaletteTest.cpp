@@ -9,6 +9,7 @@ private slots:
   void paletteRowsAndInstruments();
   void mouseButtonsByInstrument_data();
   void mouseButtonsByInstrument();
+  void wheelOverThePaletteScrollsIt();
   void placingTwiceAndBeside();
   void chosenInstrumentRowIsHighlighted();
   void paletteRowsGrowWithTheFont();
@@ -79,7 +80,10 @@ void TPaletteTest::mouseButtonsByInstrument_data() {
   QTest::newRow("iron, middle: nothing") << 7 << int(Qt::MiddleButton) << wine << false;
   const char* base[] = {"select", "eraser", "brush", "sea", "city", "port"};
   for (int k = 0; k < 6; ++k) {
-    QTest::addRow("%s, left: selects", base[k]) << k << int(Qt::LeftButton) << wine << true;
+    if (k == 1) // the eraser empties with either button
+      QTest::addRow("%s, left: emptied", base[k]) << k << int(Qt::LeftButton) << QStringList() << false;
+    else
+      QTest::addRow("%s, left: selects", base[k]) << k << int(Qt::LeftButton) << wine << true;
     QTest::addRow("%s, right: emptied", base[k]) << k << int(Qt::RightButton) << QStringList() << false;
     QTest::addRow("%s, middle: emptied", base[k]) << k << int(Qt::MiddleButton) << QStringList() << false;
   }
@@ -98,6 +102,21 @@ void TPaletteTest::mouseButtonsByInstrument() {
   Click(h.Pic(), Qt::MouseButton(button), h.CellPoint(2, 1));
   QCOMPARE(h.CellRess(2, 1), after);
   QCOMPARE(h.Form1->ActiveMap()->Sel(), selects ? QPoint(2, 1) : QPoint(-1, -1));
+}
+
+// The wheel over the palette scrolls the palette; it does not zoom the map.
+void TPaletteTest::wheelOverThePaletteScrollsIt() {
+  TWindowHarness h;
+  auto* palette = h.Child<QScrollArea>("scbx_Instruments");
+  QWidget* row = h.Form1->ResLbls()[7];
+  const QPointF local(3, 3);
+  QWheelEvent event(local, row->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  event.setTimestamp(7000);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  qApp->notify(row, &event);
+  QCOMPARE(h.Child<QLineEdit>("edt_Scale")->text(), u"6"_s);
+  QVERIFY(palette->verticalScrollBar()->maximum() == 0 || palette->verticalScrollBar()->value() > 0);
 }
 
 void TPaletteTest::placingTwiceAndBeside() {
