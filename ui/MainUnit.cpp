@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -653,10 +654,40 @@ void TForm1::ResClick(QObject* Sender) {
     if (f_ResImgs[i] == Sender || f_ResLbls[i] == Sender) {
       SetInstrument(int16_t(i));
       ShowStatus(InstrumentHint());
+      scbx_Instruments->setFocus(); // for the keys of the palette
       return;
     }
   }
   SetInstrument(-1);
+}
+
+// Up and Down move the choice; typed letters choose the first row whose name
+// starts with what was typed within the last second.
+bool TForm1::PaletteKey(const QKeyEvent& key) {
+  const auto rows = int16_t(f_ResLbls.size());
+  int16_t row = -1;
+  if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
+    const int16_t step = key.key() == Qt::Key_Up ? -1 : 1;
+    row = f_Instrument < 0 ? 0 : int16_t(std::clamp<int>(f_Instrument + step, 0, rows - 1));
+  } else if (!key.text().isEmpty() && key.text().at(0).isPrint()) {
+    if (!f_PaletteTyping.isValid() || f_PaletteTyping.elapsed() > 1000)
+      f_PaletteTyped.clear();
+    f_PaletteTyping.start();
+    f_PaletteTyped += key.text();
+    for (int16_t i = 0; i < rows && row < 0; ++i)
+      if (f_ResLbls[size_t(i)]->text().startsWith(f_PaletteTyped, Qt::CaseInsensitive))
+        row = i;
+    if (row < 0)
+      return true;
+  } else {
+    return false;
+  }
+  if (row < 0 || row >= rows)
+    return true;
+  SetInstrument(row);
+  scbx_Instruments->ensureWidgetVisible(f_ResLbls[size_t(row)]);
+  ShowStatus(InstrumentHint());
+  return true;
 }
 
 // What the left and the right button do with the chosen instrument.
@@ -711,6 +742,8 @@ void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == f_PaletteBox && event->type() == QEvent::Resize)
     SetInstrument(f_Instrument); // the highlight keeps the palette's width
+  if (watched == scbx_Instruments && event->type() == QEvent::KeyPress)
+    return PaletteKey(*static_cast<QKeyEvent*>(event));
   if (event->type() != QEvent::Wheel || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
     return QWidget::eventFilter(watched, event);
   // Qt passes a wheel event the control under the mouse ignores on to its

@@ -5,6 +5,7 @@
 #include "ui/WarningBoxes.h"
 #include "ui/Zoom.h"
 
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QWidget>
 #include <memory>
@@ -13,6 +14,7 @@
 
 class QAction;
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -105,6 +107,7 @@ private:
   void UndoStep(bool redo);
   void ShowCell(QPoint cell);
   QString InstrumentHint() const;
+  bool PaletteKey(const QKeyEvent& key);
   void ShowRegion(int index);
   void GoToCellClick();
   void ReleaseDocument();
@@ -160,6 +163,8 @@ private:
   int f_PaletteRow = 20;  // from one row's top to the next's
   int16_t f_BaseInstrumentCount = 6;
   int16_t f_Instrument = -1; // 16 bits: a mod may list more than 121 resource types
+  QString f_PaletteTyped;    // the letters typed into the palette lately
+  QElapsedTimer f_PaletteTyping;
 
   // Controls, named as in the window's layout.
   QWidget* Panel1;

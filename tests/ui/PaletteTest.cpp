@@ -9,6 +9,7 @@ private slots:
   void paletteRowsAndInstruments();
   void mouseButtonsByInstrument_data();
   void mouseButtonsByInstrument();
+  void keysChooseInThePalette();
   void wheelOverThePaletteScrollsIt();
   void placingTwiceAndBeside();
   void chosenInstrumentRowIsHighlighted();
@@ -102,6 +103,23 @@ void TPaletteTest::mouseButtonsByInstrument() {
   Click(h.Pic(), Qt::MouseButton(button), h.CellPoint(2, 1));
   QCOMPARE(h.CellRess(2, 1), after);
   QCOMPARE(h.Form1->ActiveMap()->Sel(), selects ? QPoint(2, 1) : QPoint(-1, -1));
+}
+
+// Up and Down move the choice; typing a name's first letters chooses it.
+void TPaletteTest::keysChooseInThePalette() {
+  TWindowHarness h;
+  auto* palette = h.Child<QScrollArea>("scbx_Instruments");
+  Click(h.Form1->ResLbls()[6]); // wine
+  QCOMPARE(h.Form1->Instrument(), 6);
+  QTest::keyClick(palette, Qt::Key_Down);
+  QCOMPARE(h.Form1->Instrument(), 7);
+  QTest::keyClick(palette, Qt::Key_Up);
+  QTest::keyClick(palette, Qt::Key_Up);
+  QCOMPARE(h.Form1->Instrument(), 5);
+  QTest::keyClicks(palette, u"si"_s); // silk, not select
+  QCOMPARE(h.Form1->ResLbls()[size_t(h.Form1->Instrument())]->text().left(4), u"silk"_s);
+  QTest::keyClicks(palette, u"zz"_s); // after "si": nothing starts so, the choice stays
+  QCOMPARE(h.Form1->ResLbls()[size_t(h.Form1->Instrument())]->text().left(4), u"silk"_s);
 }
 
 // The wheel over the palette scrolls the palette; it does not zoom the map.
