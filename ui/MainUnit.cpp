@@ -1035,6 +1035,7 @@ void TForm1::ShowCell(QPoint cell) {
   const QWidget* viewport = scbx_Image->viewport();
   scbx_Image->horizontalScrollBar()->setValue(cell.x() * s + half - viewport->width() / 2);
   scbx_Image->verticalScrollBar()->setValue((map.Height() - 1 - cell.y()) * s + half - viewport->height() / 2);
+  Pic->Mark(QRect(cell.x() * s, (map.Height() - 1 - cell.y()) * s, s, s));
 }
 
 // The map page scrolled to the region's settlement; a region without one

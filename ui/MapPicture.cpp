@@ -6,12 +6,28 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVariantAnimation>
+#include <algorithm>
 
-TMapPicture::TMapPicture(QWidget* parent) : QWidget(parent) {
+namespace {
+constexpr int kRingWidth = 3;
+constexpr int kMinRing = 40;  // pixels across, at the smallest scales
+constexpr int kFadeMs = 1800; // shown whole at first, then fading
+} // namespace
+
+TMapPicture::TMapPicture(QWidget* parent) : QWidget(parent), f_Fade(new QVariantAnimation(this)) {
   setMouseTracking(true);
   // The renderer writes every exposed pixel, so Qt need not clear them first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(0, 0);
+  f_Fade->setDuration(kFadeMs);
+  f_Fade->setKeyValueAt(0, 1.0);
+  f_Fade->setKeyValueAt(0.5, 1.0);
+  f_Fade->setKeyValueAt(1, 0.0);
+  connect(f_Fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+    f_MarkOpacity = value.toReal();
+    update(f_Mark);
+  });
 }
 
 void TMapPicture::SetMap(const TMap* map) {
@@ -43,6 +59,26 @@ void TMapPicture::paintEvent(QPaintEvent* event) {
     RenderMap(*f_Map, rect, buffer);
     painter.drawImage(rect.topLeft(), buffer, QRect(QPoint(0, 0), rect.size()));
   }
+  if (f_MarkOpacity > 0 && event->region().intersects(f_Mark)) {
+    // Dark and light, so that it shows on every region colour.
+    painter.setOpacity(f_MarkOpacity);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, kRingWidth + 2));
+    painter.drawRect(f_Mark.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth));
+    painter.setPen(QPen(Qt::yellow, kRingWidth));
+    painter.drawRect(f_Mark.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth));
+  }
+}
+
+void TMapPicture::Mark(const QRect& cell) {
+  update(f_Mark);
+  // Never smaller than a finger's width around the cell, whatever the scale.
+  const int grow = std::max(kRingWidth * 2, (kMinRing - cell.width()) / 2);
+  f_Mark = cell.adjusted(-grow, -grow, grow, grow);
+  f_MarkOpacity = 1;
+  update(f_Mark);
+  f_Fade->stop();
+  f_Fade->start();
 }
 
 void TMapPicture::mouseMoveEvent(QMouseEvent* event) {

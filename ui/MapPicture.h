@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
+class QVariantAnimation;
 class TMap;
 
 // The map picture `Pic`: a widget as large as the picture, inside a scroll
@@ -24,6 +25,13 @@ public:
   void SetPictureSize(int width, int height) override;
   void PictureChanged(const QRect& rect) override;
 
+  // A ring drawn over the picture (never into it) around `cell`, in the
+  // picture's pixels, so that a jump's cell is seen at every scale; it fades
+  // within a moment.
+  void Mark(const QRect& cell);
+  // The area the ring covers while it shows; empty when none shows.
+  QRect Marked() const { return f_MarkOpacity > 0 ? f_Mark : QRect(); }
+
 signals:
   void MouseMoved(int x, int y);
   void MouseReleased(Qt::MouseButton button, int x, int y);
@@ -38,4 +46,7 @@ private:
 
   const TMap* f_Map = nullptr;
   QImage f_Buffer; // as large as the largest exposed rectangle so far
+  QRect f_Mark;
+  qreal f_MarkOpacity = 0;
+  QVariantAnimation* f_Fade;
 };

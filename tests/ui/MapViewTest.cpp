@@ -298,6 +298,9 @@ void TMapViewTest::goToCellByKeys() {
     };
     QVERIFY(centred(cell.center().x(), inView.center().x(), view->horizontalScrollBar()));
     QVERIFY(centred(cell.center().y(), inView.center().y(), view->verticalScrollBar()));
+    // A ring over the picture shows the cell, then fades.
+    QVERIFY(h.Pic()->Marked().contains(cell));
+    QVERIFY(QTest::qWaitFor([&] { return h.Pic()->Marked().isEmpty(); }, 5000));
   }
 }
 
