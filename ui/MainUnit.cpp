@@ -413,6 +413,12 @@ void TForm1::CreatePalette() {
   f_RowHighlight = nullptr;
   f_Instrument = -1;
   f_PaletteBox = new QWidget;
+  // The chosen row keeps the active colours when the window is not active
+  // (after a dialog, say): a light grey bar under white text cannot be read.
+  QPalette chosen = f_PaletteBox->palette();
+  for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+    chosen.setColor(QPalette::Inactive, role, chosen.color(QPalette::Active, role));
+  f_PaletteBox->setPalette(chosen);
   // In the scroll box before the rows are made, so that the labels size
   // themselves in the window's font, not in the application's.
   scbx_Instruments->setWidgetResizable(true);

@@ -10,6 +10,7 @@ private slots:
   void mouseButtonsByInstrument_data();
   void mouseButtonsByInstrument();
   void keysChooseInThePalette();
+  void chosenRowReadableInAnInactiveWindow();
   void wheelOverThePaletteScrollsIt();
   void placingTwiceAndBeside();
   void chosenInstrumentRowIsHighlighted();
@@ -120,6 +121,20 @@ void TPaletteTest::keysChooseInThePalette() {
   QCOMPARE(h.Form1->ResLbls()[size_t(h.Form1->Instrument())]->text().left(4), u"silk"_s);
   QTest::keyClicks(palette, u"zz"_s); // after "si": nothing starts so, the choice stays
   QCOMPARE(h.Form1->ResLbls()[size_t(h.Form1->Instrument())]->text().left(4), u"silk"_s);
+}
+
+// The chosen row keeps its active colours in an inactive window.
+void TPaletteTest::chosenRowReadableInAnInactiveWindow() {
+  const QPalette original = QApplication::palette();
+  QPalette grey = original;
+  grey.setColor(QPalette::Inactive, QPalette::Highlight, Qt::lightGray);
+  QApplication::setPalette(grey);
+  const auto back = qScopeGuard([&original] { QApplication::setPalette(original); });
+  TWindowHarness h;
+  const QPalette row = h.Child<QWidget>("PaletteHighlight")->palette();
+  QCOMPARE(row.color(QPalette::Inactive, QPalette::Highlight), row.color(QPalette::Active, QPalette::Highlight));
+  QCOMPARE(row.color(QPalette::Inactive, QPalette::HighlightedText),
+           row.color(QPalette::Active, QPalette::HighlightedText));
 }
 
 // The wheel over the palette scrolls the palette; it does not zoom the map.
