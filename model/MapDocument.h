@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/FileError.h"
+#include "model/ResAt.h"
 #include "model/StratWriter.h"
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <QUndoStack>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TEditCommand;
 class TMap;
@@ -64,14 +66,35 @@ public:
     int32_t Added = 0;
   };
   // Writes the edits into the file. Before the first write the file as read
-  // is kept beside it as descr_strat.txt.bak. Throws TFileChangedError when
+  // is kept beside it as descr_strat.txt.bak, and every version a write
+  // replaces joins the file's versions in the user's data folder
+  // (TBackupStore). Throws TFileChangedError when
   // the file changed on disk (unless `overwrite`: then the version found on
   // disk becomes the .bak), and TFileError when the file cannot be written or
   // a name has no codes in its code page; the file and the edits stay then.
   TWritten WriteStrat(bool overwrite = false);
 
+  // What reading the file again did with the edits not yet written.
+  struct TReapplied {
+    int32_t Applied = 0;
+    // Edits the file as it is now makes pointless: resources to erase that
+    // it no longer places, resources to place that it places already.
+    std::vector<TResAt> NotErased;
+    std::vector<TResAt> NotPlaced;
+  };
+  // Reads descr_strat.txt again as it is on disk (another editor changed it)
+  // and makes the edits not yet written on it: the resources placed and
+  // erased since it was last read or written, matched by name and cell as
+  // the writer matches them. They become one step of the history, which
+  // loses the steps before (they were steps on the old file); the map then
+  // differs from the file by exactly those edits. Throws TFileError when the
+  // file cannot be read; the map and the history stay then.
+  TReapplied ReloadStrat();
+
 signals:
   void ModifiedChanged(bool modified);
+  // The strategy file was read again: every placed resource may have changed.
+  void Reloaded();
   // Resources were placed or erased: by an edit, an undo or a redo.
   void Edited();
 
@@ -86,4 +109,7 @@ private:
   // cleared, and QUndoStack::clear() makes a stack clean.
   bool f_EditedOutsideHistory = false;
   bool f_BackupMade = false;
+  // The resource lines that erasures took out of the file, for the writes
+  // after an undo.
+  TErasedLines f_Erased;
 };

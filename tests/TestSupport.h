@@ -27,12 +27,15 @@ public:
   const QString& Folder() const { return f_Folder; }
   QString Path(const QString& name) const;
   TEngine& engine() { return *f_Engine; }
+  // The user's data folder (XDG_DATA_HOME) for the life of the scope.
+  QString DataHome() const;
 
 private:
   QTemporaryDir f_Dir;
   QString f_Folder;
   std::unique_ptr<TEngine> f_Engine;
   TEngine* f_Previous;
+  QByteArray f_PreviousDataHome;
 };
 
 // Switches the interface language for the life of the scope, then back to
