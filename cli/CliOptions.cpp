@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CliOptions.h"
 
+#include "catalogue/FileError.h"
 #include "catalogue/Language.h"
+#include "catalogue/Text.h"
+#include "model/CampaignFolder.h"
+#include "model/ProtectedFiles.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -142,6 +146,32 @@ TCliOutput Render(const QString& file) {
   return out;
 }
 
+// A picture is never saved over a file that the campaign or the program
+// reads: refused with the arguments, before anything is loaded or written.
+void RefuseProtectedRenders(const TCliOptions& options) {
+  const QString dir = options.Campaign.isEmpty() ? ProgramFolder() : options.Campaign;
+  TCampaignFiles files;
+  try {
+    files = FindCampaign(dir, options.Strat).Files;
+  } catch (const TFileError&) {
+    // The campaign will not load and the run will say why; the files that
+    // stand in its place are spared all the same.
+    files = TCampaignFiles::InFolder(dir);
+    if (!options.Strat.isEmpty())
+      files.DescrStrat = options.Strat;
+  }
+  const TProtectedFiles protectedFiles(files, ProgramFolder());
+  for (const TCliOutput& output : options.Outputs) {
+    if (output.Kind != TOut::Render)
+      continue;
+    const QString protecting = protectedFiles.Protecting(output.File);
+    if (!protecting.isEmpty())
+      Fail(TCliOptions::tr("--render: \"%1\" would replace %2, which the campaign or the program reads; "
+                           "save the picture elsewhere.")
+               .arg(output.File, protecting));
+  }
+}
+
 // A flag that belongs to the --add-random it follows.
 TCliStep& LastAddRandom(std::vector<TCliStep>& steps, const QString& flag) {
   for (auto it = steps.rbegin(); it != steps.rend(); ++it)
@@ -230,6 +260,7 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
     if (args.HasUnusedValue())
       Fail(TCliOptions::tr("%1 takes no value.").arg(option));
   }
+  RefuseProtectedRenders(options);
   return options;
 }
 
