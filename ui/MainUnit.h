@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/CampaignFiles.h"
 #include "ui/WarningBoxes.h"
 
 #include <QPointF>
@@ -109,6 +110,10 @@ private:
   void GoToCellClick();
   void ReleaseDocument();
   void OpenCampaignClick();
+  void BackupsClick();
+  // Reads descr_strat.txt again and makes the unsaved edits on it; says
+  // which no longer apply. False when the file could not be read.
+  bool ReadStratAgain();
   QWidget* CreateMapPage();
   QWidget* CreateRegionPage();
   void CreatePalette();
@@ -137,7 +142,8 @@ private:
   TForm2* f_Form2;
   QString f_CampaignDir;
   QString f_CampaignName;
-  QString f_CampaignFolder;             // where the picture dialogs start
+  QString f_CampaignFolder;             // where the open-picture dialog starts
+  TCampaignFiles f_CampaignFiles;       // of the loaded campaign
   std::unique_ptr<TEngine> f_OwnEngine; // made for a campaign opened from the menu
   TEngine* f_FirstEngine = nullptr;     // the one that was current when the window was made
   std::unique_ptr<TMapDocument> f_Document;
@@ -214,6 +220,7 @@ private:
   QAction* act_OpenPicture;
   QAction* act_SavePicture;
   QAction* act_SaveResources;
+  QAction* act_Backups;
   QAction* act_Quit;
   QAction* act_Undo;
   QAction* act_Redo;
