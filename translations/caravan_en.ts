@@ -51,6 +51,10 @@
         <source>Cell (X,Y):</source>
         <translation>Cell (X,Y):</translation>
     </message>
+    <message>
+        <source>Read it again and make the edits on it</source>
+        <translation>Read it again and make the edits on it</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -69,6 +73,10 @@
     <message>
         <source>Create missing resources</source>
         <translation>Create missing resources</translation>
+    </message>
+    <message>
+        <source>Unsaved edits made again</source>
+        <translation>Unsaved edits made again</translation>
     </message>
 </context>
 <context>
@@ -212,6 +220,25 @@
     <message>
         <source>Finding</source>
         <translation>Finding</translation>
+    </message>
+</context>
+<context>
+    <name>TBackupsDialog</name>
+    <message>
+        <source>Backups</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>No earlier version of %1 is kept yet: a version is kept each time saving replaces the file.</source>
+        <translation>No earlier version of %1 is kept yet: a version is kept each time saving replaces the file.</translation>
+    </message>
+    <message>
+        <source>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them.</source>
+        <translation>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
     </message>
 </context>
 <context>
@@ -499,6 +526,10 @@ map); 3 --check found an error.
   caravan-cli --campaign mymod --check || echo &quot;the map has errors&quot;
 </translation>
     </message>
+    <message>
+        <source>--render: &quot;%1&quot; would replace %2, which the campaign or the program reads; save the picture elsewhere.</source>
+        <translation>--render: &quot;%1&quot; would replace %2, which the campaign or the program reads; save the picture elsewhere.</translation>
+    </message>
 </context>
 <context>
     <name>TCliSession</name>
@@ -702,12 +733,6 @@ map); 3 --check found an error.
         <translation>Opened the campaign %1.</translation>
     </message>
     <message>
-        <source>%1 changed on disk since it was read.
-Overwrite it with the edited resources? The version on disk is kept as %2.bak.</source>
-        <translation>%1 changed on disk since it was read.
-Overwrite it with the edited resources? The version on disk is kept as %2.bak.</translation>
-    </message>
-    <message>
         <source>The resources were not saved: %1 changed on disk.</source>
         <translation>The resources were not saved: %1 changed on disk.</translation>
     </message>
@@ -754,6 +779,58 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
     <message>
         <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
         <translation>Show in the palette only the types the campaign lists in descr_sm_resources.txt</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</source>
+        <translation>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</translation>
+    </message>
+    <message>
+        <source>Backups...</source>
+        <translation>Backups...</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was read.
+Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</source>
+        <translation>%1 changed on disk since it was read.
+Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</translation>
+    </message>
+    <message>
+        <source>%1 was not read again. %2</source>
+        <translation>%1 was not read again. %2</translation>
+    </message>
+    <message>
+        <source>%1 read again; edits made on it: %2.</source>
+        <translation>%1 read again; edits made on it: %2.</translation>
+    </message>
+    <message>
+        <source>erase %1: the file no longer has it</source>
+        <translation>erase %1: the file no longer has it</translation>
+    </message>
+    <message>
+        <source>place %1: the file has it already</source>
+        <translation>place %1: the file has it already</translation>
+    </message>
+    <message>
+        <source>Edits that no longer apply: %1.</source>
+        <translation>Edits that no longer apply: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was read again and the edits not yet saved were made on it. These no longer apply:
+%2</source>
+        <translation>%1 was read again and the edits not yet saved were made on it. These no longer apply:
+%2</translation>
+    </message>
+    <message>
+        <source>%1, %2 bytes</source>
+        <translation>%1, %2 bytes</translation>
+    </message>
+    <message>
+        <source>The version was not restored. %1</source>
+        <translation>The version was not restored. %1</translation>
+    </message>
+    <message>
+        <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
+        <translation>%1 restored to the version of %2; the file as it was is kept among the backups.</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,10 @@
         <source>Cell (X,Y):</source>
         <translation>Клетка (X,Y):</translation>
     </message>
+    <message>
+        <source>Read it again and make the edits on it</source>
+        <translation>Прочитать заново и внести правки в него</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -69,6 +73,10 @@
     <message>
         <source>Create missing resources</source>
         <translation>Создать отсутствующие на карте ресурсы</translation>
+    </message>
+    <message>
+        <source>Unsaved edits made again</source>
+        <translation>Несохранённые правки внесены заново</translation>
     </message>
 </context>
 <context>
@@ -212,6 +220,25 @@
     <message>
         <source>Finding</source>
         <translation>Что найдено</translation>
+    </message>
+</context>
+<context>
+    <name>TBackupsDialog</name>
+    <message>
+        <source>Backups</source>
+        <translation>Резервные копии</translation>
+    </message>
+    <message>
+        <source>No earlier version of %1 is kept yet: a version is kept each time saving replaces the file.</source>
+        <translation>Прежних версий %1 пока нет: версия сохраняется всякий раз, когда запись заменяет файл.</translation>
+    </message>
+    <message>
+        <source>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them.</source>
+        <translation>Прежние версии %1, сначала новые. При восстановлении файл, каким он стал, сохраняется среди них.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
     </message>
 </context>
 <context>
@@ -499,6 +526,10 @@ descr_strat.txt изменился на диске до --write (сообщен�
   caravan-cli --campaign mymod --check || echo &quot;на карте есть ошибки&quot;
 </translation>
     </message>
+    <message>
+        <source>--render: &quot;%1&quot; would replace %2, which the campaign or the program reads; save the picture elsewhere.</source>
+        <translation>--render: «%1» заменил бы %2, который читает кампания или программа; сохраните рисунок в другом месте.</translation>
+    </message>
 </context>
 <context>
     <name>TCliSession</name>
@@ -702,12 +733,6 @@ descr_strat.txt изменился на диске до --write (сообщен�
         <translation>Открыта кампания %1.</translation>
     </message>
     <message>
-        <source>%1 changed on disk since it was read.
-Overwrite it with the edited resources? The version on disk is kept as %2.bak.</source>
-        <translation>%1 изменён на диске после чтения.
-Перезаписать его изменёнными ресурсами? Версия с диска сохранится как %2.bak.</translation>
-    </message>
-    <message>
         <source>The resources were not saved: %1 changed on disk.</source>
         <translation>Ресурсы не сохранены: %1 изменён на диске.</translation>
     </message>
@@ -754,6 +779,58 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
     <message>
         <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
         <translation>Показывать в палитре только типы, которые кампания перечисляет в descr_sm_resources.txt</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</source>
+        <translation>Рисунок не сохранён: %1 заменил бы %2, который читает кампания или программа. Сохраните его под другим именем или в другом месте.</translation>
+    </message>
+    <message>
+        <source>Backups...</source>
+        <translation>Резервные копии...</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was read.
+Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</source>
+        <translation>%1 изменён на диске после чтения.
+Перезаписать его правлеными ресурсами (версия с диска сохранится как %2.bak) или прочитать заново и внести в него несохранённые правки?</translation>
+    </message>
+    <message>
+        <source>%1 was not read again. %2</source>
+        <translation>%1 не прочитан заново. %2</translation>
+    </message>
+    <message>
+        <source>%1 read again; edits made on it: %2.</source>
+        <translation>%1 прочитан заново; внесено правок: %2.</translation>
+    </message>
+    <message>
+        <source>erase %1: the file no longer has it</source>
+        <translation>стереть %1: в файле его больше нет</translation>
+    </message>
+    <message>
+        <source>place %1: the file has it already</source>
+        <translation>поставить %1: в файле он уже есть</translation>
+    </message>
+    <message>
+        <source>Edits that no longer apply: %1.</source>
+        <translation>Правок, которые больше неприменимы: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was read again and the edits not yet saved were made on it. These no longer apply:
+%2</source>
+        <translation>%1 прочитан заново, и несохранённые правки внесены в него. Эти правки больше неприменимы:
+%2</translation>
+    </message>
+    <message>
+        <source>%1, %2 bytes</source>
+        <translation>%1, %2 байт</translation>
+    </message>
+    <message>
+        <source>The version was not restored. %1</source>
+        <translation>Версия не восстановлена. %1</translation>
+    </message>
+    <message>
+        <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
+        <translation>%1 восстановлен до версии от %2; файл, каким он был, сохранён среди резервных копий.</translation>
     </message>
 </context>
 <context>
