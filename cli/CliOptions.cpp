@@ -334,7 +334,8 @@ QString CliHelp() {
                         "  --render FILE      save the drawn picture; the extension names the format\n"
                         "                     (.png, .bmp, .tga and the others Qt writes); its size\n"
                         "                     goes to stderr first, and a picture over 2048 MB is\n"
-                        "                     refused with the largest scale that fits\n"
+                        "                     refused with the largest scale that fits; a file the\n"
+                        "                     campaign or the program reads is refused (exit 2)\n"
                         "  --check            check the map for what would break the campaign: one\n"
                         "                     finding a line, \"error X,Y Region: text\" (\"-\" for no\n"
                         "                     cell or no region name), errors first, then warnings,\n"
@@ -349,6 +350,8 @@ QString CliHelp() {
                                        "                     is not touched. A file that changed on disk since it was\n"
                                        "                     read is not written (exit 1) unless --force is given;\n"
                                        "                     the version found on disk then becomes the .bak.\n"
+                                       "                     Every version a write replaces is also kept in the\n"
+                                       "                     user's data folder (caravan/backups, the last 20).\n"
                                        "  --force            with --write: overwrite a file that changed on disk\n"
                                        "  --diff             print, without writing, a unified diff of what --write\n"
                                        "                     would change (nothing when nothing would)\n"),

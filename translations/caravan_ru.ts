@@ -431,70 +431,6 @@ at scale 6 with both frame switches on.
 </translation>
     </message>
     <message>
-        <source>Writing descr_strat.txt (the one read, or the --strat FILE):
-  --write            write the edits of the steps into the file: lines of
-                     erased resources go, new resources come after the last
-                     resource line, every other byte stays; the file as read
-                     is kept as descr_strat.txt.bak. One line on stderr tells
-                     the lines kept, removed and added. With no edit the file
-                     is not touched. A file that changed on disk since it was
-                     read is not written (exit 1) unless --force is given;
-                     the version found on disk then becomes the .bak.
-  --force            with --write: overwrite a file that changed on disk
-  --diff             print, without writing, a unified diff of what --write
-                     would change (nothing when nothing would)
-</source>
-        <translation>Запись descr_strat.txt (прочитанного или ФАЙЛА из --strat):
-  --write            записать правки шагов в файл: строки стёртых ресурсов
-                     уходят, новые ресурсы встают после последней строки
-                     ресурса, все прочие байты остаются; файл, каким он был
-                     прочитан, сохраняется как descr_strat.txt.bak. Строка
-                     в stderr сообщает, сколько строк оставлено, удалено и
-                     добавлено. Без правок файл не трогается. Файл, изменённый
-                     на диске после чтения, не записывается (выход 1), если
-                     не дан --force; тогда версия с диска становится .bak.
-  --force            с --write: перезаписать файл, изменённый на диске
-  --diff             вывести, ничего не записывая, единый diff того, что
-                     изменит --write (ничего, если изменений нет)
-</translation>
-    </message>
-    <message>
-        <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
-with CR LF line ends; a text that does not end with a line break gets one):
-  --print strat      the descr_strat.txt resource lines, grouped by region
-  --print regions    the summary of the described regions
-  --print list       the region list items, one per line, item 0 first
-  --print memo       the region text of the selection, as the list box shows it
-  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
-  --render FILE      save the drawn picture; the extension names the format
-                     (.png, .bmp, .tga and the others Qt writes); its size
-                     goes to stderr first, and a picture over 2048 MB is
-                     refused with the largest scale that fits
-  --check            check the map for what would break the campaign: one
-                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
-                     cell or no region name), errors first, then warnings,
-                     then notes; the first word is always error, warning or
-                     note, in every language
-</source>
-        <translation>Вывод, после всех шагов, в заданном порядке (тексты идут в stdout в UTF-8
-с концами строк CR LF; текст без перевода строки в конце получает его):
-  --print strat      строки ресурсов descr_strat.txt по регионам
-  --print regions    сводка описанных регионов
-  --print list       строки списка регионов, по одной, начиная со строки 0
-  --print memo       текст выбранных регионов, как его показывает список
-  --print hover:XX,YY  строка под мышью для точки рисунка XX,YY (от левого верхнего угла)
-  --render ФАЙЛ      сохранить нарисованную карту; расширение задаёт формат
-                     (.png, .bmp, .tga и другие, что пишет Qt); сначала его
-                     размер выводится в stderr, а рисунок больше 2048 МБ
-                     отклоняется с наибольшим подходящим масштабом
-  --check            проверить карту на то, что сломает кампанию: по находке
-                     в строке, «error X,Y Регион: текст» («-», если нет клетки
-                     или имени региона), сначала ошибки, потом предупреждения,
-                     потом заметки; первое слово всегда error, warning или
-                     note, на любом языке
-</translation>
-    </message>
-    <message>
         <source>Warnings about faulty resource lines go to stderr.
 Exit codes: 0 done; 1 a file could not be read or written, or descr_strat.txt
 changed on disk before --write (the message names the file); 2 bad arguments
@@ -529,6 +465,76 @@ descr_strat.txt изменился на диске до --write (сообщен�
     <message>
         <source>--render: &quot;%1&quot; would replace %2, which the campaign or the program reads; save the picture elsewhere.</source>
         <translation>--render: «%1» заменил бы %2, который читает кампания или программа; сохраните рисунок в другом месте.</translation>
+    </message>
+    <message>
+        <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
+with CR LF line ends; a text that does not end with a line break gets one):
+  --print strat      the descr_strat.txt resource lines, grouped by region
+  --print regions    the summary of the described regions
+  --print list       the region list items, one per line, item 0 first
+  --print memo       the region text of the selection, as the list box shows it
+  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
+  --render FILE      save the drawn picture; the extension names the format
+                     (.png, .bmp, .tga and the others Qt writes); its size
+                     goes to stderr first, and a picture over 2048 MB is
+                     refused with the largest scale that fits; a file the
+                     campaign or the program reads is refused (exit 2)
+  --check            check the map for what would break the campaign: one
+                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
+                     cell or no region name), errors first, then warnings,
+                     then notes; the first word is always error, warning or
+                     note, in every language
+</source>
+        <translation>Вывод, после всех шагов, в заданном порядке (тексты идут в stdout в UTF-8
+с концами строк CR LF; текст без перевода строки в конце получает его):
+  --print strat      строки ресурсов descr_strat.txt по регионам
+  --print regions    сводка описанных регионов
+  --print list       строки списка регионов, по одной, начиная со строки 0
+  --print memo       текст выбранных регионов, как его показывает список
+  --print hover:XX,YY  строка под мышью для точки рисунка XX,YY (от левого верхнего угла)
+  --render ФАЙЛ      сохранить нарисованную карту; расширение задаёт формат
+                     (.png, .bmp, .tga и другие, что пишет Qt); сначала его
+                     размер выводится в stderr, а рисунок больше 2048 МБ
+                     отклоняется с наибольшим подходящим масштабом; файл,
+                     который читает кампания или программа, отклоняется (выход 2)
+  --check            проверить карту на то, что сломает кампанию: по находке
+                     в строке, «error X,Y Регион: текст» («-», если нет клетки
+                     или имени региона), сначала ошибки, потом предупреждения,
+                     потом заметки; первое слово всегда error, warning или
+                     note, на любом языке
+</translation>
+    </message>
+    <message>
+        <source>Writing descr_strat.txt (the one read, or the --strat FILE):
+  --write            write the edits of the steps into the file: lines of
+                     erased resources go, new resources come after the last
+                     resource line, every other byte stays; the file as read
+                     is kept as descr_strat.txt.bak. One line on stderr tells
+                     the lines kept, removed and added. With no edit the file
+                     is not touched. A file that changed on disk since it was
+                     read is not written (exit 1) unless --force is given;
+                     the version found on disk then becomes the .bak.
+                     Every version a write replaces is also kept in the
+                     user&apos;s data folder (caravan/backups, the last 20).
+  --force            with --write: overwrite a file that changed on disk
+  --diff             print, without writing, a unified diff of what --write
+                     would change (nothing when nothing would)
+</source>
+        <translation>Запись descr_strat.txt (прочитанного или ФАЙЛА из --strat):
+  --write            записать правки шагов в файл: строки стёртых ресурсов
+                     уходят, новые ресурсы встают после последней строки
+                     ресурса, все прочие байты остаются; файл, каким он был
+                     прочитан, сохраняется как descr_strat.txt.bak. Строка
+                     в stderr сообщает, сколько строк оставлено, удалено и
+                     добавлено. Без правок файл не трогается. Файл, изменённый
+                     на диске после чтения, не записывается (выход 1), если
+                     не дан --force; тогда версия с диска становится .bak.
+                     Каждая заменённая записью версия сохраняется и в папке
+                     данных пользователя (caravan/backups, последние 20).
+  --force            с --write: перезаписать файл, изменённый на диске
+  --diff             вывести, ничего не записывая, единый diff того, что
+                     изменит --write (ничего, если изменений нет)
+</translation>
     </message>
 </context>
 <context>
