@@ -68,6 +68,14 @@ public:
                      QCoreApplication::translate("EditCommands", n_Text)),
         f_Placed(std::move(n_Placed)) {}
 
+  std::vector<QPoint> Cells() const override {
+    std::vector<QPoint> cells;
+    cells.reserve(f_Placed.size());
+    for (const TPlaced& p : f_Placed)
+      cells.emplace_back(p.x, p.y);
+    return cells;
+  }
+
 private:
   void Undo() override { TakeOutPlaced(Map(), f_Placed); }
   void Redo() override { PlaceAgain(Map(), f_Placed); }
@@ -130,6 +138,15 @@ public:
                         std::vector<TPlaced> n_Placed)
       : TEditCommand(n_Map, n_Cell, QCoreApplication::translate("EditCommands", "Unsaved edits made again")),
         f_Erase(std::move(n_Erase)), f_Taken(std::move(n_Taken)), f_Placed(std::move(n_Placed)) {}
+
+  std::vector<QPoint> Cells() const override {
+    std::vector<QPoint> cells;
+    for (const TResAt& at : f_Erase)
+      cells.emplace_back(at.x, at.y);
+    for (const TPlaced& p : f_Placed)
+      cells.emplace_back(p.x, p.y);
+    return cells;
+  }
 
 private:
   void Undo() override {

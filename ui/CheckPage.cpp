@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/CheckPage.h"
 
+#include "model/MapDocument.h"
 #include "model/check/FindingListModel.h"
 #include "model/check/MapCheck.h"
 
@@ -8,13 +9,17 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QSortFilterProxyModel>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <array>
 
 namespace {
+
+constexpr int kSizingRows = 100;
 
 // Findings without a cell first, then by column and row.
 bool CellLess(const QModelIndex& left, const QModelIndex& right) {
@@ -63,17 +68,24 @@ private:
   int f_Severity = -1;
 };
 
-// The severity's icon beside its name.
+// The severity's icon beside its name. The icons are made once: with an icon
+// theme, each of the style's standard icons is a lookup through the theme's
+// folders, far too slow to repeat for every row painted or measured.
 class TIconModel : public TFindingListModel {
 public:
-  using TFindingListModel::TFindingListModel;
+  explicit TIconModel(QObject* parent) : TFindingListModel(parent) {
+    const QStyle* style = QApplication::style();
+    f_Icons = {style->standardIcon(QStyle::SP_MessageBoxCritical), style->standardIcon(QStyle::SP_MessageBoxWarning),
+               style->standardIcon(QStyle::SP_MessageBoxInformation)};
+  }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DecorationRole || index.column() != kSeverityColumn)
       return TFindingListModel::data(index, role);
-    static const QStyle::StandardPixmap kIcons[] = {QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning,
-                                                    QStyle::SP_MessageBoxInformation};
-    return QApplication::style()->standardIcon(kIcons[index.data(kSeverityRole).toInt()]);
+    return f_Icons[size_t(index.data(kSeverityRole).toInt())];
   }
+
+private:
+  std::array<QIcon, 3> f_Icons;
 };
 
 } // namespace
@@ -100,6 +112,10 @@ TCheckPage::TCheckPage(QWidget* parent) : QWidget(parent) {
   tbl_Findings->verticalHeader()->hide();
   tbl_Findings->horizontalHeader()->setStretchLastSection(true);
   tbl_Findings->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  // Fitting the columns to their texts looks at this many rows around the
+  // visible ones, not at every finding of a big campaign (a table counts the
+  // rows it measures for a column by its vertical header).
+  tbl_Findings->verticalHeader()->setResizeContentsPrecision(kSizingRows);
 
   auto* top = new QHBoxLayout;
   top->addWidget(cmb_Severity);
@@ -116,34 +132,28 @@ TCheckPage::TCheckPage(QWidget* parent) : QWidget(parent) {
 
 TCheckPage::~TCheckPage() = default;
 
-void TCheckPage::SetMap(const TMap* map) {
-  f_Map = map;
-  f_Check = map ? std::make_unique<TMapCheck>(*map) : nullptr;
-  MapReread();
+void TCheckPage::SetDocument(const TMapDocument* document) {
+  if (f_Document)
+    disconnect(f_Document, nullptr, this, nullptr);
+  f_Document = document;
+  if (f_Document) {
+    connect(f_Document, &TMapDocument::CheckRedone, this, &TCheckPage::CheckRedone);
+    connect(f_Document, &TMapDocument::CheckUpdated, this, &TCheckPage::CheckUpdated);
+  }
+  CheckRedone();
 }
 
-void TCheckPage::MapReread() {
-  if (f_Check) {
-    f_Check->RecheckAll();
-    f_Model->Reset(*f_Check);
-  } else {
+void TCheckPage::CheckRedone() {
+  if (f_Document)
+    f_Model->Reset(f_Document->Check());
+  else
     f_Model->Clear();
-  }
   tbl_Findings->resizeColumnsToContents();
   ShowCounts();
 }
 
-void TCheckPage::CellsEdited(const std::vector<QPoint>& cells) {
-  if (!f_Check)
-    return;
-  f_Model->Update(*f_Check, f_Check->RecheckCells(cells));
-  ShowCounts();
-}
-
-void TCheckPage::ResourcesEdited() {
-  if (!f_Check)
-    return;
-  f_Model->Update(*f_Check, f_Check->RecheckResources());
+void TCheckPage::CheckUpdated(const std::vector<uint64_t>& groups) {
+  f_Model->Update(f_Document->Check(), groups);
   ShowCounts();
 }
 
@@ -154,7 +164,9 @@ void TCheckPage::Activated(const QModelIndex& index) {
 }
 
 void TCheckPage::ShowCounts() {
-  const auto count = [this](TFinding::TSeverity severity) { return f_Check ? f_Check->Count(severity) : 0; };
+  const auto count = [this](TFinding::TSeverity severity) {
+    return f_Document ? f_Document->Check().Count(severity) : 0;
+  };
   lbl_Counts->setText(tr("Errors: %1, warnings: %2, notes: %3")
                           .arg(count(TFinding::TSeverity::Error))
                           .arg(count(TFinding::TSeverity::Warning))

@@ -7,7 +7,6 @@
 #include "catalogue/Text.h"
 #include "model/BackupStore.h"
 #include "model/CampaignFolder.h"
-#include "model/EditCommand.h"
 #include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
@@ -27,7 +26,6 @@
 #include "ui/UnitForm2.h"
 #include "ui/UpDown.h"
 #include "ui/WindowFont.h"
-#include "ui/Zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -391,8 +389,9 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-  i_MouseWheelCounter = -1;
-  const double s = ReadRoundedNumber(edt_Scale->text());
+  f_Zoom.RestartWheel();
+  f_Zoom.SetScale(ReadRoundedNumber(edt_Scale->text()));
+  const double s = f_Zoom.Scale();
   SetBorderControlsEnabled(s > 2);
   const auto scale = uint8_t(ClampRound32(s, 0, 255));
   CreatePalette();
@@ -410,7 +409,16 @@ void TForm1::CreatePalette() {
   // Only the names of resources.txt (and of the mod's own list) have rows:
   // names the campaign's files add later get none.
   const int count = Engine->ResNameCount() + f_BaseInstrumentCount;
+  // The scroll box deletes the rows of the campaign before.
+  f_ResImgs.clear();
+  f_ResLbls.clear();
+  f_RowHighlight = nullptr;
+  f_Instrument = -1;
   f_PaletteBox = new QWidget;
+  // In the scroll box before the rows are made, so that the labels size
+  // themselves in the window's font, not in the application's.
+  scbx_Instruments->setWidgetResizable(true);
+  scbx_Instruments->setWidget(f_PaletteBox);
   // The chosen instrument's whole row stands out, not only its icon's frame.
   f_RowHighlight = Named(new QWidget(f_PaletteBox), u"PaletteHighlight");
   f_RowHighlight->setBackgroundRole(QPalette::Highlight);
@@ -422,7 +430,7 @@ void TForm1::CreatePalette() {
   for (int i = 0; i < count; ++i) {
     auto* icon = new TPaletteIcon(f_PaletteBox);
     // The icon's client area is 16 x 16 at (4, 20i + 2); the frame goes around it.
-    icon->move(4 - 1, kPaletteRow * i + 2 - 1);
+    icon->move(4 - 1, f_PaletteRow * i + 2 - 1);
     if (i < f_BaseInstrumentCount) {
       if (const char16_t* file = kBaseInstruments[i].Icon)
         icon->Load(images + QString::fromUtf16(file), true);
@@ -431,21 +439,20 @@ void TForm1::CreatePalette() {
       icon->Load(images + QStringLiteral("resources/") + name->Eng() + QStringLiteral(".tga"), false);
     }
     auto* label = new TClickLabel(QString(), f_PaletteBox);
-    label->move(28, kPaletteRow * i + 4);
+    label->move(28, f_PaletteRow * i + 4);
     connect(icon, &TPaletteIcon::Clicked, this, [this, icon] { ResClick(icon); });
     connect(label, &TClickLabel::Clicked, this, [this, label] { ResClick(label); });
     f_ResImgs[size_t(i)] = icon;
     f_ResLbls[size_t(i)] = label;
   }
   SetPaletteTexts();
-  scbx_Instruments->setWidgetResizable(true);
-  scbx_Instruments->setWidget(f_PaletteBox);
 }
 
 void TForm1::SetPaletteTexts() {
   if (!f_PaletteBox)
     return;
   int width = 0;
+  int height = 0;
   for (size_t i = 0; i < f_ResLbls.size(); ++i) {
     TClickLabel* label = f_ResLbls[i];
     if (int(i) < f_BaseInstrumentCount)
@@ -454,8 +461,12 @@ void TForm1::SetPaletteTexts() {
       label->setText(Engine->GetResName(int16_t(int(i) - f_BaseInstrumentCount))->Shown());
     label->adjustSize();
     width = std::max(width, label->geometry().right() + 5);
+    height = std::max(height, label->height());
   }
   f_PaletteWidth = width;
+  // Rows are 20 pixels apart, as the layout was drawn for 8-point text; a
+  // font whose text is taller than a row leaves 4 pixels above it, as there.
+  f_PaletteRow = std::max(kPaletteRow, height + 4);
   LayoutPalette();
 }
 
@@ -475,13 +486,13 @@ void TForm1::LayoutPalette() {
     f_ResLbls[i]->setHidden(!shown);
     if (!shown)
       continue;
-    f_ResImgs[i]->move(4 - 1, kPaletteRow * row + 2 - 1);
-    f_ResLbls[i]->move(28, kPaletteRow * row + 4);
+    f_ResImgs[i]->move(4 - 1, f_PaletteRow * row + 2 - 1);
+    f_ResLbls[i]->move(28, f_PaletteRow * row + 4);
     ++row;
   }
   // The box fills the scroll box's width, so that the highlight of the chosen
   // row spans it; longer names make it scroll.
-  f_PaletteBox->setMinimumSize(f_PaletteWidth, kPaletteRow * row + 2);
+  f_PaletteBox->setMinimumSize(f_PaletteWidth, f_PaletteRow * row + 2);
   const bool chosenHidden =
       f_Instrument >= 0 && size_t(f_Instrument) < f_ResImgs.size() && f_ResImgs[size_t(f_Instrument)]->isHidden();
   SetInstrument(chosenHidden ? int16_t(0) : f_Instrument);
@@ -508,6 +519,8 @@ void TForm1::ChooseLanguage(const QString& code) {
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange)
     RetranslateUi();
+  else if (event->type() == QEvent::FontChange)
+    SetPaletteTexts(); // the labels take their new sizes, the rows their height
   QWidget::changeEvent(event);
 }
 
@@ -546,7 +559,7 @@ void TForm1::RetranslateUi() {
 }
 
 void TForm1::CreateMap(uint8_t scale) {
-  f_ZoomPlace.reset();
+  f_Zoom.ForgetPlace();
   f_Warnings.StartFile();
   try {
     const TCampaignFiles files =
@@ -559,7 +572,7 @@ void TForm1::CreateMap(uint8_t scale) {
                                       &f_Warnings);
     f_Document = std::make_unique<TMapDocument>(std::move(map));
     Pic->SetMap(&f_Document->Map());
-    f_CheckPage->SetMap(&f_Document->Map());
+    f_CheckPage->SetDocument(f_Document.get());
   } catch (const TFileError& error) {
     // The half-read map is gone: so are the list items that referred to it.
     lbx_Regions->Clear();
@@ -572,6 +585,7 @@ void TForm1::CreateMap(uint8_t scale) {
   }
   if (f_Document) {
     connect(f_Document.get(), &TMapDocument::ModifiedChanged, this, &TForm1::UpdateModified);
+    connect(f_Document.get(), &TMapDocument::StepApplied, this, &TForm1::ShowCell);
     QUndoStack* stack = &f_Document->UndoStack();
     for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
       connect(stack, signal, this, &TForm1::UpdateUndoTexts);
@@ -586,7 +600,7 @@ void TForm1::CreateMap(uint8_t scale) {
 
 void TForm1::ReleaseDocument() {
   Pic->SetMap(nullptr);
-  f_CheckPage->SetMap(nullptr);
+  f_CheckPage->SetDocument(nullptr);
   f_Document.reset();
   lbx_Regions->Clear();
   memo_Regions->clear();
@@ -609,7 +623,7 @@ void TForm1::SetInstrument(int16_t v) {
     f_Instrument = v;
     f_ResImgs[size_t(v)]->SetFramed(true);
     f_ResLbls[size_t(v)]->setForegroundRole(QPalette::HighlightedText);
-    f_RowHighlight->setGeometry(0, f_ResImgs[size_t(v)]->y() - 1, f_PaletteBox->width(), kPaletteRow);
+    f_RowHighlight->setGeometry(0, f_ResImgs[size_t(v)]->y() - 1, f_PaletteBox->width(), f_PaletteRow);
     f_RowHighlight->lower();
     f_RowHighlight->show();
   } else {
@@ -669,7 +683,6 @@ void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
   } else if (Button == Qt::RightButton || Button == Qt::MiddleButton) {
     f_Document->EraseCell(x, y);
   }
-  f_CheckPage->CellsEdited({cell});
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -694,36 +707,30 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = static_cast<QWidget*>(watched);
   const bool overMap = widget == viewport || viewport->isAncestorOf(widget);
   if (overMap)
-    f_ZoomAnchor = viewport->mapFromGlobal(wheel->globalPosition());
+    f_Zoom.SetAnchor(viewport->mapFromGlobal(wheel->globalPosition()));
   if (!copy)
     FormMouseWheel(wheel->angleDelta().y());
-  f_ZoomAnchor.reset();
+  f_Zoom.SetAnchor(std::nullopt);
   return overMap;
 }
 
 void TForm1::FormMouseWheel(int WheelDelta) {
-  if (++i_MouseWheelCounter > 1)
-    i_MouseWheelCounter = 0;
-  // Only every second event zooms: two notches of the wheel make one step of the table.
-  if (i_MouseWheelCounter > 0)
-    return;
-  const double s = ReadRoundedNumber(edt_Scale->text());
-  SetBorderControlsEnabled(s > 2);
-  const int scale = ZoomStep(ClampRound32(s, 1, 256), WheelDelta);
-  edt_Scale->setText(QString::number(scale));
+  SetBorderControlsEnabled(f_Zoom.Scale() > 2);
+  if (const std::optional<int> scale = f_Zoom.Wheel(WheelDelta))
+    edt_Scale->setText(QString::number(*scale));
 }
 
 // ---- The option controls ----
 
 void TForm1::OptionsChange(QObject* Sender) {
   if (Sender == edt_Scale) {
-    const double s = ReadRoundedNumber(edt_Scale->text());
-    SetBorderControlsEnabled(s > 2);
+    f_Zoom.SetScale(ReadRoundedNumber(edt_Scale->text()));
+    SetBorderControlsEnabled(f_Zoom.Scale() > 2);
     if (f_Document) {
       const QWidget* viewport = scbx_Image->viewport();
-      SetScaleAnchored(int16_t(ClampRound32(s, 1, 255)),
-                       f_ZoomAnchor.value_or(QPointF(viewport->width() / 2.0, viewport->height() / 2.0)),
-                       !f_ZoomAnchor);
+      SetScaleAnchored(int16_t(ClampRound32(f_Zoom.Scale(), 1, 255)),
+                       f_Zoom.Anchor().value_or(QPointF(viewport->width() / 2.0, viewport->height() / 2.0)),
+                       !f_Zoom.Anchor());
     }
     return;
   }
@@ -745,28 +752,22 @@ void TForm1::OptionsChange(QObject* Sender) {
 }
 
 // The map at the new scale, scrolled so that the picture point under
-// `anchor` (in the view's coordinates) shows the same place of the map.
-// Typing "120" passes through 1 and 12, where the whole map fits and the
-// scroll bars cannot keep the place: as long as the view was not moved in
-// between, the place of the previous change is kept instead of the one read
-// back from the clamped scroll bars. The view's centre moves when the scroll
-// bars come and go; it is still the centre.
+// `anchor` (in the view's coordinates) shows the same place of the map. The
+// view's centre moves when the scroll bars come and go; it is still the centre.
 void TForm1::SetScaleAnchored(int16_t scale, QPointF anchor, bool centred) {
   TMap& map = f_Document->Map();
   QScrollBar* horizontal = scbx_Image->horizontalScrollBar();
   QScrollBar* vertical = scbx_Image->verticalScrollBar();
   const auto scrolled = [&] { return QPoint(horizontal->value(), vertical->value()); };
   const double before = map.Scale();
-  const bool samePlace = f_ZoomPlace && f_ZoomPlace->Scroll == scrolled() &&
-                         (centred ? f_ZoomPlace->Centred : !f_ZoomPlace->Centred && f_ZoomPlace->View == anchor);
-  const QPointF inCells = samePlace ? f_ZoomPlace->Cells : (anchor - QPointF(Pic->pos())) / before;
+  const QPointF place = f_Zoom.PlaceAt(anchor, centred, before, QPointF(Pic->pos()), scrolled());
   map.SetScale(scale);
   if (map.Scale() == before)
     return;
-  const QPointF scroll = inCells * map.Scale() - anchor;
+  const QPointF scroll = place * map.Scale() - anchor;
   horizontal->setValue(qRound(scroll.x()));
   vertical->setValue(qRound(scroll.y()));
-  f_ZoomPlace = TZoomPlace{anchor, inCells, scrolled(), centred};
+  f_Zoom.KeepPlace(anchor, place, scrolled(), centred);
 }
 
 // ---- The commands ----
@@ -782,7 +783,6 @@ void TForm1::btn_OpenClick() {
   } catch (const TFileError& error) {
     ShowErrorBox(this, error.Message());
   }
-  f_CheckPage->MapReread();
 }
 
 void TForm1::btn_SaveClick() {
@@ -847,14 +847,13 @@ void TForm1::btn_AddRandomRessClick() {
   if (!f_Document)
     return;
   const int16_t n = ClampRound16(ReadLeadingNumber(edt_AddRandomRess->text()), 0, 32767);
-  if (n > 0 &&
-      f_Document->AddRandomRess(n, chb_AddRandomRessUnique->isChecked(), chb_AddRandomRessExcephSilk->isChecked()))
-    f_CheckPage->ResourcesEdited();
+  if (n > 0)
+    f_Document->AddRandomRess(n, chb_AddRandomRessUnique->isChecked(), chb_AddRandomRessExcephSilk->isChecked());
 }
 
 void TForm1::btn_CreateOutsideRessVisibleClick() {
-  if (f_Document && f_Document->CreateOutsideRessVisible())
-    f_CheckPage->ResourcesEdited();
+  if (f_Document)
+    f_Document->CreateOutsideRessVisible();
 }
 
 // ---- The menus ----
@@ -958,21 +957,14 @@ void TForm1::AddRecentCampaign(const QString& dir) {
 
 // ---- Undo and redo ----
 
+// The document shows the step's cell (StepApplied) and refreshes the check.
 void TForm1::UndoStep(bool redo) {
   if (!f_Document)
     return;
-  QUndoStack& stack = f_Document->UndoStack();
-  const int index = redo ? stack.index() : stack.index() - 1;
-  if (index < 0 || index >= stack.count())
-    return;
-  const auto* step = dynamic_cast<const TEditCommand*>(stack.command(index));
   if (redo)
-    stack.redo();
+    f_Document->UndoStack().redo();
   else
-    stack.undo();
-  f_CheckPage->ResourcesEdited();
-  if (step)
-    ShowCell(step->Cell());
+    f_Document->UndoStack().undo();
 }
 
 // Selects the cell and scrolls the map to it when it is out of view.
@@ -1079,7 +1071,7 @@ bool TForm1::OpenCampaign(const QString& dir) {
   CreatePalette();
   f_Instrument = 0;
   SetInstrument(0);
-  const double s = ReadRoundedNumber(edt_Scale->text());
+  const double s = f_Zoom.Scale();
   CreateMap(uint8_t(ClampRound32(s, 0, 255)));
   if (f_Document)
     ShowStatus(tr("Opened the campaign %1.").arg(f_CampaignName));
@@ -1169,7 +1161,7 @@ bool TForm1::ReadStratAgain() {
     ShowErrorBox(this, tr("%1 was not read again. %2").arg(file, error.Message()));
     return false;
   }
-  f_CheckPage->MapReread();
+  // The map and the check page follow the document; the memo is asked.
   f_Document->Map().lbx_RegionsClick();
   QString status = tr("%1 read again; edits made on it: %2.").arg(file).arg(reapplied.Applied);
   if (!reapplied.NotErased.empty() || !reapplied.NotPlaced.empty()) {

@@ -3,6 +3,7 @@
 
 #include "model/CampaignFiles.h"
 #include "ui/WarningBoxes.h"
+#include "ui/Zoom.h"
 
 #include <QPointF>
 #include <QWidget>
@@ -151,23 +152,14 @@ private:
   bool f_Shown = false;
   ulong f_LastWheelTimestamp = 0; // of the last wheel event from the system
   QPointF f_LastWheelPosition;
-  std::optional<QPointF> f_ZoomAnchor; // the mouse in the map's view, while the wheel over it zooms
-  // The place the last scale change kept: the point of the view, that place
-  // in cells, and the scroll bars' values it left.
-  struct TZoomPlace {
-    QPointF View;
-    QPointF Cells;
-    QPoint Scroll;
-    bool Centred; // the view's centre, not the mouse
-  };
-  std::optional<TZoomPlace> f_ZoomPlace;
+  TZoom f_Zoom;
 
-  int8_t i_MouseWheelCounter = -1;
   std::vector<TPaletteIcon*> f_ResImgs;
   std::vector<TClickLabel*> f_ResLbls;
   QWidget* f_PaletteBox = nullptr;
   QWidget* f_RowHighlight = nullptr;
   int f_PaletteWidth = 0; // of the longest row
+  int f_PaletteRow = 20;  // from one row's top to the next's
   int16_t f_BaseInstrumentCount = 6;
   int16_t f_Instrument = -1; // 16 bits: a mod may list more than 121 resource types
 
