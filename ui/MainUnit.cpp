@@ -38,7 +38,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -1187,10 +1186,11 @@ void TForm1::BackupsClick() {
   const QString path = f_Document->StratScript()->FileName();
   const TBackupStore store(path);
   const std::vector<TBackupStore::TVersion> versions = store.Versions();
+  // To the second: versions of one minute must be told apart.
   QStringList texts;
-  const QLocale locale(InterfaceLanguage());
   for (const TBackupStore::TVersion& version : versions)
-    texts.append(tr("%1, %2 bytes").arg(locale.toString(version.Time, QLocale::ShortFormat)).arg(version.Size));
+    texts.append(
+        tr("%1, %2 bytes").arg(version.Time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))).arg(version.Size));
   const int chosen = AskVersion(this, path, texts);
   if (chosen < 0 || size_t(chosen) >= versions.size())
     return;

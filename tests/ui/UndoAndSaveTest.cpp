@@ -3,6 +3,8 @@
 #include "WindowTestTools.h"
 #include "model/BackupStore.h"
 
+#include <QRegularExpression>
+
 class TUndoAndSaveTest : public QObject {
   Q_OBJECT
 private slots:
@@ -197,7 +199,9 @@ void TUndoAndSaveTest::backupsAreListedAndRestored() {
   backups->trigger();
   QCOMPARE(h.Dialogs.VersionLists.size(), 2);
   QCOMPARE(h.Dialogs.VersionLists[1].size(), 2);
-  QVERIFY(h.Dialogs.VersionLists[1][0].contains(u"байт"_s));
+  // When each was replaced, to the second, and its size.
+  static const QRegularExpression line(u"^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d, \\d+ байт$"_s);
+  QVERIFY2(line.match(h.Dialogs.VersionLists[1][0]).hasMatch(), qPrintable(h.Dialogs.VersionLists[1][0]));
   QCOMPARE(ReadFile(strat), second);
 
   // The older one: the file as the window read it.
