@@ -76,6 +76,25 @@ void TEngine::Shutdown() {
     WriteSettings();
 }
 
+void TEngine::TakeSettings(const TEngine& other) {
+  f_WidthMax = other.f_WidthMax;
+  f_HeightMax = other.f_HeightMax;
+  f_PathCampaign = other.f_PathCampaign;
+  f_Scale = other.f_Scale;
+  f_IsBorder = other.f_IsBorder;
+  f_IsResBorder = other.f_IsResBorder;
+  f_ColorSea = other.f_ColorSea;
+  f_ColorCur = other.f_ColorCur;
+  f_ColorSel = other.f_ColorSel;
+  f_ColorBorder = other.f_ColorBorder;
+  f_ColorResBorder = other.f_ColorResBorder;
+  f_ColorMultiResBorder = other.f_ColorMultiResBorder;
+  f_Language = other.f_Language;
+  f_LanguageInFile = other.f_LanguageInFile;
+  f_RecentCampaigns = other.f_RecentCampaigns;
+  f_RecentInFile = other.f_RecentInFile;
+}
+
 QString TEngine::OptionsPath() const { return JoinPath(f_Folder, QStringLiteral("Options.ini")); }
 
 void TEngine::ReadSettings() {

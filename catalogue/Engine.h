@@ -83,6 +83,9 @@ public:
   // or the key was in the file).
   const QStringList& RecentCampaigns() const { return f_RecentCampaigns; }
   void SetRecentCampaigns(const QStringList& v) { f_RecentCampaigns = v; }
+  // Every setting of `other` (not its catalogues): a catalogue made for
+  // another campaign goes on with the settings of the run so far.
+  void TakeSettings(const TEngine& other);
 
   // Scratch lists shared by the text readers.
   QStringList& TempSL1() { return f_TempSL1; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/MapDocument.h"
 
+#include "catalogue/Engine.h"
 #include "model/BackupStore.h"
 #include "model/EditCommands.h"
 #include "model/Map.h"
@@ -29,7 +30,12 @@ void WriteWhole(const QString& path, const QByteArray& bytes) {
 } // namespace
 
 TMapDocument::TMapDocument(std::unique_ptr<TMap> map, QObject* parent)
-    : QObject(parent), f_Map(std::move(map)), f_Script(f_Map->TakeStratScript()) {
+    : TMapDocument(std::move(map), nullptr, TCampaignLocation(), parent) {}
+
+TMapDocument::TMapDocument(std::unique_ptr<TMap> map, std::unique_ptr<TEngine> catalogue, TCampaignLocation location,
+                           QObject* parent)
+    : QObject(parent), f_Catalogue(std::move(catalogue)), f_Location(std::move(location)), f_Map(std::move(map)),
+      f_Script(f_Map->TakeStratScript()) {
   connect(&f_UndoStack, &QUndoStack::cleanChanged, this, [this] { emit ModifiedChanged(IsModified()); });
   connect(&f_UndoStack, &QUndoStack::indexChanged, this, &TMapDocument::HistoryMoved);
 }

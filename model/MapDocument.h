@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/FileError.h"
+#include "model/CampaignFolder.h"
 #include "model/ResAt.h"
 #include "model/StratWriter.h"
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 class TEditCommand;
+class TEngine;
 class TMap;
 class TMapCheck;
 class TRes;
@@ -36,9 +38,18 @@ class TMapDocument : public QObject {
 public:
   // Takes over the map and the strategy file it read.
   explicit TMapDocument(std::unique_ptr<TMap> map, QObject* parent = nullptr);
+  // As a campaign is opened: also the catalogue made for it (nullptr when the
+  // caller keeps one), which goes after the map, and where its files are.
+  TMapDocument(std::unique_ptr<TMap> map, std::unique_ptr<TEngine> catalogue, TCampaignLocation location,
+               QObject* parent = nullptr);
   ~TMapDocument() override;
 
   TMap& Map() const { return *f_Map; }
+  // The catalogue made for this campaign, nullptr when the document was given
+  // a map read with a catalogue it does not own.
+  TEngine* Catalogue() const { return f_Catalogue.get(); }
+  // Where the campaign's files are; empty for a map given without them.
+  const TCampaignLocation& Location() const { return f_Location; }
   // nullptr when the map's resource lines did not come from a file.
   const TStratScript* StratScript() const { return f_Script.get(); }
   QUndoStack& UndoStack() { return f_UndoStack; }
@@ -121,6 +132,8 @@ private:
   void HistoryMoved(int index);
   void Recheck(const std::vector<QPoint>& cells);
 
+  std::unique_ptr<TEngine> f_Catalogue; // the map holds its names: it goes last
+  TCampaignLocation f_Location;
   std::unique_ptr<TMap> f_Map;
   std::unique_ptr<TStratScript> f_Script;
   QUndoStack f_UndoStack;

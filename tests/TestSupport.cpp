@@ -27,24 +27,21 @@ QByteArray ReadFile(const QString& path) {
 
 QByteArray Utf8Bom(const QString& text) { return "\xEF\xBB\xBF" + text.toUtf8(); }
 
-TEngineScope::TEngineScope(const QString& resources, const QString& beliefs, bool utf8) : f_Previous(Engine) {
+TEngineScope::TEngineScope(const QString& resources, const QString& beliefs, bool utf8) {
   f_Folder = f_Dir.path() + u'/';
   const auto encode = [utf8](const QString& t) { return utf8 ? Utf8Bom(t) : t.toLatin1(); };
   WriteFile(Path(QStringLiteral("resources.txt")), encode(resources));
   if (!beliefs.isEmpty())
     WriteFile(Path(QStringLiteral("descr_beliefs.txt")), encode(beliefs));
   f_Engine = std::make_unique<TEngine>(f_Folder);
-  Engine = f_Engine.get();
+  f_InForce = std::make_unique<TEngineInForce>(f_Engine.get());
   // Versions of the files a test writes are kept here, not in the user's
   // data folder.
   f_PreviousDataHome = qgetenv("XDG_DATA_HOME");
   qputenv("XDG_DATA_HOME", DataHome().toLocal8Bit());
 }
 
-TEngineScope::~TEngineScope() {
-  Engine = f_Previous;
-  qputenv("XDG_DATA_HOME", f_PreviousDataHome);
-}
+TEngineScope::~TEngineScope() { qputenv("XDG_DATA_HOME", f_PreviousDataHome); }
 
 QString TEngineScope::DataHome() const { return f_Dir.path() + QStringLiteral("/data-home"); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/Engine.h"
+#include "catalogue/EngineInForce.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,7 +35,7 @@ private:
   QTemporaryDir f_Dir;
   QString f_Folder;
   std::unique_ptr<TEngine> f_Engine;
-  TEngine* f_Previous;
+  std::unique_ptr<TEngineInForce> f_InForce;
   QByteArray f_PreviousDataHome;
 };
 

@@ -10,6 +10,7 @@
 #include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
+#include "model/OpenCampaign.h"
 #include "model/Picture.h"
 #include "model/Pixel.h"
 #include "model/ProtectedFiles.h"
@@ -146,9 +147,9 @@ QList<QKeySequence> RedoKeys() {
 
 TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
     : QWidget(parent, Qt::Window), f_Form2(n_Form2), f_CampaignDir(n_CampaignDir),
-      f_CampaignName(ShownFolder(n_CampaignDir.isEmpty() ? Engine->Folder() : n_CampaignDir)) {
+      f_CampaignName(ShownFolder(n_CampaignDir.isEmpty() ? Engine->Folder() : n_CampaignDir)), f_FirstEngine(Engine),
+      f_InForce(Engine) {
   setObjectName(QStringLiteral("Form1"));
-  f_FirstEngine = Engine;
   setFont(WindowFont());
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -224,15 +225,11 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
   // The map refers to the list, the memo and the picture; it goes first,
-  // then the catalogue whose names it holds.
-  f_Document.reset();
-  if (f_OwnEngine && Engine == f_OwnEngine.get())
-    Engine = f_FirstEngine;
+  // and the settings chosen go on in the first catalogue.
+  ReleaseDocument();
 }
 
 TMap* TForm1::ActiveMap() const { return f_Document ? &f_Document->Map() : nullptr; }
-
-std::unique_ptr<TEngine> TForm1::TakeEngine() { return std::move(f_OwnEngine); }
 
 QWidget* TForm1::CreateMapPage() {
   auto* page = Named(new QWidget, u"TabSheet1");
@@ -400,14 +397,14 @@ void TForm1::FormShow() {
   clbx_ResBorderColor->SetSelected(Engine->ColorResBorder());
   clbx_CurColor->SetSelected(Engine->ColorCur());
   clbx_SelColor->SetSelected(Engine->ColorSel());
-  CreateMap(scale);
+  CreateMap(scale, f_FirstEngine);
 }
 
 void TForm1::CreatePalette() {
   f_BaseInstrumentCount = 6;
   // Only the names of resources.txt (and of the mod's own list) have rows:
   // names the campaign's files add later get none.
-  const int count = Engine->ResNameCount() + f_BaseInstrumentCount;
+  const int count = Engine->ResNameOpenCount() + f_BaseInstrumentCount;
   // The scroll box deletes the rows of the campaign before.
   f_ResImgs.clear();
   f_ResLbls.clear();
@@ -557,19 +554,22 @@ void TForm1::RetranslateUi() {
     f_Document->Map().RetranslateRegionItems();
 }
 
-void TForm1::CreateMap(uint8_t scale) {
+void TForm1::CreateMap(uint8_t scale, TEngine* catalogue) {
   f_Zoom.ForgetPlace();
   f_Warnings.StartFile();
   try {
-    const TCampaignFiles files =
-        f_CampaignDir.isEmpty() ? TCampaignFiles::InFolder(Engine->Folder()) : FindCampaign(f_CampaignDir).Files;
-    f_CampaignFolder = QFileInfo(files.MapRegions).absolutePath();
-    f_CampaignFiles = files;
-    auto map = std::make_unique<TMap>(files.MapRegions, Pic, lbx_Regions, memo_Regions, scale, chb_Border->isChecked(),
-                                      chb_ResBorder->isChecked(), Engine->ColorBorder(), Engine->ColorResBorder(),
-                                      Engine->ColorMultiResBorder(), Engine->ColorCur(), Engine->ColorSel(), files,
-                                      &f_Warnings);
-    f_Document = std::make_unique<TMapDocument>(std::move(map));
+    TOpenRequest request;
+    request.Folder = f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir;
+    request.ProgramFolder = Engine->Folder();
+    request.Catalogue = catalogue;
+    request.Look = TMapLook::Of(*Engine, scale, chb_Border->isChecked(), chb_ResBorder->isChecked());
+    request.Views = {Pic, lbx_Regions, memo_Regions, &f_Warnings};
+    f_Document = ::OpenCampaign(request);
+    if (TEngine* own = f_Document->Catalogue()) {
+      own->TakeSettings(*Engine);
+      f_InForce.Swap(own);
+    }
+    f_CampaignFolder = QFileInfo(f_Document->Location().Files.MapRegions).absolutePath();
     Pic->SetMap(&f_Document->Map());
     f_CheckPage->SetDocument(f_Document.get());
   } catch (const TFileError& error) {
@@ -600,7 +600,11 @@ void TForm1::CreateMap(uint8_t scale) {
 void TForm1::ReleaseDocument() {
   Pic->SetMap(nullptr);
   f_CheckPage->SetDocument(nullptr);
+  if (f_Document && f_Document->Catalogue())
+    f_FirstEngine->TakeSettings(*f_Document->Catalogue());
+  // The map goes while the catalogue whose names it holds is in force.
   f_Document.reset();
+  f_InForce.Swap(f_FirstEngine);
   lbx_Regions->Clear();
   memo_Regions->clear();
   Pic->SetPictureSize(0, 0);
@@ -796,13 +800,13 @@ void TForm1::btn_SaveClick() {
     ShowErrorBox(this, error.Message());
     return;
   }
+  const TCampaignFiles& campaign = f_Document->Location().Files;
   const QString file =
-      AskPictureFile(this, TPictureDialog::Save, PictureSaveFolder(f_CampaignFiles), PictureSaveName(f_CampaignFiles));
+      AskPictureFile(this, TPictureDialog::Save, PictureSaveFolder(campaign), PictureSaveName(campaign));
   if (file.isEmpty())
     return;
   // The dialog's own "replace?" cannot tell a picture of the map from the map.
-  if (const QString protecting = TProtectedFiles(f_CampaignFiles, Engine->Folder()).Protecting(file);
-      !protecting.isEmpty()) {
+  if (const QString protecting = TProtectedFiles(campaign, Engine->Folder()).Protecting(file); !protecting.isEmpty()) {
     const QString text = tr("The picture was not saved: %1 would replace %2, which the campaign or the program "
                             "reads. Save it under another name or elsewhere.")
                              .arg(QDir::toNativeSeparators(file), protecting);
@@ -1023,9 +1027,9 @@ void TForm1::OpenCampaignClick() {
 }
 
 bool TForm1::OpenCampaign(const QString& dir) {
-  TCampaignLocation location;
+  // A folder without a campaign is refused before anything changes.
   try {
-    location = FindCampaign(dir);
+    (void)FindCampaign(dir);
   } catch (const TFileError& error) {
     const QString text = tr("The campaign was not opened: %1").arg(error.Message());
     ShowErrorBox(this, text);
@@ -1036,29 +1040,15 @@ bool TForm1::OpenCampaign(const QString& dir) {
                           "another campaign?")))
     return false;
 
-  // A fresh catalogue, as at start-up: resources.txt and the campaign's own
-  // types. The settings go through Options.ini, so that the language and the
-  // recent campaigns chosen so far carry over.
-  const QString language = Engine->Language();
+  // The settings of the run so far are written, as at the end; the new
+  // campaign comes with a fresh catalogue of its own (resources.txt and the
+  // campaign's own types) and goes on with these settings.
+  ReleaseDocument();
   try {
     Engine->Shutdown();
   } catch (const TFileError& error) {
     ShowErrorBox(this, error.Message());
   }
-  std::unique_ptr<TEngine> engine;
-  try {
-    engine = std::make_unique<TEngine>(Engine->Folder(), location.ModResources);
-  } catch (const TFileError& error) {
-    ShowErrorBox(this, tr("The campaign was not opened: %1").arg(error.Message()));
-    return false;
-  }
-  engine->SetLanguage(language);
-  engine->SetRecentCampaigns(Engine->RecentCampaigns());
-  // The old map holds the old catalogue's names: it goes first.
-  ReleaseDocument();
-  Engine = engine.get();
-  f_OwnEngine = std::move(engine);
-
   f_CampaignDir = dir;
   f_CampaignName = ShownFolder(dir);
   setWindowTitle(QStringLiteral("Form1 — ") + f_CampaignName);
@@ -1067,11 +1057,12 @@ bool TForm1::OpenCampaign(const QString& dir) {
     f_Form2->Memo1()->SetText(QString());
     f_Form2->Memo2()->SetText(QString());
   }
+  CreateMap(uint8_t(ClampRound32(f_Zoom.Scale(), 0, 255)));
+  // The palette lists the catalogue in force: the new campaign's, or the
+  // first one when it did not open.
   CreatePalette();
   f_Instrument = 0;
   SetInstrument(0);
-  const double s = f_Zoom.Scale();
-  CreateMap(uint8_t(ClampRound32(s, 0, 255)));
   if (f_Document)
     ShowStatus(tr("Opened the campaign %1.").arg(f_CampaignName));
   return f_Document != nullptr;

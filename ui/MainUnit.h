@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/CampaignFiles.h"
+#include "catalogue/EngineInForce.h"
 #include "ui/WarningBoxes.h"
 #include "ui/Zoom.h"
 
@@ -87,9 +87,6 @@ public:
   // Whether the edits not yet saved may go, after asking the user (who may
   // save them first); `why` says what would lose them.
   bool MayDiscardEdits(const QString& why);
-  // The catalogue the window made for a campaign opened from the menu, which
-  // the global Engine points at; nullptr when there is none.
-  std::unique_ptr<TEngine> TakeEngine();
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -123,7 +120,9 @@ private:
   void SetPaletteTexts();
   void LayoutPalette();
   void FormShow();
-  void CreateMap(uint8_t scale);
+  // Opens the campaign of f_CampaignDir (the program's folder when empty)
+  // with `catalogue` when one was made for it, else with one of its own.
+  void CreateMap(uint8_t scale, TEngine* catalogue = nullptr);
   void SetBorderControlsEnabled(bool enabled);
   // The map page with the cell selected and scrolled into view.
 
@@ -143,10 +142,11 @@ private:
   TForm2* f_Form2;
   QString f_CampaignDir;
   QString f_CampaignName;
-  QString f_CampaignFolder;             // where the open-picture dialog starts
-  TCampaignFiles f_CampaignFiles;       // of the loaded campaign
-  std::unique_ptr<TEngine> f_OwnEngine; // made for a campaign opened from the menu
-  TEngine* f_FirstEngine = nullptr;     // the one that was current when the window was made
+  QString f_CampaignFolder; // where the open-picture dialog starts
+  // The catalogue in force when the window was made: the start-up
+  // campaign's, and the home of the settings when no campaign of the menu is open.
+  TEngine* f_FirstEngine = nullptr;
+  TEngineInForce f_InForce; // of the global Engine, from the first catalogue on
   std::unique_ptr<TMapDocument> f_Document;
   TWarningBoxes f_Warnings{this};
   bool f_Shown = false;

@@ -97,15 +97,13 @@ int main(int argc, char* argv[]) {
     SetInterfaceLanguage(Engine->Language());
 
   int result = 0;
-  // A campaign opened from the File menu brings its own catalogue, which the
-  // global Engine points at: it outlives the window for the settings' write.
-  std::unique_ptr<TEngine> opened;
   {
+    // A campaign opened from the File menu brings its own catalogue; the
+    // window hands the settings chosen back to this one when it closes.
     TForm2 form2;
     TForm1 form1(&form2, campaignDir);
     form1.show();
     result = QApplication::exec();
-    opened = form1.TakeEngine();
   }
 
   try {

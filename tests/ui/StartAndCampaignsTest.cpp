@@ -144,6 +144,15 @@ void TStartAndCampaignsTest::openCampaignFromTheMenu() {
   menu->actions()[1]->trigger();
   QCOMPARE(h.CellRess(2, 1), QStringList{u"wine"_s});
   QCOMPARE(Engine->RecentCampaigns()[0], recent[1]);
+
+  // The settings chosen while a campaign of the menu is open go on in the
+  // first catalogue, the one the program writes at its end.
+  Engine->SetColorCur(Rgb(1, 2, 3));
+  const QStringList latest = Engine->RecentCampaigns();
+  h.Form1.reset();
+  QCOMPARE(Engine, &h.Scope->engine());
+  QCOMPARE(Engine->RecentCampaigns(), latest);
+  QCOMPARE(Engine->ColorCur(), Rgb(1, 2, 3));
 }
 
 void TStartAndCampaignsTest::anotherCampaignAfterAFailedLoad() {
