@@ -138,16 +138,15 @@ bool CanWrite(const QString& file) {
 }
 
 TCliOutput Render(const QString& file) {
-  if (file.isEmpty() || !CanWrite(file))
-    Fail(
-        TCliOptions::tr("--render: cannot write pictures of the kind \"%1\" names; use .png, .bmp or .tga.").arg(file));
   TCliOutput out{TOut::Render};
   out.File = file;
   return out;
 }
 
 // A picture is never saved over a file that the campaign or the program
-// reads: refused with the arguments, before anything is loaded or written.
+// reads, and only in a format that can be written: refused with the
+// arguments, before anything is loaded or written. The first is said first,
+// whatever the file's extension.
 void RefuseProtectedRenders(const TCliOptions& options) {
   const QString dir = options.Campaign.isEmpty() ? ProgramFolder() : options.Campaign;
   TCampaignFiles files;
@@ -164,11 +163,14 @@ void RefuseProtectedRenders(const TCliOptions& options) {
   for (const TCliOutput& output : options.Outputs) {
     if (output.Kind != TOut::Render)
       continue;
-    const QString protecting = protectedFiles.Protecting(output.File);
+    const QString protecting = output.File.isEmpty() ? QString() : protectedFiles.Protecting(output.File);
     if (!protecting.isEmpty())
       Fail(TCliOptions::tr("--render: \"%1\" would replace %2, which the campaign or the program reads; "
                            "save the picture elsewhere.")
                .arg(output.File, protecting));
+    if (output.File.isEmpty() || !CanWrite(output.File))
+      Fail(TCliOptions::tr("--render: cannot write pictures of the kind \"%1\" names; use .png, .bmp or .tga.")
+               .arg(output.File));
   }
 }
 

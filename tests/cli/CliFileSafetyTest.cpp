@@ -16,6 +16,7 @@ TEST(CliRender, AFileTheCampaignOrTheProgramReadsIsRefusedWithTheArguments) {
   const QString root = dir.path() + u'/';
   const QString base = root + QStringLiteral("mymod/data/world/maps/base");
   WriteSmallCampaign(base, root + QStringLiteral("mymod/data/world/maps/campaign/imperial_campaign"));
+  WriteFile(root + QStringLiteral("mymod/data/descr_sm_resources.txt"), "type\twine\n");
   ASSERT_TRUE(QFile::link(base, root + QStringLiteral("base_link")));
 
   struct Row {
@@ -24,12 +25,18 @@ TEST(CliRender, AFileTheCampaignOrTheProgramReadsIsRefusedWithTheArguments) {
     bool refused;
   };
   const Row rows[] = {
+      {"the region description", base + QStringLiteral("/descr_regions.txt"), true},
       {"the region picture", base + QStringLiteral("/map_regions.tga"), true},
       {"the feature picture", base + QStringLiteral("/map_features.tga"), true},
       {"the region picture through a link", root + QStringLiteral("base_link/map_regions.tga"), true},
       {"the region picture in other letters", base + QStringLiteral("/MAP_REGIONS.TGA"), true},
       {"a new file in the mod's data folder", root + QStringLiteral("mymod/data/overview.png"), true},
+      {"the strategy file", root + QStringLiteral("mymod/data/world/maps/campaign/imperial_campaign/descr_strat.txt"),
+       true},
+      {"the mod's resource types", root + QStringLiteral("mymod/data/descr_sm_resources.txt"), true},
       {"a palette icon", program.Folder() + QStringLiteral("images/select.png"), true},
+      {"the settings", program.Folder() + QStringLiteral("Options.ini"), true},
+      {"the resource names", program.Folder() + QStringLiteral("resources.txt"), true},
       {"beside the mod's data folder", root + QStringLiteral("mymod/imperial_campaign_map.png"), false},
   };
   for (const Row& row : rows) {

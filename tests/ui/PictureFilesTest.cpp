@@ -191,6 +191,8 @@ void TPictureFilesTest::savingRefusesTheFilesTheCampaignOrTheProgramReads() {
       mod + u"/data/world/overview.png"_s,           // a new file in the mod's data/
       h.Scope->Path(u"images/select.png"_s),         // a palette icon
       h.Scope->Path(u"resources.txt"_s),
+      mod + u"/data/world/maps/campaign/imperial_campaign/descr_strat.txt"_s,
+      base + u"descr_regions.txt"_s,
   };
   for (const QString& file : refused) {
     const QByteArray before = QFile::exists(file) ? ReadFile(file) : QByteArray();
