@@ -102,7 +102,7 @@ void BM_RewriteAfterHundredEdits(benchmark::State& state) {
 }
 BENCHMARK(BM_RewriteAfterHundredEdits)->Unit(benchmark::kMillisecond);
 
-// The whole write: the bytes, the check of the file on disk, the backup and
+// The whole write: the bytes, the check of the file on disk, the backups and
 // the atomic replacement (QSaveFile: a temporary file, flushed, renamed).
 void BM_WriteToDisk(benchmark::State& state) {
   const TSetting& setting = Setting();

@@ -2,7 +2,11 @@
 #include "cli/CliOptions.h"
 #include "model/CampaignFolder.h"
 
+#include "catalogue/FileError.h"
 #include "catalogue/Language.h"
+#include "catalogue/Text.h"
+#include "model/CampaignFolder.h"
+#include "model/ProtectedFiles.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -135,12 +139,40 @@ bool CanWrite(const QString& file) {
 }
 
 TCliOutput Render(const QString& file) {
-  if (file.isEmpty() || !CanWrite(file))
-    Fail(
-        TCliOptions::tr("--render: cannot write pictures of the kind \"%1\" names; use .png, .bmp or .tga.").arg(file));
   TCliOutput out{TOut::Render};
   out.File = file;
   return out;
+}
+
+// A picture is never saved over a file that the campaign or the program
+// reads, and only in a format that can be written: refused with the
+// arguments, before anything is loaded or written. The first is said first,
+// whatever the file's extension.
+void RefuseProtectedRenders(const TCliOptions& options) {
+  const QString dir = options.Campaign.isEmpty() ? ProgramFolder() : options.Campaign;
+  TCampaignFiles files;
+  try {
+    files = FindCampaign(dir, options.Strat).Files;
+  } catch (const TFileError&) {
+    // The campaign will not load and the run will say why; the files that
+    // stand in its place are spared all the same.
+    files = TCampaignFiles::InFolder(dir);
+    if (!options.Strat.isEmpty())
+      files.DescrStrat = options.Strat;
+  }
+  const TProtectedFiles protectedFiles(files, ProgramFolder());
+  for (const TCliOutput& output : options.Outputs) {
+    if (output.Kind != TOut::Render)
+      continue;
+    const QString protecting = output.File.isEmpty() ? QString() : protectedFiles.Protecting(output.File);
+    if (!protecting.isEmpty())
+      Fail(TCliOptions::tr("--render: \"%1\" would replace %2, which the campaign or the program reads; "
+                           "save the picture elsewhere.")
+               .arg(output.File, protecting));
+    if (output.File.isEmpty() || !CanWrite(output.File))
+      Fail(TCliOptions::tr("--render: cannot write pictures of the kind \"%1\" names; use .png, .bmp or .tga.")
+               .arg(output.File));
+  }
 }
 
 // A flag that belongs to the --add-random it follows.
@@ -237,6 +269,7 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
     if (args.HasUnusedValue())
       Fail(TCliOptions::tr("%1 takes no value.").arg(option));
   }
+  RefuseProtectedRenders(options);
   return options;
 }
 
@@ -315,7 +348,8 @@ QString CliHelp() {
                         "  --render FILE      save the drawn picture; the extension names the format\n"
                         "                     (.png, .bmp, .tga and the others Qt writes); its size\n"
                         "                     goes to stderr first, and a picture over 2048 MB is\n"
-                        "                     refused with the largest scale that fits\n"
+                        "                     refused with the largest scale that fits; a file the\n"
+                        "                     campaign or the program reads is refused (exit 2)\n"
                         "  --check            check the map for what would break the campaign: one\n"
                         "                     finding a line, \"error X,Y Region: text\" (\"-\" for no\n"
                         "                     cell or no region name), errors first, then warnings,\n"
@@ -330,6 +364,8 @@ QString CliHelp() {
                                        "                     is not touched. A file that changed on disk since it was\n"
                                        "                     read is not written (exit 1) unless --force is given;\n"
                                        "                     the version found on disk then becomes the .bak.\n"
+                                       "                     Every version a write replaces is also kept in the\n"
+                                       "                     user's data folder (caravan/backups, the last 20).\n"
                                        "  --force            with --write: overwrite a file that changed on disk\n"
                                        "  --diff             print, without writing, a unified diff of what --write\n"
                                        "                     would change (nothing when nothing would)\n"),

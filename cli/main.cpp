@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stderr), _O_BINARY);
 #endif
   QCoreApplication app(argc, argv);
+  // Both programs keep the versions of the files they write in one data
+  // folder (QStandardPaths::AppDataLocation is named after the application).
+  QCoreApplication::setApplicationName(QStringLiteral("caravan"));
   QStringList arguments = QCoreApplication::arguments();
   arguments.removeFirst();
   // --lang, or else the settings beside the program, before anything speaks.

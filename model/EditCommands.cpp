@@ -100,6 +100,70 @@ private:
   std::vector<TTakenRes> f_Taken;
 };
 
+// The resource of that name on that cell (off the grid: in the void region).
+TRes* FindRes(const TMap& map, const TResAt& at) {
+  const auto matches = [&](const TRes* res) {
+    return res && res->ResName()->Id() == at.NameId && res->x() == at.x && res->y() == at.y;
+  };
+  if (const TPixel* cell = map.GetPixel(at.x, at.y)) {
+    for (int16_t i = 0; i < cell->ResCount(); ++i)
+      if (matches(cell->GetRes(i)))
+        return cell->GetRes(i);
+    return nullptr;
+  }
+  for (int32_t i = 0; i < map.ResVisibleCount(); ++i)
+    if (matches(map.GetResVisible(i)))
+      return map.GetResVisible(i);
+  return nullptr;
+}
+
+std::vector<TTakenRes> TakeOut(TMap& map, const std::vector<TResAt>& erase, std::vector<TResAt>* notErased) {
+  std::vector<TTakenRes> taken;
+  for (const TResAt& at : erase) {
+    TRes* res = FindRes(map, at);
+    if (res)
+      taken.push_back(map.TakeOutResVisible(res));
+    else if (notErased)
+      notErased->push_back(at);
+  }
+  return taken;
+}
+
+// Taken out first, then placed: undoing takes the placed ones from the end
+// and puts the taken ones back in reverse, which leaves the map as the file
+// read it.
+class TEraseAndPlaceCommand : public TEditCommand {
+public:
+  TEraseAndPlaceCommand(TMap& n_Map, QPoint n_Cell, std::vector<TResAt> n_Erase, std::vector<TTakenRes> n_Taken,
+                        std::vector<TPlaced> n_Placed)
+      : TEditCommand(n_Map, n_Cell, QCoreApplication::translate("EditCommands", "Unsaved edits made again")),
+        f_Erase(std::move(n_Erase)), f_Taken(std::move(n_Taken)), f_Placed(std::move(n_Placed)) {}
+
+  std::vector<QPoint> Cells() const override {
+    std::vector<QPoint> cells;
+    for (const TResAt& at : f_Erase)
+      cells.emplace_back(at.x, at.y);
+    for (const TPlaced& p : f_Placed)
+      cells.emplace_back(p.x, p.y);
+    return cells;
+  }
+
+private:
+  void Undo() override {
+    TakeOutPlaced(Map(), f_Placed);
+    for (auto it = f_Taken.rbegin(); it != f_Taken.rend(); ++it)
+      Map().PutBackResVisible(std::move(*it));
+    f_Taken.clear();
+  }
+  void Redo() override {
+    f_Taken = TakeOut(Map(), f_Erase, nullptr);
+    PlaceAgain(Map(), f_Placed);
+  }
+  std::vector<TResAt> f_Erase; // those that were there
+  std::vector<TTakenRes> f_Taken;
+  std::vector<TPlaced> f_Placed;
+};
+
 std::unique_ptr<TEditCommand> PlacedCommand(TMap& map, int32_t before, const TRes* res) {
   if (!res || map.ResVisibleCount() == before)
     return nullptr;
@@ -142,4 +206,28 @@ std::unique_ptr<TEditCommand> CreateOutsideRessCommand(TMap& map) {
   const int32_t before = map.ResVisibleCount();
   map.CreateOutsideRessVisible();
   return PlacedManyCommand(map, before, QT_TRANSLATE_NOOP("EditCommands", "Create missing resources"));
+}
+
+std::unique_ptr<TEditCommand> EraseAndPlaceCommand(TMap& map, const std::vector<TResAt>& erase,
+                                                   const std::vector<TResAt>& place, std::vector<TResAt>* notErased,
+                                                   std::vector<TResAt>* notPlaced) {
+  std::vector<TTakenRes> taken = TakeOut(map, erase, notErased);
+  std::vector<TResAt> erased;
+  for (const TTakenRes& one : taken)
+    erased.push_back({one.Res->ResName()->Id(), one.Res->x(), one.Res->y()});
+  const int32_t before = map.ResVisibleCount();
+  for (const TResAt& at : place) {
+    const int32_t count = map.ResVisibleCount();
+    if (FindRes(map, at) || !map.AddResVisibleByXY(at.x, at.y, Engine->GetResName(at.NameId)) ||
+        map.ResVisibleCount() == count) {
+      if (notPlaced)
+        notPlaced->push_back(at);
+    }
+  }
+  std::vector<TPlaced> placed = PlacedSince(map, before);
+  if (taken.empty() && placed.empty())
+    return nullptr;
+  const QPoint cell =
+      !placed.empty() ? QPoint(placed.front().x, placed.front().y) : QPoint(erased.front().x, erased.front().y);
+  return std::make_unique<TEraseAndPlaceCommand>(map, cell, std::move(erased), std::move(taken), std::move(placed));
 }

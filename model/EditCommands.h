@@ -15,10 +15,12 @@
 #pragma once
 
 #include "model/EditCommand.h"
+#include "model/ResAt.h"
 
 #include <QStringView>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TMap;
 class TResName;
@@ -35,3 +37,13 @@ std::unique_ptr<TEditCommand> EraseCellCommand(TMap& map, int16_t x, int16_t y);
 std::unique_ptr<TEditCommand> AddRandomRessCommand(TMap& map, int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk);
 // "Создать отсутствующие на карте ресурсы" in the selected regions.
 std::unique_ptr<TEditCommand> CreateOutsideRessCommand(TMap& map);
+
+// The edits not yet written, made again on a strategy file read anew: the
+// resources of `erase` taken out, then those of `place` placed, each found by
+// name and cell. What finds nothing to do (a resource to erase that the file
+// no longer places, one to place that it already places or that cannot
+// stand there) is left out and given in *notErased and *notPlaced. nullptr
+// when nothing changed.
+std::unique_ptr<TEditCommand> EraseAndPlaceCommand(TMap& map, const std::vector<TResAt>& erase,
+                                                   const std::vector<TResAt>& place, std::vector<TResAt>* notErased,
+                                                   std::vector<TResAt>* notPlaced);

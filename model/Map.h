@@ -109,6 +109,9 @@ public:
   void LoadResFromFile(const QString& FileName);
   // The resource lines of a script held in memory, kept as StratScript().
   void LoadRes(std::unique_ptr<TStratScript> script);
+  // The script read again: every placed resource goes, with what the reader
+  // reported, and the script's lines place the resources anew.
+  void ReloadRes(std::unique_ptr<TStratScript> script);
   void LoadRes(const QStringList& lines, const QString& FileName);
   void LoadRes(const QList<QStringView>& lines, const QString& FileName);
   // The resource lines of the map, grouped by region under comment lines.

@@ -2,14 +2,18 @@
 #include "model/MapDocument.h"
 
 #include "catalogue/Engine.h"
+#include "model/BackupStore.h"
 #include "model/EditCommands.h"
 #include "model/Map.h"
+#include "model/TakenRes.h"
 #include "model/check/MapCheck.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <optional>
+#include <unordered_set>
 
 namespace {
 
@@ -98,7 +102,16 @@ void TMapDocument::Recheck(const std::vector<QPoint>& cells) {
 
 bool TMapDocument::PlaceRes(int16_t x, int16_t y, TResName* name) { return Push(PlaceResCommand(*f_Map, x, y, name)); }
 
-bool TMapDocument::EraseCell(int16_t x, int16_t y) { return Push(EraseCellCommand(*f_Map, x, y)); }
+bool TMapDocument::EraseCell(int16_t x, int16_t y) {
+  if (const TPixel* cell = f_Map->GetPixel(x, y); cell && f_Script) {
+    std::vector<TResAt> keys;
+    for (int16_t i = 0; i < cell->ResCount(); ++i)
+      if (const TRes* res = cell->GetRes(i))
+        keys.push_back({res->ResName()->Id(), x, y});
+    f_Erased.Note(*f_Script, keys);
+  }
+  return Push(EraseCellCommand(*f_Map, x, y));
+}
 
 bool TMapDocument::AddRandomRess(int16_t count, bool unique, bool exceptSilk) {
   return Push(AddRandomRessCommand(*f_Map, count, unique, exceptSilk));
@@ -124,7 +137,7 @@ void TMapDocument::LoadMapRegionsFromFile(const QString& fileName) {
 TStratRewrite TMapDocument::Rewrite() const {
   if (!f_Script)
     return TStratRewrite();
-  return RewriteStrat(*f_Script, *f_Map);
+  return RewriteStrat(*f_Script, *f_Map, &f_Erased);
 }
 
 bool TMapDocument::ChangedOnDisk() const {
@@ -156,20 +169,24 @@ TMapDocument::TWritten TMapDocument::WriteStrat(bool overwrite) {
   }
 
   // Neither version is lost: the one found on disk when it changed there,
-  // else, once a run, the one that was read.
+  // else, once a run, the one that was read. Every version a write replaces
+  // also joins the versions kept in the user's data folder.
   const QString backup = path + QStringLiteral(".bak");
-  if (changedOnDisk) {
-    QFile found(path);
-    if (found.exists()) {
-      if (!found.open(QIODevice::ReadOnly))
-        throw TFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(path, found.errorString()));
-      WriteWhole(backup, found.readAll());
-      f_BackupMade = true;
-    }
-  } else if (!f_BackupMade) {
-    WriteWhole(backup, f_Script->Bytes());
+  std::optional<QByteArray> replaced;
+  if (!changedOnDisk) {
+    replaced = f_Script->Bytes();
+    if (!f_BackupMade)
+      WriteWhole(backup, f_Script->Bytes());
+    f_BackupMade = true;
+  } else if (QFile found(path); found.exists()) {
+    if (!found.open(QIODevice::ReadOnly))
+      throw TFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(path, found.errorString()));
+    replaced = found.readAll();
+    WriteWhole(backup, *replaced);
     f_BackupMade = true;
   }
+  if (replaced)
+    TBackupStore(path).Keep(*replaced);
   WriteWhole(path, rewrite.Bytes);
 
   const QFileInfo info(path);
@@ -179,4 +196,60 @@ TMapDocument::TWritten TMapDocument::WriteStrat(bool overwrite) {
   SetEditedOutsideHistory(false);
   f_UndoStack.setClean();
   return written;
+}
+
+namespace {
+
+uint64_t Key(const TResAt& at) {
+  return (uint64_t(uint16_t(at.NameId)) << 32) | (uint64_t(uint16_t(at.x)) << 16) | uint16_t(at.y);
+}
+
+TResAt At(const TRes& res) { return {res.ResName()->Id(), res.x(), res.y()}; }
+
+} // namespace
+
+TMapDocument::TReapplied TMapDocument::ReloadStrat() {
+  if (!f_Script)
+    throw TFileError(QStringLiteral("No descr_strat.txt was read for this map: there is nothing to read again."));
+  auto again = std::make_unique<TStratScript>(TStratScript::ReadFile(f_Script->FileName()));
+
+  // The edits not yet written, as the writer would see them: placed lines
+  // whose resource is gone, resources without a line.
+  std::unordered_set<uint64_t> inFile, onMap;
+  for (const TStratScript::TPlacedLine& placed : f_Script->PlacedLines())
+    inFile.insert(Key({placed.NameId, placed.x, placed.y}));
+  std::vector<TResAt> place, erase;
+  for (int32_t i = 0; i < f_Map->ResVisibleCount(); ++i) {
+    const TResAt at = At(*f_Map->GetResVisible(i));
+    onMap.insert(Key(at));
+    if (!inFile.count(Key(at)))
+      place.push_back(at);
+  }
+  std::unordered_set<uint64_t> seen;
+  for (const TStratScript::TPlacedLine& placed : f_Script->PlacedLines()) {
+    const TResAt at{placed.NameId, placed.x, placed.y};
+    if (!onMap.count(Key(at)) && seen.insert(Key(at)).second)
+      erase.push_back(at);
+  }
+
+  // The history's steps know the resources of the old file: they go first.
+  f_Clearing = true;
+  f_UndoStack.clear();
+  f_Clearing = false;
+  f_SeenIndex = 0;
+  f_Map->ReloadRes(std::move(again));
+  f_Script = f_Map->TakeStratScript();
+  f_BackupMade = false; // the .bak is to keep the version read now
+  SetEditedOutsideHistory(false);
+  if (f_Check)
+    f_Check->RecheckAll();
+  emit MapReplaced();
+  emit CheckRedone();
+  // The lines the erasures take out of the new file come back on undo.
+  f_Erased.Note(*f_Script, erase);
+  TReapplied result;
+  std::unique_ptr<TEditCommand> step = EraseAndPlaceCommand(*f_Map, erase, place, &result.NotErased, &result.NotPlaced);
+  result.Applied = int32_t(erase.size() + place.size() - result.NotErased.size() - result.NotPlaced.size());
+  Push(std::move(step));
+  return result;
 }

@@ -3,6 +3,7 @@
 
 #include "catalogue/FileError.h"
 #include "model/CampaignFolder.h"
+#include "model/ResAt.h"
 #include "model/StratWriter.h"
 
 #include <QObject>
@@ -82,11 +83,30 @@ public:
     int32_t Added = 0;
   };
   // Writes the edits into the file. Before the first write the file as read
-  // is kept beside it as descr_strat.txt.bak. Throws TFileChangedError when
+  // is kept beside it as descr_strat.txt.bak, and every version a write
+  // replaces joins the file's versions in the user's data folder
+  // (TBackupStore). Throws TFileChangedError when
   // the file changed on disk (unless `overwrite`: then the version found on
   // disk becomes the .bak), and TFileError when the file cannot be written or
   // a name has no codes in its code page; the file and the edits stay then.
   TWritten WriteStrat(bool overwrite = false);
+
+  // What reading the file again did with the edits not yet written.
+  struct TReapplied {
+    int32_t Applied = 0;
+    // Edits the file as it is now makes pointless: resources to erase that
+    // it no longer places, resources to place that it places already.
+    std::vector<TResAt> NotErased;
+    std::vector<TResAt> NotPlaced;
+  };
+  // Reads descr_strat.txt again as it is on disk (another editor changed it)
+  // and makes the edits not yet written on it: the resources placed and
+  // erased since it was last read or written, matched by name and cell as
+  // the writer matches them. They become one step of the history, which
+  // loses the steps before (they were steps on the old file); the map then
+  // differs from the file by exactly those edits. Throws TFileError when the
+  // file cannot be read; the map and the history stay then.
+  TReapplied ReloadStrat();
 
 signals:
   void ModifiedChanged(bool modified);
@@ -94,7 +114,8 @@ signals:
   // redo (several steps at once when the history jumps). The check is up to
   // date when this comes.
   void CellsChanged(const std::vector<QPoint>& cells);
-  // Another region picture was read: every cell and region may differ.
+  // Another region picture was read, or the strategy file read again: every
+  // cell and region may differ.
   void MapReplaced();
   // An undo or a redo applied the step that changed this cell (for a step
   // over many cells, the first): the cell the user is shown.
@@ -126,4 +147,7 @@ private:
   int f_SeenIndex = 0;
   bool f_Pushing = false;
   bool f_Clearing = false;
+  // The resource lines that erasures took out of the file, for the writes
+  // after an undo.
+  TErasedLines f_Erased;
 };

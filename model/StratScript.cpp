@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -37,6 +38,23 @@ TStratScript::TStratScript(QByteArray bytes, QString fileName)
     f_BomSize = 2;
   }
   SplitLines();
+  f_LineIds.resize(f_Lines.size());
+  for (uint32_t& id : f_LineIds)
+    id = NewLineId();
+}
+
+uint32_t TStratScript::NewLineId() {
+  // Shared by every script of the run, so that a line of one file is never
+  // taken for a line of another (a file read again gets new numbers).
+  static std::atomic<uint32_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void TStratScript::SetLineIds(std::vector<uint32_t> ids) {
+  // Lines the writer joined differently than it meant (a kept line ending in
+  // a lone CR before one that begins with LF) keep numbers of their own.
+  if (ids.size() == f_Lines.size())
+    f_LineIds = std::move(ids);
 }
 
 TStratScript TStratScript::ReadFile(const QString& path) {
@@ -91,8 +109,9 @@ QByteArrayView TStratScript::LineBytesWithEnd(int32_t i) const {
   return QByteArrayView(f_Bytes.constData() + line.Offset, line.Length + line.EndLength);
 }
 
-QString TStratScript::LineText(int32_t i) const {
-  const QByteArrayView bytes = LineBytes(i);
+QString TStratScript::LineText(int32_t i) const { return Decode(LineBytes(i)); }
+
+QString TStratScript::Decode(QByteArrayView bytes) const {
   switch (f_Encoding) {
   case TEncoding::Utf8:
     return QString::fromUtf8(bytes);

@@ -59,6 +59,16 @@ public:
   QByteArrayView LineBytes(int32_t i) const;
   QByteArrayView LineBytesWithEnd(int32_t i) const;
   QString LineText(int32_t i) const;
+  // Bytes of the file's encoding as text.
+  QString Decode(QByteArrayView bytes) const;
+  // Which line this is, across writes: a line kept by a rewrite, or put back
+  // after an erasure was undone, keeps its number; every other line gets a
+  // number no line had before.
+  uint32_t LineId(int32_t i) const { return f_LineIds[size_t(i)]; }
+  // Gives the lines the numbers of the lines they were (one per line).
+  void SetLineIds(std::vector<uint32_t> ids);
+  // A number for a line that is new to every script.
+  static uint32_t NewLineId();
   // Whether the line's first word may be the resource keyword. Most lines of
   // a script are other statements: they are told apart on the bytes, without
   // being decoded.
@@ -89,5 +99,6 @@ private:
   qint64 f_ReadSize = -1;
   QDateTime f_ReadTime;
   std::vector<TLine> f_Lines;
+  std::vector<uint32_t> f_LineIds;
   std::vector<TPlacedLine> f_Placed;
 };

@@ -5,6 +5,9 @@
 #include "catalogue/Text.h"
 #include "model/Map.h"
 
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -39,9 +42,93 @@ int32_t InsertionPoint(const TStratScript& script) {
   return script.LineCount();
 }
 
+using TErased = TErasedLines::TLine;
+
+// The erased lines that come back: those of the resources on the map that
+// the file has no line for, each under the line it is to follow.
+struct TPutBack {
+  // By the number of the line they follow (kFileStart: the file's start).
+  std::unordered_map<uint32_t, std::vector<const TErased*>> After;
+  // Those whose place is gone: at the insertion point, before the new lines.
+  std::vector<const TErased*> AtInsertion;
+  std::unordered_set<uint64_t> Keys; // the resources that get their old lines
+};
+
+// Where a line put back goes: after the line that stood before it when it
+// was erased; when that line is gone too, after the line that stood before
+// that one, and so on; when none is left, nowhere (the insertion point).
+std::optional<uint32_t> PlaceOf(const TErased& line, const TErasedLines& erased,
+                                const std::unordered_set<uint32_t>& present) {
+  uint32_t after = line.Preceding;
+  std::unordered_set<uint32_t> seen;
+  while (after != TErasedLines::kFileStart && !present.count(after)) {
+    const TErased* gone = erased.ById(after);
+    if (!gone || !seen.insert(after).second)
+      return std::nullopt;
+    after = gone->Preceding;
+  }
+  return after;
+}
+
+TPutBack PlanPutBack(const TStratScript& script, const TMap& map, const TErasedLines& erased,
+                     const std::unordered_set<uint64_t>& inFile) {
+  TPutBack put;
+  std::vector<const TErased*> lines;
+  std::unordered_set<uint32_t> present; // the lines of the file and those put back
+  for (int32_t i = 0; i < map.ResVisibleCount(); ++i) {
+    // Hidden names too: their lines were in the file, and stay in it.
+    const TRes& res = *map.GetResVisible(i);
+    if (inFile.count(Key(res)))
+      continue;
+    for (const TErased* line : erased.LinesOf(res.ResName()->Id(), res.x(), res.y()))
+      if (line->Encoding == script.Encoding()) {
+        lines.push_back(line);
+        present.insert(line->Id);
+        put.Keys.insert(Key(res));
+      }
+  }
+  if (lines.empty())
+    return put;
+  for (int32_t i = 0; i < script.LineCount(); ++i)
+    present.insert(script.LineId(i));
+  for (const TErased* line : lines) {
+    if (const std::optional<uint32_t> after = PlaceOf(*line, erased, present))
+      put.After[*after].push_back(line);
+    else
+      put.AtInsertion.push_back(line);
+  }
+  // Lines that followed the same line: the one erased first stood first.
+  const auto byOrder = [](const TErased* a, const TErased* b) { return a->Order < b->Order; };
+  for (auto& [after, following] : put.After)
+    std::sort(following.begin(), following.end(), byOrder);
+  std::sort(put.AtInsertion.begin(), put.AtInsertion.end(), byOrder);
+  return put;
+}
+
+// The lines put back, each followed by the lines that stood after it, depth
+// first (a run of erased lines comes back as one run).
+void PutBackLines(const std::vector<const TErased*>& first, const TPutBack& put, const TStratScript& script,
+                  std::vector<TStep>& steps) {
+  std::vector<const TErased*> stack(first.rbegin(), first.rend());
+  while (!stack.empty()) {
+    const TErased* line = stack.back();
+    stack.pop_back();
+    steps.push_back(
+        {TKind::PutBack, -1, nullptr, script.Decode(QByteArrayView(line->Bytes).chopped(line->EndLength)), line});
+    if (const auto it = put.After.find(line->Id); it != put.After.end())
+      stack.insert(stack.end(), it->second.rbegin(), it->second.rend());
+  }
+}
+
+void PutBackAfter(uint32_t id, const TPutBack& put, const TStratScript& script, std::vector<TStep>& steps) {
+  if (const auto it = put.After.find(id); it != put.After.end())
+    PutBackLines(it->second, put, script, steps);
+}
+
 // The step list of the rewrite: every old line kept or removed, the added
-// lines at their place.
-std::vector<TStep> PlanSteps(const TStratScript& script, const TMap& map, TStratRewrite& rewrite) {
+// lines and the lines put back at their places.
+std::vector<TStep> PlanSteps(const TStratScript& script, const TMap& map, const TErasedLines* erased,
+                             TStratRewrite& rewrite) {
   std::unordered_set<uint64_t> onMap;
   onMap.reserve(size_t(map.ResVisibleCount()));
   for (int32_t i = 0; i < map.ResVisibleCount(); ++i)
@@ -56,27 +143,33 @@ std::vector<TStep> PlanSteps(const TStratScript& script, const TMap& map, TStrat
     else
       goes[size_t(placed.Line)] = true, ++rewrite.Removed;
   }
+  const TPutBack put = erased && !erased->Empty() ? PlanPutBack(script, map, *erased, inFile) : TPutBack();
 
   std::vector<TStep> steps;
   steps.reserve(size_t(script.LineCount()));
   const int32_t insertAt = InsertionPoint(script);
+  PutBackAfter(TErasedLines::kFileStart, put, script, steps);
   for (int32_t i = 0; i <= script.LineCount(); ++i) {
-    if (i == insertAt)
+    if (i == insertAt) {
+      PutBackLines(put.AtInsertion, put, script, steps);
       map.ForEachWrittenRes([&](const TRegion*, const TRes& res) {
-        if (!inFile.count(Key(res)))
+        if (!inFile.count(Key(res)) && !put.Keys.count(Key(res)))
           steps.push_back({TKind::Add, -1, &res, map.StratLine(res)});
       });
-    if (i < script.LineCount())
+    }
+    if (i < script.LineCount()) {
       steps.push_back({goes[size_t(i)] ? TKind::Remove : TKind::Keep, i, nullptr, QString()});
+      PutBackAfter(script.LineId(i), put, script, steps);
+    }
   }
   return steps;
 }
 
 } // namespace
 
-TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map) {
+TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map, const TErasedLines* erased) {
   TStratRewrite rewrite;
-  rewrite.Steps = PlanSteps(script, map, rewrite);
+  rewrite.Steps = PlanSteps(script, map, erased, rewrite);
   // The resource lines of the file by line index.
   std::vector<const TStratScript::TPlacedLine*> placedAt(size_t(script.LineCount()), nullptr);
   for (const TStratScript::TPlacedLine& placed : script.PlacedLines())
@@ -87,6 +180,8 @@ TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map) {
   out.reserve(script.Bytes().size() + 48 * qsizetype(rewrite.Steps.size() - size_t(script.LineCount())));
   out.append(script.Bytes().constData(), script.BomSize());
   std::vector<TStratScript::TPlacedLine> placed;
+  std::vector<uint32_t> ids; // the numbers of the lines written
+  ids.reserve(rewrite.Steps.size());
   int32_t line = 0;
   bool open = false; // the last line written has no line end
   for (const TStep& step : rewrite.Steps) {
@@ -99,6 +194,13 @@ TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map) {
       open = script.Line(step.OldLine).EndLength == 0;
       if (const TStratScript::TPlacedLine* p = placedAt[size_t(step.OldLine)])
         placed.push_back({line, p->NameId, p->x, p->y});
+      ids.push_back(script.LineId(step.OldLine));
+    } else if (step.Kind == TKind::PutBack) {
+      out += step.Erased->Bytes;
+      open = step.Erased->EndLength == 0;
+      placed.push_back({line, step.Erased->NameId, step.Erased->x, step.Erased->y});
+      ids.push_back(step.Erased->Id);
+      ++rewrite.Added;
     } else {
       bool ok = true;
       out += script.Encode(step.Text, &ok);
@@ -107,6 +209,7 @@ TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map) {
       if (!ok && rewrite.Unencodable.isEmpty())
         rewrite.Unencodable = step.Res->Eng();
       placed.push_back({line, step.Res->ResName()->Id(), step.Res->x(), step.Res->y()});
+      ids.push_back(TStratScript::NewLineId());
       ++rewrite.Added;
     }
     ++line;
@@ -115,6 +218,7 @@ TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map) {
   rewrite.Script = std::make_unique<TStratScript>(out, script.FileName());
   for (const TStratScript::TPlacedLine& p : placed)
     rewrite.Script->AddPlacedLine(p);
+  rewrite.Script->SetLineIds(std::move(ids));
   return rewrite;
 }
 

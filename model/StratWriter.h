@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/ErasedLines.h"
 #include "model/StratScript.h"
 
 #include <QByteArray>
@@ -17,33 +18,36 @@ class TRes;
 // still on the map at its cell stay byte for byte, and so does every line
 // that is no resource line the reader placed; lines whose resource was
 // erased go; resources placed since are new lines in the produced text's
-// form and order, after the file's last resource line.
+// form and order, after the file's last resource line; a resource whose
+// line an erasure took out gets that line back, after the line it followed.
 struct TStratRewrite {
   QByteArray Bytes;
   // The file as it will be after writing, with the lines of every resource.
   std::unique_ptr<TStratScript> Script;
   int32_t Kept = 0;    // resource lines kept
   int32_t Removed = 0; // resource lines removed
-  int32_t Added = 0;   // resource lines added
+  int32_t Added = 0;   // resource lines added (new or put back)
   // A resource name that the file's code page has no codes for; nothing can
   // be written then.
   QString Unencodable;
 
   // What writing does, line by line: the old file's line index or, for an
-  // added line, -1 with its text.
+  // added line, -1 with its text; a line put back is an erased one.
   struct TStep {
-    enum class TKind : uint8_t { Keep, Remove, Add };
+    enum class TKind : uint8_t { Keep, Remove, Add, PutBack };
     TKind Kind;
     int32_t OldLine;
-    const TRes* Res = nullptr; // Add only
-    QString Text;              // Add only
+    const TRes* Res = nullptr;                   // Add only
+    QString Text;                                // Add and PutBack
+    const TErasedLines::TLine* Erased = nullptr; // PutBack only
   };
   std::vector<TStep> Steps;
 
   bool Changed() const { return Removed > 0 || Added > 0; }
 };
 
-TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map);
+// `erased`, when given, holds the lines erasures took out of the file.
+TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map, const TErasedLines* erased = nullptr);
 
 // A unified diff of the rewrite against the file as read: "---" and "+++"
 // headers naming `label`, "@@" hunks with three lines of context, lines

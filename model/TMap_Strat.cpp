@@ -70,6 +70,15 @@ void TMap::LoadRes(std::unique_ptr<TStratScript> script) {
   f_StratScript = std::move(script);
 }
 
+void TMap::ReloadRes(std::unique_ptr<TStratScript> script) {
+  // From the last: nothing placed after a resource has to move up.
+  while (ResVisibleCount() > 0)
+    DeleteResVisible(GetResVisible(ResVisibleHigh()));
+  f_StratReports.clear();
+  f_WritesAmounts = false;
+  LoadRes(std::move(script));
+}
+
 void TMap::LoadRes(const QStringList& lines, const QString& FileName) {
   LoadRes(QList<QStringView>(lines.begin(), lines.end()), FileName);
 }

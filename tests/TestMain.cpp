@@ -7,6 +7,7 @@
 #include "catalogue/Language.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
   // No window is ever shown; the renderer's display colours need the palette.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Nothing a test writes goes to the user's data folder, nor does anything
+  // of a command-line run a test starts.
+  QTemporaryDir dataHome;
+  qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
   QGuiApplication app(argc, argv);
   if (!SetInterfaceLanguage(DefaultLanguage())) {
     std::fprintf(stderr, "the built-in Russian translation did not load\n");

@@ -35,9 +35,15 @@ TEngineScope::TEngineScope(const QString& resources, const QString& beliefs, boo
     WriteFile(Path(QStringLiteral("descr_beliefs.txt")), encode(beliefs));
   f_Engine = std::make_unique<TEngine>(f_Folder);
   f_InForce = std::make_unique<TEngineInForce>(f_Engine.get());
+  // Versions of the files a test writes are kept here, not in the user's
+  // data folder.
+  f_PreviousDataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", DataHome().toLocal8Bit());
 }
 
-TEngineScope::~TEngineScope() = default;
+TEngineScope::~TEngineScope() { qputenv("XDG_DATA_HOME", f_PreviousDataHome); }
+
+QString TEngineScope::DataHome() const { return f_Dir.path() + QStringLiteral("/data-home"); }
 
 QString TEngineScope::Path(const QString& name) const { return f_Folder + name; }
 

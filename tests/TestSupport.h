@@ -28,12 +28,15 @@ public:
   const QString& Folder() const { return f_Folder; }
   QString Path(const QString& name) const;
   TEngine& engine() { return *f_Engine; }
+  // The user's data folder (XDG_DATA_HOME) for the life of the scope.
+  QString DataHome() const;
 
 private:
   QTemporaryDir f_Dir;
   QString f_Folder;
   std::unique_ptr<TEngine> f_Engine;
   std::unique_ptr<TEngineInForce> f_InForce;
+  QByteArray f_PreviousDataHome;
 };
 
 // Switches the interface language for the life of the scope, then back to

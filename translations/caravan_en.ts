@@ -52,6 +52,10 @@
         <translation>Cell (X,Y):</translation>
     </message>
     <message>
+        <source>Read it again and make the edits on it</source>
+        <translation>Read it again and make the edits on it</translation>
+    </message>
+    <message>
         <source>Game folder</source>
         <translation>Game folder</translation>
     </message>
@@ -73,6 +77,10 @@
     <message>
         <source>Create missing resources</source>
         <translation>Create missing resources</translation>
+    </message>
+    <message>
+        <source>Unsaved edits made again</source>
+        <translation>Unsaved edits made again</translation>
     </message>
 </context>
 <context>
@@ -283,6 +291,25 @@
     </message>
 </context>
 <context>
+    <name>TBackupsDialog</name>
+    <message>
+        <source>Backups</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>No earlier version of %1 is kept yet: a version is kept each time saving replaces the file.</source>
+        <translation>No earlier version of %1 is kept yet: a version is kept each time saving replaces the file.</translation>
+    </message>
+    <message>
+        <source>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them.</source>
+        <translation>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
     <name>TCheckPage</name>
     <message>
         <source>All findings</source>
@@ -480,70 +507,6 @@ at scale 6 with both frame switches on.
 </translation>
     </message>
     <message>
-        <source>Writing descr_strat.txt (the one read, or the --strat FILE):
-  --write            write the edits of the steps into the file: lines of
-                     erased resources go, new resources come after the last
-                     resource line, every other byte stays; the file as read
-                     is kept as descr_strat.txt.bak. One line on stderr tells
-                     the lines kept, removed and added. With no edit the file
-                     is not touched. A file that changed on disk since it was
-                     read is not written (exit 1) unless --force is given;
-                     the version found on disk then becomes the .bak.
-  --force            with --write: overwrite a file that changed on disk
-  --diff             print, without writing, a unified diff of what --write
-                     would change (nothing when nothing would)
-</source>
-        <translation>Writing descr_strat.txt (the one read, or the --strat FILE):
-  --write            write the edits of the steps into the file: lines of
-                     erased resources go, new resources come after the last
-                     resource line, every other byte stays; the file as read
-                     is kept as descr_strat.txt.bak. One line on stderr tells
-                     the lines kept, removed and added. With no edit the file
-                     is not touched. A file that changed on disk since it was
-                     read is not written (exit 1) unless --force is given;
-                     the version found on disk then becomes the .bak.
-  --force            with --write: overwrite a file that changed on disk
-  --diff             print, without writing, a unified diff of what --write
-                     would change (nothing when nothing would)
-</translation>
-    </message>
-    <message>
-        <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
-with CR LF line ends; a text that does not end with a line break gets one):
-  --print strat      the descr_strat.txt resource lines, grouped by region
-  --print regions    the summary of the described regions
-  --print list       the region list items, one per line, item 0 first
-  --print memo       the region text of the selection, as the list box shows it
-  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
-  --render FILE      save the drawn picture; the extension names the format
-                     (.png, .bmp, .tga and the others Qt writes); its size
-                     goes to stderr first, and a picture over 2048 MB is
-                     refused with the largest scale that fits
-  --check            check the map for what would break the campaign: one
-                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
-                     cell or no region name), errors first, then warnings,
-                     then notes; the first word is always error, warning or
-                     note, in every language
-</source>
-        <translation>Outputs, after every step, in the order given (texts go to stdout as UTF-8
-with CR LF line ends; a text that does not end with a line break gets one):
-  --print strat      the descr_strat.txt resource lines, grouped by region
-  --print regions    the summary of the described regions
-  --print list       the region list items, one per line, item 0 first
-  --print memo       the region text of the selection, as the list box shows it
-  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
-  --render FILE      save the drawn picture; the extension names the format
-                     (.png, .bmp, .tga and the others Qt writes); its size
-                     goes to stderr first, and a picture over 2048 MB is
-                     refused with the largest scale that fits
-  --check            check the map for what would break the campaign: one
-                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
-                     cell or no region name), errors first, then warnings,
-                     then notes; the first word is always error, warning or
-                     note, in every language
-</translation>
-    </message>
-    <message>
         <source>Warnings about faulty resource lines go to stderr.
 Exit codes: 0 done; 1 a file could not be read or written, or descr_strat.txt
 changed on disk before --write (the message names the file); 2 bad arguments
@@ -573,6 +536,80 @@ map); 3 --check found an error.
   caravan-cli --campaign mymod --erase 12,34 --place 40,41,wine --diff
   caravan-cli --campaign mymod --select all --create-missing --write
   caravan-cli --campaign mymod --check || echo &quot;the map has errors&quot;
+</translation>
+    </message>
+    <message>
+        <source>--render: &quot;%1&quot; would replace %2, which the campaign or the program reads; save the picture elsewhere.</source>
+        <translation>--render: &quot;%1&quot; would replace %2, which the campaign or the program reads; save the picture elsewhere.</translation>
+    </message>
+    <message>
+        <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
+with CR LF line ends; a text that does not end with a line break gets one):
+  --print strat      the descr_strat.txt resource lines, grouped by region
+  --print regions    the summary of the described regions
+  --print list       the region list items, one per line, item 0 first
+  --print memo       the region text of the selection, as the list box shows it
+  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
+  --render FILE      save the drawn picture; the extension names the format
+                     (.png, .bmp, .tga and the others Qt writes); its size
+                     goes to stderr first, and a picture over 2048 MB is
+                     refused with the largest scale that fits; a file the
+                     campaign or the program reads is refused (exit 2)
+  --check            check the map for what would break the campaign: one
+                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
+                     cell or no region name), errors first, then warnings,
+                     then notes; the first word is always error, warning or
+                     note, in every language
+</source>
+        <translation>Outputs, after every step, in the order given (texts go to stdout as UTF-8
+with CR LF line ends; a text that does not end with a line break gets one):
+  --print strat      the descr_strat.txt resource lines, grouped by region
+  --print regions    the summary of the described regions
+  --print list       the region list items, one per line, item 0 first
+  --print memo       the region text of the selection, as the list box shows it
+  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
+  --render FILE      save the drawn picture; the extension names the format
+                     (.png, .bmp, .tga and the others Qt writes); its size
+                     goes to stderr first, and a picture over 2048 MB is
+                     refused with the largest scale that fits; a file the
+                     campaign or the program reads is refused (exit 2)
+  --check            check the map for what would break the campaign: one
+                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
+                     cell or no region name), errors first, then warnings,
+                     then notes; the first word is always error, warning or
+                     note, in every language
+</translation>
+    </message>
+    <message>
+        <source>Writing descr_strat.txt (the one read, or the --strat FILE):
+  --write            write the edits of the steps into the file: lines of
+                     erased resources go, new resources come after the last
+                     resource line, every other byte stays; the file as read
+                     is kept as descr_strat.txt.bak. One line on stderr tells
+                     the lines kept, removed and added. With no edit the file
+                     is not touched. A file that changed on disk since it was
+                     read is not written (exit 1) unless --force is given;
+                     the version found on disk then becomes the .bak.
+                     Every version a write replaces is also kept in the
+                     user&apos;s data folder (caravan/backups, the last 20).
+  --force            with --write: overwrite a file that changed on disk
+  --diff             print, without writing, a unified diff of what --write
+                     would change (nothing when nothing would)
+</source>
+        <translation>Writing descr_strat.txt (the one read, or the --strat FILE):
+  --write            write the edits of the steps into the file: lines of
+                     erased resources go, new resources come after the last
+                     resource line, every other byte stays; the file as read
+                     is kept as descr_strat.txt.bak. One line on stderr tells
+                     the lines kept, removed and added. With no edit the file
+                     is not touched. A file that changed on disk since it was
+                     read is not written (exit 1) unless --force is given;
+                     the version found on disk then becomes the .bak.
+                     Every version a write replaces is also kept in the
+                     user&apos;s data folder (caravan/backups, the last 20).
+  --force            with --write: overwrite a file that changed on disk
+  --diff             print, without writing, a unified diff of what --write
+                     would change (nothing when nothing would)
 </translation>
     </message>
     <message>
@@ -802,12 +839,6 @@ map); 3 --check found an error.
         <translation>Opened the campaign %1.</translation>
     </message>
     <message>
-        <source>%1 changed on disk since it was read.
-Overwrite it with the edited resources? The version on disk is kept as %2.bak.</source>
-        <translation>%1 changed on disk since it was read.
-Overwrite it with the edited resources? The version on disk is kept as %2.bak.</translation>
-    </message>
-    <message>
         <source>The resources were not saved: %1 changed on disk.</source>
         <translation>The resources were not saved: %1 changed on disk.</translation>
     </message>
@@ -856,6 +887,70 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
         <translation>Show in the palette only the types the campaign lists in descr_sm_resources.txt</translation>
     </message>
     <message>
+        <source>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</source>
+        <translation>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</translation>
+    </message>
+    <message>
+        <source>Backups...</source>
+        <translation>Backups...</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was read.
+Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</source>
+        <translation>%1 changed on disk since it was read.
+Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</translation>
+    </message>
+    <message>
+        <source>%1 was not read again. %2</source>
+        <translation>%1 was not read again. %2</translation>
+    </message>
+    <message>
+        <source>%1 read again; edits made on it: %2.</source>
+        <translation>%1 read again; edits made on it: %2.</translation>
+    </message>
+    <message>
+        <source>erase %1: the file no longer has it</source>
+        <translation>erase %1: the file no longer has it</translation>
+    </message>
+    <message>
+        <source>place %1: the file has it already</source>
+        <translation>place %1: the file has it already</translation>
+    </message>
+    <message>
+        <source>Edits that no longer apply: %1.</source>
+        <translation>Edits that no longer apply: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was read again and the edits not yet saved were made on it. These no longer apply:
+%2</source>
+        <translation>%1 was read again and the edits not yet saved were made on it. These no longer apply:
+%2</translation>
+    </message>
+    <message>
+        <source>%1, %2 bytes</source>
+        <translation>%1, %2 bytes</translation>
+    </message>
+    <message>
+        <source>The version was not restored. %1</source>
+        <translation>The version was not restored. %1</translation>
+    </message>
+    <message>
+        <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
+        <translation>%1 restored to the version of %2; the file as it was is kept among the backups.</translation>
+    </message>
+    <message>
+        <source>Left or right click: empty the cell.</source>
+        <translation>Left or right click: empty the cell.</translation>
+    </message>
+    <message>
+        <source>Left click: place %1; right click: empty the cell.</source>
+        <translation>Left click: place %1; right click: empty the cell.</translation>
+    </message>
+    <message>
+        <source>Left click: select the cell; right click: empty it.</source>
+        <translation>Left click: select the cell; right click: empty it.</translation>
+    </message>
+    <message>
         <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
         <translation>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</translation>
     </message>
@@ -878,18 +973,6 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
     <message>
         <source>The game folder is %1.</source>
         <translation>The game folder is %1.</translation>
-    </message>
-    <message>
-        <source>Left or right click: empty the cell.</source>
-        <translation>Left or right click: empty the cell.</translation>
-    </message>
-    <message>
-        <source>Left click: place %1; right click: empty the cell.</source>
-        <translation>Left click: place %1; right click: empty the cell.</translation>
-    </message>
-    <message>
-        <source>Left click: select the cell; right click: empty it.</source>
-        <translation>Left click: select the cell; right click: empty it.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,10 @@
         <translation>Клетка (X,Y):</translation>
     </message>
     <message>
+        <source>Read it again and make the edits on it</source>
+        <translation>Прочитать заново и внести правки в него</translation>
+    </message>
+    <message>
         <source>Game folder</source>
         <translation>Папка игры</translation>
     </message>
@@ -73,6 +77,10 @@
     <message>
         <source>Create missing resources</source>
         <translation>Создать отсутствующие на карте ресурсы</translation>
+    </message>
+    <message>
+        <source>Unsaved edits made again</source>
+        <translation>Несохранённые правки внесены заново</translation>
     </message>
 </context>
 <context>
@@ -283,6 +291,25 @@
     </message>
 </context>
 <context>
+    <name>TBackupsDialog</name>
+    <message>
+        <source>Backups</source>
+        <translation>Резервные копии</translation>
+    </message>
+    <message>
+        <source>No earlier version of %1 is kept yet: a version is kept each time saving replaces the file.</source>
+        <translation>Прежних версий %1 пока нет: версия сохраняется всякий раз, когда запись заменяет файл.</translation>
+    </message>
+    <message>
+        <source>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them.</source>
+        <translation>Прежние версии %1, сначала новые. При восстановлении файл, каким он стал, сохраняется среди них.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+</context>
+<context>
     <name>TCheckPage</name>
     <message>
         <source>All findings</source>
@@ -480,70 +507,6 @@ at scale 6 with both frame switches on.
 </translation>
     </message>
     <message>
-        <source>Writing descr_strat.txt (the one read, or the --strat FILE):
-  --write            write the edits of the steps into the file: lines of
-                     erased resources go, new resources come after the last
-                     resource line, every other byte stays; the file as read
-                     is kept as descr_strat.txt.bak. One line on stderr tells
-                     the lines kept, removed and added. With no edit the file
-                     is not touched. A file that changed on disk since it was
-                     read is not written (exit 1) unless --force is given;
-                     the version found on disk then becomes the .bak.
-  --force            with --write: overwrite a file that changed on disk
-  --diff             print, without writing, a unified diff of what --write
-                     would change (nothing when nothing would)
-</source>
-        <translation>Запись descr_strat.txt (прочитанного или ФАЙЛА из --strat):
-  --write            записать правки шагов в файл: строки стёртых ресурсов
-                     уходят, новые ресурсы встают после последней строки
-                     ресурса, все прочие байты остаются; файл, каким он был
-                     прочитан, сохраняется как descr_strat.txt.bak. Строка
-                     в stderr сообщает, сколько строк оставлено, удалено и
-                     добавлено. Без правок файл не трогается. Файл, изменённый
-                     на диске после чтения, не записывается (выход 1), если
-                     не дан --force; тогда версия с диска становится .bak.
-  --force            с --write: перезаписать файл, изменённый на диске
-  --diff             вывести, ничего не записывая, единый diff того, что
-                     изменит --write (ничего, если изменений нет)
-</translation>
-    </message>
-    <message>
-        <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
-with CR LF line ends; a text that does not end with a line break gets one):
-  --print strat      the descr_strat.txt resource lines, grouped by region
-  --print regions    the summary of the described regions
-  --print list       the region list items, one per line, item 0 first
-  --print memo       the region text of the selection, as the list box shows it
-  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
-  --render FILE      save the drawn picture; the extension names the format
-                     (.png, .bmp, .tga and the others Qt writes); its size
-                     goes to stderr first, and a picture over 2048 MB is
-                     refused with the largest scale that fits
-  --check            check the map for what would break the campaign: one
-                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
-                     cell or no region name), errors first, then warnings,
-                     then notes; the first word is always error, warning or
-                     note, in every language
-</source>
-        <translation>Вывод, после всех шагов, в заданном порядке (тексты идут в stdout в UTF-8
-с концами строк CR LF; текст без перевода строки в конце получает его):
-  --print strat      строки ресурсов descr_strat.txt по регионам
-  --print regions    сводка описанных регионов
-  --print list       строки списка регионов, по одной, начиная со строки 0
-  --print memo       текст выбранных регионов, как его показывает список
-  --print hover:XX,YY  строка под мышью для точки рисунка XX,YY (от левого верхнего угла)
-  --render ФАЙЛ      сохранить нарисованную карту; расширение задаёт формат
-                     (.png, .bmp, .tga и другие, что пишет Qt); сначала его
-                     размер выводится в stderr, а рисунок больше 2048 МБ
-                     отклоняется с наибольшим подходящим масштабом
-  --check            проверить карту на то, что сломает кампанию: по находке
-                     в строке, «error X,Y Регион: текст» («-», если нет клетки
-                     или имени региона), сначала ошибки, потом предупреждения,
-                     потом заметки; первое слово всегда error, warning или
-                     note, на любом языке
-</translation>
-    </message>
-    <message>
         <source>Warnings about faulty resource lines go to stderr.
 Exit codes: 0 done; 1 a file could not be read or written, or descr_strat.txt
 changed on disk before --write (the message names the file); 2 bad arguments
@@ -573,6 +536,80 @@ descr_strat.txt изменился на диске до --write (сообщен�
   caravan-cli --campaign mymod --erase 12,34 --place 40,41,wine --diff
   caravan-cli --campaign mymod --select all --create-missing --write
   caravan-cli --campaign mymod --check || echo &quot;на карте есть ошибки&quot;
+</translation>
+    </message>
+    <message>
+        <source>--render: &quot;%1&quot; would replace %2, which the campaign or the program reads; save the picture elsewhere.</source>
+        <translation>--render: «%1» заменил бы %2, который читает кампания или программа; сохраните рисунок в другом месте.</translation>
+    </message>
+    <message>
+        <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
+with CR LF line ends; a text that does not end with a line break gets one):
+  --print strat      the descr_strat.txt resource lines, grouped by region
+  --print regions    the summary of the described regions
+  --print list       the region list items, one per line, item 0 first
+  --print memo       the region text of the selection, as the list box shows it
+  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
+  --render FILE      save the drawn picture; the extension names the format
+                     (.png, .bmp, .tga and the others Qt writes); its size
+                     goes to stderr first, and a picture over 2048 MB is
+                     refused with the largest scale that fits; a file the
+                     campaign or the program reads is refused (exit 2)
+  --check            check the map for what would break the campaign: one
+                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
+                     cell or no region name), errors first, then warnings,
+                     then notes; the first word is always error, warning or
+                     note, in every language
+</source>
+        <translation>Вывод, после всех шагов, в заданном порядке (тексты идут в stdout в UTF-8
+с концами строк CR LF; текст без перевода строки в конце получает его):
+  --print strat      строки ресурсов descr_strat.txt по регионам
+  --print regions    сводка описанных регионов
+  --print list       строки списка регионов, по одной, начиная со строки 0
+  --print memo       текст выбранных регионов, как его показывает список
+  --print hover:XX,YY  строка под мышью для точки рисунка XX,YY (от левого верхнего угла)
+  --render ФАЙЛ      сохранить нарисованную карту; расширение задаёт формат
+                     (.png, .bmp, .tga и другие, что пишет Qt); сначала его
+                     размер выводится в stderr, а рисунок больше 2048 МБ
+                     отклоняется с наибольшим подходящим масштабом; файл,
+                     который читает кампания или программа, отклоняется (выход 2)
+  --check            проверить карту на то, что сломает кампанию: по находке
+                     в строке, «error X,Y Регион: текст» («-», если нет клетки
+                     или имени региона), сначала ошибки, потом предупреждения,
+                     потом заметки; первое слово всегда error, warning или
+                     note, на любом языке
+</translation>
+    </message>
+    <message>
+        <source>Writing descr_strat.txt (the one read, or the --strat FILE):
+  --write            write the edits of the steps into the file: lines of
+                     erased resources go, new resources come after the last
+                     resource line, every other byte stays; the file as read
+                     is kept as descr_strat.txt.bak. One line on stderr tells
+                     the lines kept, removed and added. With no edit the file
+                     is not touched. A file that changed on disk since it was
+                     read is not written (exit 1) unless --force is given;
+                     the version found on disk then becomes the .bak.
+                     Every version a write replaces is also kept in the
+                     user&apos;s data folder (caravan/backups, the last 20).
+  --force            with --write: overwrite a file that changed on disk
+  --diff             print, without writing, a unified diff of what --write
+                     would change (nothing when nothing would)
+</source>
+        <translation>Запись descr_strat.txt (прочитанного или ФАЙЛА из --strat):
+  --write            записать правки шагов в файл: строки стёртых ресурсов
+                     уходят, новые ресурсы встают после последней строки
+                     ресурса, все прочие байты остаются; файл, каким он был
+                     прочитан, сохраняется как descr_strat.txt.bak. Строка
+                     в stderr сообщает, сколько строк оставлено, удалено и
+                     добавлено. Без правок файл не трогается. Файл, изменённый
+                     на диске после чтения, не записывается (выход 1), если
+                     не дан --force; тогда версия с диска становится .bak.
+                     Каждая заменённая записью версия сохраняется и в папке
+                     данных пользователя (caravan/backups, последние 20).
+  --force            с --write: перезаписать файл, изменённый на диске
+  --diff             вывести, ничего не записывая, единый diff того, что
+                     изменит --write (ничего, если изменений нет)
 </translation>
     </message>
     <message>
@@ -802,12 +839,6 @@ descr_strat.txt изменился на диске до --write (сообщен�
         <translation>Открыта кампания %1.</translation>
     </message>
     <message>
-        <source>%1 changed on disk since it was read.
-Overwrite it with the edited resources? The version on disk is kept as %2.bak.</source>
-        <translation>%1 изменён на диске после чтения.
-Перезаписать его изменёнными ресурсами? Версия с диска сохранится как %2.bak.</translation>
-    </message>
-    <message>
         <source>The resources were not saved: %1 changed on disk.</source>
         <translation>Ресурсы не сохранены: %1 изменён на диске.</translation>
     </message>
@@ -856,6 +887,70 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
         <translation>Показывать в палитре только типы, которые кампания перечисляет в descr_sm_resources.txt</translation>
     </message>
     <message>
+        <source>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</source>
+        <translation>Рисунок не сохранён: %1 заменил бы %2, который читает кампания или программа. Сохраните его под другим именем или в другом месте.</translation>
+    </message>
+    <message>
+        <source>Backups...</source>
+        <translation>Резервные копии...</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was read.
+Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</source>
+        <translation>%1 изменён на диске после чтения.
+Перезаписать его правлеными ресурсами (версия с диска сохранится как %2.bak) или прочитать заново и внести в него несохранённые правки?</translation>
+    </message>
+    <message>
+        <source>%1 was not read again. %2</source>
+        <translation>%1 не прочитан заново. %2</translation>
+    </message>
+    <message>
+        <source>%1 read again; edits made on it: %2.</source>
+        <translation>%1 прочитан заново; внесено правок: %2.</translation>
+    </message>
+    <message>
+        <source>erase %1: the file no longer has it</source>
+        <translation>стереть %1: в файле его больше нет</translation>
+    </message>
+    <message>
+        <source>place %1: the file has it already</source>
+        <translation>поставить %1: в файле он уже есть</translation>
+    </message>
+    <message>
+        <source>Edits that no longer apply: %1.</source>
+        <translation>Правок, которые больше неприменимы: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was read again and the edits not yet saved were made on it. These no longer apply:
+%2</source>
+        <translation>%1 прочитан заново, и несохранённые правки внесены в него. Эти правки больше неприменимы:
+%2</translation>
+    </message>
+    <message>
+        <source>%1, %2 bytes</source>
+        <translation>%1, %2 байт</translation>
+    </message>
+    <message>
+        <source>The version was not restored. %1</source>
+        <translation>Версия не восстановлена. %1</translation>
+    </message>
+    <message>
+        <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
+        <translation>%1 восстановлен до версии от %2; файл, каким он был, сохранён среди резервных копий.</translation>
+    </message>
+    <message>
+        <source>Left or right click: empty the cell.</source>
+        <translation>Левая или правая кнопка: очистить клетку.</translation>
+    </message>
+    <message>
+        <source>Left click: place %1; right click: empty the cell.</source>
+        <translation>Левая кнопка: поставить %1; правая: очистить клетку.</translation>
+    </message>
+    <message>
+        <source>Left click: select the cell; right click: empty it.</source>
+        <translation>Левая кнопка: выбрать клетку; правая: очистить её.</translation>
+    </message>
+    <message>
         <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
         <translation>%1 — скрытый вид: он остаётся на карте, но в descr_strat.txt не записывается.</translation>
     </message>
@@ -878,18 +973,6 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
     <message>
         <source>The game folder is %1.</source>
         <translation>Папка игры: %1.</translation>
-    </message>
-    <message>
-        <source>Left or right click: empty the cell.</source>
-        <translation>Левая или правая кнопка: очистить клетку.</translation>
-    </message>
-    <message>
-        <source>Left click: place %1; right click: empty the cell.</source>
-        <translation>Левая кнопка: поставить %1; правая: очистить клетку.</translation>
-    </message>
-    <message>
-        <source>Left click: select the cell; right click: empty it.</source>
-        <translation>Левая кнопка: выбрать клетку; правая: очистить её.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Dialogs.h"
 
+#include "ui/BackupsDialog.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -11,6 +13,7 @@ namespace {
 
 TDialogRecorder* g_Recorder = nullptr;
 
+constexpr int kPngFilter = 2;
 constexpr int kTargaFilter = 7;
 
 QString Tr(const char* text) { return QCoreApplication::translate("Dialogs", text); }
@@ -48,18 +51,32 @@ TSaveChoice AskSaveEdits(QWidget* parent, const QString& text) {
                                           : TSaveChoice::Cancel;
 }
 
-bool AskOverwrite(QWidget* parent, const QString& text) {
+TChangedChoice AskChangedOnDisk(QWidget* parent, const QString& text) {
   if (g_Recorder) {
     g_Recorder->Questions.append(text);
-    return !g_Recorder->Overwrites.isEmpty() && g_Recorder->Overwrites.takeFirst();
+    return g_Recorder->ChangedChoices.isEmpty() ? TChangedChoice::Cancel : g_Recorder->ChangedChoices.takeFirst();
   }
-  // Cancel is the default: overwriting loses nothing only thanks to the .bak.
+  // Cancel is the default: overwriting loses nothing only thanks to the
+  // backups, and reading again changes the map.
   QMessageBox box(QMessageBox::Warning, Tr(QT_TRANSLATE_NOOP("Dialogs", "File changed on disk")), text,
                   QMessageBox::Cancel, parent);
+  QAbstractButton* reload =
+      box.addButton(Tr(QT_TRANSLATE_NOOP("Dialogs", "Read it again and make the edits on it")), QMessageBox::YesRole);
   QAbstractButton* overwrite = box.addButton(Tr(QT_TRANSLATE_NOOP("Dialogs", "Overwrite")), QMessageBox::AcceptRole);
   box.setDefaultButton(QMessageBox::Cancel);
   box.exec();
-  return box.clickedButton() == overwrite;
+  return box.clickedButton() == overwrite ? TChangedChoice::Overwrite
+         : box.clickedButton() == reload  ? TChangedChoice::Reload
+                                          : TChangedChoice::Cancel;
+}
+
+int AskVersion(QWidget* parent, const QString& file, const QStringList& versions) {
+  if (g_Recorder) {
+    g_Recorder->VersionLists.append(versions);
+    return g_Recorder->VersionChoices.isEmpty() ? -1 : g_Recorder->VersionChoices.takeFirst();
+  }
+  TBackupsDialog dialog(file, versions, parent);
+  return dialog.exec() == QDialog::Accepted ? dialog.Chosen() : -1;
 }
 
 QString AskCampaignFolder(QWidget* parent, const QString& folder) {
@@ -114,10 +131,17 @@ QStringList PictureFilters() {
   };
 }
 
-QString AskPictureFile(QWidget* parent, TPictureDialog kind, const QString& folder) {
+QStringList SavePictureFilters() {
+  QStringList filters = PictureFilters();
+  filters.move(kPngFilter, 0);
+  return filters;
+}
+
+QString AskPictureFile(QWidget* parent, TPictureDialog kind, const QString& folder, const QString& name) {
   if (g_Recorder) {
     ++g_Recorder->PictureDialogs;
     g_Recorder->Folders.append(folder);
+    g_Recorder->Names.append(name);
     return g_Recorder->FileNames.isEmpty() ? QString() : g_Recorder->FileNames.takeFirst();
   }
   const bool save = kind == TPictureDialog::Save;
@@ -125,10 +149,12 @@ QString AskPictureFile(QWidget* parent, TPictureDialog kind, const QString& fold
                      save ? Tr(QT_TRANSLATE_NOOP("Dialogs", "Save picture"))
                           : Tr(QT_TRANSLATE_NOOP("Dialogs", "Open picture")),
                      folder);
-  const QStringList filters = PictureFilters();
+  const QStringList filters = save ? SavePictureFilters() : PictureFilters();
   dialog.setNameFilters(filters);
-  dialog.selectNameFilter(filters[kTargaFilter]);
-  dialog.setDefaultSuffix(QStringLiteral("tga"));
+  dialog.selectNameFilter(filters[save ? 0 : kTargaFilter]);
+  dialog.setDefaultSuffix(save ? QStringLiteral("png") : QStringLiteral("tga"));
+  if (save && !name.isEmpty())
+    dialog.selectFile(name);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -16,18 +16,25 @@ enum class TPictureDialog { Open, Save };
 // What to do with edits not yet saved before they would be lost.
 enum class TSaveChoice { Save, Discard, Cancel };
 
+// What to do when descr_strat.txt changed on disk since it was read:
+// overwrite it, read it again and make the unsaved edits on it, or neither.
+enum class TChangedChoice { Overwrite, Reload, Cancel };
+
 struct TDialogRecorder {
-  QStringList Errors;             // texts of the error boxes, in order
-  QStringList Warnings;           // texts of the warning boxes
-  QStringList FileNames;          // answers of the picture dialogs, taken from the front; empty = cancelled
-  int PictureDialogs = 0;         // how many picture dialogs were asked for
-  QStringList Folders;            // the folder each picture dialog would have started in
-  QStringList Questions;          // texts of the question boxes, in order
-  QList<TSaveChoice> SaveChoices; // answers to "save the edits?", from the front; none left = Cancel
-  QList<bool> Overwrites;         // answers to "overwrite the changed file?", from the front; none left = no
-  QStringList CampaignFolders;    // answers of the folder dialog, from the front; empty = cancelled
-  QStringList GameFolders;        // answers of the game folder dialog, from the front; empty = cancelled
-  QStringList CellTexts;          // answers of the go-to-cell box, from the front; none left = cancelled
+  QStringList Errors;                   // texts of the error boxes, in order
+  QStringList Warnings;                 // texts of the warning boxes
+  QStringList FileNames;                // answers of the picture dialogs, taken from the front; empty = cancelled
+  int PictureDialogs = 0;               // how many picture dialogs were asked for
+  QStringList Folders;                  // the folder each picture dialog would have started in
+  QStringList Names;                    // the file name each picture dialog would have proposed
+  QStringList Questions;                // texts of the question boxes, in order
+  QList<TSaveChoice> SaveChoices;       // answers to "save the edits?", from the front; none left = Cancel
+  QList<TChangedChoice> ChangedChoices; // answers to "the file changed on disk", from the front; none left = Cancel
+  QList<QStringList> VersionLists;      // the versions each backups dialog listed
+  QList<int> VersionChoices;            // answers of the backups dialog, from the front; none left = closed
+  QStringList CampaignFolders;          // answers of the folder dialog, from the front; empty = cancelled
+  QStringList GameFolders;              // answers of the game folder dialog, from the front; empty = cancelled
+  QStringList CellTexts;                // answers of the go-to-cell box, from the front; none left = cancelled
   // The answer of the strategy warnings' boxes: skip the rest of the file's warnings.
   bool SkipRestOfWarnings = false;
 };
@@ -44,14 +51,19 @@ void ShowWarningBox(QWidget* parent, const QString& text);
 bool ShowWarningBoxOrSkip(QWidget* parent, const QString& text);
 
 // The file chosen in the open-picture or save-picture dialog, which starts in
-// `folder` (the campaign's); empty when the user cancels.
-QString AskPictureFile(QWidget* parent, TPictureDialog kind, const QString& folder);
+// `folder` (with `name` proposed, for saving); empty when the user cancels.
+// The open dialog offers TARGA first, as the campaign's pictures are; the
+// save dialog PNG, so that a picture of the map never looks like one of them.
+QString AskPictureFile(QWidget* parent, TPictureDialog kind, const QString& folder, const QString& name = QString());
 
 // Asks whether to save the edits not yet saved (`text` says what would lose
 // them): Save, Discard or Cancel.
 TSaveChoice AskSaveEdits(QWidget* parent, const QString& text);
-// Asks whether to overwrite a file that changed on disk; true: overwrite.
-bool AskOverwrite(QWidget* parent, const QString& text);
+// Asks what to do with a file that changed on disk.
+TChangedChoice AskChangedOnDisk(QWidget* parent, const QString& text);
+// The kept version chosen to restore among `versions` (texts, the newest
+// first), or -1 when the dialog is closed.
+int AskVersion(QWidget* parent, const QString& file, const QStringList& versions);
 // The campaign folder chosen in a folder dialog starting in `folder`; empty
 // when the user cancels.
 QString AskCampaignFolder(QWidget* parent, const QString& folder);
@@ -64,3 +76,5 @@ QString AskCellText(QWidget* parent, const QString& text);
 
 // The filters both picture dialogs offer, TARGA the eighth.
 QStringList PictureFilters();
+// The save dialog's: the same, PNG first.
+QStringList SavePictureFilters();

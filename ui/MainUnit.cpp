@@ -5,6 +5,7 @@
 #include "catalogue/FileError.h"
 #include "catalogue/Language.h"
 #include "catalogue/Text.h"
+#include "model/BackupStore.h"
 #include "model/CampaignFolder.h"
 #include "model/Map.h"
 #include "model/MapDocument.h"
@@ -12,6 +13,7 @@
 #include "model/OpenCampaign.h"
 #include "model/Picture.h"
 #include "model/Pixel.h"
+#include "model/ProtectedFiles.h"
 #include "model/Region.h"
 #include "ui/CellText.h"
 #include "ui/CheckPage.h"
@@ -600,7 +602,7 @@ void TForm1::CreateMap(uint8_t scale, TEngine* catalogue) {
     connect(stack, &QUndoStack::indexChanged, this, &TForm1::UpdateUndoTexts);
     AddRecentCampaign(f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir);
   }
-  for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_GoToCell})
+  for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_Backups, act_GoToCell})
     action->setEnabled(f_Document != nullptr);
   UpdateUndoTexts();
   UpdateModified();
@@ -862,9 +864,20 @@ void TForm1::btn_SaveClick() {
     ShowErrorBox(this, error.Message());
     return;
   }
-  const QString file = AskPictureFile(this, TPictureDialog::Save, f_CampaignFolder);
+  const TCampaignFiles& campaign = f_Document->Location().Files;
+  const QString file =
+      AskPictureFile(this, TPictureDialog::Save, PictureSaveFolder(campaign), PictureSaveName(campaign));
   if (file.isEmpty())
     return;
+  // The dialog's own "replace?" cannot tell a picture of the map from the map.
+  if (const QString protecting = TProtectedFiles(campaign, Engine->Folder()).Protecting(file); !protecting.isEmpty()) {
+    const QString text = tr("The picture was not saved: %1 would replace %2, which the campaign or the program "
+                            "reads. Save it under another name or elsewhere.")
+                             .arg(QDir::toNativeSeparators(file), protecting);
+    ShowErrorBox(this, text);
+    ShowStatus(text);
+    return;
+  }
   // At high scales the picture takes seconds and gigabytes: say so first.
   ShowStatus(tr("Saving a picture of %1 x %2 pixels (%3 MB) to %4...")
                  .arg(size.Width)
@@ -930,6 +943,7 @@ void TForm1::CreateMenus() {
   menu_File->addSeparator();
   act_SaveResources = menu_File->addAction(QString(), this, [this] { SaveResources(); });
   act_SaveResources->setShortcut(QKeySequence::Save);
+  act_Backups = menu_File->addAction(QString(), this, &TForm1::BackupsClick);
   menu_File->addSeparator();
   act_Quit = menu_File->addAction(QString(), this, &QWidget::close);
   act_Quit->setShortcut(QKeySequence::Quit);
@@ -949,13 +963,14 @@ void TForm1::CreateMenus() {
                                                         {act_OpenPicture, u"act_OpenPicture"},
                                                         {act_SavePicture, u"act_SavePicture"},
                                                         {act_SaveResources, u"act_SaveResources"},
+                                                        {act_Backups, u"act_Backups"},
                                                         {act_Quit, u"act_Quit"},
                                                         {act_Undo, u"act_Undo"},
                                                         {act_Redo, u"act_Redo"},
                                                         {act_GoToCell, u"act_GoToCell"}};
   for (const auto& [action, name] : names)
     action->setObjectName(QString::fromUtf16(name));
-  for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_GoToCell})
+  for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_Backups, act_GoToCell})
     action->setEnabled(false); // until a map is loaded
   FillRecentMenu();
 }
@@ -970,6 +985,7 @@ void TForm1::RetranslateMenus() {
   act_OpenPicture->setText(tr("Open region picture..."));
   act_SavePicture->setText(tr("Save picture..."));
   act_SaveResources->setText(tr("Save resources"));
+  act_Backups->setText(tr("Backups..."));
   act_Quit->setText(tr("Quit"));
   menu_Edit->setTitle(tr("&Edit"));
   act_GoToCell->setText(tr("Go to cell..."));
@@ -1161,9 +1177,17 @@ bool TForm1::SaveResources() {
     try {
       written = f_Document->WriteStrat(false);
     } catch (const TFileChangedError&) {
-      if (!AskOverwrite(this, tr("%1 changed on disk since it was read.\nOverwrite it with the edited resources? "
-                                 "The version on disk is kept as %2.bak.")
-                                  .arg(file, QFileInfo(file).fileName()))) {
+      const TChangedChoice choice =
+          AskChangedOnDisk(this, tr("%1 changed on disk since it was read.\nOverwrite it with the edited resources "
+                                    "(the version on disk is kept as %2.bak), or read it again and make the edits "
+                                    "not yet saved on it?")
+                                     .arg(file, QFileInfo(file).fileName()));
+      if (choice == TChangedChoice::Reload) {
+        // The edits are made on the other version; the user looks before saving.
+        ReadStratAgain();
+        return false;
+      }
+      if (choice != TChangedChoice::Overwrite) {
         ShowStatus(tr("The resources were not saved: %1 changed on disk.").arg(file));
         return false;
       }
@@ -1205,4 +1229,68 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   QWidget::closeEvent(event);
+}
+
+namespace {
+
+QString ResAtText(const TResAt& at) {
+  const TResName* name = Engine->GetResName(at.NameId);
+  return QStringLiteral("%1 %2,%3").arg(name ? name->Eng() : QString()).arg(at.x).arg(at.y);
+}
+
+} // namespace
+
+bool TForm1::ReadStratAgain() {
+  const QString file = QDir::toNativeSeparators(f_Document->StratScript()->FileName());
+  TMapDocument::TReapplied reapplied;
+  f_Warnings.StartFile();
+  try {
+    reapplied = f_Document->ReloadStrat();
+  } catch (const TFileError& error) {
+    ShowErrorBox(this, tr("%1 was not read again. %2").arg(file, error.Message()));
+    return false;
+  }
+  // The map and the check page follow the document; the memo is asked.
+  f_Document->Map().lbx_RegionsClick();
+  QString status = tr("%1 read again; edits made on it: %2.").arg(file).arg(reapplied.Applied);
+  if (!reapplied.NotErased.empty() || !reapplied.NotPlaced.empty()) {
+    QStringList lines;
+    for (const TResAt& at : reapplied.NotErased)
+      lines.append(tr("erase %1: the file no longer has it").arg(ResAtText(at)));
+    for (const TResAt& at : reapplied.NotPlaced)
+      lines.append(tr("place %1: the file has it already").arg(ResAtText(at)));
+    status += u' ' + tr("Edits that no longer apply: %1.").arg(lines.size());
+    ShowWarningBox(this, tr("%1 was read again and the edits not yet saved were made on it. These no longer "
+                            "apply:\n%2")
+                             .arg(file, lines.join(u'\n')));
+  }
+  ShowStatus(status);
+  return true;
+}
+
+// The versions of descr_strat.txt kept in the user's data folder; restoring
+// one reads it as a file changed on disk, with the unsaved edits made on it.
+void TForm1::BackupsClick() {
+  if (!f_Document || !f_Document->StratScript())
+    return;
+  const QString path = f_Document->StratScript()->FileName();
+  const TBackupStore store(path);
+  const std::vector<TBackupStore::TVersion> versions = store.Versions();
+  // To the second: versions of one minute must be told apart.
+  QStringList texts;
+  for (const TBackupStore::TVersion& version : versions)
+    texts.append(
+        tr("%1, %2 bytes").arg(version.Time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))).arg(version.Size));
+  const int chosen = AskVersion(this, path, texts);
+  if (chosen < 0 || size_t(chosen) >= versions.size())
+    return;
+  try {
+    store.Restore(versions[size_t(chosen)]);
+  } catch (const TFileError& error) {
+    ShowErrorBox(this, tr("The version was not restored. %1").arg(error.Message()));
+    return;
+  }
+  if (ReadStratAgain())
+    ShowStatus(tr("%1 restored to the version of %2; the file as it was is kept among the backups.")
+                   .arg(QDir::toNativeSeparators(path), texts[chosen]));
 }

@@ -113,6 +113,10 @@ private:
   void ReleaseDocument();
   void OpenCampaignClick();
   void GameFolderClick();
+  void BackupsClick();
+  // Reads descr_strat.txt again and makes the unsaved edits on it; says
+  // which no longer apply. False when the file could not be read.
+  bool ReadStratAgain();
   QWidget* CreateMapPage();
   QWidget* CreateRegionPage();
   void CreatePalette();
@@ -143,7 +147,7 @@ private:
   TForm2* f_Form2;
   QString f_CampaignDir;
   QString f_CampaignName;
-  QString f_CampaignFolder; // where the picture dialogs start
+  QString f_CampaignFolder; // where the open-picture dialog starts
   // The catalogue in force when the window was made: the start-up
   // campaign's, and the home of the settings when no campaign of the menu is open.
   TEngine* f_FirstEngine = nullptr;
@@ -216,6 +220,7 @@ private:
   QAction* act_OpenPicture;
   QAction* act_SavePicture;
   QAction* act_SaveResources;
+  QAction* act_Backups;
   QAction* act_Quit;
   QAction* act_Undo;
   QAction* act_Redo;

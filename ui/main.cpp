@@ -72,6 +72,9 @@ TArguments ParseArguments(QStringList arguments) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Both programs keep the versions of the files they write in one data
+  // folder (QStandardPaths::AppDataLocation is named after the application).
+  QCoreApplication::setApplicationName(QStringLiteral("caravan"));
   // Start-up failures already speak the language asked for, or the default.
   SetInterfaceLanguage(DefaultLanguage());
   const TArguments arguments = ParseArguments(QApplication::arguments());

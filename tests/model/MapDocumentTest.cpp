@@ -92,8 +92,9 @@ TEST_F(MapDocument, WritingKeepsTheFileAsReadOnceAndFollowsTheHistory) {
   ASSERT_TRUE(doc->PlaceRes(1, 1, Name(2)));
   written = doc->WriteStrat();
   EXPECT_EQ(written.Added, 2);
+  // The erased line is back where it stood; the new one after the last resource line.
   EXPECT_EQ(ReadFile(strat),
-            QByteArray("; start\r\nresource\tiron,\t3,\t2\r\nresource\twine,\t0,\t0\r\nresource\tsilk,\t1,\t1\r\n"
+            QByteArray("; start\r\nresource\twine,\t0,\t0\r\nresource\tiron,\t3,\t2\r\nresource\tsilk,\t1,\t1\r\n"
                        "faction\tx\r\n"));
   EXPECT_EQ(ReadFile(strat + QStringLiteral(".bak")), kStrat);
   // The written file is the one now read: writing again changes nothing.

@@ -9,6 +9,8 @@ private slots:
   void saveAndOpenRoundTrip();
   void saveAndOpenFailures();
   void pictureDialogsStartInTheCampaignFolder();
+  void theSaveDialogStartsBesideTheModWithANameOfItsOwn();
+  void savingRefusesTheFilesTheCampaignOrTheProgramReads();
   void savingTellsThePictureSize();
 };
 
@@ -104,6 +106,8 @@ void TPictureFilesTest::pictureDialogsStartInTheCampaignFolder() {
     Click(beside.Child<QPushButton>("btn_Save"));
     const QString folder = QFileInfo(beside.Scope->Path(u"map_regions.tga"_s)).absolutePath();
     QCOMPARE(beside.Dialogs.Folders, QStringList({folder, folder}));
+    // The open dialog proposes no name; the save dialog one of its own.
+    QCOMPARE(beside.Dialogs.Names, QStringList({QString(), QFileInfo(folder).fileName() + u"_map.png"_s}));
     // The same campaign in a folder of its own.
     for (const char* name : {"descr_regions.txt", "map_regions.tga", "map_features.tga", "descr_strat.txt"})
       QVERIFY(QFile::copy(beside.Scope->Path(QString::fromLatin1(name)), campaign.filePath(QString::fromLatin1(name))));
@@ -131,6 +135,83 @@ void TPictureFilesTest::savingTellsThePictureSize() {
   Click(h.Child<QPushButton>("btn_Save"));
   QCOMPARE(status->currentMessage(), u"Saved a picture of 48 x 36 pixels to %1."_s.arg(QDir::toNativeSeparators(file)));
   QVERIFY(SetInterfaceLanguage(DefaultLanguage()));
+}
+
+namespace {
+
+// The harness's campaign laid out as a mod: mymod/data/world/maps/base and
+// mymod/data/world/maps/campaign/imperial_campaign under `root`.
+QString MakeMod(const TWindowHarness& beside, const QString& root) {
+  const QString base = root + u"/mymod/data/world/maps/base/"_s;
+  const QString campaign = root + u"/mymod/data/world/maps/campaign/imperial_campaign/"_s;
+  for (const char* name : {"descr_regions.txt", "map_regions.tga", "map_features.tga"})
+    WriteFile(base + QString::fromLatin1(name), ReadFile(beside.Scope->Path(QString::fromLatin1(name))));
+  WriteFile(campaign + u"descr_strat.txt"_s, ReadFile(beside.Scope->Path(u"descr_strat.txt"_s)));
+  return root + u"/mymod"_s;
+}
+
+} // namespace
+
+void TPictureFilesTest::theSaveDialogStartsBesideTheModWithANameOfItsOwn() {
+  QTemporaryDir root;
+  QString mod;
+  {
+    const TWindowHarness source({}, false);
+    mod = MakeMod(source, root.path());
+  }
+  TWindowHarness h({.CampaignDir = mod + u"/data"_s});
+  QVERIFY(h.Form1->ActiveMap());
+  Click(h.Child<QPushButton>("btn_Open"));
+  Click(h.Child<QPushButton>("btn_Save"));
+  const QString base = QFileInfo(mod + u"/data/world/maps/base"_s).absoluteFilePath();
+  QCOMPARE(h.Dialogs.Folders, QStringList({base, QFileInfo(mod).absoluteFilePath()}));
+  QCOMPARE(h.Dialogs.Names, QStringList({QString(), u"imperial_campaign_map.png"_s}));
+  // The save dialog offers PNG first; the open dialog keeps TARGA.
+  QCOMPARE(SavePictureFilters().constFirst(), u"Portable Network Graphics (*.png)"_s);
+  QCOMPARE(PictureFilters()[7], u"TARGA (*.tga)"_s);
+  QCOMPARE(SavePictureFilters().size(), PictureFilters().size());
+}
+
+void TPictureFilesTest::savingRefusesTheFilesTheCampaignOrTheProgramReads() {
+  QTemporaryDir root;
+  QString mod;
+  {
+    const TWindowHarness source({}, false);
+    mod = MakeMod(source, root.path());
+  }
+  TWindowHarness h({.CampaignDir = mod});
+  QVERIFY(h.Form1->ActiveMap());
+  const QString base = mod + u"/data/world/maps/base/"_s;
+  QVERIFY(QFile::link(base, root.path() + u"/base_link"_s));
+  const QStringList refused = {
+      base + u"map_regions.tga"_s,
+      base + u"map_features.tga"_s,
+      root.path() + u"/base_link/map_regions.tga"_s, // through a link
+      base + u"MAP_REGIONS.TGA"_s,                   // in other letters, in the mod's data/
+      mod + u"/data/world/overview.png"_s,           // a new file in the mod's data/
+      h.Scope->Path(u"images/select.png"_s),         // a palette icon
+      h.Scope->Path(u"resources.txt"_s),
+      mod + u"/data/world/maps/campaign/imperial_campaign/descr_strat.txt"_s,
+      base + u"descr_regions.txt"_s,
+  };
+  for (const QString& file : refused) {
+    const QByteArray before = QFile::exists(file) ? ReadFile(file) : QByteArray();
+    const int errors = int(h.Dialogs.Errors.size());
+    h.Dialogs.FileNames = {file};
+    Click(h.Child<QPushButton>("btn_Save"));
+    QCOMPARE(h.Dialogs.Errors.size(), errors + 1);
+    QVERIFY2(h.Dialogs.Errors.constLast().contains(QDir::toNativeSeparators(file)),
+             qPrintable(h.Dialogs.Errors.constLast()));
+    QCOMPARE(QFile::exists(file) ? ReadFile(file) : QByteArray(), before);
+  }
+  QVERIFY(h.Dialogs.Errors.constLast().startsWith(u"Рисунок не сохранён"_s));
+  // Beside the mod's data/ it is saved.
+  const QString free = mod + u"/imperial_campaign_map.png"_s;
+  h.Dialogs.FileNames = {free};
+  const int errors = int(h.Dialogs.Errors.size());
+  Click(h.Child<QPushButton>("btn_Save"));
+  QCOMPARE(h.Dialogs.Errors.size(), errors);
+  QCOMPARE(ReadFile(free).left(4), QByteArray("\x89PNG"));
 }
 
 QTEST_MAIN(TPictureFilesTest)

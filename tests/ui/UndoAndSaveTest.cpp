@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Undo and redo, the menus, and saving the resources into the strategy file.
 #include "WindowTestTools.h"
+#include "model/BackupStore.h"
+
+#include <QRegularExpression>
 
 class TUndoAndSaveTest : public QObject {
   Q_OBJECT
@@ -10,6 +13,8 @@ private slots:
   void undoItemNamesTheStep();
   void saveWritesTheStrategyFile();
   void saveAsksWhenTheFileChangedOnDisk();
+  void aFileChangedOnDiskIsReadAgainWithTheEdits();
+  void backupsAreListedAndRestored();
   void saveErrorKeepsTheEdits();
   void closingWithUnsavedEditsAsks_data();
   void closingWithUnsavedEditsAsks();
@@ -133,11 +138,86 @@ void TUndoAndSaveTest::saveAsksWhenTheFileChangedOnDisk() {
   QVERIFY(h.Dialogs.Questions[0].contains(QDir::toNativeSeparators(strat)));
   QCOMPARE(ReadFile(strat), other);
   QVERIFY(h.Form1->Document()->IsModified());
-  h.Dialogs.Overwrites = {true};
+  h.Dialogs.ChangedChoices = {TChangedChoice::Overwrite};
   QVERIFY(h.Form1->SaveResources());
   QCOMPARE(ReadFile(strat), kStratAsWritten + "resource\tiron,\t5,\t3\r\n");
   QCOMPARE(ReadFile(strat + u".bak"_s), other); // the version found on disk is kept
   QVERIFY(!h.Form1->Document()->IsModified());
+}
+
+void TUndoAndSaveTest::aFileChangedOnDiskIsReadAgainWithTheEdits() {
+  TWindowHarness h;
+  const QString strat = h.Scope->Path(u"descr_strat.txt"_s);
+  h.Form1->SetInstrument(7); // iron: still applies
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+  Click(h.Pic(), Qt::RightButton, h.CellPoint(2, 1)); // wine: the other version lost it
+  const QByteArray other = "; edited elsewhere\r\nresource\tsilk,\t6,\t2\r\n";
+  WriteFile(strat, other);
+  h.Dialogs.ChangedChoices = {TChangedChoice::Reload};
+  QVERIFY(!h.Form1->SaveResources()); // the user sees the result before saving
+  QCOMPARE(h.Dialogs.Questions.size(), 1);
+  QCOMPARE(ReadFile(strat), other);
+  QCOMPARE(h.CellRess(6, 2), QStringList{u"silk"_s});
+  QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
+  QVERIFY(h.CellRess(2, 1).isEmpty());
+  QCOMPARE(h.Dialogs.Warnings.size(), 1);
+  QVERIFY2(h.Dialogs.Warnings[0].contains(u"wine 2,1"_s), qPrintable(h.Dialogs.Warnings[0]));
+  QVERIFY(h.Child<QStatusBar>("StatusBar")->currentMessage().contains(u"прочитан заново"_s));
+  QCOMPARE(ModifiedMark(h), u"Есть несохранённые правки"_s);
+
+  // The edits stay undoable, as one step; saving asks nothing now.
+  QAction* undo = h.Child<QAction>("act_Undo");
+  QVERIFY(undo->isEnabled());
+  undo->trigger();
+  QVERIFY(h.CellRess(5, 3).isEmpty());
+  QVERIFY(!h.Form1->Document()->IsModified());
+  h.Child<QAction>("act_Redo")->trigger();
+  QVERIFY(h.Form1->SaveResources());
+  QCOMPARE(h.Dialogs.Questions.size(), 1);
+  QCOMPARE(ReadFile(strat), other + "resource\tiron,\t5,\t3\r\n");
+}
+
+void TUndoAndSaveTest::backupsAreListedAndRestored() {
+  TWindowHarness h;
+  const QString strat = h.Scope->Path(u"descr_strat.txt"_s);
+  QAction* backups = h.Child<QAction>("act_Backups");
+  QCOMPARE(backups->text(), u"Резервные копии..."_s);
+  QVERIFY(backups->isEnabled());
+  backups->trigger(); // none kept yet
+  QCOMPARE(h.Dialogs.VersionLists.size(), 1);
+  QVERIFY(h.Dialogs.VersionLists[0].isEmpty());
+
+  Click(h.Pic(), Qt::RightButton, h.CellPoint(2, 1));
+  QVERIFY(h.Form1->SaveResources());
+  const QByteArray first = ReadFile(strat);
+  h.Form1->SetInstrument(7);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+  QVERIFY(h.Form1->SaveResources());
+  const QByteArray second = ReadFile(strat);
+
+  // Closed without a choice: nothing happens.
+  backups->trigger();
+  QCOMPARE(h.Dialogs.VersionLists.size(), 2);
+  QCOMPARE(h.Dialogs.VersionLists[1].size(), 2);
+  // When each was replaced, to the second, and its size.
+  static const QRegularExpression line(u"^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d, \\d+ байт$"_s);
+  QVERIFY2(line.match(h.Dialogs.VersionLists[1][0]).hasMatch(), qPrintable(h.Dialogs.VersionLists[1][0]));
+  QCOMPARE(ReadFile(strat), second);
+
+  // The older one: the file as the window read it.
+  h.Dialogs.VersionChoices = {1};
+  backups->trigger();
+  QCOMPARE(ReadFile(strat), kStratAsWritten);
+  QCOMPARE(h.CellRess(2, 1), QStringList{u"wine"_s});
+  QVERIFY(h.CellRess(5, 3).isEmpty());
+  QVERIFY(!h.Form1->Document()->IsModified());
+  QVERIFY(h.Child<QStatusBar>("StatusBar")->currentMessage().contains(u"восстановлен"_s));
+  // The file it replaced is kept first.
+  QList<QByteArray> kept;
+  for (const TBackupStore::TVersion& version : TBackupStore(strat).Versions())
+    kept.append(ReadFile(version.Path));
+  QCOMPARE(kept, (QList<QByteArray>{second, first, kStratAsWritten}));
+  QVERIFY(h.Dialogs.Errors.isEmpty());
 }
 
 void TUndoAndSaveTest::saveErrorKeepsTheEdits() {
@@ -148,7 +228,7 @@ void TUndoAndSaveTest::saveErrorKeepsTheEdits() {
   // A folder where the file was: even root cannot read or replace it.
   QVERIFY(QFile::remove(strat));
   QVERIFY(QDir().mkdir(strat));
-  h.Dialogs.Overwrites = {true};
+  h.Dialogs.ChangedChoices = {TChangedChoice::Overwrite};
   QVERIFY(!h.Form1->SaveResources());
   QCOMPARE(h.Dialogs.Errors.size(), 1);
   QVERIFY2(h.Dialogs.Errors[0].contains(strat), qPrintable(h.Dialogs.Errors[0]));

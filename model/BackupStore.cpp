@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "model/BackupStore.h"
+
+#include "catalogue/FileError.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimeZone>
+
+namespace {
+
+// Versions are named by the time they were replaced, in UTC, and a number
+// for versions of one millisecond, so that names sort as times do.
+const QString kTimeFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
+constexpr qsizetype kTimeLength = 19;
+constexpr int kMaxNameLength = 100;
+
+QString AbsolutePath(const QString& file) {
+  const QFileInfo info(file);
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+QByteArray ReadWhole(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw TFileError(QStringLiteral("Cannot open file \"%1\": %2").arg(path, file.errorString()));
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw TFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(path, file.errorString()));
+  return bytes;
+}
+
+void WriteWhole(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    throw TFileError(QStringLiteral("Cannot write file \"%1\": %2").arg(path, file.errorString()));
+}
+
+} // namespace
+
+TBackupStore::TBackupStore(const QString& file, const QString& root) : f_File(file) {
+  const QString base =
+      root.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/backups")
+                     : root;
+  f_Folder = QDir(base).filePath(FolderName(file));
+}
+
+QString TBackupStore::FolderName(const QString& file) {
+  QString path = AbsolutePath(file);
+#ifdef Q_OS_WIN
+  path = path.toLower(); // one file, whatever letter case it was named in
+#endif
+  const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+  QString name;
+  for (const QChar c : path)
+    name += c.isLetterOrNumber() || c == u'.' || c == u'-' ? c : QChar(u'_');
+  while (name.startsWith(u'_'))
+    name.remove(0, 1);
+  if (name.size() > kMaxNameLength)
+    name = name.right(kMaxNameLength);
+  return name + u'-' + QString::fromLatin1(hash);
+}
+
+std::vector<TBackupStore::TVersion> TBackupStore::Versions() const {
+  std::vector<TVersion> versions;
+  const QDir dir(f_Folder);
+  const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name | QDir::Reversed);
+  for (const QFileInfo& info : files) {
+    QDateTime time = QDateTime::fromString(info.fileName().left(kTimeLength), kTimeFormat);
+    if (!time.isValid())
+      continue; // not one of ours
+    time.setTimeZone(QTimeZone::utc());
+    versions.push_back({info.absoluteFilePath(), time.toLocalTime(), info.size()});
+  }
+  return versions;
+}
+
+void TBackupStore::Keep(const QByteArray& bytes) const {
+  const std::vector<TVersion> versions = Versions();
+  if (!versions.empty() && versions.front().Size == bytes.size() && ReadWhole(versions.front().Path) == bytes)
+    return;
+  if (!QDir().mkpath(f_Folder))
+    throw TFileError(QStringLiteral("Cannot make the backup folder \"%1\".").arg(f_Folder));
+  const QString stamp = QDateTime::currentDateTimeUtc().toString(kTimeFormat);
+  const QString suffix = QFileInfo(f_File).suffix();
+  QString path;
+  for (int n = 0; path.isEmpty() || QFileInfo::exists(path); ++n)
+    path = QDir(f_Folder).filePath(QStringLiteral("%1-%2%3")
+                                       .arg(stamp)
+                                       .arg(n, 3, 10, QChar(u'0'))
+                                       .arg(suffix.isEmpty() ? QString() : u'.' + suffix));
+  WriteWhole(path, bytes);
+  // The oldest go; the one just kept is among the newest.
+  const std::vector<TVersion> now = Versions();
+  for (size_t i = kKept; i < now.size(); ++i)
+    QFile::remove(now[i].Path);
+}
+
+void TBackupStore::Restore(const TVersion& version) const {
+  const QByteArray bytes = ReadWhole(version.Path);
+  if (QFileInfo(f_File).isFile())
+    Keep(ReadWhole(f_File));
+  WriteWhole(f_File, bytes);
+}
