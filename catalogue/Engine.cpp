@@ -2,6 +2,7 @@
 #include "catalogue/Engine.h"
 
 #include "catalogue/Colors.h"
+#include "catalogue/ConsoleText.h"
 #include "catalogue/FileError.h"
 #include "catalogue/IniFile.h"
 #include "catalogue/Language.h"
@@ -10,7 +11,6 @@
 
 #include <QFileInfo>
 #include <algorithm>
-#include <cstdio>
 
 TEngine* Engine = nullptr;
 
@@ -54,7 +54,7 @@ TEngine::TEngine(const QString& folder, const QString& modResources, bool writes
     try {
       Shutdown();
     } catch (const TFileError& error) {
-      std::fprintf(stderr, "%s\n", error.what());
+      WriteConsoleText(stderr, error.Message() + u'\n');
     }
     throw;
   }
@@ -66,7 +66,7 @@ TEngine::~TEngine() {
   try {
     Shutdown();
   } catch (const TFileError& error) {
-    std::fprintf(stderr, "%s\n", error.what());
+    WriteConsoleText(stderr, error.Message() + u'\n');
   }
 }
 
@@ -238,7 +238,7 @@ void TEngine::LoadModResNames() {
   try {
     types = ReadModResources(f_ModResources);
   } catch (const TFileError& error) {
-    std::fprintf(stderr, "%s\n", error.what());
+    WriteConsoleText(stderr, error.Message() + u'\n');
     return;
   }
   std::vector<bool> listed;

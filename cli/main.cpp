@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // caravan-cli: the editor's operations without a window, for modders' scripts.
+#include "catalogue/ConsoleText.h"
 #include "catalogue/Engine.h"
 #include "catalogue/FileError.h"
 #include "catalogue/Language.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-void Write(std::FILE* stream, const QByteArray& bytes) {
-  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-  std::fflush(stream);
-}
+void Write(std::FILE* stream, const QByteArray& bytes) { WriteConsoleText(stream, bytes); }
 
 // Steps, then outputs; the texts are written as the model made them. A
 // check that found an error ends the run with 3, for mod build scripts.

@@ -143,7 +143,7 @@ private:
   std::unique_ptr<TMapDocument> f_Document;
   TWarningBoxes f_Warnings{this};
   bool f_Shown = false;
-  ulong f_LastWheelTimestamp = 0; // of the last wheel event from the system
+  quint64 f_LastWheelTimestamp = 0; // of the last wheel event from the system
   QPointF f_LastWheelPosition;
   std::optional<QPointF> f_ZoomAnchor; // the mouse in the map's view, while the wheel over it zooms
   // The place the last scale change kept: the point of the view, that place

@@ -3,6 +3,7 @@
 // campaign beside the program; DIR may hold the four files, or be a mod's
 // data/ folder or the folder above it. --lang overrides the Language key of
 // Options.ini for this run.
+#include "catalogue/ConsoleText.h"
 #include "catalogue/Engine.h"
 #include "catalogue/FileError.h"
 #include "catalogue/Language.h"
@@ -21,7 +22,7 @@ namespace {
 // Start-up and shutdown failures go to stderr, and to a box when someone can
 // see one.
 void ReportFatal(const QString& text) {
-  std::fprintf(stderr, "caravan: %s\n", text.toLocal8Bit().constData());
+  WriteConsoleText(stderr, QStringLiteral("caravan: ") + text + u'\n');
   const QString platform = QGuiApplication::platformName();
   if (platform != u"offscreen" && platform != u"minimal")
     QMessageBox::critical(nullptr, QStringLiteral("Caravan"), text, QMessageBox::Ok);

@@ -207,8 +207,7 @@ TEST(EngineSettings, PathCampaignIsCarriedAsWritten) {
 TEST(EngineSettings, RoundTripKeepsUnrelatedLinesAndComments) {
   const ProgramFolderFixture program;
   program.PutResources();
-  QStringEncoder cp1251("windows-1251");
-  program.Put(u"Options.ini"_s, cp1251(u"; Редактор ресурсов\r\n"
+  program.Put(u"Options.ini"_s, Cp1251(u"; Редактор ресурсов\r\n"
                                        "[Map]\r\n"
                                        "; sizes in cells\r\n"
                                        "WidthMax=100\r\n"
@@ -220,7 +219,7 @@ TEST(EngineSettings, RoundTripKeepsUnrelatedLinesAndComments) {
                                        "Scale=3\r\n"
                                        "ColorCur=clyellow"_s));
   program.Start().reset();
-  EXPECT_EQ(program.Options(), QByteArray(cp1251(u"; Редактор ресурсов\r\n"
+  EXPECT_EQ(program.Options(), QByteArray(Cp1251(u"; Редактор ресурсов\r\n"
                                                  "[Map]\r\n"
                                                  "; sizes in cells\r\n"
                                                  "WidthMax=100\r\n"

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "catalogue/ConsoleText.h"
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#endif
+
+namespace {
+
+#ifdef _WIN32
+// The console behind the stream, or nullptr when it is redirected.
+HANDLE ConsoleOf(std::FILE* stream) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  DWORD mode = 0;
+  return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
+}
+#endif
+
+} // namespace
+
+void WriteConsoleText(std::FILE* stream, const QByteArray& utf8) {
+#ifdef _WIN32
+  if (HANDLE console = ConsoleOf(stream)) {
+    std::fflush(stream);
+    const QString text = QString::fromUtf8(utf8);
+    DWORD written = 0;
+    WriteConsoleW(console, reinterpret_cast<const wchar_t*>(text.utf16()), DWORD(text.size()), &written, nullptr);
+    return;
+  }
+#endif
+  std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stream);
+  std::fflush(stream);
+}
+
+void WriteConsoleText(std::FILE* stream, const QString& text) { WriteConsoleText(stream, text.toUtf8()); }
