@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CliSession.h"
 
+#include "catalogue/ConsoleText.h"
 #include "catalogue/Engine.h"
 #include "catalogue/Text.h"
 #include "model/Map.h"
