@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stderr), _O_BINARY);
 #endif
   QCoreApplication app(argc, argv);
+  // The editor's name: both programs share the user's settings folder.
+  QCoreApplication::setApplicationName(QStringLiteral("caravan"));
   QStringList arguments = QCoreApplication::arguments();
   arguments.removeFirst();
   // --lang, or else the settings beside the program, before anything speaks.

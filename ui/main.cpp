@@ -70,6 +70,8 @@ TArguments ParseArguments(QStringList arguments) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The settings folder's name, whatever the program file is called.
+  QCoreApplication::setApplicationName(QStringLiteral("caravan"));
   // Start-up failures already speak the language asked for, or the default.
   SetInterfaceLanguage(DefaultLanguage());
   const TArguments arguments = ParseArguments(QApplication::arguments());
