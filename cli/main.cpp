@@ -5,6 +5,7 @@
 #include "catalogue/FileError.h"
 #include "catalogue/Language.h"
 #include "catalogue/Text.h"
+#include "catalogue/Version.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSession.h"
 
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
     const TCliOptions options = ParseCliArguments(arguments);
     if (options.Help) {
       Write(stdout, CliHelp().toUtf8());
+      return 0;
+    }
+    if (options.Version) {
+      Write(stdout, (QStringLiteral("caravan-cli ") + CaravanVersion() + u'\n').toUtf8());
       return 0;
     }
     return Run(options);

@@ -215,6 +215,25 @@
     </message>
 </context>
 <context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About Caravan</source>
+        <translation>About Caravan</translation>
+    </message>
+    <message>
+        <source>Caravan %1
+An editor of the trade resources on a campaign map.
+
+Qt %2
+Settings: %3</source>
+        <translation>Caravan %1
+An editor of the trade resources on a campaign map.
+
+Qt %2
+Settings: %3</translation>
+    </message>
+</context>
+<context>
     <name>TCheckPage</name>
     <message>
         <source>All findings</source>
@@ -499,6 +518,12 @@ map); 3 --check found an error.
   caravan-cli --campaign mymod --check || echo &quot;the map has errors&quot;
 </translation>
     </message>
+    <message>
+        <source>  --version          the version of the program
+</source>
+        <translation>  --version          the version of the program
+</translation>
+    </message>
 </context>
 <context>
     <name>TCliSession</name>
@@ -754,6 +779,14 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
     <message>
         <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
         <translation>Show in the palette only the types the campaign lists in descr_sm_resources.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>About Caravan...</source>
+        <translation>About Caravan...</translation>
     </message>
 </context>
 <context>

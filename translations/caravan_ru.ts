@@ -215,6 +215,25 @@
     </message>
 </context>
 <context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About Caravan</source>
+        <translation>О программе Caravan</translation>
+    </message>
+    <message>
+        <source>Caravan %1
+An editor of the trade resources on a campaign map.
+
+Qt %2
+Settings: %3</source>
+        <translation>Caravan %1
+Редактор торговых ресурсов на карте кампании.
+
+Qt %2
+Настройки: %3</translation>
+    </message>
+</context>
+<context>
     <name>TCheckPage</name>
     <message>
         <source>All findings</source>
@@ -499,6 +518,12 @@ descr_strat.txt изменился на диске до --write (сообщен�
   caravan-cli --campaign mymod --check || echo &quot;на карте есть ошибки&quot;
 </translation>
     </message>
+    <message>
+        <source>  --version          the version of the program
+</source>
+        <translation>  --version          версия программы
+</translation>
+    </message>
 </context>
 <context>
     <name>TCliSession</name>
@@ -754,6 +779,14 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
     <message>
         <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
         <translation>Показывать в палитре только типы, которые кампания перечисляет в descr_sm_resources.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>About Caravan...</source>
+        <translation>О программе...</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,8 @@ private:
   QMenu* menu_File;
   QMenu* menu_Recent;
   QMenu* menu_Edit;
+  QMenu* menu_Help;
+  QAction* act_About;
   QAction* act_OpenCampaign;
   QAction* act_OpenPicture;
   QAction* act_SavePicture;

@@ -8,13 +8,14 @@
 #include "catalogue/FileError.h"
 #include "catalogue/Language.h"
 #include "catalogue/Text.h"
+#include "catalogue/Version.h"
 #include "model/CampaignFolder.h"
 #include "ui/MainUnit.h"
 #include "ui/UnitForm2.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -69,6 +70,13 @@ TArguments ParseArguments(QStringList arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+  // Before the application object, which needs a display: the version is
+  // asked for from scripts and terminals too.
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--version") == 0) {
+      WriteConsoleText(stdout, QStringLiteral("caravan ") + CaravanVersion() + u'\n');
+      return 0;
+    }
   QApplication app(argc, argv);
   // The settings folder's name, whatever the program file is called.
   QCoreApplication::setApplicationName(QStringLiteral("caravan"));
