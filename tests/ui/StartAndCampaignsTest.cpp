@@ -100,7 +100,7 @@ void TStartAndCampaignsTest::programStopsWithoutResourceNames() {
   // The program reads its reference files from its own folder: a copy of it
   // in an empty folder has no resources.txt.
   QTemporaryDir folder;
-  const QString program = folder.filePath(QStringLiteral("caravan"));
+  const QString program = folder.filePath(QFileInfo(QStringLiteral(CARAVAN_EDITOR)).fileName());
   QVERIFY(QFile::copy(QStringLiteral(CARAVAN_EDITOR), program));
   QProcess run;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
