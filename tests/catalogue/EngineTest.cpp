@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -461,6 +462,12 @@ TEST(EngineSettings, AProgramFolderThatCannotBeWrittenSendsTheSettingsToTheUsers
   for (const QString& file : {u"Options.ini"_s, u"resources.txt"_s})
     QFile::setPermissions(program.Path(file), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
   user.OpenToEveryone();
+#ifdef _WIN32
+  // Windows refuses by the folder's access list, which Wine does not keep:
+  // run as root, it writes into a read-only folder.
+  if (QTemporaryFile probe(program.Path(u"probe.XXXXXX"_s)); probe.open())
+    GTEST_SKIP() << "this user writes into read-only folders (Wine run as root)";
+#endif
   {
     const TAsOrdinaryUser ordinary;
     const auto engine = program.Start();
