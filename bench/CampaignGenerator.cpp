@@ -17,6 +17,9 @@
 namespace {
 
 const TColor kSea = Rgb(41, 140, 233);
+// Black is 0, so a cell without a city or port is marked with a colour no
+// picture holds.
+const TColor kNoMark = kVoidColor;
 const TColor kRiver = 0xFF0000;   // blue
 const TColor kFord = 0xFFFF00;    // aqua
 const TColor kSource = 0xFFFFFF;  // white
@@ -68,7 +71,7 @@ private:
 struct TWorld {
   int Width, Height;
   std::vector<int32_t> Owner;   // region number, or kSeaOwner
-  std::vector<TColor> Marks;    // black city, white port, 0 for none
+  std::vector<TColor> Marks;    // black city, white port, kNoMark for none
   std::vector<TColor> Features; // the feature picture
   std::vector<TColor> Colors;   // region colours
 
@@ -149,7 +152,7 @@ bool IsInterior(const TWorld& w, int x, int y, int32_t region) {
 
 bool NextToMark(const TWorld& w, int x, int y) {
   for (const auto& d : kSides)
-    if (w.OnMap(x + d[0], y + d[1]) && w.Marks[w.At(x + d[0], y + d[1])] != 0)
+    if (w.OnMap(x + d[0], y + d[1]) && w.Marks[w.At(x + d[0], y + d[1])] != kNoMark)
       return true;
   return false;
 }
@@ -171,7 +174,7 @@ void PlaceCitiesAndPorts(TWorld& w, TRng& rng, const std::vector<size_t>& seeds,
   for (int y = 0; y < w.Height; ++y)
     for (int x = 0; x < w.Width; ++x) {
       const int32_t r = w.Owner[w.At(x, y)];
-      if (r == kSeaOwner || NextToMark(w, x, y) || w.Marks[w.At(x, y)] != 0)
+      if (r == kSeaOwner || NextToMark(w, x, y) || w.Marks[w.At(x, y)] != kNoMark)
         continue;
       if (!hasCity[size_t(r)] && IsInterior(w, x, y, r)) {
         w.Marks[w.At(x, y)] = kBlack;
@@ -200,7 +203,7 @@ void PlaceCitiesAndPorts(TWorld& w, TRng& rng, const std::vector<size_t>& seeds,
 }
 
 bool FreeLand(const TWorld& w, int x, int y) {
-  return w.IsLand(x, y) && w.Marks[w.At(x, y)] == 0 && w.Features[w.At(x, y)] == 0;
+  return w.IsLand(x, y) && w.Marks[w.At(x, y)] == kNoMark && w.Features[w.At(x, y)] == 0;
 }
 
 // Rivers wander from a source until they reach the sea or meet something.
@@ -299,23 +302,47 @@ QStringList DescrRegions(const TWorld& w, TRng& rng, const QStringList& names) {
   return lines;
 }
 
-// The resource lines, on distinct free land cells, rows from the bottom.
-QStringList ResourceLines(const TWorld& w, TRng& rng, const QStringList& names, int resourceLines, bool amounts) {
+// A resource line for cell (x, y), y counted from the top.
+QString ResourceLine(const TWorld& w, TRng& rng, const QStringList& names, int x, int y, bool amount) {
+  const QString name = names[rng.Below(int(names.size()))];
+  const int fromBottom = w.Height - 1 - y;
+  if (amount)
+    return QStringLiteral("resource\t%1,\t%2,\t%3,\t%4").arg(name).arg(1 + rng.Below(3)).arg(x).arg(fromBottom);
+  return QStringLiteral("resource\t%1,\t%2,\t%3").arg(name).arg(x).arg(fromBottom);
+}
+
+// The cells for misplaced resources: every city and port cell, then sea
+// cells, each once, in picture order.
+std::vector<size_t> MisplacedCells(const TWorld& w, int count) {
+  std::vector<size_t> cells;
+  for (size_t i = 0; i < w.Marks.size() && int(cells.size()) < count; ++i)
+    if (w.Marks[i] != kNoMark)
+      cells.push_back(i);
+  for (size_t i = 0; i < w.Owner.size() && int(cells.size()) < count; ++i)
+    if (w.Owner[i] == kSeaOwner)
+      cells.push_back(i);
+  return cells;
+}
+
+// The resource lines, on distinct free land cells, rows from the bottom; the
+// spec's misplaced ones spread among them.
+QStringList ResourceLines(const TWorld& w, TRng& rng, const QStringList& names, const TCampaignSpec& spec) {
   QStringList lines;
   std::unordered_set<size_t> used;
+  const std::vector<size_t> misplaced = MisplacedCells(w, std::min(spec.Misplaced, spec.ResourceLines));
+  const int onLand = spec.ResourceLines - int(misplaced.size());
   int placed = 0;
-  while (placed < resourceLines) {
+  while (placed < onLand) {
     const int x = rng.Below(w.Width), y = rng.Below(w.Height);
     if (!FreeLand(w, x, y) || !used.insert(w.At(x, y)).second)
       continue;
-    const QString name = names[rng.Below(int(names.size()))];
-    const int fromBottom = w.Height - 1 - y;
-    // Without `amounts`, one line in ten carries a quantity, as many mods write them.
-    if (amounts || placed % 10 == 9)
-      lines << QStringLiteral("resource\t%1,\t%2,\t%3,\t%4").arg(name).arg(1 + rng.Below(3)).arg(x).arg(fromBottom);
-    else
-      lines << QStringLiteral("resource\t%1,\t%2,\t%3").arg(name).arg(x).arg(fromBottom);
+    // Without amounts, one line in ten carries a quantity, as many mods write them.
+    lines << ResourceLine(w, rng, names, x, y, spec.Amounts || placed % 10 == 9);
     ++placed;
+  }
+  for (size_t cell : misplaced) {
+    const int x = int(cell % size_t(w.Width)), y = int(cell / size_t(w.Width));
+    lines.insert(rng.Below(int(lines.size()) + 1), ResourceLine(w, rng, names, x, y, spec.Amounts));
   }
   return lines;
 }
@@ -327,7 +354,7 @@ QStringList DescrStrat(const TWorld& w, TRng& rng, const QStringList& names, con
     lines << QStringLiteral("\tfaction_%1").arg(f);
   lines << QStringLiteral("end") << QStringLiteral("start_date\t1080 summer") << QStringLiteral("end_date\t1530 winter")
         << QString() << QStringLiteral("; >>>> start of resources <<<<");
-  lines << ResourceLines(w, rng, names, spec.ResourceLines, spec.Amounts);
+  lines << ResourceLines(w, rng, names, spec);
   lines << QStringLiteral("; >>>> end of resources <<<<") << QString();
   for (int r = 0; r < int(w.Colors.size()); ++r)
     lines << QStringLiteral("faction\tfaction_%1, comfortable caution").arg(r % 8) << QStringLiteral("settlement")
@@ -484,7 +511,7 @@ QStringList Diplomacy(TRng& rng) {
 // characters; longer otherwise.
 QStringList CampaignScript(const TWorld& w, TRng& rng, const QStringList& names, const TCampaignSpec& spec) {
   QStringList lines = ScriptHeader();
-  lines << ScriptResources(ResourceLines(w, rng, names, spec.ResourceLines, spec.Amounts), rng);
+  lines << ScriptResources(ResourceLines(w, rng, names, spec), rng);
   lines << QStringLiteral("; >>>> start of factions section <<<<") << QString();
   std::vector<QStringList> settlements;
   qsizetype fixed = lines.size();
@@ -515,7 +542,7 @@ TCampaignCounts WriteCampaign(const QString& folder, const TCampaignSpec& spec) 
   TWorld w{spec.Width,
            spec.Height,
            std::vector<int32_t>(size_t(spec.Width) * size_t(spec.Height)),
-           std::vector<TColor>(size_t(spec.Width) * size_t(spec.Height), 0),
+           std::vector<TColor>(size_t(spec.Width) * size_t(spec.Height), kNoMark),
            std::vector<TColor>(size_t(spec.Width) * size_t(spec.Height), 0),
            {}};
   TCampaignCounts counts;
@@ -528,7 +555,7 @@ TCampaignCounts WriteCampaign(const QString& folder, const TCampaignSpec& spec) 
 
   std::vector<TColor> regions(w.Owner.size());
   for (size_t i = 0; i < regions.size(); ++i)
-    regions[i] = w.Marks[i] != 0 ? w.Marks[i] : w.Owner[i] == kSeaOwner ? kSea : w.Colors[size_t(w.Owner[i])];
+    regions[i] = w.Marks[i] != kNoMark ? w.Marks[i] : w.Owner[i] == kSeaOwner ? kSea : w.Colors[size_t(w.Owner[i])];
 
   const QStringList names = CampaignResourceNames();
   QDir().mkpath(folder);

@@ -21,6 +21,10 @@ struct TCampaignSpec {
   // Every resource line carries a quantity before its coordinates; otherwise
   // one line in ten does.
   bool Amounts = false;
+  // This many of the resource lines stand where the map check finds fault
+  // with them, as in mods that put a resource on every settlement: on city
+  // and port cells first, then at sea. 0 keeps every line on free land.
+  int Misplaced = 0;
 };
 
 // What was written, for the benchmarks' labels and sanity checks.

@@ -4,7 +4,7 @@
 // resources.txt and descr_beliefs.txt list what the campaign names.
 //
 //   caravan_make_campaign [--width W] [--height H] [--regions N]
-//       [--resources N] [--seed S] [--script-lines N] [--amounts]
+//       [--resources N] [--seed S] [--script-lines N] [--amounts] [--misplaced N]
 //       [--program DIR] [CAMPAIGN_DIR]
 #include "CampaignGenerator.h"
 
@@ -17,9 +17,10 @@
 namespace {
 
 int Usage() {
-  std::fputs("usage: caravan_make_campaign [--width W] [--height H] [--regions N] [--resources N] [--seed S]\n"
-             "                             [--script-lines N] [--amounts] [--program DIR] [CAMPAIGN_DIR]\n",
-             stderr);
+  std::fputs(
+      "usage: caravan_make_campaign [--width W] [--height H] [--regions N] [--resources N] [--seed S]\n"
+      "                             [--script-lines N] [--amounts] [--misplaced N] [--program DIR] [CAMPAIGN_DIR]\n",
+      stderr);
   return 2;
 }
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
       ok = number(spec.Seed);
     else if (arg == QStringLiteral("--script-lines"))
       ok = number(spec.ScriptLines);
+    else if (arg == QStringLiteral("--misplaced"))
+      ok = number(spec.Misplaced);
     else if (arg == QStringLiteral("--amounts"))
       spec.Amounts = true;
     else if (arg == QStringLiteral("--program") && i + 1 < argc)

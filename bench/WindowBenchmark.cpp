@@ -24,9 +24,11 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace {
@@ -138,32 +140,40 @@ BENCHMARK(BM_HoverMove)
 
 // From making the window to its first painted map, on a campaign of real
 // size: 1020 x 624 cells, 1287 regions, a 43 000-line descr_strat.txt; the
-// palette and the 1287 region items included.
+// palette and the 1287 region items included. The argument is the number of
+// resource lines the map check finds fault with (on settlements, then at
+// sea): the check page fills with as many findings.
 void BM_FirstPaint(benchmark::State& state) {
-  static QTemporaryDir program, campaign;
-  static const bool written = [] {
+  static QTemporaryDir program;
+  static std::map<int, std::unique_ptr<QTemporaryDir>> campaigns;
+  const int misplaced = int(state.range(0));
+  if (!campaigns.contains(misplaced)) {
     WriteProgramFolder(program.path());
-    WriteCampaign(campaign.path(), TCampaignSpec{1020, 624, 1287, 2847, 2, 43000, true});
-    return true;
-  }();
-  benchmark::DoNotOptimize(written);
+    TCampaignSpec spec{1020, 624, 1287, 2847, 2, 43000, true};
+    spec.Misplaced = misplaced;
+    WriteCampaign((campaigns[misplaced] = std::make_unique<QTemporaryDir>())->path(), spec);
+  }
+  const QString campaign = campaigns[misplaced]->path();
+  int findings = 0;
   for (auto _ : state) {
     auto engine = std::make_unique<TEngine>(program.path() + u'/');
     Engine = engine.get();
     auto form2 = std::make_unique<TForm2>();
-    auto form1 = std::make_unique<TForm1>(form2.get(), campaign.path());
+    auto form1 = std::make_unique<TForm1>(form2.get(), campaign);
     form1->show();
     QApplication::processEvents();
     form1->repaint();
     state.PauseTiming();
+    findings = form1->findChild<QTableView*>(QStringLiteral("tbl_Findings"))->model()->rowCount();
     form1.reset();
     form2.reset();
     Engine = nullptr;
     engine.reset();
     state.ResumeTiming();
   }
+  state.SetLabel(QStringLiteral("%1 findings").arg(findings).toStdString());
 }
-BENCHMARK(BM_FirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPaint)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 long PeakResidentKb() {
   QFile status(QStringLiteral("/proc/self/status"));

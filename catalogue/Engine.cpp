@@ -21,6 +21,7 @@ const QString kMap = QStringLiteral("Map");
 const QString kInterface = QStringLiteral("Interface");
 const QString kLanguage = QStringLiteral("Language");
 const QString kRecentCampaigns = QStringLiteral("RecentCampaigns");
+const QString kGameFolder = QStringLiteral("GameFolder");
 
 struct ColorKey {
   const char16_t* Key;
@@ -77,6 +78,27 @@ void TEngine::Shutdown() {
     WriteSettings();
 }
 
+void TEngine::TakeSettings(const TEngine& other) {
+  f_WidthMax = other.f_WidthMax;
+  f_HeightMax = other.f_HeightMax;
+  f_PathCampaign = other.f_PathCampaign;
+  f_Scale = other.f_Scale;
+  f_IsBorder = other.f_IsBorder;
+  f_IsResBorder = other.f_IsResBorder;
+  f_ColorSea = other.f_ColorSea;
+  f_ColorCur = other.f_ColorCur;
+  f_ColorSel = other.f_ColorSel;
+  f_ColorBorder = other.f_ColorBorder;
+  f_ColorResBorder = other.f_ColorResBorder;
+  f_ColorMultiResBorder = other.f_ColorMultiResBorder;
+  f_Language = other.f_Language;
+  f_LanguageInFile = other.f_LanguageInFile;
+  f_RecentCampaigns = other.f_RecentCampaigns;
+  f_RecentInFile = other.f_RecentInFile;
+  f_GameFolder = other.f_GameFolder;
+  f_GameFolderInFile = other.f_GameFolderInFile;
+}
+
 void TEngine::ReadSettings() {
   const TIniFile ini(f_Settings.ReadPath);
   // Integers go into their 16-bit fields as they are, without a range check.
@@ -97,6 +119,8 @@ void TEngine::ReadSettings() {
   f_RecentInFile = ini.HasKey(kInterface, kRecentCampaigns);
   // A folder name cannot hold "|" on Windows, where the game runs.
   f_RecentCampaigns = ini.ReadString(kInterface, kRecentCampaigns, QString()).split(u'|', Qt::SkipEmptyParts);
+  f_GameFolderInFile = ini.HasKey(kInterface, kGameFolder);
+  f_GameFolder = ini.ReadString(kInterface, kGameFolder, QString());
 }
 
 void TEngine::WriteSettings() const {
@@ -119,7 +143,13 @@ void TEngine::WriteSettings() const {
     ini.WriteString(kInterface, kLanguage, f_Language);
   if (f_RecentInFile || !f_RecentCampaigns.isEmpty())
     ini.WriteString(kInterface, kRecentCampaigns, f_RecentCampaigns.join(u'|'));
+  if (f_GameFolderInFile || !f_GameFolder.isEmpty())
+    ini.WriteString(kInterface, kGameFolder, f_GameFolder);
   ini.Save();
+}
+
+QString TEngine::GameFolderSetting(const QString& folder) {
+  return TIniFile(TSettingsLocation::For(folder).ReadPath).ReadString(kInterface, kGameFolder, QString());
 }
 
 QString TEngine::LanguageSetting(const QString& folder) {

@@ -87,6 +87,16 @@ public:
   // or the key was in the file).
   const QStringList& RecentCampaigns() const { return f_RecentCampaigns; }
   void SetRecentCampaigns(const QStringList& v) { f_RecentCampaigns = v; }
+  // The game's own folder, whose data/descr_sm_resources.txt lists the types
+  // of a campaign that has no list of its own (key GameFolder of the
+  // Interface section; written only when set or in the file). Empty: none chosen.
+  const QString& GameFolder() const { return f_GameFolder; }
+  void SetGameFolder(const QString& v) { f_GameFolder = v; }
+  // The same key read alone from the settings of the program in `folder`.
+  static QString GameFolderSetting(const QString& folder);
+  // Every setting of `other` (not its catalogues): a catalogue made for
+  // another campaign goes on with the settings of the run so far.
+  void TakeSettings(const TEngine& other);
 
   // Scratch lists shared by the text readers.
   QStringList& TempSL1() { return f_TempSL1; }
@@ -174,6 +184,8 @@ private:
   bool f_LanguageInFile = false;
   QStringList f_RecentCampaigns;
   bool f_RecentInFile = false;
+  QString f_GameFolder;
+  bool f_GameFolderInFile = false;
   QStringList f_TempSL1;
   QStringList f_TempSL2;
   std::vector<TMap*> f_Maps;

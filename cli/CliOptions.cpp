@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CliOptions.h"
+#include "model/CampaignFolder.h"
 
 #include "catalogue/Language.h"
 
@@ -178,6 +179,12 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
       options.Campaign = value();
     } else if (option == u"--strat") {
       options.Strat = value();
+    } else if (option == u"--game") {
+      options.Game = value();
+      if (!QFileInfo(options.Game).isDir())
+        Fail(TCliOptions::tr("--game: the folder \"%1\" does not exist.").arg(options.Game));
+      if (GameTypeList(options.Game).isEmpty())
+        Fail(TCliOptions::tr("--game: \"%1\" holds no data/descr_sm_resources.txt.").arg(options.Game));
     } else if (option == u"--select") {
       options.Steps.push_back(Select(value()));
     } else if (option == u"--place") {
@@ -276,6 +283,11 @@ QString CliHelp() {
                         "                     A mod's descr_sm_resources.txt adds its resource types.\n"
                         "  --strat FILE       read the resource lines from FILE instead of the\n"
                         "                     campaign's descr_strat.txt\n"),
+      QT_TRANSLATE_NOOP("TCliOptions",
+                        "  --game DIR         the game's folder: a campaign without a type list of its\n"
+                        "                     own uses DIR/data/descr_sm_resources.txt, unless a folder\n"
+                        "                     above the campaign holds one. Default: the GameFolder key\n"
+                        "                     of the Interface section of Options.ini.\n"),
       QT_TRANSLATE_NOOP("TCliOptions",
                         "Steps, run in the order given:\n"
                         "  --select all       select the list item \"All regions\" (every region)\n"

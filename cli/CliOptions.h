@@ -37,6 +37,7 @@ struct TCliOptions {
   QString Language;   // --lang; empty: the Language key of Options.ini
   QString Campaign;   // empty: the program's folder
   QString Strat;      // empty: the campaign's own descr_strat.txt
+  QString Game;       // --game; empty: the GameFolder key of Options.ini
   bool Force = false; // --write overwrites a strategy file that changed on disk
   std::vector<TCliStep> Steps;
   std::vector<TCliOutput> Outputs;

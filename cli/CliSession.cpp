@@ -7,6 +7,7 @@
 #include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
+#include "model/OpenCampaign.h"
 #include "model/Picture.h"
 #include "model/check/MapCheck.h"
 
@@ -27,10 +28,6 @@ public:
   void Warning(const QString& text) override { PrintError(text + kCrLf); }
 };
 
-TCampaignLocation Locate(const TCliOptions& options) {
-  return FindCampaign(options.Campaign.isEmpty() ? ProgramFolder() : options.Campaign, options.Strat);
-}
-
 // A text as the model made it, with a line break after it when it has none,
 // so that several outputs do not run together.
 QByteArray Lines(const QString& text) {
@@ -43,25 +40,26 @@ QByteArray Lines(const QString& text) {
 } // namespace
 
 TCliSession::TCliSession(const TCliOptions& options)
-    : f_Options(options), f_Location(Locate(options)), f_PreviousEngine(Engine),
-      f_Warnings(std::make_unique<TStderrWarnings>()) {
+    : f_Options(options), f_Warnings(std::make_unique<TStderrWarnings>()) {
   if (const TCliStep* seed = options.FirstSeed())
     SeedRandom(seed->Seed);
-  // The command line changes no settings: Options.ini is read, never written.
-  f_Engine = std::make_unique<TEngine>(QString(), f_Location.ModResources, false);
-  Engine = f_Engine.get();
-  // As the window does: scale 6, both frame switches on, colours of Options.ini.
-  f_Document = std::make_unique<TMapDocument>(
-      std::make_unique<TMap>(f_Location.Files.MapRegions, &f_Picture, &f_List, &f_Memo, uint8_t(6), true, true,
-                             Engine->ColorBorder(), Engine->ColorResBorder(), Engine->ColorMultiResBorder(),
-                             Engine->ColorCur(), Engine->ColorSel(), f_Location.Files, f_Warnings.get()));
+  // As the window opens a campaign, with the colours of Options.ini; the
+  // command line changes no settings: Options.ini is read, never written.
+  TOpenRequest request;
+  request.Folder = options.Campaign.isEmpty() ? ProgramFolder() : options.Campaign;
+  request.Strat = options.Strat;
+  request.GameFolder = options.Game.isEmpty() ? TEngine::GameFolderSetting(ProgramFolder()) : options.Game;
+  request.Views = {&f_Picture, &f_List, &f_Memo, f_Warnings.get()};
+  f_Document = OpenCampaign(request);
   f_Map = &f_Document->Map();
+  f_InForce = std::make_unique<TEngineInForce>(f_Document->Catalogue());
 }
 
+// The map goes while its catalogue is still in force, then the one before
+// is back.
 TCliSession::~TCliSession() {
   f_Document.reset();
-  f_Engine.reset();
-  Engine = f_PreviousEngine;
+  f_InForce.reset();
 }
 
 void TCliSession::Run(const TCliStep& step) {
@@ -76,6 +74,7 @@ void TCliSession::Run(const TCliStep& step) {
     return;
   case TKind::CreateMissing:
     f_Document->CreateOutsideRessVisible();
+    ReportUnlisted();
     return;
   case TKind::AddRandom:
     f_Document->AddRandomRess(step.Count, step.Unique, !step.WithSilk);
@@ -105,6 +104,16 @@ void TCliSession::Select(const std::vector<int>& items) {
 
 // A name the catalogue does not know is refused rather than added hidden:
 // on the command line it is most likely a typo, not a new type.
+// The described types that "create missing" left out because the
+// campaign's type list lacks them: the game would not start with them.
+void TCliSession::ReportUnlisted() {
+  const QStringList names = f_Map->UnlistedMissingTypes();
+  if (!names.isEmpty())
+    PrintError(tr("caravan-cli: not created, the campaign's type list lacks these types: %1")
+                   .arg(names.join(QStringLiteral(", "))) +
+               kCrLf);
+}
+
 void TCliSession::Place(const TCliStep& step) {
   if (!f_Map->GetPixel(step.X, step.Y))
     throw TUsageError(tr("--place: cell %1,%2 is off the map, whose columns are 0 to %3 and "

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "catalogue/EngineInForce.h"
 #include "cli/CliOptions.h"
-#include "model/CampaignFolder.h"
 #include "model/MemoryControls.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <memory>
 
-class TEngine;
 class TMap;
 class TMapDocument;
 
@@ -40,6 +39,7 @@ public:
 private:
   void Select(const std::vector<int>& items);
   void Place(const TCliStep& step);
+  void ReportUnlisted();
   void Render(const QString& file);
   QString ListItems() const;
   void Write();
@@ -47,9 +47,6 @@ private:
   QString CheckLines();
 
   TCliOptions f_Options;
-  TCampaignLocation f_Location;
-  TEngine* f_PreviousEngine;
-  std::unique_ptr<TEngine> f_Engine;
   TMemoryPicture f_Picture;
   TMemoryRegionList f_List;
   TMemoryMemo f_Memo;
@@ -58,4 +55,6 @@ private:
   // Last: the map refers to everything above.
   std::unique_ptr<TMapDocument> f_Document;
   TMap* f_Map = nullptr;
+  // Engine points at the document's catalogue until the session ends.
+  std::unique_ptr<TEngineInForce> f_InForce;
 };

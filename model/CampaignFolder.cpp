@@ -44,9 +44,22 @@ QString FirstExisting(std::initializer_list<QString> paths) {
   return QString();
 }
 
+// The nearest folder above `dir` that holds the game's type list.
+QString GameFolderAbove(const QString& dir) {
+  QDir up(QFileInfo(dir).absoluteFilePath());
+  while (up.cdUp())
+    if (!GameTypeList(up.path()).isEmpty())
+      return up.path();
+  return QString();
+}
+
 } // namespace
 
-TCampaignLocation FindCampaign(const QString& dir, const QString& stratOverride) {
+QString GameTypeList(const QString& folder) {
+  return FirstExisting({JoinPath(folder, QStringLiteral("data/") + kModResources)});
+}
+
+TCampaignLocation FindCampaign(const QString& dir, const QString& stratOverride, const QString& gameFolder) {
   TCampaignLocation location;
   location.Folder = dir;
   if (!QFileInfo(dir).isDir())
@@ -69,5 +82,12 @@ TCampaignLocation FindCampaign(const QString& dir, const QString& stratOverride)
   }
   if (!stratOverride.isEmpty())
     location.Files.DescrStrat = stratOverride;
+  if (location.ModResources.isEmpty()) {
+    location.GameFolder = GameFolderAbove(dir);
+    if (location.GameFolder.isEmpty() && !gameFolder.isEmpty() && !GameTypeList(gameFolder).isEmpty())
+      location.GameFolder = gameFolder;
+    if (!location.GameFolder.isEmpty())
+      location.ModResources = GameTypeList(location.GameFolder);
+  }
   return location;
 }

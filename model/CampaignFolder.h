@@ -14,10 +14,21 @@
 // Windows, where mods are made.
 struct TCampaignLocation {
   TCampaignFiles Files;
-  QString Folder;       // the folder as given, for titles and messages
-  QString ModResources; // descr_sm_resources.txt when the campaign has one, else empty
+  QString Folder; // the folder as given, for titles and messages
+  // The campaign's type list: its own descr_sm_resources.txt, else the game's
+  // (data/descr_sm_resources.txt of the game folder); empty when neither is found.
+  QString ModResources;
+  // The game folder whose list a campaign without its own uses, else empty.
+  QString GameFolder;
 };
 
 // Throws TFileError naming the folder and the file that is missing.
 // `stratOverride`, when not empty, is the strategy file to read instead.
-TCampaignLocation FindCampaign(const QString& dir, const QString& stratOverride = QString());
+// A campaign without a type list of its own takes the game's: that of the
+// nearest folder above it whose data/ holds descr_sm_resources.txt (a mod
+// under the game's mods/ folder finds it so), else that of `gameFolder`.
+TCampaignLocation FindCampaign(const QString& dir, const QString& stratOverride = QString(),
+                               const QString& gameFolder = QString());
+// The game's type list in `folder` (data/descr_sm_resources.txt), empty when
+// the folder has none.
+QString GameTypeList(const QString& folder);

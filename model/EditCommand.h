@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QUndoCommand>
+#include <vector>
 
 class TMap;
 
@@ -18,6 +19,9 @@ public:
   // redo the window scrolls to this cell when it is out of view and selects
   // it, as it does for a click.
   QPoint Cell() const { return f_Cell; }
+  // Every cell whose resources the step placed or erased, in the order of
+  // the step (a cell may come more than once).
+  virtual std::vector<QPoint> Cells() const { return {f_Cell}; }
 
   void undo() final;
   void redo() final;

@@ -68,6 +68,14 @@ public:
                      QCoreApplication::translate("EditCommands", n_Text)),
         f_Placed(std::move(n_Placed)) {}
 
+  std::vector<QPoint> Cells() const override {
+    std::vector<QPoint> cells;
+    cells.reserve(f_Placed.size());
+    for (const TPlaced& p : f_Placed)
+      cells.emplace_back(p.x, p.y);
+    return cells;
+  }
+
 private:
   void Undo() override { TakeOutPlaced(Map(), f_Placed); }
   void Redo() override { PlaceAgain(Map(), f_Placed); }

@@ -141,6 +141,10 @@ public:
   bool DeleteResVisible(TRes* ResVisible);
   int16_t CreateOutsideRessVisible(TRegion* n_Region);
   int16_t CreateOutsideRessVisible();
+  // The described types of the selected regions that no cell of the region
+  // bears and that "create missing" leaves out because the campaign's type
+  // list lacks them, by English name, each once.
+  QStringList UnlistedMissingTypes() const;
   int16_t AddRandomRess(TRegion* n_Region, int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk);
   int16_t AddRandomRess(int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk);
   // The cell under a pixel of the picture (rows count from the bottom).

@@ -2,16 +2,21 @@
 #pragma once
 
 #include "catalogue/FileError.h"
+#include "model/CampaignFolder.h"
 #include "model/StratWriter.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QUndoStack>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TEditCommand;
+class TEngine;
 class TMap;
+class TMapCheck;
 class TRes;
 class TResName;
 
@@ -22,20 +27,33 @@ public:
   using TFileError::TFileError;
 };
 
-// One open campaign: the map, descr_strat.txt as read, the history of edits
-// and whether there are edits not yet written. The window and the command
-// line edit through it, so that every edit is a step of the history.
+// One open campaign: the map, descr_strat.txt as read, the history of edits,
+// whether there are edits not yet written, and the map check kept up to date.
+// The window and the command line edit through it, so that every edit is a
+// step of the history; the views follow its signals, so that an edit, an
+// undo, a redo and another picture reach every view the same way.
 class TMapDocument : public QObject {
   Q_OBJECT
 public:
   // Takes over the map and the strategy file it read.
   explicit TMapDocument(std::unique_ptr<TMap> map, QObject* parent = nullptr);
+  // As a campaign is opened: also the catalogue made for it (nullptr when the
+  // caller keeps one), which goes after the map, and where its files are.
+  TMapDocument(std::unique_ptr<TMap> map, std::unique_ptr<TEngine> catalogue, TCampaignLocation location,
+               QObject* parent = nullptr);
   ~TMapDocument() override;
 
   TMap& Map() const { return *f_Map; }
+  // The catalogue made for this campaign, nullptr when the document was given
+  // a map read with a catalogue it does not own.
+  TEngine* Catalogue() const { return f_Catalogue.get(); }
+  // Where the campaign's files are; empty for a map given without them.
+  const TCampaignLocation& Location() const { return f_Location; }
   // nullptr when the map's resource lines did not come from a file.
   const TStratScript* StratScript() const { return f_Script.get(); }
   QUndoStack& UndoStack() { return f_UndoStack; }
+  // The check of the map as it is now, run in whole at the first call.
+  const TMapCheck& Check() const;
 
   // Edits not yet written into descr_strat.txt.
   bool IsModified() const { return f_EditedOutsideHistory || !f_UndoStack.isClean(); }
@@ -72,13 +90,29 @@ public:
 
 signals:
   void ModifiedChanged(bool modified);
-  // Resources were placed or erased: by an edit, an undo or a redo.
-  void Edited();
+  // Resources were placed or erased on these cells, by an edit, an undo or a
+  // redo (several steps at once when the history jumps). The check is up to
+  // date when this comes.
+  void CellsChanged(const std::vector<QPoint>& cells);
+  // Another region picture was read: every cell and region may differ.
+  void MapReplaced();
+  // An undo or a redo applied the step that changed this cell (for a step
+  // over many cells, the first): the cell the user is shown.
+  void StepApplied(QPoint cell);
+  // The check's findings of these groups were made anew: they replace every
+  // finding of the same groups (TMapCheck::FindingsOf).
+  void CheckUpdated(const std::vector<uint64_t>& groups);
+  // The whole check was run again.
+  void CheckRedone();
 
 private:
   bool Push(std::unique_ptr<TEditCommand> step);
   void SetEditedOutsideHistory(bool edited);
+  void HistoryMoved(int index);
+  void Recheck(const std::vector<QPoint>& cells);
 
+  std::unique_ptr<TEngine> f_Catalogue; // the map holds its names: it goes last
+  TCampaignLocation f_Location;
   std::unique_ptr<TMap> f_Map;
   std::unique_ptr<TStratScript> f_Script;
   QUndoStack f_UndoStack;
@@ -86,4 +120,10 @@ private:
   // cleared, and QUndoStack::clear() makes a stack clean.
   bool f_EditedOutsideHistory = false;
   bool f_BackupMade = false;
+  mutable std::unique_ptr<TMapCheck> f_Check;
+  // The history's index as the views last saw it: the steps between it and
+  // the new index are the ones applied or taken back.
+  int f_SeenIndex = 0;
+  bool f_Pushing = false;
+  bool f_Clearing = false;
 };

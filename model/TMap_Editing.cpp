@@ -96,6 +96,12 @@ std::vector<TPixel*> TMap::CandidateCells(const TRegion* region) const {
   return cells;
 }
 
+namespace {
+// When the campaign's type list is known the game knows those types and no
+// others: a fill places only them.
+bool TheGameKnows(const TResName* name) { return !Engine->HasModResNames() || Engine->ModListsResName(name); }
+} // namespace
+
 int16_t TMap::CreateOutsideRessVisible(TRegion* n_Region) {
   if (!n_Region || n_Region->Map() != this || n_Region->Color() == kVoidColor)
     return 0;
@@ -103,7 +109,7 @@ int16_t TMap::CreateOutsideRessVisible(TRegion* n_Region) {
   int16_t count = 0;
   for (size_t i = 0; i < n_Region->f_ResLists.size() && !cells.empty(); ++i) {
     const TResList* list = n_Region->f_ResLists[i].get();
-    if (!list->Visible() || list->ResCount() > 0)
+    if (!list->Visible() || list->ResCount() > 0 || !TheGameKnows(list->ResName()))
       continue;
     const auto j = size_t(Random(int32_t(cells.size())));
     TPixel* cell = cells[j];
@@ -128,7 +134,7 @@ int16_t TMap::AddRandomRess(TRegion* n_Region, int16_t n_Count, bool b_IsUnique,
       continue;
     // A mod's hidden types stand among the listed names too; placed at random
     // they would be neither seen nor written.
-    if (!name->Visible())
+    if (!name->Visible() || !TheGameKnows(name))
       continue;
     if ((b_IsUnique && n_Region->HasRes(name)) || (b_ExceptSilk && eng == u"silk"))
       continue;
@@ -172,6 +178,18 @@ int16_t TMap::CreateOutsideRessVisible() {
   const int16_t sum = ForSelectedRegions(f_lbx_Regions, [this](TRegion* r) { return CreateOutsideRessVisible(r); });
   lbx_RegionsClick();
   return sum;
+}
+
+QStringList TMap::UnlistedMissingTypes() const {
+  QStringList names;
+  ForSelectedRegions(f_lbx_Regions, [&names](TRegion* region) {
+    for (const auto& list : region->f_ResLists)
+      if (list->Visible() && list->ResCount() == 0 && !TheGameKnows(list->ResName()) &&
+          !names.contains(list->ResName()->Eng()))
+        names.append(list->ResName()->Eng());
+    return int16_t(0);
+  });
+  return names;
 }
 
 int16_t TMap::AddRandomRess(int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk) {

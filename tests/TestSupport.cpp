@@ -35,17 +35,17 @@ QByteArray Cp1251(const QString& text) {
   return bytes;
 }
 
-TEngineScope::TEngineScope(const QString& resources, const QString& beliefs, bool utf8) : f_Previous(Engine) {
+TEngineScope::TEngineScope(const QString& resources, const QString& beliefs, bool utf8) {
   f_Folder = f_Dir.path() + u'/';
   const auto encode = [utf8](const QString& t) { return utf8 ? Utf8Bom(t) : t.toLatin1(); };
   WriteFile(Path(QStringLiteral("resources.txt")), encode(resources));
   if (!beliefs.isEmpty())
     WriteFile(Path(QStringLiteral("descr_beliefs.txt")), encode(beliefs));
   f_Engine = std::make_unique<TEngine>(f_Folder);
-  Engine = f_Engine.get();
+  f_InForce = std::make_unique<TEngineInForce>(f_Engine.get());
 }
 
-TEngineScope::~TEngineScope() { Engine = f_Previous; }
+TEngineScope::~TEngineScope() = default;
 
 QString TEngineScope::Path(const QString& name) const { return f_Folder + name; }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/Engine.h"
+#include "catalogue/EngineInForce.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,7 +33,7 @@ private:
   QTemporaryDir f_Dir;
   QString f_Folder;
   std::unique_ptr<TEngine> f_Engine;
-  TEngine* f_Previous;
+  std::unique_ptr<TEngineInForce> f_InForce;
 };
 
 // Switches the interface language for the life of the scope, then back to

@@ -2,12 +2,15 @@
 # Installs the Debian packages the build needs, when any is missing, then
 # configures and builds in build/. Shared by run.sh and test.sh;
 # tools/package.sh uses the first half alone (CARAVAN_PACKAGES_ONLY=1).
+# Liberation Sans is the window's font wherever Tahoma is missing; Xvfb and
+# xdotool run the window on an X screen for tools/window_open.py.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build qt6-base-dev libstb-dev libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-14-dev clang-format
-          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n)
+          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+          fonts-liberation2 xvfb xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -51,6 +51,10 @@
         <source>Cell (X,Y):</source>
         <translation>Cell (X,Y):</translation>
     </message>
+    <message>
+        <source>Game folder</source>
+        <translation>Game folder</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -213,6 +217,70 @@
         <source>Finding</source>
         <translation>Finding</translation>
     </message>
+    <message>
+        <source>resource &quot;%1&quot; is of a hidden type: it stays on the map but is not written into descr_strat.txt</source>
+        <translation>resource &quot;%1&quot; is of a hidden type: it stays on the map but is not written into descr_strat.txt</translation>
+    </message>
+    <message>
+        <source>Colour no region has</source>
+        <translation>Colour no region has</translation>
+    </message>
+    <message>
+        <source>No settlement</source>
+        <translation>No settlement</translation>
+    </message>
+    <message>
+        <source>Several settlements</source>
+        <translation>Several settlements</translation>
+    </message>
+    <message>
+        <source>Several ports</source>
+        <translation>Several ports</translation>
+    </message>
+    <message>
+        <source>Type the game does not know</source>
+        <translation>Type the game does not know</translation>
+    </message>
+    <message>
+        <source>Region without cells</source>
+        <translation>Region without cells</translation>
+    </message>
+    <message>
+        <source>Colour given twice</source>
+        <translation>Colour given twice</translation>
+    </message>
+    <message>
+        <source>Name given twice</source>
+        <translation>Name given twice</translation>
+    </message>
+    <message>
+        <source>Port away from the sea</source>
+        <translation>Port away from the sea</translation>
+    </message>
+    <message>
+        <source>Resource off land</source>
+        <translation>Resource off land</translation>
+    </message>
+    <message>
+        <source>Resource on a settlement, port or feature</source>
+        <translation>Resource on a settlement, port or feature</translation>
+    </message>
+    <message>
+        <source>Several resources on a cell</source>
+        <translation>Several resources on a cell</translation>
+    </message>
+    <message>
+        <source>Strategy line not taken</source>
+        <translation>Strategy line not taken</translation>
+    </message>
+    <message>
+        <source>Described resource not placed</source>
+        <translation>Described resource not placed</translation>
+    </message>
+    <message>
+        <source>Hidden type placed</source>
+        <translation>Hidden type placed</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -254,6 +322,14 @@ Settings: %3</translation>
     <message>
         <source>Errors: %1, warnings: %2, notes: %3</source>
         <translation>Errors: %1, warnings: %2, notes: %3</translation>
+    </message>
+    <message>
+        <source>All rules</source>
+        <translation>All rules</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -519,6 +595,26 @@ map); 3 --check found an error.
 </translation>
     </message>
     <message>
+        <source>--game: the folder &quot;%1&quot; does not exist.</source>
+        <translation>--game: the folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>--game: &quot;%1&quot; holds no data/descr_sm_resources.txt.</source>
+        <translation>--game: &quot;%1&quot; holds no data/descr_sm_resources.txt.</translation>
+    </message>
+    <message>
+        <source>  --game DIR         the game&apos;s folder: a campaign without a type list of its
+                     own uses DIR/data/descr_sm_resources.txt, unless a folder
+                     above the campaign holds one. Default: the GameFolder key
+                     of the Interface section of Options.ini.
+</source>
+        <translation>  --game DIR         the game&apos;s folder: a campaign without a type list of its
+                     own uses DIR/data/descr_sm_resources.txt, unless a folder
+                     above the campaign holds one. Default: the GameFolder key
+                     of the Interface section of Options.ini.
+</translation>
+    </message>
+    <message>
         <source>  --version          the version of the program
 </source>
         <translation>  --version          the version of the program
@@ -558,6 +654,10 @@ map); 3 --check found an error.
     <message>
         <source>--place: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
         <translation>--place: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</translation>
+    </message>
+    <message>
+        <source>caravan-cli: not created, the campaign&apos;s type list lacks these types: %1</source>
+        <translation>caravan-cli: not created, the campaign&apos;s type list lacks these types: %1</translation>
     </message>
 </context>
 <context>
@@ -779,6 +879,30 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
     <message>
         <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
         <translation>Show in the palette only the types the campaign lists in descr_sm_resources.txt</translation>
+    </message>
+    <message>
+        <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
+        <translation>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</translation>
+    </message>
+    <message>
+        <source>Not created, the campaign&apos;s type list lacks these types: %1</source>
+        <translation>Not created, the campaign&apos;s type list lacks these types: %1</translation>
+    </message>
+    <message>
+        <source>Game folder...</source>
+        <translation>Game folder...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</source>
+        <translation>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</source>
+        <translation>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</translation>
+    </message>
+    <message>
+        <source>The game folder is %1.</source>
+        <translation>The game folder is %1.</translation>
     </message>
     <message>
         <source>&amp;Help</source>

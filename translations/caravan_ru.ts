@@ -51,6 +51,10 @@
         <source>Cell (X,Y):</source>
         <translation>Клетка (X,Y):</translation>
     </message>
+    <message>
+        <source>Game folder</source>
+        <translation>Папка игры</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -213,6 +217,70 @@
         <source>Finding</source>
         <translation>Что найдено</translation>
     </message>
+    <message>
+        <source>resource &quot;%1&quot; is of a hidden type: it stays on the map but is not written into descr_strat.txt</source>
+        <translation>ресурс «%1» скрытого вида: он остаётся на карте, но в descr_strat.txt не записывается</translation>
+    </message>
+    <message>
+        <source>Colour no region has</source>
+        <translation>Цвет без региона</translation>
+    </message>
+    <message>
+        <source>No settlement</source>
+        <translation>Нет поселения</translation>
+    </message>
+    <message>
+        <source>Several settlements</source>
+        <translation>Несколько поселений</translation>
+    </message>
+    <message>
+        <source>Several ports</source>
+        <translation>Несколько портов</translation>
+    </message>
+    <message>
+        <source>Type the game does not know</source>
+        <translation>Вид, неизвестный игре</translation>
+    </message>
+    <message>
+        <source>Region without cells</source>
+        <translation>Регион без клеток</translation>
+    </message>
+    <message>
+        <source>Colour given twice</source>
+        <translation>Цвет указан дважды</translation>
+    </message>
+    <message>
+        <source>Name given twice</source>
+        <translation>Имя указано дважды</translation>
+    </message>
+    <message>
+        <source>Port away from the sea</source>
+        <translation>Порт вдали от моря</translation>
+    </message>
+    <message>
+        <source>Resource off land</source>
+        <translation>Ресурс не на суше</translation>
+    </message>
+    <message>
+        <source>Resource on a settlement, port or feature</source>
+        <translation>Ресурс на поселении, порту или объекте</translation>
+    </message>
+    <message>
+        <source>Several resources on a cell</source>
+        <translation>Несколько ресурсов на клетке</translation>
+    </message>
+    <message>
+        <source>Strategy line not taken</source>
+        <translation>Строка стратегии не принята</translation>
+    </message>
+    <message>
+        <source>Described resource not placed</source>
+        <translation>Описанный ресурс не поставлен</translation>
+    </message>
+    <message>
+        <source>Hidden type placed</source>
+        <translation>Поставлен скрытый вид</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -254,6 +322,14 @@ Qt %2
     <message>
         <source>Errors: %1, warnings: %2, notes: %3</source>
         <translation>Ошибок: %1, предупреждений: %2, заметок: %3</translation>
+    </message>
+    <message>
+        <source>All rules</source>
+        <translation>Все правила</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -519,6 +595,26 @@ descr_strat.txt изменился на диске до --write (сообщен�
 </translation>
     </message>
     <message>
+        <source>--game: the folder &quot;%1&quot; does not exist.</source>
+        <translation>--game: папки «%1» нет.</translation>
+    </message>
+    <message>
+        <source>--game: &quot;%1&quot; holds no data/descr_sm_resources.txt.</source>
+        <translation>--game: в «%1» нет data/descr_sm_resources.txt.</translation>
+    </message>
+    <message>
+        <source>  --game DIR         the game&apos;s folder: a campaign without a type list of its
+                     own uses DIR/data/descr_sm_resources.txt, unless a folder
+                     above the campaign holds one. Default: the GameFolder key
+                     of the Interface section of Options.ini.
+</source>
+        <translation>  --game ПАПКА       папка игры: кампания без своего списка видов берёт
+                     ПАПКА/data/descr_sm_resources.txt, если такого нет в
+                     папке над кампанией. По умолчанию: ключ GameFolder
+                     раздела Interface в Options.ini.
+</translation>
+    </message>
+    <message>
         <source>  --version          the version of the program
 </source>
         <translation>  --version          версия программы
@@ -558,6 +654,10 @@ descr_strat.txt изменился на диске до --write (сообщен�
     <message>
         <source>--place: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
         <translation>--place: имени ресурса «%1» нет ни в resources.txt, ни в descr_sm_resources.txt кампании.</translation>
+    </message>
+    <message>
+        <source>caravan-cli: not created, the campaign&apos;s type list lacks these types: %1</source>
+        <translation>caravan-cli: не созданы, их нет в списке видов кампании: %1</translation>
     </message>
 </context>
 <context>
@@ -779,6 +879,30 @@ Overwrite it with the edited resources? The version on disk is kept as %2.bak.</
     <message>
         <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
         <translation>Показывать в палитре только типы, которые кампания перечисляет в descr_sm_resources.txt</translation>
+    </message>
+    <message>
+        <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
+        <translation>%1 — скрытый вид: он остаётся на карте, но в descr_strat.txt не записывается.</translation>
+    </message>
+    <message>
+        <source>Not created, the campaign&apos;s type list lacks these types: %1</source>
+        <translation>Не созданы, их нет в списке видов кампании: %1</translation>
+    </message>
+    <message>
+        <source>Game folder...</source>
+        <translation>Папка игры...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</source>
+        <translation>Папка игры: кампания без своего списка видов берёт data/descr_sm_resources.txt игры</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</source>
+        <translation>В «%1» нет data/descr_sm_resources.txt; папка игры осталась прежней.</translation>
+    </message>
+    <message>
+        <source>The game folder is %1.</source>
+        <translation>Папка игры: %1.</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -69,6 +69,13 @@ QString AskCampaignFolder(QWidget* parent, const QString& folder) {
   return QFileDialog::getExistingDirectory(parent, Tr(QT_TRANSLATE_NOOP("Dialogs", "Open campaign folder")), folder);
 }
 
+QString AskGameFolder(QWidget* parent, const QString& folder) {
+  if (g_Recorder) {
+    return g_Recorder->GameFolders.isEmpty() ? QString() : g_Recorder->GameFolders.takeFirst();
+  }
+  return QFileDialog::getExistingDirectory(parent, Tr(QT_TRANSLATE_NOOP("Dialogs", "Game folder")), folder);
+}
+
 bool ShowWarningBoxOrSkip(QWidget* parent, const QString& text) {
   if (g_Recorder) {
     g_Recorder->Warnings.append(text);

@@ -26,6 +26,7 @@ struct TDialogRecorder {
   QList<TSaveChoice> SaveChoices; // answers to "save the edits?", from the front; none left = Cancel
   QList<bool> Overwrites;         // answers to "overwrite the changed file?", from the front; none left = no
   QStringList CampaignFolders;    // answers of the folder dialog, from the front; empty = cancelled
+  QStringList GameFolders;        // answers of the game folder dialog, from the front; empty = cancelled
   QStringList CellTexts;          // answers of the go-to-cell box, from the front; none left = cancelled
   // The answer of the strategy warnings' boxes: skip the rest of the file's warnings.
   bool SkipRestOfWarnings = false;
@@ -54,6 +55,8 @@ bool AskOverwrite(QWidget* parent, const QString& text);
 // The campaign folder chosen in a folder dialog starting in `folder`; empty
 // when the user cancels.
 QString AskCampaignFolder(QWidget* parent, const QString& folder);
+// The game's folder, starting in `folder`; empty when the user cancels.
+QString AskGameFolder(QWidget* parent, const QString& folder);
 
 // The text typed into the go-to-cell box, which starts with `text`; a null
 // string when the user cancels.

@@ -6,10 +6,10 @@
 #include "catalogue/Language.h"
 #include "catalogue/Text.h"
 #include "model/CampaignFolder.h"
-#include "model/EditCommand.h"
 #include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
+#include "model/OpenCampaign.h"
 #include "model/Picture.h"
 #include "model/Pixel.h"
 #include "model/Region.h"
@@ -26,7 +26,6 @@
 #include "ui/UnitForm2.h"
 #include "ui/UpDown.h"
 #include "ui/WindowFont.h"
-#include "ui/Zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -147,9 +146,9 @@ QList<QKeySequence> RedoKeys() {
 
 TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
     : QWidget(parent, Qt::Window), f_Form2(n_Form2), f_CampaignDir(n_CampaignDir),
-      f_CampaignName(ShownFolder(n_CampaignDir.isEmpty() ? Engine->Folder() : n_CampaignDir)) {
+      f_CampaignName(ShownFolder(n_CampaignDir.isEmpty() ? Engine->Folder() : n_CampaignDir)), f_FirstEngine(Engine),
+      f_InForce(Engine) {
   setObjectName(QStringLiteral("Form1"));
-  f_FirstEngine = Engine;
   setFont(WindowFont());
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -225,15 +224,11 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
   // The map refers to the list, the memo and the picture; it goes first,
-  // then the catalogue whose names it holds.
-  f_Document.reset();
-  if (f_OwnEngine && Engine == f_OwnEngine.get())
-    Engine = f_FirstEngine;
+  // and the settings chosen go on in the first catalogue.
+  ReleaseDocument();
 }
 
 TMap* TForm1::ActiveMap() const { return f_Document ? &f_Document->Map() : nullptr; }
-
-std::unique_ptr<TEngine> TForm1::TakeEngine() { return std::move(f_OwnEngine); }
 
 QWidget* TForm1::CreateMapPage() {
   auto* page = Named(new QWidget, u"TabSheet1");
@@ -389,8 +384,9 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-  i_MouseWheelCounter = -1;
-  const double s = ReadRoundedNumber(edt_Scale->text());
+  f_Zoom.RestartWheel();
+  f_Zoom.SetScale(ReadRoundedNumber(edt_Scale->text()));
+  const double s = f_Zoom.Scale();
   SetBorderControlsEnabled(s > 2);
   const auto scale = uint8_t(ClampRound32(s, 0, 255));
   CreatePalette();
@@ -400,15 +396,24 @@ void TForm1::FormShow() {
   clbx_ResBorderColor->SetSelected(Engine->ColorResBorder());
   clbx_CurColor->SetSelected(Engine->ColorCur());
   clbx_SelColor->SetSelected(Engine->ColorSel());
-  CreateMap(scale);
+  CreateMap(scale, f_FirstEngine);
 }
 
 void TForm1::CreatePalette() {
   f_BaseInstrumentCount = 6;
   // Only the names of resources.txt (and of the mod's own list) have rows:
   // names the campaign's files add later get none.
-  const int count = Engine->ResNameCount() + f_BaseInstrumentCount;
+  const int count = Engine->ResNameOpenCount() + f_BaseInstrumentCount;
+  // The scroll box deletes the rows of the campaign before.
+  f_ResImgs.clear();
+  f_ResLbls.clear();
+  f_RowHighlight = nullptr;
+  f_Instrument = -1;
   f_PaletteBox = new QWidget;
+  // In the scroll box before the rows are made, so that the labels size
+  // themselves in the window's font, not in the application's.
+  scbx_Instruments->setWidgetResizable(true);
+  scbx_Instruments->setWidget(f_PaletteBox);
   // The chosen instrument's whole row stands out, not only its icon's frame.
   f_RowHighlight = Named(new QWidget(f_PaletteBox), u"PaletteHighlight");
   f_RowHighlight->setBackgroundRole(QPalette::Highlight);
@@ -420,7 +425,7 @@ void TForm1::CreatePalette() {
   for (int i = 0; i < count; ++i) {
     auto* icon = new TPaletteIcon(f_PaletteBox);
     // The icon's client area is 16 x 16 at (4, 20i + 2); the frame goes around it.
-    icon->move(4 - 1, kPaletteRow * i + 2 - 1);
+    icon->move(4 - 1, f_PaletteRow * i + 2 - 1);
     if (i < f_BaseInstrumentCount) {
       if (const char16_t* file = kBaseInstruments[i].Icon)
         icon->Load(images + QString::fromUtf16(file), true);
@@ -429,21 +434,20 @@ void TForm1::CreatePalette() {
       icon->Load(images + QStringLiteral("resources/") + name->Eng() + QStringLiteral(".tga"), false);
     }
     auto* label = new TClickLabel(QString(), f_PaletteBox);
-    label->move(28, kPaletteRow * i + 4);
+    label->move(28, f_PaletteRow * i + 4);
     connect(icon, &TPaletteIcon::Clicked, this, [this, icon] { ResClick(icon); });
     connect(label, &TClickLabel::Clicked, this, [this, label] { ResClick(label); });
     f_ResImgs[size_t(i)] = icon;
     f_ResLbls[size_t(i)] = label;
   }
   SetPaletteTexts();
-  scbx_Instruments->setWidgetResizable(true);
-  scbx_Instruments->setWidget(f_PaletteBox);
 }
 
 void TForm1::SetPaletteTexts() {
   if (!f_PaletteBox)
     return;
   int width = 0;
+  int height = 0;
   for (size_t i = 0; i < f_ResLbls.size(); ++i) {
     TClickLabel* label = f_ResLbls[i];
     if (int(i) < f_BaseInstrumentCount)
@@ -452,8 +456,12 @@ void TForm1::SetPaletteTexts() {
       label->setText(Engine->GetResName(int16_t(int(i) - f_BaseInstrumentCount))->Shown());
     label->adjustSize();
     width = std::max(width, label->geometry().right() + 5);
+    height = std::max(height, label->height());
   }
   f_PaletteWidth = width;
+  // Rows are 20 pixels apart, as the layout was drawn for 8-point text; a
+  // font whose text is taller than a row leaves 4 pixels above it, as there.
+  f_PaletteRow = std::max(kPaletteRow, height + 4);
   LayoutPalette();
 }
 
@@ -473,13 +481,13 @@ void TForm1::LayoutPalette() {
     f_ResLbls[i]->setHidden(!shown);
     if (!shown)
       continue;
-    f_ResImgs[i]->move(4 - 1, kPaletteRow * row + 2 - 1);
-    f_ResLbls[i]->move(28, kPaletteRow * row + 4);
+    f_ResImgs[i]->move(4 - 1, f_PaletteRow * row + 2 - 1);
+    f_ResLbls[i]->move(28, f_PaletteRow * row + 4);
     ++row;
   }
   // The box fills the scroll box's width, so that the highlight of the chosen
   // row spans it; longer names make it scroll.
-  f_PaletteBox->setMinimumSize(f_PaletteWidth, kPaletteRow * row + 2);
+  f_PaletteBox->setMinimumSize(f_PaletteWidth, f_PaletteRow * row + 2);
   const bool chosenHidden =
       f_Instrument >= 0 && size_t(f_Instrument) < f_ResImgs.size() && f_ResImgs[size_t(f_Instrument)]->isHidden();
   SetInstrument(chosenHidden ? int16_t(0) : f_Instrument);
@@ -506,6 +514,8 @@ void TForm1::ChooseLanguage(const QString& code) {
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange)
     RetranslateUi();
+  else if (event->type() == QEvent::FontChange)
+    SetPaletteTexts(); // the labels take their new sizes, the rows their height
   QWidget::changeEvent(event);
 }
 
@@ -543,20 +553,25 @@ void TForm1::RetranslateUi() {
     f_Document->Map().RetranslateRegionItems();
 }
 
-void TForm1::CreateMap(uint8_t scale) {
-  f_ZoomPlace.reset();
+void TForm1::CreateMap(uint8_t scale, TEngine* catalogue) {
+  f_Zoom.ForgetPlace();
   f_Warnings.StartFile();
   try {
-    const TCampaignFiles files =
-        f_CampaignDir.isEmpty() ? TCampaignFiles::InFolder(Engine->Folder()) : FindCampaign(f_CampaignDir).Files;
-    f_CampaignFolder = QFileInfo(files.MapRegions).absolutePath();
-    auto map = std::make_unique<TMap>(files.MapRegions, Pic, lbx_Regions, memo_Regions, scale, chb_Border->isChecked(),
-                                      chb_ResBorder->isChecked(), Engine->ColorBorder(), Engine->ColorResBorder(),
-                                      Engine->ColorMultiResBorder(), Engine->ColorCur(), Engine->ColorSel(), files,
-                                      &f_Warnings);
-    f_Document = std::make_unique<TMapDocument>(std::move(map));
+    TOpenRequest request;
+    request.Folder = f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir;
+    request.ProgramFolder = Engine->Folder();
+    request.GameFolder = Engine->GameFolder();
+    request.Catalogue = catalogue;
+    request.Look = TMapLook::Of(*Engine, scale, chb_Border->isChecked(), chb_ResBorder->isChecked());
+    request.Views = {Pic, lbx_Regions, memo_Regions, &f_Warnings};
+    f_Document = ::OpenCampaign(request);
+    if (TEngine* own = f_Document->Catalogue()) {
+      own->TakeSettings(*Engine);
+      f_InForce.Swap(own);
+    }
+    f_CampaignFolder = QFileInfo(f_Document->Location().Files.MapRegions).absolutePath();
     Pic->SetMap(&f_Document->Map());
-    f_CheckPage->SetMap(&f_Document->Map());
+    f_CheckPage->SetDocument(f_Document.get());
   } catch (const TFileError& error) {
     // The half-read map is gone: so are the list items that referred to it.
     lbx_Regions->Clear();
@@ -569,6 +584,7 @@ void TForm1::CreateMap(uint8_t scale) {
   }
   if (f_Document) {
     connect(f_Document.get(), &TMapDocument::ModifiedChanged, this, &TForm1::UpdateModified);
+    connect(f_Document.get(), &TMapDocument::StepApplied, this, &TForm1::ShowCell);
     QUndoStack* stack = &f_Document->UndoStack();
     for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
       connect(stack, signal, this, &TForm1::UpdateUndoTexts);
@@ -583,8 +599,12 @@ void TForm1::CreateMap(uint8_t scale) {
 
 void TForm1::ReleaseDocument() {
   Pic->SetMap(nullptr);
-  f_CheckPage->SetMap(nullptr);
+  f_CheckPage->SetDocument(nullptr);
+  if (f_Document && f_Document->Catalogue())
+    f_FirstEngine->TakeSettings(*f_Document->Catalogue());
+  // The map goes while the catalogue whose names it holds is in force.
   f_Document.reset();
+  f_InForce.Swap(f_FirstEngine);
   lbx_Regions->Clear();
   memo_Regions->clear();
   Pic->SetPictureSize(0, 0);
@@ -606,7 +626,7 @@ void TForm1::SetInstrument(int16_t v) {
     f_Instrument = v;
     f_ResImgs[size_t(v)]->SetFramed(true);
     f_ResLbls[size_t(v)]->setForegroundRole(QPalette::HighlightedText);
-    f_RowHighlight->setGeometry(0, f_ResImgs[size_t(v)]->y() - 1, f_PaletteBox->width(), kPaletteRow);
+    f_RowHighlight->setGeometry(0, f_ResImgs[size_t(v)]->y() - 1, f_PaletteBox->width(), f_PaletteRow);
     f_RowHighlight->lower();
     f_RowHighlight->show();
   } else {
@@ -656,9 +676,12 @@ void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
   const auto y = int16_t(cell.y());
   if (f_Instrument >= f_BaseInstrumentCount) {
     const auto id = int16_t(f_Instrument - f_BaseInstrumentCount);
-    if (Button == Qt::LeftButton && id <= Engine->ResNameHigh())
-      f_Document->PlaceRes(x, y, Engine->GetResName(id));
-    else if (Button == Qt::RightButton)
+    if (Button == Qt::LeftButton && id <= Engine->ResNameHigh()) {
+      TResName* name = Engine->GetResName(id);
+      if (f_Document->PlaceRes(x, y, name) && !name->Visible())
+        ShowStatus(
+            tr("%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.").arg(name->Eng()));
+    } else if (Button == Qt::RightButton)
       f_Document->EraseCell(x, y);
   } else if (Button == Qt::LeftButton) {
     map.SetSelByXXYY(X, Y);
@@ -666,7 +689,6 @@ void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
   } else if (Button == Qt::RightButton || Button == Qt::MiddleButton) {
     f_Document->EraseCell(x, y);
   }
-  f_CheckPage->CellsEdited({cell});
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -691,36 +713,30 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = static_cast<QWidget*>(watched);
   const bool overMap = widget == viewport || viewport->isAncestorOf(widget);
   if (overMap)
-    f_ZoomAnchor = viewport->mapFromGlobal(wheel->globalPosition());
+    f_Zoom.SetAnchor(viewport->mapFromGlobal(wheel->globalPosition()));
   if (!copy)
     FormMouseWheel(wheel->angleDelta().y());
-  f_ZoomAnchor.reset();
+  f_Zoom.SetAnchor(std::nullopt);
   return overMap;
 }
 
 void TForm1::FormMouseWheel(int WheelDelta) {
-  if (++i_MouseWheelCounter > 1)
-    i_MouseWheelCounter = 0;
-  // Only every second event zooms: two notches of the wheel make one step of the table.
-  if (i_MouseWheelCounter > 0)
-    return;
-  const double s = ReadRoundedNumber(edt_Scale->text());
-  SetBorderControlsEnabled(s > 2);
-  const int scale = ZoomStep(ClampRound32(s, 1, 256), WheelDelta);
-  edt_Scale->setText(QString::number(scale));
+  SetBorderControlsEnabled(f_Zoom.Scale() > 2);
+  if (const std::optional<int> scale = f_Zoom.Wheel(WheelDelta))
+    edt_Scale->setText(QString::number(*scale));
 }
 
 // ---- The option controls ----
 
 void TForm1::OptionsChange(QObject* Sender) {
   if (Sender == edt_Scale) {
-    const double s = ReadRoundedNumber(edt_Scale->text());
-    SetBorderControlsEnabled(s > 2);
+    f_Zoom.SetScale(ReadRoundedNumber(edt_Scale->text()));
+    SetBorderControlsEnabled(f_Zoom.Scale() > 2);
     if (f_Document) {
       const QWidget* viewport = scbx_Image->viewport();
-      SetScaleAnchored(int16_t(ClampRound32(s, 1, 255)),
-                       f_ZoomAnchor.value_or(QPointF(viewport->width() / 2.0, viewport->height() / 2.0)),
-                       !f_ZoomAnchor);
+      SetScaleAnchored(int16_t(ClampRound32(f_Zoom.Scale(), 1, 255)),
+                       f_Zoom.Anchor().value_or(QPointF(viewport->width() / 2.0, viewport->height() / 2.0)),
+                       !f_Zoom.Anchor());
     }
     return;
   }
@@ -742,28 +758,22 @@ void TForm1::OptionsChange(QObject* Sender) {
 }
 
 // The map at the new scale, scrolled so that the picture point under
-// `anchor` (in the view's coordinates) shows the same place of the map.
-// Typing "120" passes through 1 and 12, where the whole map fits and the
-// scroll bars cannot keep the place: as long as the view was not moved in
-// between, the place of the previous change is kept instead of the one read
-// back from the clamped scroll bars. The view's centre moves when the scroll
-// bars come and go; it is still the centre.
+// `anchor` (in the view's coordinates) shows the same place of the map. The
+// view's centre moves when the scroll bars come and go; it is still the centre.
 void TForm1::SetScaleAnchored(int16_t scale, QPointF anchor, bool centred) {
   TMap& map = f_Document->Map();
   QScrollBar* horizontal = scbx_Image->horizontalScrollBar();
   QScrollBar* vertical = scbx_Image->verticalScrollBar();
   const auto scrolled = [&] { return QPoint(horizontal->value(), vertical->value()); };
   const double before = map.Scale();
-  const bool samePlace = f_ZoomPlace && f_ZoomPlace->Scroll == scrolled() &&
-                         (centred ? f_ZoomPlace->Centred : !f_ZoomPlace->Centred && f_ZoomPlace->View == anchor);
-  const QPointF inCells = samePlace ? f_ZoomPlace->Cells : (anchor - QPointF(Pic->pos())) / before;
+  const QPointF place = f_Zoom.PlaceAt(anchor, centred, before, QPointF(Pic->pos()), scrolled());
   map.SetScale(scale);
   if (map.Scale() == before)
     return;
-  const QPointF scroll = inCells * map.Scale() - anchor;
+  const QPointF scroll = place * map.Scale() - anchor;
   horizontal->setValue(qRound(scroll.x()));
   vertical->setValue(qRound(scroll.y()));
-  f_ZoomPlace = TZoomPlace{anchor, inCells, scrolled(), centred};
+  f_Zoom.KeepPlace(anchor, place, scrolled(), centred);
 }
 
 // ---- The commands ----
@@ -779,7 +789,6 @@ void TForm1::btn_OpenClick() {
   } catch (const TFileError& error) {
     ShowErrorBox(this, error.Message());
   }
-  f_CheckPage->MapReread();
 }
 
 void TForm1::btn_SaveClick() {
@@ -833,14 +842,18 @@ void TForm1::btn_AddRandomRessClick() {
   if (!f_Document)
     return;
   const int16_t n = ClampRound16(ReadLeadingNumber(edt_AddRandomRess->text()), 0, 32767);
-  if (n > 0 &&
-      f_Document->AddRandomRess(n, chb_AddRandomRessUnique->isChecked(), chb_AddRandomRessExcephSilk->isChecked()))
-    f_CheckPage->ResourcesEdited();
+  if (n > 0)
+    f_Document->AddRandomRess(n, chb_AddRandomRessUnique->isChecked(), chb_AddRandomRessExcephSilk->isChecked());
 }
 
 void TForm1::btn_CreateOutsideRessVisibleClick() {
-  if (f_Document && f_Document->CreateOutsideRessVisible())
-    f_CheckPage->ResourcesEdited();
+  if (!f_Document)
+    return;
+  f_Document->CreateOutsideRessVisible();
+  const QStringList skipped = f_Document->Map().UnlistedMissingTypes();
+  if (!skipped.isEmpty())
+    ShowStatus(
+        tr("Not created, the campaign's type list lacks these types: %1").arg(skipped.join(QStringLiteral(", "))));
 }
 
 // ---- The menus ----
@@ -851,6 +864,7 @@ void TForm1::CreateMenus() {
   act_OpenCampaign = menu_File->addAction(QString(), this, &TForm1::OpenCampaignClick);
   act_OpenCampaign->setShortcut(QKeySequence::Open);
   menu_Recent = Named(menu_File->addMenu(QString()), u"menu_Recent");
+  act_GameFolder = menu_File->addAction(QString(), this, &TForm1::GameFolderClick);
   menu_File->addSeparator();
   act_OpenPicture = menu_File->addAction(QString(), this, &TForm1::btn_OpenClick);
   act_SavePicture = menu_File->addAction(QString(), this, &TForm1::btn_SaveClick);
@@ -877,6 +891,7 @@ void TForm1::CreateMenus() {
   act_About->setMenuRole(QAction::AboutRole);
 
   const std::pair<QAction*, const char16_t*> names[] = {{act_OpenCampaign, u"act_OpenCampaign"},
+                                                        {act_GameFolder, u"act_GameFolder"},
                                                         {act_OpenPicture, u"act_OpenPicture"},
                                                         {act_SavePicture, u"act_SavePicture"},
                                                         {act_SaveResources, u"act_SaveResources"},
@@ -896,6 +911,9 @@ void TForm1::RetranslateMenus() {
   menu_File->setTitle(tr("&File"));
   act_OpenCampaign->setText(tr("Open campaign folder..."));
   menu_Recent->setTitle(tr("Recent campaigns"));
+  act_GameFolder->setText(tr("Game folder..."));
+  act_GameFolder->setToolTip(tr("The game's folder: a campaign without a type list of its own uses the game's "
+                                "data/descr_sm_resources.txt"));
   act_OpenPicture->setText(tr("Open region picture..."));
   act_SavePicture->setText(tr("Save picture..."));
   act_SaveResources->setText(tr("Save resources"));
@@ -949,21 +967,14 @@ void TForm1::AddRecentCampaign(const QString& dir) {
 
 // ---- Undo and redo ----
 
+// The document shows the step's cell (StepApplied) and refreshes the check.
 void TForm1::UndoStep(bool redo) {
   if (!f_Document)
     return;
-  QUndoStack& stack = f_Document->UndoStack();
-  const int index = redo ? stack.index() : stack.index() - 1;
-  if (index < 0 || index >= stack.count())
-    return;
-  const auto* step = dynamic_cast<const TEditCommand*>(stack.command(index));
   if (redo)
-    stack.redo();
+    f_Document->UndoStack().redo();
   else
-    stack.undo();
-  f_CheckPage->ResourcesEdited();
-  if (step)
-    ShowCell(step->Cell());
+    f_Document->UndoStack().undo();
 }
 
 // Selects the cell and scrolls the map to it when it is out of view.
@@ -1022,10 +1033,30 @@ void TForm1::OpenCampaignClick() {
     OpenCampaign(dir);
 }
 
+// A campaign without a type list of its own uses the game's; the open
+// campaign takes it at once (asking about unsaved edits, as any reopening).
+void TForm1::GameFolderClick() {
+  const QString start = Engine->GameFolder().isEmpty() ? f_CampaignFolder : Engine->GameFolder();
+  const QString dir = AskGameFolder(this, start);
+  if (dir.isEmpty())
+    return;
+  if (GameTypeList(dir).isEmpty()) {
+    const QString text = tr("\"%1\" holds no data/descr_sm_resources.txt; the game folder stays as it was.")
+                             .arg(QDir::toNativeSeparators(dir));
+    ShowErrorBox(this, text);
+    ShowStatus(text);
+    return;
+  }
+  Engine->SetGameFolder(dir);
+  ShowStatus(tr("The game folder is %1.").arg(QDir::toNativeSeparators(dir)));
+  if (f_Document && f_Document->Location().ModResources.isEmpty())
+    OpenCampaign(f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir);
+}
+
 bool TForm1::OpenCampaign(const QString& dir) {
-  TCampaignLocation location;
+  // A folder without a campaign is refused before anything changes.
   try {
-    location = FindCampaign(dir);
+    (void)FindCampaign(dir);
   } catch (const TFileError& error) {
     const QString text = tr("The campaign was not opened: %1").arg(error.Message());
     ShowErrorBox(this, text);
@@ -1036,29 +1067,15 @@ bool TForm1::OpenCampaign(const QString& dir) {
                           "another campaign?")))
     return false;
 
-  // A fresh catalogue, as at start-up: resources.txt and the campaign's own
-  // types. The settings go through Options.ini, so that the language and the
-  // recent campaigns chosen so far carry over.
-  const QString language = Engine->Language();
+  // The settings of the run so far are written, as at the end; the new
+  // campaign comes with a fresh catalogue of its own (resources.txt and the
+  // campaign's own types) and goes on with these settings.
+  ReleaseDocument();
   try {
     Engine->Shutdown();
   } catch (const TFileError& error) {
     ShowErrorBox(this, error.Message());
   }
-  std::unique_ptr<TEngine> engine;
-  try {
-    engine = std::make_unique<TEngine>(Engine->Folder(), location.ModResources);
-  } catch (const TFileError& error) {
-    ShowErrorBox(this, tr("The campaign was not opened: %1").arg(error.Message()));
-    return false;
-  }
-  engine->SetLanguage(language);
-  engine->SetRecentCampaigns(Engine->RecentCampaigns());
-  // The old map holds the old catalogue's names: it goes first.
-  ReleaseDocument();
-  Engine = engine.get();
-  f_OwnEngine = std::move(engine);
-
   f_CampaignDir = dir;
   f_CampaignName = ShownFolder(dir);
   setWindowTitle(QStringLiteral("Form1 — ") + f_CampaignName);
@@ -1067,11 +1084,12 @@ bool TForm1::OpenCampaign(const QString& dir) {
     f_Form2->Memo1()->SetText(QString());
     f_Form2->Memo2()->SetText(QString());
   }
+  CreateMap(uint8_t(ClampRound32(f_Zoom.Scale(), 0, 255)));
+  // The palette lists the catalogue in force: the new campaign's, or the
+  // first one when it did not open.
   CreatePalette();
   f_Instrument = 0;
   SetInstrument(0);
-  const double s = ReadRoundedNumber(edt_Scale->text());
-  CreateMap(uint8_t(ClampRound32(s, 0, 255)));
   if (f_Document)
     ShowStatus(tr("Opened the campaign %1.").arg(f_CampaignName));
   return f_Document != nullptr;

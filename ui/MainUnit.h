@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "catalogue/EngineInForce.h"
 #include "ui/WarningBoxes.h"
+#include "ui/Zoom.h"
 
 #include <QPointF>
 #include <QWidget>
@@ -85,9 +87,6 @@ public:
   // Whether the edits not yet saved may go, after asking the user (who may
   // save them first); `why` says what would lose them.
   bool MayDiscardEdits(const QString& why);
-  // The catalogue the window made for a campaign opened from the menu, which
-  // the global Engine points at; nullptr when there is none.
-  std::unique_ptr<TEngine> TakeEngine();
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -109,6 +108,7 @@ private:
   void GoToCellClick();
   void ReleaseDocument();
   void OpenCampaignClick();
+  void GameFolderClick();
   QWidget* CreateMapPage();
   QWidget* CreateRegionPage();
   void CreatePalette();
@@ -117,7 +117,9 @@ private:
   void SetPaletteTexts();
   void LayoutPalette();
   void FormShow();
-  void CreateMap(uint8_t scale);
+  // Opens the campaign of f_CampaignDir (the program's folder when empty)
+  // with `catalogue` when one was made for it, else with one of its own.
+  void CreateMap(uint8_t scale, TEngine* catalogue = nullptr);
   void SetBorderControlsEnabled(bool enabled);
   // The map page with the cell selected and scrolled into view.
 
@@ -137,31 +139,24 @@ private:
   TForm2* f_Form2;
   QString f_CampaignDir;
   QString f_CampaignName;
-  QString f_CampaignFolder;             // where the picture dialogs start
-  std::unique_ptr<TEngine> f_OwnEngine; // made for a campaign opened from the menu
-  TEngine* f_FirstEngine = nullptr;     // the one that was current when the window was made
+  QString f_CampaignFolder; // where the picture dialogs start
+  // The catalogue in force when the window was made: the start-up
+  // campaign's, and the home of the settings when no campaign of the menu is open.
+  TEngine* f_FirstEngine = nullptr;
+  TEngineInForce f_InForce; // of the global Engine, from the first catalogue on
   std::unique_ptr<TMapDocument> f_Document;
   TWarningBoxes f_Warnings{this};
   bool f_Shown = false;
   quint64 f_LastWheelTimestamp = 0; // of the last wheel event from the system
   QPointF f_LastWheelPosition;
-  std::optional<QPointF> f_ZoomAnchor; // the mouse in the map's view, while the wheel over it zooms
-  // The place the last scale change kept: the point of the view, that place
-  // in cells, and the scroll bars' values it left.
-  struct TZoomPlace {
-    QPointF View;
-    QPointF Cells;
-    QPoint Scroll;
-    bool Centred; // the view's centre, not the mouse
-  };
-  std::optional<TZoomPlace> f_ZoomPlace;
+  TZoom f_Zoom;
 
-  int8_t i_MouseWheelCounter = -1;
   std::vector<TPaletteIcon*> f_ResImgs;
   std::vector<TClickLabel*> f_ResLbls;
   QWidget* f_PaletteBox = nullptr;
   QWidget* f_RowHighlight = nullptr;
   int f_PaletteWidth = 0; // of the longest row
+  int f_PaletteRow = 20;  // from one row's top to the next's
   int16_t f_BaseInstrumentCount = 6;
   int16_t f_Instrument = -1; // 16 bits: a mod may list more than 121 resource types
 
@@ -213,6 +208,7 @@ private:
   QMenu* menu_Help;
   QAction* act_About;
   QAction* act_OpenCampaign;
+  QAction* act_GameFolder;
   QAction* act_OpenPicture;
   QAction* act_SavePicture;
   QAction* act_SaveResources;

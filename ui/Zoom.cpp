@@ -30,3 +30,16 @@ double ReadRoundedNumber(const QString& text) {
   const double v = RoundHalfEven(ReadLeadingNumber(text));
   return std::isnan(v) ? 0.0 : v;
 }
+
+std::optional<int> TZoom::Wheel(int delta) {
+  f_WheelEvents = f_WheelEvents >= 1 ? 0 : f_WheelEvents + 1;
+  if (f_WheelEvents > 0)
+    return std::nullopt;
+  return ZoomStep(ClampRound32(f_Scale, 1, 256), delta);
+}
+
+QPointF TZoom::PlaceAt(QPointF anchor, bool centred, double before, QPointF picture, QPoint scroll) const {
+  const bool samePlace =
+      f_Kept && f_Kept->Scroll == scroll && (centred ? f_Kept->Centred : !f_Kept->Centred && f_Kept->View == anchor);
+  return samePlace ? f_Kept->Cells : (anchor - picture) / before;
+}

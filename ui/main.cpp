@@ -29,11 +29,14 @@ void ReportFatal(const QString& text) {
     QMessageBox::critical(nullptr, QStringLiteral("Caravan"), text, QMessageBox::Ok);
 }
 
-// A mod's own resource types join the catalogue before any map exists. A
-// folder that holds no campaign is reported by the window, which stays open.
+// A mod's own resource types (or the game's, for a mod without a list of its
+// own) join the catalogue before any map exists. A folder that holds no
+// campaign is reported by the window, which stays open.
 QString ModResources(const QString& campaignDir) {
   try {
-    return FindCampaign(campaignDir.isEmpty() ? ProgramFolder() : campaignDir).ModResources;
+    return FindCampaign(campaignDir.isEmpty() ? ProgramFolder() : campaignDir, QString(),
+                        TEngine::GameFolderSetting(ProgramFolder()))
+        .ModResources;
   } catch (const TFileError&) {
     return QString();
   }
@@ -105,15 +108,13 @@ int main(int argc, char* argv[]) {
     SetInterfaceLanguage(Engine->Language());
 
   int result = 0;
-  // A campaign opened from the File menu brings its own catalogue, which the
-  // global Engine points at: it outlives the window for the settings' write.
-  std::unique_ptr<TEngine> opened;
   {
+    // A campaign opened from the File menu brings its own catalogue; the
+    // window hands the settings chosen back to this one when it closes.
     TForm2 form2;
     TForm1 form1(&form2, campaignDir);
     form1.show();
     result = QApplication::exec();
-    opened = form1.TakeEngine();
   }
 
   try {

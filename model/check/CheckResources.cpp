@@ -81,6 +81,12 @@ void CheckCellResources(const TPixel& cell, std::vector<TFinding>& out) {
     names.append(res.Eng());
     if (!GameKnowsType(*res.ResName()))
       out.push_back(Make(TSeverity::Error, TRule::UnknownType, region, res, UnknownTypeText(res)));
+    if (!res.ResName()->Visible() && GameKnowsType(*res.ResName()))
+      out.push_back(Make(TSeverity::Warning, TRule::HiddenType, region, res,
+                         QCoreApplication::translate("MapCheck",
+                                                     "resource \"%1\" is of a hidden type: it stays on the map but is "
+                                                     "not written into descr_strat.txt")
+                             .arg(res.Eng())));
     if (!offLand.isEmpty())
       out.push_back(
           Make(TSeverity::Warning, TRule::ResourceOffLand, region, res,
@@ -90,7 +96,7 @@ void CheckCellResources(const TPixel& cell, std::vector<TFinding>& out) {
                    .arg(res.Eng(), offLand)));
     if (!reserved.isEmpty())
       out.push_back(
-          Make(TSeverity::Warning, TRule::ResourceOnReserved, region, res,
+          Make(TSeverity::Note, TRule::ResourceOnReserved, region, res,
                QCoreApplication::translate(
                    "MapCheck", "resource \"%1\" lies on a %2 cell: the editor's random placement keeps resources off "
                                "settlement, port and terrain-feature cells")
@@ -98,7 +104,7 @@ void CheckCellResources(const TPixel& cell, std::vector<TFinding>& out) {
   }
   if (cell.ResCount() > 1)
     out.push_back(
-        Make(TSeverity::Warning, TRule::CrowdedCell, region, *cell.Res(),
+        Make(TSeverity::Note, TRule::CrowdedCell, region, *cell.Res(),
              QCoreApplication::translate(
                  "MapCheck", "cell holds %1 resources (%2): the editor's random placement puts at most one resource "
                              "on a cell, and the map shows only the last")

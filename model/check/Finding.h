@@ -27,6 +27,7 @@ struct TFinding {
     CrowdedCell,        // a cell holding more than one resource
     StratLine,          // a resource line of the strategy file the reader could not take as it stands
     NotPlaced,          // described resources of a region that no cell of it bears
+    HiddenType,         // a placed resource of a hidden type, which is not written
   };
   TSeverity Severity;
   TRule Rule;
@@ -42,6 +43,11 @@ struct TFinding {
 // "error", "warning" or "note", the same in every interface language: scripts
 // read it.
 QString SeverityWord(TFinding::TSeverity severity);
+
+// What the rule checks, in a few words of the interface language.
+QString RuleName(TFinding::TRule rule);
+// Every rule, in the order of TRule.
+constexpr int kRuleCount = int(TFinding::TRule::HiddenType) + 1;
 
 // The finding as caravan-cli --check prints it: "error 12,34 Region_Name:
 // text", "-" for a missing cell or a region without a name.

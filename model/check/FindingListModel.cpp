@@ -81,6 +81,11 @@ QVariant TFindingListModel::data(const QModelIndex& index, int role) const {
     return int(finding.Severity);
   if (role == kCellRole)
     return finding.HasCell ? QVariant(finding.Cell) : QVariant();
+  if (role == kRuleRole)
+    return int(finding.Rule);
+  // The whole text, which the column may cut.
+  if (role == Qt::ToolTipRole)
+    return index.column() == kTextColumn ? QVariant(finding.Text) : QVariant();
   if (role != Qt::DisplayRole)
     return QVariant();
   switch (index.column()) {

@@ -20,6 +20,8 @@ public:
   static constexpr int kSeverityRole = Qt::UserRole;
   // The cell as a QPoint; no value for a finding without a cell.
   static constexpr int kCellRole = Qt::UserRole + 1;
+  // The rule as a number (TFinding::TRule), for filtering.
+  static constexpr int kRuleRole = Qt::UserRole + 2;
 
   explicit TFindingListModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 

@@ -124,4 +124,16 @@ int TMapCheck::Count(TFinding::TSeverity severity) const {
   return count;
 }
 
+std::array<int, kRuleCount> TMapCheck::RuleCounts() const {
+  std::array<int, kRuleCount> counts{};
+  const auto add = [&counts](const std::vector<TFinding>& findings) {
+    for (const TFinding& finding : findings)
+      ++counts[size_t(finding.Rule)];
+  };
+  add(f_FileFindings);
+  for (const auto& [group, findings] : f_Groups)
+    add(findings);
+  return counts;
+}
+
 std::vector<TFinding> CheckMap(const TMap& map) { return TMapCheck(map).Findings(); }

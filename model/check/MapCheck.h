@@ -4,6 +4,7 @@
 #include "model/check/Finding.h"
 
 #include <QPoint>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -42,6 +43,8 @@ public:
   // The findings of one group, in the order made; none for a group without any.
   std::vector<TFinding> FindingsOf(uint64_t group) const;
   int Count(TFinding::TSeverity severity) const;
+  // The number of findings of each rule, by TRule.
+  std::array<int, kRuleCount> RuleCounts() const;
 
   // The group of the findings made from the files.
   static constexpr uint64_t kFileGroup = 0;

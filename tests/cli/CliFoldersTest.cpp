@@ -128,4 +128,71 @@ TEST(CliLetterCase, AWindowsCaseCampaignIsReadAndWrittenUnderItsOwnNames) {
   EXPECT_TRUE(twice.ErrText().contains(c + QStringLiteral("/descr_strat.txt"))) << twice.Show();
 }
 
+// A campaign without a type list of its own uses the game's: found above a
+// mod under the game's mods/ folder, given with --game, or kept in
+// Options.ini. "Create missing" then places only listed types and names the
+// ones it left out.
+TEST(CliGameFolder, TheGamesListDecidesWhatAFillPlaces) {
+  TProgram program;
+  QTemporaryDir dir;
+  const QString game = dir.path() + QStringLiteral("/game");
+  WriteFile(game + QStringLiteral("/data/descr_sm_resources.txt"), "type wine\r\ntype silk\r\n");
+  const QString away = dir.path() + QStringLiteral("/away");
+  WriteSmallCampaign(away, away, QStringLiteral("\n"));
+  const QString mod = game + QStringLiteral("/mods/mymod/data");
+  WriteSmallCampaign(mod + QStringLiteral("/world/maps/base"),
+                     mod + QStringLiteral("/world/maps/campaign/imperial_campaign"), QStringLiteral("\n"));
+  const QStringList fill = {QStringLiteral("--select"), QStringLiteral("all"), QStringLiteral("--create-missing"),
+                            QStringLiteral("--print"), QStringLiteral("strat")};
+  const auto placed = [](const TRun& run) {
+    QStringList types;
+    for (const QString& line : run.OutText().split(QStringLiteral("\r\n")))
+      if (line.startsWith(QStringLiteral("resource\t")))
+        types << line.section(u'\t', 1, 1).chopped(1);
+    types.sort();
+    return types;
+  };
+
+  struct TCase {
+    const char* What;
+    QStringList Arguments;
+    QString OptionsIni;
+  };
+  const TCase listed[] = {
+      {"a mod under the game's mods/", {QStringLiteral("--campaign"), mod}, {}},
+      {"--game", {QStringLiteral("--campaign"), away, QStringLiteral("--game"), game}, {}},
+      {"GameFolder of Options.ini",
+       {QStringLiteral("--campaign"), away},
+       QStringLiteral("[Interface]\nGameFolder=") + game},
+  };
+  for (const TCase& c : listed) {
+    WriteFile(program.Folder() + QStringLiteral("Options.ini"), c.OptionsIni.toUtf8());
+    const TRun run = program.Run(c.Arguments + fill);
+    ASSERT_EQ(run.Code, 0) << c.What << "\n" << run.Show();
+    EXPECT_EQ(placed(run), (QStringList{QStringLiteral("silk"), QStringLiteral("wine")})) << c.What;
+    // amber, in no catalogue, was never created: only iron was left out for the list.
+    EXPECT_TRUE(run.ErrText().endsWith(QStringLiteral(": iron\r\n"))) << c.What << "\n" << run.Show();
+  }
+
+  // Without a list, the catalogue's types as before, and nothing to say.
+  WriteFile(program.Folder() + QStringLiteral("Options.ini"), "");
+  const TRun plain = program.Run(QStringList{QStringLiteral("--campaign"), away} + fill);
+  ASSERT_EQ(plain.Code, 0) << plain.Show();
+  EXPECT_EQ(placed(plain), (QStringList{QStringLiteral("iron"), QStringLiteral("silk"), QStringLiteral("wine")}));
+  EXPECT_FALSE(plain.ErrText().contains(QStringLiteral("iron"))) << plain.Show();
+}
+
+TEST(CliGameFolder, AGameFolderWithoutTheListIsRefused) {
+  TProgram program;
+  QTemporaryDir dir;
+  WriteSmallCampaign(dir.path(), dir.path());
+  for (const QString& game : {dir.path() + QStringLiteral("/no such game"), dir.path()}) {
+    const TRun run = program.Run({QStringLiteral("--campaign"), dir.path(), QStringLiteral("--game"), game,
+                                  QStringLiteral("--print"), QStringLiteral("strat")});
+    EXPECT_EQ(run.Code, 2) << run.Show();
+    EXPECT_TRUE(run.ErrText().contains(game)) << run.Show();
+    EXPECT_TRUE(run.Out.isEmpty()) << run.Show();
+  }
+}
+
 } // namespace

@@ -111,10 +111,12 @@ TEST_F(FindingList, ShowsEachColumnAndRole) {
     EXPECT_EQ(at(row, TFindingListModel::kSeverityColumn, TFindingListModel::kSeverityRole).toInt(),
               int(model.At(row).Severity));
     EXPECT_EQ(at(row, TFindingListModel::kCellColumn, TFindingListModel::kCellRole).toPoint(), model.At(row).Cell);
+    EXPECT_EQ(at(row, TFindingListModel::kTextColumn, TFindingListModel::kRuleRole).toInt(), int(model.At(row).Rule));
+    EXPECT_EQ(at(row, TFindingListModel::kTextColumn, Qt::ToolTipRole), at(row, TFindingListModel::kTextColumn));
   }
   // The crowded cell (0, 0), then the note at the region's settlement.
   EXPECT_EQ(rows, (std::vector<std::string>{
-                      "Warning|0,0|Region_A|cell holds 2 resources (wine, iron): the editor's random placement puts at "
+                      "Note|0,0|Region_A|cell holds 2 resources (wine, iron): the editor's random placement puts at "
                       "most one resource on a cell, and the map shows only the last",
                       "Note|1,1|Region_A|described resources not placed in the region: silk (creating the missing "
                       "resources would place them)"}));

@@ -5,7 +5,9 @@
 // the edits.
 #include "model/MapDocument.h"
 #include "SmallMap.h"
+#include "catalogue/Text.h"
 #include "model/EditCommands.h"
+#include "model/check/MapCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,6 +178,91 @@ TEST_F(MapDocument, AnotherRegionPictureClearsTheHistoryAndKeepsTheEditsUnsaved)
   EXPECT_EQ(doc->Rewrite().Added, 1);
   doc->WriteStrat();
   EXPECT_FALSE(doc->IsModified());
+}
+
+// What the document told its views, signal by signal.
+struct THeard {
+  std::vector<std::vector<QPoint>> Cells;
+  std::vector<QPoint> Steps;
+  int Updates = 0;
+  int Redone = 0;
+  int Replaced = 0;
+
+  explicit THeard(const TMapDocument& doc) {
+    QObject::connect(&doc, &TMapDocument::CellsChanged, [this](const std::vector<QPoint>& c) { Cells.push_back(c); });
+    QObject::connect(&doc, &TMapDocument::StepApplied, [this](QPoint cell) { Steps.push_back(cell); });
+    QObject::connect(&doc, &TMapDocument::CheckUpdated, [this](const std::vector<uint64_t>&) { ++Updates; });
+    QObject::connect(&doc, &TMapDocument::CheckRedone, [this] { ++Redone; });
+    QObject::connect(&doc, &TMapDocument::MapReplaced, [this] { ++Replaced; });
+  }
+};
+
+QStringList Lines(const std::vector<TFinding>& findings) {
+  QStringList lines;
+  for (const TFinding& finding : findings)
+    lines << FindingLine(finding);
+  return lines;
+}
+
+std::vector<QPoint> PlacedCells(const TMap& map, int32_t from) {
+  std::vector<QPoint> cells;
+  for (int32_t i = from; i < map.ResVisibleCount(); ++i)
+    cells.emplace_back(map.GetResVisible(i)->x(), map.GetResVisible(i)->y());
+  return cells;
+}
+
+// Every edit, undo, redo and jump through the history names the cells it
+// changed, an undo or redo the step's cell besides, and the check the
+// document keeps is then the check of the map as it is.
+TEST_F(MapDocument, EveryChangeTellsItsCellsAndKeepsTheCheckCurrent) {
+  const QStringList atStart = Lines(doc->Check().Findings());
+  THeard heard(*doc);
+  const auto expectCheckCurrent = [this](const char* when) {
+    EXPECT_EQ(Lines(doc->Check().Findings()), Lines(CheckMap(doc->Map()))) << when;
+  };
+
+  ASSERT_TRUE(doc->PlaceRes(1, 1, Name(2)));
+  ASSERT_TRUE(doc->EraseCell(0, 0));
+  list.SelectOnly(1);
+  SeedRandom(5);
+  const int32_t before = doc->Map().ResVisibleCount();
+  ASSERT_TRUE(doc->AddRandomRess(3, false, false));
+  const std::vector<QPoint> added = PlacedCells(doc->Map(), before);
+  ASSERT_EQ(heard.Cells.size(), 3U);
+  EXPECT_EQ(heard.Cells[0], std::vector<QPoint>{QPoint(1, 1)});
+  EXPECT_EQ(heard.Cells[1], std::vector<QPoint>{QPoint(0, 0)});
+  EXPECT_EQ(heard.Cells[2], added);
+  EXPECT_TRUE(heard.Steps.empty()) << "an edit the user made shows no cell";
+  EXPECT_EQ(heard.Updates, 3);
+  expectCheckCurrent("after the edits");
+
+  doc->UndoStack().undo();
+  EXPECT_EQ(heard.Cells.back(), added);
+  EXPECT_EQ(heard.Steps, std::vector<QPoint>{added.front()});
+  doc->UndoStack().undo();
+  EXPECT_EQ(heard.Cells.back(), std::vector<QPoint>{QPoint(0, 0)});
+  EXPECT_EQ(heard.Steps.back(), QPoint(0, 0));
+  expectCheckCurrent("after two undos");
+  doc->UndoStack().redo();
+  EXPECT_EQ(heard.Cells.back(), std::vector<QPoint>{QPoint(0, 0)});
+  EXPECT_EQ(heard.Steps.back(), QPoint(0, 0));
+  expectCheckCurrent("after a redo");
+
+  // A jump to the start takes back both remaining steps at once.
+  doc->UndoStack().setIndex(0);
+  EXPECT_EQ(heard.Cells.back(), (std::vector<QPoint>{QPoint(1, 1), QPoint(0, 0)}));
+  EXPECT_EQ(Lines(doc->Check().Findings()), atStart);
+
+  const size_t cellsHeard = heard.Cells.size();
+  doc->LoadMapRegionsFromFile(folder + QStringLiteral("map_regions.tga"));
+  EXPECT_EQ(heard.Replaced, 1);
+  EXPECT_EQ(heard.Redone, 1);
+  EXPECT_EQ(heard.Cells.size(), cellsHeard) << "clearing the history is no edit";
+  expectCheckCurrent("after another picture");
+
+  // A picture that cannot be read changes nothing and says nothing.
+  EXPECT_THROW(doc->LoadMapRegionsFromFile(folder + QStringLiteral("missing.tga")), TFileError);
+  EXPECT_EQ(heard.Replaced, 1);
 }
 
 } // namespace

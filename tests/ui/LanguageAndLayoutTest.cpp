@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Both languages, and texts that fit their controls.
 #include "WindowTestTools.h"
+#include "ui/WindowFont.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QScopeGuard>
 
 class TLanguageAndLayoutTest : public QObject {
   Q_OBJECT
@@ -57,10 +62,23 @@ void TLanguageAndLayoutTest::languageSwitchesAtOnce() {
   DeliverLanguageChange();
 }
 
+// Each language with each family of the window's font list that this
+// machine has, set explicitly: the family the window picks depends on the
+// fonts installed, and every one of them must fit. A machine with none of
+// them checks the family it falls back to.
 void TLanguageAndLayoutTest::textsFitTheirControls_data() {
   QTest::addColumn<QString>("language");
-  QTest::newRow("ru") << u"ru"_s;
-  QTest::newRow("en") << u"en"_s;
+  QTest::addColumn<QString>("family");
+  QStringList families;
+  for (const QString& family : WindowFontFamilies())
+    if (QFontDatabase::hasFamily(family))
+      families << family;
+  if (families.isEmpty())
+    families << QString();
+  for (const QString& language : {u"ru"_s, u"en"_s})
+    for (const QString& family : families)
+      QTest::addRow("%s %s", qPrintable(language), family.isEmpty() ? "fallback" : qPrintable(family))
+          << language << family;
 }
 
 // At the default size every label, check box and button is at least as wide
@@ -68,8 +86,13 @@ void TLanguageAndLayoutTest::textsFitTheirControls_data() {
 // status bar (some 25 pixels each) it fits a 1366 x 768 screen.
 void TLanguageAndLayoutTest::textsFitTheirControls() {
   QFETCH(QString, language);
+  QFETCH(QString, family);
   QVERIFY(SetInterfaceLanguage(language));
+  SetWindowFontFamilies(family.isEmpty() ? QStringList() : QStringList{family});
+  const auto restore = qScopeGuard([] { SetWindowFontFamilies({}); });
   TWindowHarness h;
+  // Qt names a family that two foundries supply with the foundry after it.
+  QVERIFY(family.isEmpty() || QFontInfo(h.Form1->font()).family().startsWith(family));
   QCOMPARE(h.Form1->size(), QSize(1008, 681));
   QVERIFY(h.Form1->minimumSizeHint().width() <= 1008);
   QVERIFY(h.Form1->minimumSizeHint().height() + 50 <= 681);

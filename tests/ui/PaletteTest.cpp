@@ -11,6 +11,7 @@ private slots:
   void mouseButtonsByInstrument();
   void placingTwiceAndBeside();
   void chosenInstrumentRowIsHighlighted();
+  void paletteRowsGrowWithTheFont();
   void paletteShowsOnlyTheCampaignsTypes();
 };
 
@@ -163,6 +164,32 @@ void TPaletteTest::paletteShowsOnlyTheCampaignsTypes() {
   QCOMPARE(shownRows(), all);
   QCOMPARE(h.Form1->Instrument(), 9);
   QCOMPARE(h.Form1->HighlightedRow().top(), 180);
+}
+
+// Rows stay 20 pixels apart while the text fits them; a taller font makes
+// them as tall as its text, so that no name is cut by the next row.
+void TPaletteTest::paletteRowsGrowWithTheFont() {
+  TWindowHarness h;
+  const auto& icons = h.Form1->ResImgs();
+  const auto& labels = h.Form1->ResLbls();
+  QFont big = h.Form1->font();
+  big.setPointSize(24);
+  h.Form1->setFont(big);
+  const int pitch = labels[1]->y() - labels[0]->y();
+  QVERIFY2(pitch > 20, qPrintable(QString::number(pitch)));
+  for (size_t i = 0; i + 1 < labels.size(); ++i) {
+    QCOMPARE(labels[i + 1]->y() - labels[i]->y(), pitch);
+    QVERIFY(labels[i]->geometry().bottom() < labels[i + 1]->y());
+    QCOMPARE(labels[i]->height(), labels[i]->sizeHint().height());
+    QCOMPARE(icons[i]->y(), labels[i]->y() - 3);
+  }
+  Click(labels[3]);
+  QVERIFY(h.Form1->HighlightedRow().contains(labels[3]->geometry()));
+
+  big.setPointSize(8);
+  h.Form1->setFont(big);
+  QCOMPARE(labels[1]->y() - labels[0]->y(), 20);
+  QCOMPARE(h.Form1->HighlightedRow().height(), 20);
 }
 
 QTEST_MAIN(TPaletteTest)

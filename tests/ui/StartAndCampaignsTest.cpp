@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Starting the program, opening campaigns and the strategy file's warnings.
 #include "WindowTestTools.h"
+#include "model/Res.h"
+
+#include <QStatusBar>
 
 #include <QMessageBox>
 #include <QTimer>
@@ -15,6 +18,7 @@ private slots:
   void programStopsWithoutResourceNames();
   void openCampaignFromTheMenu();
   void anotherCampaignAfterAFailedLoad();
+  void gameFolderGivesTheTypeList();
   void strategyWarningsCanBeSkipped();
   void versionAndAboutBox();
 };
@@ -176,6 +180,15 @@ void TStartAndCampaignsTest::openCampaignFromTheMenu() {
   menu->actions()[1]->trigger();
   QCOMPARE(h.CellRess(2, 1), QStringList{u"wine"_s});
   QCOMPARE(Engine->RecentCampaigns()[0], recent[1]);
+
+  // The settings chosen while a campaign of the menu is open go on in the
+  // first catalogue, the one the program writes at its end.
+  Engine->SetColorCur(Rgb(1, 2, 3));
+  const QStringList latest = Engine->RecentCampaigns();
+  h.Form1.reset();
+  QCOMPARE(Engine, &h.Scope->engine());
+  QCOMPARE(Engine->RecentCampaigns(), latest);
+  QCOMPARE(Engine->ColorCur(), Rgb(1, 2, 3));
 }
 
 void TStartAndCampaignsTest::anotherCampaignAfterAFailedLoad() {
@@ -186,6 +199,44 @@ void TStartAndCampaignsTest::anotherCampaignAfterAFailedLoad() {
   QCOMPARE(h.CellRess(2, 1), QStringList{u"wine"_s});
   QVERIFY(h.Child<QAction>("act_SaveResources")->isEnabled());
   QCOMPARE(h.Child<TRegionListBox>("lbx_Regions")->Text(0), u"Все регионы"_s);
+}
+
+// The harness's campaign has no type list: the game's, chosen from the File
+// menu, decides what "create missing" places, and placing its hidden type
+// is said at once.
+void TStartAndCampaignsTest::gameFolderGivesTheTypeList() {
+  TWindowHarness h;
+  QTemporaryDir game;
+  WriteFile(game.filePath(u"data/descr_sm_resources.txt"_s),
+            "{\n  \"resources\": [\n    \"wine\": { },\n    \"silk\": { },\n"
+            "    \"rome\": { \"subtype\": \"hidden\" },\n  ],\n}\n");
+  auto* status = h.Child<QStatusBar>("StatusBar");
+
+  // A folder without the list is refused and changes nothing.
+  h.Dialogs.GameFolders = {h.Scope->Folder()};
+  h.Child<QAction>("act_GameFolder")->trigger();
+  QCOMPARE(h.Dialogs.Errors.size(), 1);
+  QVERIFY(Engine->GameFolder().isEmpty());
+  QVERIFY(!Engine->HasModResNames());
+
+  h.Dialogs.GameFolders = {game.path()};
+  h.Child<QAction>("act_GameFolder")->trigger();
+  QCOMPARE(Engine->GameFolder(), game.path());
+  QVERIFY(Engine->HasModResNames()); // the campaign was opened again with the game's list
+  TMap& map = *h.Form1->ActiveMap();
+  h.Child<TRegionListBox>("lbx_Regions")->item(0)->setSelected(true);
+  Click(h.Child<QPushButton>("btn_CreateOutsideRessVisible"));
+  QStringList placed;
+  for (int32_t i = 0; i < map.ResVisibleCount(); ++i)
+    placed << map.GetResVisible(i)->Eng();
+  QCOMPARE(placed, (QStringList{u"wine"_s, u"silk"_s})); // iron is not the game's
+  QVERIFY2(status->currentMessage().endsWith(u": iron"_s), qPrintable(status->currentMessage()));
+
+  const TResName* rome = Engine->ResNameByEng(u"rome");
+  QVERIFY(rome && !rome->Visible());
+  h.Form1->SetInstrument(int16_t(6 + rome->Id()));
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(0, 0));
+  QVERIFY2(status->currentMessage().startsWith(u"rome — скрытый вид"_s), qPrintable(status->currentMessage()));
 }
 
 // Skipping at the first box leaves the other faulty lines unshown; the check
