@@ -2,15 +2,16 @@
 #include "catalogue/Engine.h"
 
 #include "catalogue/Colors.h"
+#include "catalogue/ConsoleText.h"
 #include "catalogue/FileError.h"
 #include "catalogue/IniFile.h"
 #include "catalogue/Language.h"
 #include "catalogue/ModResources.h"
 #include "catalogue/Text.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <cstdio>
 
 TEngine* Engine = nullptr;
 
@@ -43,8 +44,8 @@ QString LanguageOf(const TIniFile& ini) {
 } // namespace
 
 TEngine::TEngine(const QString& folder, const QString& modResources, bool writesSettings)
-    : f_Folder(folder.isEmpty() ? ProgramFolder() : folder), f_ModResources(modResources),
-      f_WritesSettings(writesSettings) {
+    : f_Folder(folder.isEmpty() ? ProgramFolder() : folder), f_Settings(TSettingsLocation::For(f_Folder)),
+      f_ModResources(modResources), f_WritesSettings(writesSettings) {
   ReadSettings();
   try {
     LoadRelNames();
@@ -55,7 +56,7 @@ TEngine::TEngine(const QString& folder, const QString& modResources, bool writes
     try {
       Shutdown();
     } catch (const TFileError& error) {
-      std::fprintf(stderr, "%s\n", error.what());
+      WriteConsoleText(stderr, error.Message() + u'\n');
     }
     throw;
   }
@@ -67,7 +68,7 @@ TEngine::~TEngine() {
   try {
     Shutdown();
   } catch (const TFileError& error) {
-    std::fprintf(stderr, "%s\n", error.what());
+    WriteConsoleText(stderr, error.Message() + u'\n');
   }
 }
 
@@ -98,10 +99,8 @@ void TEngine::TakeSettings(const TEngine& other) {
   f_GameFolderInFile = other.f_GameFolderInFile;
 }
 
-QString TEngine::OptionsPath() const { return JoinPath(f_Folder, QStringLiteral("Options.ini")); }
-
 void TEngine::ReadSettings() {
-  const TIniFile ini(OptionsPath());
+  const TIniFile ini(f_Settings.ReadPath);
   // Integers go into their 16-bit fields as they are, without a range check.
   f_WidthMax = int16_t(ini.ReadInteger(kMap, QStringLiteral("WidthMax"), 4096));
   f_HeightMax = int16_t(ini.ReadInteger(kMap, QStringLiteral("HeightMax"), 2048));
@@ -125,7 +124,12 @@ void TEngine::ReadSettings() {
 }
 
 void TEngine::WriteSettings() const {
-  TIniFile ini(OptionsPath());
+  // The file read is the one changed, so that its other lines stay; it goes
+  // to the user's folder when the program's folder cannot be written.
+  TIniFile ini(f_Settings.ReadPath);
+  ini.SetPath(f_Settings.WritePath);
+  if (f_Settings.InUserFolder)
+    QDir().mkpath(TSettingsLocation::UserFolder());
   ini.WriteString(kMap, QStringLiteral("WidthMax"), QString::number(f_WidthMax));
   ini.WriteString(kMap, QStringLiteral("HeightMax"), QString::number(f_HeightMax));
   ini.WriteString(kMap, QStringLiteral("PathCampaign"), f_PathCampaign);
@@ -145,11 +149,11 @@ void TEngine::WriteSettings() const {
 }
 
 QString TEngine::GameFolderSetting(const QString& folder) {
-  return TIniFile(JoinPath(folder, QStringLiteral("Options.ini"))).ReadString(kInterface, kGameFolder, QString());
+  return TIniFile(TSettingsLocation::For(folder).ReadPath).ReadString(kInterface, kGameFolder, QString());
 }
 
 QString TEngine::LanguageSetting(const QString& folder) {
-  return LanguageOf(TIniFile(JoinPath(folder, QStringLiteral("Options.ini"))));
+  return LanguageOf(TIniFile(TSettingsLocation::For(folder).ReadPath));
 }
 
 void TEngine::SetLanguage(const QString& v) { f_Language = IsInterfaceLanguage(v) ? v : DefaultLanguage(); }
@@ -268,7 +272,7 @@ void TEngine::LoadModResNames() {
   try {
     types = ReadModResources(f_ModResources);
   } catch (const TFileError& error) {
-    std::fprintf(stderr, "%s\n", error.what());
+    WriteConsoleText(stderr, error.Message() + u'\n');
     return;
   }
   std::vector<bool> listed;

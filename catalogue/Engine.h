@@ -3,6 +3,7 @@
 
 #include "catalogue/RelName.h"
 #include "catalogue/ResName.h"
+#include "catalogue/SettingsLocation.h"
 #include "catalogue/Types.h"
 
 #include <QHash>
@@ -39,7 +40,10 @@ public:
   void Shutdown();
 
   const QString& Folder() const { return f_Folder; }
-  QString OptionsPath() const;
+  // The Options.ini the settings are written to: beside the program, or in
+  // the user's settings folder when the program's folder cannot be written
+  // (see TSettingsLocation).
+  QString OptionsPath() const { return f_Settings.WritePath; }
 
   // Settings.
   int16_t WidthMax() const { return f_WidthMax; }
@@ -74,7 +78,7 @@ public:
   // only when it was in the file or another language was chosen, so a file
   // without it stays as it was.
   const QString& Language() const { return f_Language; }
-  // The same key read alone from the Options.ini of `folder`, for a program
+  // The same key read alone from the settings of the program in `folder`, for a program
   // that needs the language before the engine starts.
   static QString LanguageSetting(const QString& folder);
   void SetLanguage(const QString& v);
@@ -88,7 +92,7 @@ public:
   // Interface section; written only when set or in the file). Empty: none chosen.
   const QString& GameFolder() const { return f_GameFolder; }
   void SetGameFolder(const QString& v) { f_GameFolder = v; }
-  // The same key read alone from the Options.ini of `folder`.
+  // The same key read alone from the settings of the program in `folder`.
   static QString GameFolderSetting(const QString& folder);
   // Every setting of `other` (not its catalogues): a catalogue made for
   // another campaign goes on with the settings of the run so far.
@@ -159,6 +163,7 @@ private:
   TResName* AddResName(const QString& eng, TColor color, const QString& rus);
 
   QString f_Folder;
+  TSettingsLocation f_Settings;
   QString f_ModResources;
   bool f_ShutDown = false;
   bool f_WritesSettings = true;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/IniFile.h"
 
+#include "catalogue/Cp1251.h"
 #include "catalogue/FileError.h"
 #include "catalogue/Text.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringEncoder>
 
 namespace {
 
@@ -31,12 +31,6 @@ bool SplitKey(const QString& line, QString* key, QString* value) {
 }
 
 bool SameName(const QString& a, const QString& b) { return AsciiLower(a) == AsciiLower(b); }
-
-bool CanEncode1251(const QString& text) {
-  QStringEncoder encoder("windows-1251");
-  QStringDecoder decoder("windows-1251");
-  return decoder(encoder(text)) == text;
-}
 
 } // namespace
 
@@ -135,13 +129,11 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
 
 void TIniFile::Save() const {
   const QString text = f_Lines.join(f_LineEnd) + f_LineEnd;
-  QByteArray bytes;
-  if (f_Utf8 || !CanEncode1251(text)) {
+  bool whole = !f_Utf8;
+  QByteArray bytes = f_Utf8 ? QByteArray() : EncodeWindows1251(text, &whole);
+  // A text the code page cannot hold whole is kept whole as UTF-8.
+  if (!whole)
     bytes = "\xEF\xBB\xBF" + text.toUtf8();
-  } else {
-    QStringEncoder encoder("windows-1251");
-    bytes = encoder(text);
-  }
   QSaveFile file(f_Path);
   // The bytes reach the disk only when the buffer is flushed, and commit()
   // ignores a failed flush: it would rename a file cut short by a full disk

@@ -15,6 +15,8 @@ public:
   explicit TIniFile(const QString& path);
 
   const QString& Path() const { return f_Path; }
+  // Save() writes here from now on (the lines read stay).
+  void SetPath(const QString& path) { f_Path = path; }
   bool HasKey(const QString& section, const QString& key) const;
   QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
   // Decimal with optional sign, or hexadecimal after "$" or "0x"; fallback otherwise.

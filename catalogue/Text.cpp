@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/Text.h"
 
+#include "catalogue/Cp1251.h"
 #include "catalogue/FileError.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -16,6 +18,10 @@
 #include <locale.h>
 #include <random>
 #include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -52,6 +58,18 @@ qsizetype NumberLength(QStringView text, qsizetype i, bool needFractionDigits) {
   return i - begin;
 }
 
+// strtod in the "C" locale, whatever the locale of the process. Windows has
+// the same call under its own names.
+double StrtodC(const char* ascii) {
+#ifdef _WIN32
+  static const _locale_t cLocale = _create_locale(LC_ALL, "C");
+  return _strtod_l(ascii, nullptr, cLocale);
+#else
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+  return strtod_l(ascii, nullptr, cLocale);
+#endif
+}
+
 // The game's files always write a decimal point, while strtod follows the
 // desktop's locale once the window has set it (a Russian desktop uses a comma
 // and would read "2.5" as 2); so numbers are read in the fixed "C" locale.
@@ -69,7 +87,6 @@ double ToDouble(QStringView number) {
     if (i == number.size())
       return double(negative ? -value : value);
   }
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
   char buffer[64];
   std::string heap;
   char* ascii = buffer;
@@ -80,7 +97,7 @@ double ToDouble(QStringView number) {
   for (qsizetype i = 0; i < number.size(); ++i)
     ascii[i] = char(number[i].unicode()); // the caller passes digits, signs, "." and "e" only
   ascii[number.size()] = '\0';
-  return strtod_l(ascii, nullptr, cLocale);
+  return StrtodC(ascii);
 }
 
 qsizetype SkipSpaces(QStringView text) {
@@ -275,8 +292,7 @@ QString DecodeText(const QByteArray& bytes) {
   }
   if (IsAscii(bytes))
     return QString::fromLatin1(bytes); // Windows-1251 keeps ASCII as it is
-  QStringDecoder decoder("windows-1251");
-  return decoder(bytes);
+  return DecodeWindows1251(bytes);
 }
 
 namespace {
@@ -327,12 +343,33 @@ QString ReadText(const QString& path) {
 
 QStringList ReadTextLines(const QString& path) { return LineStrings(ReadText(path)); }
 
+namespace {
+// The running program's file, for the time before an application object
+// exists (QCoreApplication::applicationDirPath needs one).
+QString ExecutablePath() {
+#ifdef _WIN32
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+    if (n < path.size()) {
+      path.resize(n);
+      break;
+    }
+    path.resize(path.size() * 2); // cut short: a longer path than MAX_PATH
+  }
+  return QDir::fromNativeSeparators(QString::fromStdWString(path));
+#else
+  return QStringLiteral("/proc/self/exe");
+#endif
+}
+} // namespace
+
 QString ProgramFolder() {
   QString dir;
   if (QCoreApplication::instance())
     dir = QCoreApplication::applicationDirPath();
   else
-    dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+    dir = QFileInfo(ExecutablePath()).canonicalFilePath().section(u'/', 0, -2);
   if (!dir.endsWith(u'/'))
     dir += u'/';
   return dir;

@@ -200,6 +200,8 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
     const auto value = [&] { return args.Value(option); };
     if (option == u"--help" || option == u"-h") {
       options.Help = true;
+    } else if (option == u"--version") {
+      options.Version = true;
     } else if (option == u"--lang") {
       options.Language = value();
       if (!IsInterfaceLanguage(options.Language))
@@ -370,6 +372,7 @@ QString CliHelp() {
                                        "  --diff             print, without writing, a unified diff of what --write\n"
                                        "                     would change (nothing when nothing would)\n"),
       QT_TRANSLATE_NOOP("TCliOptions", "  --help             this text\n"),
+      QT_TRANSLATE_NOOP("TCliOptions", "  --version          the version of the program\n"),
       QT_TRANSLATE_NOOP("TCliOptions", "Warnings about faulty resource lines go to stderr.\n"
                                        "Exit codes: 0 done; 1 a file could not be read or written, or descr_strat.txt\n"
                                        "changed on disk before --write (the message names the file); 2 bad arguments\n"

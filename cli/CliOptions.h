@@ -33,6 +33,7 @@ struct TCliOutput {
 
 struct TCliOptions {
   bool Help = false;
+  bool Version = false;
   QString Language;   // --lang; empty: the Language key of Options.ini
   QString Campaign;   // empty: the program's folder
   QString Strat;      // empty: the campaign's own descr_strat.txt

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CliSession.h"
 
+#include "catalogue/ConsoleText.h"
 #include "catalogue/Engine.h"
 #include "catalogue/Text.h"
 #include "model/Map.h"
@@ -18,11 +19,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-void PrintError(const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-  std::fflush(stderr);
-}
+void PrintError(const QString& text) { WriteConsoleText(stderr, text); }
 
 // The reader's warnings have nobody to acknowledge them: each goes to stderr
 // as it comes, and reading goes on.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // caravan-cli: the editor's operations without a window, for modders' scripts.
+#include "catalogue/ConsoleText.h"
 #include "catalogue/Engine.h"
 #include "catalogue/FileError.h"
 #include "catalogue/Language.h"
 #include "catalogue/Text.h"
+#include "catalogue/Version.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSession.h"
 
@@ -17,10 +19,7 @@
 
 namespace {
 
-void Write(std::FILE* stream, const QByteArray& bytes) {
-  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-  std::fflush(stream);
-}
+void Write(std::FILE* stream, const QByteArray& bytes) { WriteConsoleText(stream, bytes); }
 
 // Steps, then outputs; the texts are written as the model made them. A
 // check that found an error ends the run with 3, for mod build scripts.
@@ -42,8 +41,8 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stderr), _O_BINARY);
 #endif
   QCoreApplication app(argc, argv);
-  // Both programs keep the versions of the files they write in one data
-  // folder (QStandardPaths::AppDataLocation is named after the application).
+  // The editor's name: both programs share the user's settings folder and
+  // keep the versions of the files they write in one data folder.
   QCoreApplication::setApplicationName(QStringLiteral("caravan"));
   QStringList arguments = QCoreApplication::arguments();
   arguments.removeFirst();
@@ -54,6 +53,10 @@ int main(int argc, char** argv) {
     const TCliOptions options = ParseCliArguments(arguments);
     if (options.Help) {
       Write(stdout, CliHelp().toUtf8());
+      return 0;
+    }
+    if (options.Version) {
+      Write(stdout, (QStringLiteral("caravan-cli ") + CaravanVersion() + u'\n').toUtf8());
       return 0;
     }
     return Run(options);

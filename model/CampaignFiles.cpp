@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "model/CampaignFiles.h"
 
-#include "catalogue/Text.h"
+#include "model/CaseFreePath.h"
 
 TCampaignFiles TCampaignFiles::InFolder(const QString& folder) {
-  return {JoinPath(folder, QStringLiteral("descr_regions.txt")), JoinPath(folder, QStringLiteral("map_regions.tga")),
-          JoinPath(folder, QStringLiteral("map_features.tga")), JoinPath(folder, QStringLiteral("descr_strat.txt"))};
+  return {FindIgnoringCase(folder, QStringLiteral("descr_regions.txt")),
+          FindIgnoringCase(folder, QStringLiteral("map_regions.tga")),
+          FindIgnoringCase(folder, QStringLiteral("map_features.tga")),
+          FindIgnoringCase(folder, QStringLiteral("descr_strat.txt"))};
 }

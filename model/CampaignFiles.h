@@ -10,6 +10,8 @@ struct TCampaignFiles {
   QString MapFeatures;
   QString DescrStrat;
 
-  // The four files side by side in one folder (the program's folder in the editor).
+  // The four files side by side in one folder (the program's folder in the
+  // editor), their names in any letter case (see FindIgnoringCase); throws
+  // TFileError when two names differ only in case.
   static TCampaignFiles InFolder(const QString& folder);
 };

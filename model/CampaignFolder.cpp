@@ -3,6 +3,7 @@
 
 #include "catalogue/FileError.h"
 #include "catalogue/Text.h"
+#include "model/CaseFreePath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,22 +18,22 @@ bool Exists(const QString& path) { return QFileInfo(path).isFile(); }
 
 // The data/ folder of a mod given as data/ itself or as the folder above it.
 QString DataFolder(const QString& dir) {
-  if (QFileInfo(JoinPath(dir, QStringLiteral("world/maps/base/") + kRegions)).isFile())
+  if (Exists(FindIgnoringCase(dir, QStringLiteral("world/maps/base/") + kRegions)))
     return dir;
-  const QString data = JoinPath(dir, QStringLiteral("data"));
-  if (QFileInfo(JoinPath(data, QStringLiteral("world/maps/base/") + kRegions)).isFile())
+  const QString data = FindIgnoringCase(dir, QStringLiteral("data"));
+  if (Exists(FindIgnoringCase(data, QStringLiteral("world/maps/base/") + kRegions)))
     return data;
   return QString();
 }
 
 QString ModStrat(const QString& data) {
-  const QDir campaigns(JoinPath(data, QStringLiteral("world/maps/campaign")));
-  const QString preferred = campaigns.filePath(QStringLiteral("imperial_campaign/") + kStrat);
+  const QString campaigns = FindIgnoringCase(data, QStringLiteral("world/maps/campaign"));
+  const QString preferred = FindIgnoringCase(campaigns, QStringLiteral("imperial_campaign/") + kStrat);
   if (Exists(preferred))
     return preferred;
-  for (const QString& name : campaigns.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-    if (Exists(campaigns.filePath(name + u'/' + kStrat)))
-      return campaigns.filePath(name + u'/' + kStrat);
+  for (const QString& name : QDir(campaigns).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+    if (const QString strat = FindIgnoringCase(JoinPath(campaigns, name), kStrat); Exists(strat))
+      return strat;
   return QString();
 }
 
@@ -63,17 +64,18 @@ TCampaignLocation FindCampaign(const QString& dir, const QString& stratOverride,
   location.Folder = dir;
   if (!QFileInfo(dir).isDir())
     throw TFileError(QStringLiteral("Campaign folder \"%1\" does not exist.").arg(dir));
-  if (Exists(JoinPath(dir, kRegions))) {
+  if (Exists(FindIgnoringCase(dir, kRegions))) {
     location.Files = TCampaignFiles::InFolder(dir);
-    location.ModResources = FirstExisting({JoinPath(dir, kModResources)});
+    location.ModResources = FirstExisting({FindIgnoringCase(dir, kModResources)});
   } else if (const QString data = DataFolder(dir); !data.isEmpty()) {
-    const QString base = JoinPath(data, QStringLiteral("world/maps/base"));
+    const QString base = FindIgnoringCase(data, QStringLiteral("world/maps/base"));
     location.Files = TCampaignFiles::InFolder(base);
     location.Files.DescrStrat = ModStrat(data);
     if (location.Files.DescrStrat.isEmpty())
       throw TFileError(
           QStringLiteral("No %1 under \"%2\".").arg(kStrat, JoinPath(data, QStringLiteral("world/maps/campaign"))));
-    location.ModResources = FirstExisting({JoinPath(data, kModResources), JoinPath(base, kModResources)});
+    location.ModResources =
+        FirstExisting({FindIgnoringCase(data, kModResources), FindIgnoringCase(base, kModResources)});
   } else {
     throw TFileError(
         QStringLiteral("\"%1\" holds no campaign: neither %2 nor a mod's data/world/maps/base/%2.").arg(dir, kRegions));

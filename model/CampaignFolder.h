@@ -10,7 +10,8 @@
 // descr_regions.txt, map_regions.tga and map_features.tga in
 // data/world/maps/base/ and descr_strat.txt in
 // data/world/maps/campaign/<campaign>/ (imperial_campaign first, then the
-// others in name order).
+// others in name order). Every name matches in any letter case, as on
+// Windows, where mods are made.
 struct TCampaignLocation {
   TCampaignFiles Files;
   QString Folder; // the folder as given, for titles and messages

@@ -11,6 +11,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 struct TSystemColor {
@@ -168,10 +172,16 @@ QRgb DisplayColor(TColor color) {
   const uint32_t index = u & 0xFFFFFF;
   if (index >= kSystemColors.size() || kSystemColors[index].Role == QPalette::NoRole)
     return 0xFF000000;
+#ifdef _WIN32
+  // Windows keeps the display colours itself; a COLORREF is $00BBGGRR, as a
+  // map colour is.
+  return ToRgb(TColor(GetSysColor(int(index))));
+#else
   const TSystemColor& entry = kSystemColors[index];
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     return QGuiApplication::palette().color(entry.Group, entry.Role).rgb();
   return 0xFF000000 | entry.Classic;
+#endif
 }
 
 void RenderMap(const TMap& map, const QRect& rect, QImage& target) {

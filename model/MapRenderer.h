@@ -10,7 +10,8 @@
 class TMap;
 
 // The screen colour of a map colour: $00BBGGRR as it is, and the display
-// colours $FF0000nn as the matching colour of the current Qt palette.
+// colours $FF0000nn as the matching colour of the current Qt palette (on
+// Windows, as the system gives it).
 QRgb DisplayColor(TColor color);
 
 // Draws the part `rect` of the map picture (pixels, origin at the top left) into

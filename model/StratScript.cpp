@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/StratScript.h"
 
+#include "catalogue/Cp1251.h"
 #include "catalogue/FileError.h"
 #include "catalogue/Text.h"
 
@@ -124,7 +125,7 @@ QString TStratScript::Decode(QByteArrayView bytes) const {
   }
   if (IsAsciiText(bytes))
     return QString::fromLatin1(bytes); // Windows-1251 keeps ASCII as it is
-  return QStringDecoder("windows-1251")(bytes);
+  return DecodeWindows1251(bytes);
 }
 
 bool TStratScript::MayBeResourceLine(int32_t i) const {
@@ -165,10 +166,5 @@ QByteArray TStratScript::Encode(QStringView text, bool* ok) const {
   case TEncoding::Windows1251:
     break;
   }
-  QStringEncoder encoder("windows-1251");
-  QByteArray bytes = encoder(text);
-  // A character without a code in the page comes out as a stand-in: only a
-  // text that reads back the same was encoded whole.
-  *ok = !encoder.hasError() && QString(QStringDecoder("windows-1251")(bytes)) == text;
-  return bytes;
+  return EncodeWindows1251(text, ok);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TestSupport.h"
 
+#include "catalogue/Cp1251.h"
 #include "catalogue/Language.h"
 
 #include <QDir>
@@ -26,6 +27,13 @@ QByteArray ReadFile(const QString& path) {
 }
 
 QByteArray Utf8Bom(const QString& text) { return "\xEF\xBB\xBF" + text.toUtf8(); }
+
+QByteArray Cp1251(const QString& text) {
+  bool whole = false;
+  QByteArray bytes = EncodeWindows1251(text, &whole);
+  EXPECT_TRUE(whole) << "not in Windows-1251: " << text.toStdString();
+  return bytes;
+}
 
 TEngineScope::TEngineScope(const QString& resources, const QString& beliefs, bool utf8) {
   f_Folder = f_Dir.path() + u'/';

@@ -54,6 +54,9 @@ private:
 
 // Encodes text as the game's tools write it: UTF-8 with a byte-order mark.
 QByteArray Utf8Bom(const QString& text);
+// Encodes text in Windows-1251, as the Russian editions' files are; fails the
+// test when the text does not fit the code page.
+QByteArray Cp1251(const QString& text);
 
 // Encodes a picture of colours ($00BBGGRR, rows from the top) as a TGA file.
 enum class TTgaKind { Plain24, Plain32, Rle24, TopLeft24, ColorMapped8, NoFooter24 };

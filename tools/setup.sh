@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing, then
-# configures and builds in build/. Shared by run.sh and test.sh.
+# configures and builds in build/. Shared by run.sh and test.sh;
+# tools/package.sh uses the first half alone (CARAVAN_PACKAGES_ONLY=1).
 # Liberation Sans is the window's font wherever Tahoma is missing; Xvfb and
 # xdotool run the window on an X screen for tools/window_open.py.
 set -euo pipefail
@@ -21,6 +22,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+[ "${CARAVAN_PACKAGES_ONLY:-0}" = 1 ] && exit 0
 
 build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null

@@ -52,12 +52,12 @@
         <translation>Cell (X,Y):</translation>
     </message>
     <message>
-        <source>Read it again and make the edits on it</source>
-        <translation>Read it again and make the edits on it</translation>
-    </message>
-    <message>
         <source>Game folder</source>
         <translation>Game folder</translation>
+    </message>
+    <message>
+        <source>Read it again and make the edits on it</source>
+        <translation>Read it again and make the edits on it</translation>
     </message>
 </context>
 <context>
@@ -288,6 +288,25 @@
     <message>
         <source>Hidden type placed</source>
         <translation>Hidden type placed</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About Caravan</source>
+        <translation>About Caravan</translation>
+    </message>
+    <message>
+        <source>Caravan %1
+An editor of the trade resources on a campaign map.
+
+Qt %2
+Settings: %3</source>
+        <translation>Caravan %1
+An editor of the trade resources on a campaign map.
+
+Qt %2
+Settings: %3</translation>
     </message>
 </context>
 <context>
@@ -539,6 +558,32 @@ map); 3 --check found an error.
 </translation>
     </message>
     <message>
+        <source>--game: the folder &quot;%1&quot; does not exist.</source>
+        <translation>--game: the folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>--game: &quot;%1&quot; holds no data/descr_sm_resources.txt.</source>
+        <translation>--game: &quot;%1&quot; holds no data/descr_sm_resources.txt.</translation>
+    </message>
+    <message>
+        <source>  --game DIR         the game&apos;s folder: a campaign without a type list of its
+                     own uses DIR/data/descr_sm_resources.txt, unless a folder
+                     above the campaign holds one. Default: the GameFolder key
+                     of the Interface section of Options.ini.
+</source>
+        <translation>  --game DIR         the game&apos;s folder: a campaign without a type list of its
+                     own uses DIR/data/descr_sm_resources.txt, unless a folder
+                     above the campaign holds one. Default: the GameFolder key
+                     of the Interface section of Options.ini.
+</translation>
+    </message>
+    <message>
+        <source>  --version          the version of the program
+</source>
+        <translation>  --version          the version of the program
+</translation>
+    </message>
+    <message>
         <source>--render: &quot;%1&quot; would replace %2, which the campaign or the program reads; save the picture elsewhere.</source>
         <translation>--render: &quot;%1&quot; would replace %2, which the campaign or the program reads; save the picture elsewhere.</translation>
     </message>
@@ -610,26 +655,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
   --force            with --write: overwrite a file that changed on disk
   --diff             print, without writing, a unified diff of what --write
                      would change (nothing when nothing would)
-</translation>
-    </message>
-    <message>
-        <source>--game: the folder &quot;%1&quot; does not exist.</source>
-        <translation>--game: the folder &quot;%1&quot; does not exist.</translation>
-    </message>
-    <message>
-        <source>--game: &quot;%1&quot; holds no data/descr_sm_resources.txt.</source>
-        <translation>--game: &quot;%1&quot; holds no data/descr_sm_resources.txt.</translation>
-    </message>
-    <message>
-        <source>  --game DIR         the game&apos;s folder: a campaign without a type list of its
-                     own uses DIR/data/descr_sm_resources.txt, unless a folder
-                     above the campaign holds one. Default: the GameFolder key
-                     of the Interface section of Options.ini.
-</source>
-        <translation>  --game DIR         the game&apos;s folder: a campaign without a type list of its
-                     own uses DIR/data/descr_sm_resources.txt, unless a folder
-                     above the campaign holds one. Default: the GameFolder key
-                     of the Interface section of Options.ini.
 </translation>
     </message>
 </context>
@@ -887,6 +912,50 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Show in the palette only the types the campaign lists in descr_sm_resources.txt</translation>
     </message>
     <message>
+        <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
+        <translation>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</translation>
+    </message>
+    <message>
+        <source>Not created, the campaign&apos;s type list lacks these types: %1</source>
+        <translation>Not created, the campaign&apos;s type list lacks these types: %1</translation>
+    </message>
+    <message>
+        <source>Game folder...</source>
+        <translation>Game folder...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</source>
+        <translation>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</source>
+        <translation>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</translation>
+    </message>
+    <message>
+        <source>The game folder is %1.</source>
+        <translation>The game folder is %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>About Caravan...</source>
+        <translation>About Caravan...</translation>
+    </message>
+    <message>
+        <source>Left or right click: empty the cell.</source>
+        <translation>Left or right click: empty the cell.</translation>
+    </message>
+    <message>
+        <source>Left click: place %1; right click: empty the cell.</source>
+        <translation>Left click: place %1; right click: empty the cell.</translation>
+    </message>
+    <message>
+        <source>Left click: select the cell; right click: empty it.</source>
+        <translation>Left click: select the cell; right click: empty it.</translation>
+    </message>
+    <message>
         <source>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</source>
         <translation>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</translation>
     </message>
@@ -937,42 +1006,6 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
         <translation>%1 restored to the version of %2; the file as it was is kept among the backups.</translation>
-    </message>
-    <message>
-        <source>Left or right click: empty the cell.</source>
-        <translation>Left or right click: empty the cell.</translation>
-    </message>
-    <message>
-        <source>Left click: place %1; right click: empty the cell.</source>
-        <translation>Left click: place %1; right click: empty the cell.</translation>
-    </message>
-    <message>
-        <source>Left click: select the cell; right click: empty it.</source>
-        <translation>Left click: select the cell; right click: empty it.</translation>
-    </message>
-    <message>
-        <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
-        <translation>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</translation>
-    </message>
-    <message>
-        <source>Not created, the campaign&apos;s type list lacks these types: %1</source>
-        <translation>Not created, the campaign&apos;s type list lacks these types: %1</translation>
-    </message>
-    <message>
-        <source>Game folder...</source>
-        <translation>Game folder...</translation>
-    </message>
-    <message>
-        <source>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</source>
-        <translation>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</source>
-        <translation>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</translation>
-    </message>
-    <message>
-        <source>The game folder is %1.</source>
-        <translation>The game folder is %1.</translation>
     </message>
 </context>
 <context>

@@ -52,12 +52,12 @@
         <translation>Клетка (X,Y):</translation>
     </message>
     <message>
-        <source>Read it again and make the edits on it</source>
-        <translation>Прочитать заново и внести правки в него</translation>
-    </message>
-    <message>
         <source>Game folder</source>
         <translation>Папка игры</translation>
+    </message>
+    <message>
+        <source>Read it again and make the edits on it</source>
+        <translation>Прочитать заново и внести правки в него</translation>
     </message>
 </context>
 <context>
@@ -288,6 +288,25 @@
     <message>
         <source>Hidden type placed</source>
         <translation>Поставлен скрытый вид</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About Caravan</source>
+        <translation>О программе Caravan</translation>
+    </message>
+    <message>
+        <source>Caravan %1
+An editor of the trade resources on a campaign map.
+
+Qt %2
+Settings: %3</source>
+        <translation>Caravan %1
+Редактор торговых ресурсов на карте кампании.
+
+Qt %2
+Настройки: %3</translation>
     </message>
 </context>
 <context>
@@ -539,6 +558,32 @@ descr_strat.txt изменился на диске до --write (сообщен�
 </translation>
     </message>
     <message>
+        <source>--game: the folder &quot;%1&quot; does not exist.</source>
+        <translation>--game: папки «%1» нет.</translation>
+    </message>
+    <message>
+        <source>--game: &quot;%1&quot; holds no data/descr_sm_resources.txt.</source>
+        <translation>--game: в «%1» нет data/descr_sm_resources.txt.</translation>
+    </message>
+    <message>
+        <source>  --game DIR         the game&apos;s folder: a campaign without a type list of its
+                     own uses DIR/data/descr_sm_resources.txt, unless a folder
+                     above the campaign holds one. Default: the GameFolder key
+                     of the Interface section of Options.ini.
+</source>
+        <translation>  --game ПАПКА       папка игры: кампания без своего списка видов берёт
+                     ПАПКА/data/descr_sm_resources.txt, если такого нет в
+                     папке над кампанией. По умолчанию: ключ GameFolder
+                     раздела Interface в Options.ini.
+</translation>
+    </message>
+    <message>
+        <source>  --version          the version of the program
+</source>
+        <translation>  --version          версия программы
+</translation>
+    </message>
+    <message>
         <source>--render: &quot;%1&quot; would replace %2, which the campaign or the program reads; save the picture elsewhere.</source>
         <translation>--render: «%1» заменил бы %2, который читает кампания или программа; сохраните рисунок в другом месте.</translation>
     </message>
@@ -610,26 +655,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
   --force            с --write: перезаписать файл, изменённый на диске
   --diff             вывести, ничего не записывая, единый diff того, что
                      изменит --write (ничего, если изменений нет)
-</translation>
-    </message>
-    <message>
-        <source>--game: the folder &quot;%1&quot; does not exist.</source>
-        <translation>--game: папки «%1» нет.</translation>
-    </message>
-    <message>
-        <source>--game: &quot;%1&quot; holds no data/descr_sm_resources.txt.</source>
-        <translation>--game: в «%1» нет data/descr_sm_resources.txt.</translation>
-    </message>
-    <message>
-        <source>  --game DIR         the game&apos;s folder: a campaign without a type list of its
-                     own uses DIR/data/descr_sm_resources.txt, unless a folder
-                     above the campaign holds one. Default: the GameFolder key
-                     of the Interface section of Options.ini.
-</source>
-        <translation>  --game ПАПКА       папка игры: кампания без своего списка видов берёт
-                     ПАПКА/data/descr_sm_resources.txt, если такого нет в
-                     папке над кампанией. По умолчанию: ключ GameFolder
-                     раздела Interface в Options.ini.
 </translation>
     </message>
 </context>
@@ -887,6 +912,50 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Показывать в палитре только типы, которые кампания перечисляет в descr_sm_resources.txt</translation>
     </message>
     <message>
+        <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
+        <translation>%1 — скрытый вид: он остаётся на карте, но в descr_strat.txt не записывается.</translation>
+    </message>
+    <message>
+        <source>Not created, the campaign&apos;s type list lacks these types: %1</source>
+        <translation>Не созданы, их нет в списке видов кампании: %1</translation>
+    </message>
+    <message>
+        <source>Game folder...</source>
+        <translation>Папка игры...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</source>
+        <translation>Папка игры: кампания без своего списка видов берёт data/descr_sm_resources.txt игры</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</source>
+        <translation>В «%1» нет data/descr_sm_resources.txt; папка игры осталась прежней.</translation>
+    </message>
+    <message>
+        <source>The game folder is %1.</source>
+        <translation>Папка игры: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>About Caravan...</source>
+        <translation>О программе...</translation>
+    </message>
+    <message>
+        <source>Left or right click: empty the cell.</source>
+        <translation>Левая или правая кнопка: очистить клетку.</translation>
+    </message>
+    <message>
+        <source>Left click: place %1; right click: empty the cell.</source>
+        <translation>Левая кнопка: поставить %1; правая: очистить клетку.</translation>
+    </message>
+    <message>
+        <source>Left click: select the cell; right click: empty it.</source>
+        <translation>Левая кнопка: выбрать клетку; правая: очистить её.</translation>
+    </message>
+    <message>
         <source>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</source>
         <translation>Рисунок не сохранён: %1 заменил бы %2, который читает кампания или программа. Сохраните его под другим именем или в другом месте.</translation>
     </message>
@@ -937,42 +1006,6 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
         <translation>%1 восстановлен до версии от %2; файл, каким он был, сохранён среди резервных копий.</translation>
-    </message>
-    <message>
-        <source>Left or right click: empty the cell.</source>
-        <translation>Левая или правая кнопка: очистить клетку.</translation>
-    </message>
-    <message>
-        <source>Left click: place %1; right click: empty the cell.</source>
-        <translation>Левая кнопка: поставить %1; правая: очистить клетку.</translation>
-    </message>
-    <message>
-        <source>Left click: select the cell; right click: empty it.</source>
-        <translation>Левая кнопка: выбрать клетку; правая: очистить её.</translation>
-    </message>
-    <message>
-        <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
-        <translation>%1 — скрытый вид: он остаётся на карте, но в descr_strat.txt не записывается.</translation>
-    </message>
-    <message>
-        <source>Not created, the campaign&apos;s type list lacks these types: %1</source>
-        <translation>Не созданы, их нет в списке видов кампании: %1</translation>
-    </message>
-    <message>
-        <source>Game folder...</source>
-        <translation>Папка игры...</translation>
-    </message>
-    <message>
-        <source>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</source>
-        <translation>Папка игры: кампания без своего списка видов берёт data/descr_sm_resources.txt игры</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</source>
-        <translation>В «%1» нет data/descr_sm_resources.txt; папка игры осталась прежней.</translation>
-    </message>
-    <message>
-        <source>The game folder is %1.</source>
-        <translation>Папка игры: %1.</translation>
     </message>
 </context>
 <context>

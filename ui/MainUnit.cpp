@@ -15,6 +15,7 @@
 #include "model/Pixel.h"
 #include "model/ProtectedFiles.h"
 #include "model/Region.h"
+#include "ui/AboutBox.h"
 #include "ui/CellText.h"
 #include "ui/CheckPage.h"
 #include "ui/ClickLabel.h"
@@ -958,6 +959,11 @@ void TForm1::CreateMenus() {
   act_GoToCell = menu_Edit->addAction(QString(), this, &TForm1::GoToCellClick);
   act_GoToCell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
 
+  menu_Help = Named(MainMenu->addMenu(QString()), u"menu_Help");
+  act_About = menu_Help->addAction(QString(), this,
+                                   [this] { TAboutBox::Show(this, Engine ? Engine->OptionsPath() : QString()); });
+  act_About->setMenuRole(QAction::AboutRole);
+
   const std::pair<QAction*, const char16_t*> names[] = {{act_OpenCampaign, u"act_OpenCampaign"},
                                                         {act_GameFolder, u"act_GameFolder"},
                                                         {act_OpenPicture, u"act_OpenPicture"},
@@ -967,7 +973,8 @@ void TForm1::CreateMenus() {
                                                         {act_Quit, u"act_Quit"},
                                                         {act_Undo, u"act_Undo"},
                                                         {act_Redo, u"act_Redo"},
-                                                        {act_GoToCell, u"act_GoToCell"}};
+                                                        {act_GoToCell, u"act_GoToCell"},
+                                                        {act_About, u"act_About"}};
   for (const auto& [action, name] : names)
     action->setObjectName(QString::fromUtf16(name));
   for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_Backups, act_GoToCell})
@@ -989,6 +996,8 @@ void TForm1::RetranslateMenus() {
   act_Quit->setText(tr("Quit"));
   menu_Edit->setTitle(tr("&Edit"));
   act_GoToCell->setText(tr("Go to cell..."));
+  menu_Help->setTitle(tr("&Help"));
+  act_About->setText(tr("About Caravan..."));
   UpdateUndoTexts();
   UpdateModified();
 }

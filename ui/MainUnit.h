@@ -155,7 +155,7 @@ private:
   std::unique_ptr<TMapDocument> f_Document;
   TWarningBoxes f_Warnings{this};
   bool f_Shown = false;
-  ulong f_LastWheelTimestamp = 0; // of the last wheel event from the system
+  quint64 f_LastWheelTimestamp = 0; // of the last wheel event from the system
   QPointF f_LastWheelPosition;
   TZoom f_Zoom;
 
@@ -215,6 +215,8 @@ private:
   QMenu* menu_File;
   QMenu* menu_Recent;
   QMenu* menu_Edit;
+  QMenu* menu_Help;
+  QAction* act_About;
   QAction* act_OpenCampaign;
   QAction* act_GameFolder;
   QAction* act_OpenPicture;

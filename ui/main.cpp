@@ -3,17 +3,19 @@
 // campaign beside the program; DIR may hold the four files, or be a mod's
 // data/ folder or the folder above it. --lang overrides the Language key of
 // Options.ini for this run.
+#include "catalogue/ConsoleText.h"
 #include "catalogue/Engine.h"
 #include "catalogue/FileError.h"
 #include "catalogue/Language.h"
 #include "catalogue/Text.h"
+#include "catalogue/Version.h"
 #include "model/CampaignFolder.h"
 #include "ui/MainUnit.h"
 #include "ui/UnitForm2.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -21,7 +23,7 @@ namespace {
 // Start-up and shutdown failures go to stderr, and to a box when someone can
 // see one.
 void ReportFatal(const QString& text) {
-  std::fprintf(stderr, "caravan: %s\n", text.toLocal8Bit().constData());
+  WriteConsoleText(stderr, QStringLiteral("caravan: ") + text + u'\n');
   const QString platform = QGuiApplication::platformName();
   if (platform != u"offscreen" && platform != u"minimal")
     QMessageBox::critical(nullptr, QStringLiteral("Caravan"), text, QMessageBox::Ok);
@@ -71,9 +73,17 @@ TArguments ParseArguments(QStringList arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+  // Before the application object, which needs a display: the version is
+  // asked for from scripts and terminals too.
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--version") == 0) {
+      WriteConsoleText(stdout, QStringLiteral("caravan ") + CaravanVersion() + u'\n');
+      return 0;
+    }
   QApplication app(argc, argv);
-  // Both programs keep the versions of the files they write in one data
-  // folder (QStandardPaths::AppDataLocation is named after the application).
+  // Named so whatever the program file is called: both programs keep the
+  // versions of the files they write in one data folder, and the settings
+  // folder (QStandardPaths) carries the same name.
   QCoreApplication::setApplicationName(QStringLiteral("caravan"));
   // Start-up failures already speak the language asked for, or the default.
   SetInterfaceLanguage(DefaultLanguage());

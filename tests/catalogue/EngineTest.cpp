@@ -2,20 +2,29 @@
 #include "catalogue/Engine.h"
 #include "catalogue/FileError.h"
 #include "catalogue/IniFile.h"
+#include "catalogue/SettingsLocation.h"
 #include "catalogue/Text.h"
 
 #include "tests/TestSupport.h"
 
 #include "tests/catalogue/QtPrinters.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -207,8 +216,7 @@ TEST(EngineSettings, PathCampaignIsCarriedAsWritten) {
 TEST(EngineSettings, RoundTripKeepsUnrelatedLinesAndComments) {
   const ProgramFolderFixture program;
   program.PutResources();
-  QStringEncoder cp1251("windows-1251");
-  program.Put(u"Options.ini"_s, cp1251(u"; Редактор ресурсов\r\n"
+  program.Put(u"Options.ini"_s, Cp1251(u"; Редактор ресурсов\r\n"
                                        "[Map]\r\n"
                                        "; sizes in cells\r\n"
                                        "WidthMax=100\r\n"
@@ -220,7 +228,7 @@ TEST(EngineSettings, RoundTripKeepsUnrelatedLinesAndComments) {
                                        "Scale=3\r\n"
                                        "ColorCur=clyellow"_s));
   program.Start().reset();
-  EXPECT_EQ(program.Options(), QByteArray(cp1251(u"; Редактор ресурсов\r\n"
+  EXPECT_EQ(program.Options(), QByteArray(Cp1251(u"; Редактор ресурсов\r\n"
                                                  "[Map]\r\n"
                                                  "; sizes in cells\r\n"
                                                  "WidthMax=100\r\n"
@@ -378,6 +386,109 @@ TEST(EngineShutdown, UnwritableOptionsFailsNamingIt) {
 }
 
 } // namespace
+
+// The user's settings folder of the tests: a temporary one, so that the
+// tester's own settings are neither read nor changed.
+class UserSettingsScope {
+public:
+  UserSettingsScope() {
+#ifdef _WIN32
+    QStandardPaths::setTestModeEnabled(true);
+#else
+    f_Old = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(f_Dir.path()));
+#endif
+  }
+  ~UserSettingsScope() {
+#ifdef _WIN32
+    QDir(TSettingsLocation::UserFolder()).removeRecursively();
+    QStandardPaths::setTestModeEnabled(false);
+#else
+    if (f_Old.isNull())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", f_Old);
+#endif
+  }
+  QString Options() const { return TSettingsLocation::UserFolder() + u"/Options.ini"_s; }
+  // Lets every user make the settings folder there (see TAsOrdinaryUser).
+  void OpenToEveryone() const { QFile::setPermissions(f_Dir.path(), QFile::Permissions(0x7777)); }
+
+private:
+  QTemporaryDir f_Dir;
+  QByteArray f_Old;
+};
+
+// Root writes into every folder, whatever its permissions say: a test run as
+// root runs the engine as the user nobody, as an installed program runs.
+class TAsOrdinaryUser {
+public:
+  TAsOrdinaryUser() {
+#ifndef _WIN32
+    if (geteuid() == 0)
+      f_Switched = setegid(kNobody) == 0 && seteuid(kNobody) == 0;
+#endif
+  }
+  ~TAsOrdinaryUser() {
+#ifndef _WIN32
+    if (f_Switched && (seteuid(0) != 0 || setegid(0) != 0))
+      std::abort(); // the remaining tests would run as another user
+#endif
+  }
+  TAsOrdinaryUser(const TAsOrdinaryUser&) = delete;
+  TAsOrdinaryUser& operator=(const TAsOrdinaryUser&) = delete;
+
+private:
+  static constexpr unsigned kNobody = 65534;
+  bool f_Switched = false;
+};
+
+// An installed program cannot write its own folder: its settings go to the
+// user's settings folder, keeping the lines of the file beside the program,
+// and are read from there the next time. The file beside it stays as it was.
+TEST(EngineSettings, AProgramFolderThatCannotBeWrittenSendsTheSettingsToTheUsersFolder) {
+  const UserSettingsScope user;
+#ifndef _WIN32
+  EXPECT_TRUE(user.Options().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + u'/'))
+      << user.Options().toStdString();
+#endif
+  const ProgramFolderFixture program;
+  program.PutResources();
+  const QByteArray shipped = "; shipped with the program\r\n[Map]\r\nWidthMax=100\r\n";
+  program.Put(u"Options.ini"_s, shipped);
+  const auto readOnly =
+      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+  ASSERT_TRUE(QFile::setPermissions(program.Folder(), readOnly));
+  for (const QString& file : {u"Options.ini"_s, u"resources.txt"_s})
+    QFile::setPermissions(program.Path(file), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  user.OpenToEveryone();
+#ifdef _WIN32
+  // Windows refuses by the folder's access list, which Wine does not keep:
+  // run as root, it writes into a read-only folder.
+  if (QTemporaryFile probe(program.Path(u"probe.XXXXXX"_s)); probe.open())
+    GTEST_SKIP() << "this user writes into read-only folders (Wine run as root)";
+#endif
+  {
+    const TAsOrdinaryUser ordinary;
+    const auto engine = program.Start();
+    EXPECT_EQ(engine->WidthMax(), 100);
+    EXPECT_EQ(engine->OptionsPath(), user.Options());
+    engine->SetWidthMax(200);
+    engine->SetLanguage(u"en"_s);
+  }
+  EXPECT_EQ(program.Options(), shipped);
+  const QByteArray written = ReadFile(user.Options());
+  EXPECT_TRUE(written.startsWith("; shipped with the program\r\n[Map]\r\nWidthMax=200\r\n")) << written.toStdString();
+  {
+    const TAsOrdinaryUser ordinary;
+    EXPECT_EQ(program.Start()->WidthMax(), 200);
+    EXPECT_EQ(TEngine::LanguageSetting(program.Folder()), u"en"_s);
+  }
+
+  // Once the folder can be written again, the file beside the program counts.
+  ASSERT_TRUE(QFile::setPermissions(program.Folder(), readOnly | QFile::WriteOwner));
+  EXPECT_EQ(program.Start()->WidthMax(), 100);
+}
 
 // The recent campaigns: read as a list, written back joined, and absent from
 // a file that never had them.

@@ -7,13 +7,14 @@
 #include "tests/catalogue/QtPrinters.h"
 #include <QDir>
 #include <QFileInfo>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -140,8 +141,7 @@ TEST_F(IniFileTest, WritingMatchesNamesWithoutRegardToCase) {
 }
 
 TEST_F(IniFileTest, UnrelatedLinesKeepTheirBytesInEveryEncoding) {
-  QStringEncoder cp1251("windows-1251");
-  const QByteArray comment1251 = cp1251(u"; Настройки редактора: Ёлка"_s);
+  const QByteArray comment1251 = Cp1251(u"; Настройки редактора: Ёлка"_s);
   const struct {
     const char* Name;
     QByteArray Before, After;
@@ -162,8 +162,7 @@ TEST_F(IniFileTest, UnrelatedLinesKeepTheirBytesInEveryEncoding) {
 }
 
 TEST_F(IniFileTest, TextBeyondTheCodePageSwitchesTheFileToUtf8) {
-  QStringEncoder cp1251("windows-1251");
-  TIniFile ini = Load(cp1251(u"; Ёлка\r\n[Map]\r\nPathCampaign=\r\n"_s));
+  TIniFile ini = Load(Cp1251(u"; Ёлка\r\n[Map]\r\nPathCampaign=\r\n"_s));
   ini.WriteString(u"Map"_s, u"PathCampaign"_s, u"D:\\游戏\\Кампания"_s);
   ini.Save();
   EXPECT_EQ(ReadFile(Path()), Utf8Bom(u"; Ёлка\r\n[Map]\r\nPathCampaign=D:\\游戏\\Кампания\r\n"_s));
@@ -197,8 +196,9 @@ TEST_F(IniFileTest, SaveOverAFolderFailsAndLeavesItAlone) {
   EXPECT_EQ(Entries(), QStringList{u"Options.ini"_s});
 }
 
+#ifndef _WIN32
 // A file size limit binds every user, root included, and fails a write the way
-// a full disk does.
+// a full disk does. Windows has no such limit, so the case is tested here only.
 class FileSizeLimit {
 public:
   explicit FileSizeLimit(rlim_t bytes) {
@@ -236,5 +236,6 @@ TEST_F(IniFileTest, FailedSaveLeavesTheOldFileWhole) {
   ini.Save();
   EXPECT_TRUE(ReadFile(Path()).startsWith("[Map]\r\nWidthMax=2\r\n; a long comment"));
 }
+#endif
 
 } // namespace

@@ -118,13 +118,13 @@ TEST(RelNameLoading, MissingFileLeavesTheCatalogueEmpty) {
 }
 
 TEST(RelNameLoading, ByteOrderMarkOrCodePageDecodesTheNames) {
-  QStringEncoder cp1251("windows-1251"), utf16be(QStringConverter::Utf16BE);
+  QStringEncoder utf16be(QStringConverter::Utf16BE);
   const QString text = u"православие\r\nЁлка ; comment\r\n"_s;
   const struct {
     const char* Name;
     QByteArray Bytes;
   } cases[] = {
-      {"Windows-1251", cp1251(text)},
+      {"Windows-1251", Cp1251(text)},
       {"UTF-8 with mark", Utf8Bom(text)},
       {"UTF-16 BE with mark", QByteArray("\xFE\xFF") + QByteArray(utf16be(text))},
   };

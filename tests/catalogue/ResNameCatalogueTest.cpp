@@ -89,13 +89,13 @@ TEST(ResNameLoading, LinesGiveEntriesByTheTabRule) {
 }
 
 TEST(ResNameLoading, ByteOrderMarkOrCodePageDecodesTheRussianNames) {
-  QStringEncoder cp1251("windows-1251"), utf16le(QStringConverter::Utf16LE), utf16be(QStringConverter::Utf16BE);
+  QStringEncoder utf16le(QStringConverter::Utf16LE), utf16be(QStringConverter::Utf16BE);
   const QString text = u"silk\tШёлк\r\nwine\tВино\r\n"_s;
   const struct {
     const char* Name;
     QByteArray Bytes;
   } cases[] = {
-      {"Windows-1251", cp1251(text)},
+      {"Windows-1251", Cp1251(text)},
       {"UTF-8 with mark", Utf8Bom(text)},
       {"UTF-16 LE with mark", QByteArray("\xFF\xFE") + QByteArray(utf16le(text))},
       {"UTF-16 BE with mark", QByteArray("\xFE\xFF") + QByteArray(utf16be(text))},

@@ -6,6 +6,7 @@
 
 #include "tests/catalogue/QtPrinters.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -78,6 +79,13 @@ TEST(TextNumbers, StrictReadingWantsTheWholeText) {
 // numbers read: they are always written with a point.
 class CommaLocale {
 public:
+#ifdef _WIN32
+  // Windows names its locales by language, country and code page.
+  CommaLocale() {
+    f_Active = std::setlocale(LC_NUMERIC, "Russian_Russia.1251") != nullptr && std::strtod("2.5", nullptr) == 2.0;
+  }
+  ~CommaLocale() { std::setlocale(LC_NUMERIC, "C"); }
+#else
   CommaLocale() {
     if (!f_Dir.isValid())
       return;
@@ -87,13 +95,14 @@ public:
                                 f_Dir.filePath(u"xx_COMMA"_s).toStdString() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) == -1)
       return;
-    setenv("LOCPATH", f_Dir.path().toLocal8Bit().constData(), 1);
+    qputenv("LOCPATH", QFile::encodeName(f_Dir.path()));
     f_Active = std::setlocale(LC_NUMERIC, "xx_COMMA") != nullptr && std::strtod("2.5", nullptr) == 2.0;
   }
   ~CommaLocale() {
     std::setlocale(LC_NUMERIC, "C");
-    unsetenv("LOCPATH");
+    qunsetenv("LOCPATH");
   }
+#endif
   bool Active() const { return f_Active; }
 
 private:

@@ -96,6 +96,38 @@ TEST(CliModTypes, RandomPlacementLeavesHiddenTypesOut) {
   }
 }
 
+// A campaign copied from Windows keeps the letter case it was made with: it
+// is read, and a write goes into its own file (and its backup beside it),
+// never into a second file of the expected spelling.
+TEST(CliLetterCase, AWindowsCaseCampaignIsReadAndWrittenUnderItsOwnNames) {
+  TProgram program;
+  QTemporaryDir dir;
+  const QString c = dir.path() + QStringLiteral("/c");
+  WriteSmallCampaign(c, c);
+  for (const char* name : {"descr_regions.txt", "map_regions.tga", "map_features.tga", "descr_strat.txt"}) {
+    QString windows = QString::fromUtf8(name);
+    windows[0] = windows[0].toUpper();
+    windows[windows.indexOf(u'_') + 1] = windows[windows.indexOf(u'_') + 1].toUpper();
+    ASSERT_TRUE(QDir(c).rename(QString::fromUtf8(name), windows)) << name;
+  }
+  const TRun run = program.Run({QStringLiteral("--campaign"), c, QStringLiteral("--place"), QStringLiteral("3,0,silk"),
+                                QStringLiteral("--write")});
+  ASSERT_EQ(run.Code, 0) << run.Show();
+  EXPECT_EQ(QDir(c).entryList(QDir::Files, QDir::Name),
+            (QStringList{QStringLiteral("Descr_Regions.txt"), QStringLiteral("Descr_Strat.txt"),
+                         QStringLiteral("Descr_Strat.txt.bak"), QStringLiteral("Map_Features.tga"),
+                         QStringLiteral("Map_Regions.tga")}));
+  EXPECT_EQ(ReadFile(c + QStringLiteral("/Descr_Strat.txt.bak")), kDescrStrat.toUtf8());
+  EXPECT_TRUE(ReadFile(c + QStringLiteral("/Descr_Strat.txt")).contains("silk,\t3,\t0"));
+
+  // A second strategy file, differing only in case: the run stops and names both.
+  WriteFile(c + QStringLiteral("/descr_strat.txt"), kDescrStrat.toUtf8());
+  const TRun twice = program.Run({QStringLiteral("--campaign"), c, QStringLiteral("--print"), QStringLiteral("strat")});
+  EXPECT_EQ(twice.Code, 1) << twice.Show();
+  EXPECT_TRUE(twice.ErrText().contains(c + QStringLiteral("/Descr_Strat.txt"))) << twice.Show();
+  EXPECT_TRUE(twice.ErrText().contains(c + QStringLiteral("/descr_strat.txt"))) << twice.Show();
+}
+
 // A campaign without a type list of its own uses the game's: found above a
 // mod under the game's mods/ folder, given with --game, or kept in
 // Options.ini. "Create missing" then places only listed types and names the

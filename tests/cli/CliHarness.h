@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -34,7 +35,7 @@ class TProgram {
 public:
   explicit TProgram(const QString& resources = kResources) {
     f_Folder = f_Dir.path() + u'/';
-    const QString exe = f_Folder + QStringLiteral("caravan-cli");
+    const QString exe = Exe();
     EXPECT_TRUE(QFile::copy(QStringLiteral(CARAVAN_CLI), exe));
     QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (!resources.isNull())
@@ -45,7 +46,7 @@ public:
   TRun Run(const QStringList& arguments) const {
     QProcess process;
     process.setWorkingDirectory(f_Folder);
-    process.start(f_Folder + QStringLiteral("caravan-cli"), arguments);
+    process.start(Exe(), arguments);
     TRun run;
     if (!process.waitForFinished(60000)) {
       ADD_FAILURE() << "caravan-cli did not finish: " << process.errorString().toStdString();
@@ -60,6 +61,9 @@ public:
   }
 
 private:
+  // The copy keeps the built file's name: on Windows it ends in .exe.
+  QString Exe() const { return f_Folder + QFileInfo(QStringLiteral(CARAVAN_CLI)).fileName(); }
+
   QTemporaryDir f_Dir;
   QString f_Folder;
 };

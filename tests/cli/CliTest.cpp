@@ -421,6 +421,16 @@ TEST_F(CliSmall, UnreadableFilesExitWithOneAndNameTheFile) {
   EXPECT_TRUE(run.ErrText().contains(bare.Folder() + QStringLiteral("resources.txt"))) << run.Show();
 }
 
+// The version is the build's, the CMake project's, in a form scripts compare.
+TEST(Cli, VersionIsTheProjects) {
+  const TProgram program;
+  const TRun run = program.Run({QStringLiteral("--version")});
+  ASSERT_EQ(run.Code, 0) << run.Show();
+  EXPECT_EQ(run.OutText(), QStringLiteral("caravan-cli " CARAVAN_VERSION "\n"));
+  EXPECT_TRUE(
+      QRegularExpression(QStringLiteral("^\\d+\\.\\d+(\\.\\d+)?$")).match(QStringLiteral(CARAVAN_VERSION)).hasMatch());
+}
+
 TEST(Cli, HelpDocumentsEveryOptionInBothLanguages) {
   const TProgram program;
   const TRun russian = program.Run({QStringLiteral("--help")});
@@ -434,7 +444,7 @@ TEST(Cli, HelpDocumentsEveryOptionInBothLanguages) {
     EXPECT_TRUE(russian.OutText().contains(QString::fromUtf8(option))) << option;
     EXPECT_TRUE(english.OutText().contains(QString::fromUtf8(option))) << option;
   }
-  for (const char* option : {"--write", "--diff", "--force", "--check"}) {
+  for (const char* option : {"--write", "--diff", "--force", "--check", "--version"}) {
     EXPECT_TRUE(russian.OutText().contains(QString::fromUtf8(option))) << option;
     EXPECT_TRUE(english.OutText().contains(QString::fromUtf8(option))) << option;
   }

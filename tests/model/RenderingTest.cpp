@@ -13,6 +13,10 @@
 #include <map>
 #include <optional>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 const TColor kA = Rgb(100, 110, 120);
@@ -206,6 +210,17 @@ TEST(DisplayColors, PlainColoursAreTheirBytes) {
   EXPECT_EQ(DisplayColor(TColor(0xFF000040)), qRgb(0, 0, 0));
 }
 
+#ifdef _WIN32
+// Windows gives the display colours itself, whatever Qt's palette says; its
+// COLORREF holds red in the low byte.
+TEST(DisplayColors, DisplayColoursAreTheSystemsOwn) {
+  for (const int index : {COLOR_HIGHLIGHT, COLOR_INFOBK, COLOR_BTNFACE, COLOR_WINDOWTEXT}) {
+    const COLORREF c = GetSysColor(index);
+    EXPECT_EQ(DisplayColor(TColor(0xFF000000u | unsigned(index))), qRgb(GetRValue(c), GetGValue(c), GetBValue(c)))
+        << "index " << index;
+  }
+}
+#else
 TEST_F(Rendering, DisplayColoursAreDrawnFromTheApplicationPalette) {
   if (QCoreApplication::instance() && !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     GTEST_SKIP() << "a non-GUI application already runs";
@@ -245,6 +260,7 @@ TEST_F(Rendering, DisplayColoursAreDrawnFromTheApplicationPalette) {
   EXPECT_EQ(DisplayColor(TColor(0xFF00000D)),
             QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight).rgb());
 }
+#endif
 
 TEST_F(Rendering, TheCursorFollowsTheMouseAndRepaintsTwoCells) {
   map->SetCurByXXYY(13, 0);

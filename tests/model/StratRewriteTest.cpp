@@ -46,8 +46,6 @@ protected:
 
 using TKind = TStratRewrite::TStep::TKind;
 
-QByteArray Cp1251(const QString& text) { return QStringEncoder("windows-1251")(text); }
-
 QByteArray Utf16Le(const QString& text) {
   return QByteArray("\xFF\xFE", 2) + QStringEncoder(QStringEncoder::Utf16LE)(text);
 }

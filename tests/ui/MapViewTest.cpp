@@ -158,7 +158,7 @@ void TMapViewTest::colourBoxesTakeTheWheelOnlyWithFocus() {
   TWindowHarness h;
   auto* box = h.Child<TColorBox>("clbx_SelColor");
   QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
-  const auto turn = [&](ulong time) {
+  const auto turn = [&](quint64 time) {
     const QPointF local(5, 5);
     QWheelEvent event(local, box->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);

@@ -5,6 +5,9 @@
 
 #include <QStatusBar>
 
+#include <QMessageBox>
+#include <QTimer>
+
 class TStartAndCampaignsTest : public QObject {
   Q_OBJECT
 private slots:
@@ -17,7 +20,36 @@ private slots:
   void anotherCampaignAfterAFailedLoad();
   void gameFolderGivesTheTypeList();
   void strategyWarningsCanBeSkipped();
+  void versionAndAboutBox();
 };
+
+// One version everywhere: the program's --version (which needs no display)
+// and the About box of the Help menu, which also names the Qt it runs on and
+// the settings file, for bug reports.
+void TStartAndCampaignsTest::versionAndAboutBox() {
+  QProcess version;
+  version.start(QStringLiteral(CARAVAN_EDITOR), {QStringLiteral("--version")});
+  QVERIFY(version.waitForFinished(30000));
+  QCOMPARE(version.exitCode(), 0);
+  QCOMPARE(QString::fromUtf8(version.readAllStandardOutput()), QStringLiteral("caravan " CARAVAN_VERSION "\n"));
+
+  TWindowHarness h;
+  auto* about = h.Child<QAction>("act_About");
+  QVERIFY(h.Child<QMenu>("menu_Help")->actions().contains(about));
+  QCOMPARE(about->text(), QStringLiteral("О программе..."));
+  QString shown;
+  QTimer::singleShot(0, h.Form1.get(), [&shown] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  about->trigger();
+  for (const QString& part :
+       {QStringLiteral("Caravan " CARAVAN_VERSION), QStringLiteral("Qt ") + QString::fromLatin1(qVersion()),
+        QStringLiteral("Настройки: ") + QDir::toNativeSeparators(Engine->OptionsPath())})
+    QVERIFY2(shown.contains(part), qPrintable(shown));
+}
 
 // The window's texts are asserted as a Russian user sees them, the default.
 void TStartAndCampaignsTest::initTestCase() { QVERIFY(SetInterfaceLanguage(DefaultLanguage())); }
@@ -72,7 +104,7 @@ void TStartAndCampaignsTest::programStopsWithoutResourceNames() {
   // The program reads its reference files from its own folder: a copy of it
   // in an empty folder has no resources.txt.
   QTemporaryDir folder;
-  const QString program = folder.filePath(QStringLiteral("caravan"));
+  const QString program = folder.filePath(QFileInfo(QStringLiteral(CARAVAN_EDITOR)).fileName());
   QVERIFY(QFile::copy(QStringLiteral(CARAVAN_EDITOR), program));
   QProcess run;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -119,7 +119,7 @@ void TWindowHarness::TypeScale(const QString& text) const {
 }
 
 void TWindowHarness::TurnWheel(int delta, QPointF at) const {
-  static ulong time = 1000;
+  static quint64 time = 1000;
   QWheelEvent event(at, Pic()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
   event.setTimestamp(time += 16);
