@@ -130,6 +130,7 @@ protected:
     WriteFile(folder + QStringLiteral("/data/world/maps/campaign/imperial_campaign/descr_strat.txt"), "");
   }
   std::unique_ptr<TMapDocument> Open(const QString& folder, const QString& gameFolder = QString()) {
+    list.Items.clear(); // the items of a map opened before point at its regions
     TOpenRequest request;
     request.Folder = folder;
     request.ProgramFolder = engine.Folder();
