@@ -135,6 +135,12 @@ public:
   bool ModListsResName(const TResName* entry) const {
     return entry && size_t(entry->Id()) < f_ModListed.size() && f_ModListed[size_t(entry->Id())];
   }
+  // Whether the game will know the type: when the campaign's type list is
+  // known, a type listed there; otherwise a name of resources.txt, not one a
+  // reader added.
+  bool GameKnowsType(const TResName& entry) const {
+    return HasModResNames() ? ModListsResName(&entry) : entry.Id() < f_ResNameOpenCount;
+  }
 
   // What start-up or a reader had to leave out (a full catalogue), for the
   // window or the command line to show; each told once.

@@ -134,11 +134,5 @@ void TIniFile::Save() const {
   // A text the code page cannot hold whole is kept whole as UTF-8.
   if (!whole)
     bytes = "\xEF\xBB\xBF" + text.toUtf8();
-  QSaveFile file(f_Path);
-  // The bytes reach the disk only when the buffer is flushed, and commit()
-  // ignores a failed flush: it would rename a file cut short by a full disk
-  // over the old one. So flush first and give up, keeping the old file, when
-  // that fails.
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-    throw TFileError(QStringLiteral("Cannot write file \"%1\": %2").arg(f_Path, file.errorString()));
+  WriteBytes(f_Path, bytes);
 }

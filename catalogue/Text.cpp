@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -331,15 +332,27 @@ QStringList LineStrings(const QString& text) {
 
 QStringList DecodeTextLines(const QByteArray& bytes) { return LineStrings(DecodeText(bytes)); }
 
-QString ReadText(const QString& path) {
+QByteArray ReadBytes(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     throw TFileError(QStringLiteral("Cannot open file \"%1\": %2").arg(path, file.errorString()));
-  const QByteArray bytes = file.readAll();
+  QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
     throw TFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(path, file.errorString()));
-  return DecodeText(bytes);
+  return bytes;
 }
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  // The bytes reach the disk only when the buffer is flushed, and commit()
+  // ignores a failed flush: it would rename a file cut short by a full disk
+  // over the old one. So flush first and give up, keeping the old file, when
+  // that fails.
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    throw TFileError(QStringLiteral("Cannot write file \"%1\": %2").arg(path, file.errorString()));
+}
+
+QString ReadText(const QString& path) { return DecodeText(ReadBytes(path)); }
 
 QStringList ReadTextLines(const QString& path) { return LineStrings(ReadText(path)); }
 

@@ -68,6 +68,12 @@ QList<QStringView> SplitLines(QStringView text);
 // Both at once, each line its own string.
 QStringList DecodeTextLines(const QByteArray& bytes);
 
+// A whole file's bytes; throws TFileError naming the file.
+QByteArray ReadBytes(const QString& path);
+// Replaces the file with `bytes` in one step (a temporary file renamed over
+// it), or leaves it as it was and throws TFileError naming the file.
+void WriteBytes(const QString& path, const QByteArray& bytes);
+
 // Read a whole text file; throws TFileError naming the file. The readers of
 // big files walk SplitLines of the text rather than a string per line.
 QString ReadText(const QString& path);

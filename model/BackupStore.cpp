@@ -2,12 +2,12 @@
 #include "model/BackupStore.h"
 
 #include "catalogue/FileError.h"
+#include "catalogue/Text.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimeZone>
 
@@ -23,22 +23,6 @@ QString AbsolutePath(const QString& file) {
   const QFileInfo info(file);
   const QString canonical = info.canonicalFilePath();
   return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-QByteArray ReadWhole(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    throw TFileError(QStringLiteral("Cannot open file \"%1\": %2").arg(path, file.errorString()));
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw TFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(path, file.errorString()));
-  return bytes;
-}
-
-void WriteWhole(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw TFileError(QStringLiteral("Cannot write file \"%1\": %2").arg(path, file.errorString()));
 }
 
 } // namespace
@@ -82,7 +66,7 @@ std::vector<TBackupStore::TVersion> TBackupStore::Versions() const {
 
 void TBackupStore::Keep(const QByteArray& bytes) const {
   const std::vector<TVersion> versions = Versions();
-  if (!versions.empty() && versions.front().Size == bytes.size() && ReadWhole(versions.front().Path) == bytes)
+  if (!versions.empty() && versions.front().Size == bytes.size() && ReadBytes(versions.front().Path) == bytes)
     return;
   if (!QDir().mkpath(f_Folder))
     throw TFileError(QStringLiteral("Cannot make the backup folder \"%1\".").arg(f_Folder));
@@ -94,7 +78,7 @@ void TBackupStore::Keep(const QByteArray& bytes) const {
                                        .arg(stamp)
                                        .arg(n, 3, 10, QChar(u'0'))
                                        .arg(suffix.isEmpty() ? QString() : u'.' + suffix));
-  WriteWhole(path, bytes);
+  WriteBytes(path, bytes);
   // The oldest go; the one just kept is among the newest.
   const std::vector<TVersion> now = Versions();
   for (size_t i = kKept; i < now.size(); ++i)
@@ -102,8 +86,8 @@ void TBackupStore::Keep(const QByteArray& bytes) const {
 }
 
 void TBackupStore::Restore(const TVersion& version) const {
-  const QByteArray bytes = ReadWhole(version.Path);
+  const QByteArray bytes = ReadBytes(version.Path);
   if (QFileInfo(f_File).isFile())
-    Keep(ReadWhole(f_File));
-  WriteWhole(f_File, bytes);
+    Keep(ReadBytes(f_File));
+  WriteBytes(f_File, bytes);
 }

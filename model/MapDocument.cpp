@@ -2,6 +2,7 @@
 #include "model/MapDocument.h"
 
 #include "catalogue/Engine.h"
+#include "catalogue/Text.h"
 #include "model/BackupStore.h"
 #include "model/EditCommands.h"
 #include "model/Map.h"
@@ -10,7 +11,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <optional>
 #include <unordered_set>
@@ -20,12 +20,6 @@ namespace {
 // Past this many cells an edit is rechecked in one pass over every placed
 // resource rather than cell by cell and region by region.
 constexpr size_t kCellByCellRecheck = 64;
-
-void WriteWhole(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw TFileError(QStringLiteral("Cannot write file \"%1\": %2").arg(path, file.errorString()));
-}
 
 } // namespace
 
@@ -176,18 +170,16 @@ TMapDocument::TWritten TMapDocument::WriteStrat(bool overwrite) {
   if (!changedOnDisk) {
     replaced = f_Script->Bytes();
     if (!f_BackupMade)
-      WriteWhole(backup, f_Script->Bytes());
+      WriteBytes(backup, f_Script->Bytes());
     f_BackupMade = true;
-  } else if (QFile found(path); found.exists()) {
-    if (!found.open(QIODevice::ReadOnly))
-      throw TFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(path, found.errorString()));
-    replaced = found.readAll();
-    WriteWhole(backup, *replaced);
+  } else if (QFile::exists(path)) {
+    replaced = ReadBytes(path);
+    WriteBytes(backup, *replaced);
     f_BackupMade = true;
   }
   if (replaced)
     TBackupStore(path).Keep(*replaced);
-  WriteWhole(path, rewrite.Bytes);
+  WriteBytes(path, rewrite.Bytes);
 
   const QFileInfo info(path);
   rewrite.Script->SetReadStamp(info.size(), info.lastModified());

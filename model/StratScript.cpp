@@ -59,13 +59,8 @@ void TStratScript::SetLineIds(std::vector<uint32_t> ids) {
 }
 
 TStratScript TStratScript::ReadFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    throw TFileError(QStringLiteral("Cannot open file \"%1\": %2").arg(path, file.errorString()));
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw TFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(path, file.errorString()));
-  const QFileInfo info(file);
+  QByteArray bytes = ReadBytes(path);
+  const QFileInfo info(path);
   TStratScript script(std::move(bytes), path);
   script.f_ReadSize = info.size();
   script.f_ReadTime = info.lastModified();

@@ -96,12 +96,6 @@ std::vector<TPixel*> TMap::CandidateCells(const TRegion* region) const {
   return cells;
 }
 
-namespace {
-// When the campaign's type list is known the game knows those types and no
-// others: a fill places only them.
-bool TheGameKnows(const TResName* name) { return !Engine->HasModResNames() || Engine->ModListsResName(name); }
-} // namespace
-
 int16_t TMap::CreateOutsideRessVisible(TRegion* n_Region) {
   if (!n_Region || n_Region->Map() != this || n_Region->Color() == kVoidColor)
     return 0;
@@ -109,7 +103,7 @@ int16_t TMap::CreateOutsideRessVisible(TRegion* n_Region) {
   int16_t count = 0;
   for (size_t i = 0; i < n_Region->f_ResLists.size() && !cells.empty(); ++i) {
     const TResList* list = n_Region->f_ResLists[i].get();
-    if (!list->Visible() || list->ResCount() > 0 || !TheGameKnows(list->ResName()))
+    if (!list->Visible() || list->ResCount() > 0 || !Engine->GameKnowsType(*list->ResName()))
       continue;
     const auto j = size_t(Random(int32_t(cells.size())));
     TPixel* cell = cells[j];
@@ -134,7 +128,7 @@ int16_t TMap::AddRandomRess(TRegion* n_Region, int16_t n_Count, bool b_IsUnique,
       continue;
     // A mod's hidden types stand among the listed names too; placed at random
     // they would be neither seen nor written.
-    if (!name->Visible() || !TheGameKnows(name))
+    if (!name->Visible() || !Engine->GameKnowsType(*name))
       continue;
     if ((b_IsUnique && n_Region->HasRes(name)) || (b_ExceptSilk && eng == u"silk"))
       continue;
@@ -184,7 +178,7 @@ QStringList TMap::UnlistedMissingTypes() const {
   QStringList names;
   ForSelectedRegions(f_lbx_Regions, [&names](TRegion* region) {
     for (const auto& list : region->f_ResLists)
-      if (list->Visible() && list->ResCount() == 0 && !TheGameKnows(list->ResName()) &&
+      if (list->Visible() && list->ResCount() == 0 && !Engine->GameKnowsType(*list->ResName()) &&
           !names.contains(list->ResName()->Eng()))
         names.append(list->ResName()->Eng());
     return int16_t(0);

@@ -65,12 +65,6 @@ QString ReservedKind(const TPixel& cell) {
 
 } // namespace
 
-bool GameKnowsType(const TResName& name) {
-  if (Engine->HasModResNames())
-    return Engine->ModListsResName(&name);
-  return name.Id() < Engine->ResNameOpenCount();
-}
-
 void CheckCellResources(const TPixel& cell, std::vector<TFinding>& out) {
   const TRegion* region = cell.Region();
   const QString offLand = OffLandReason(cell, region);
@@ -79,9 +73,9 @@ void CheckCellResources(const TPixel& cell, std::vector<TFinding>& out) {
   for (int16_t i = 0; i < cell.ResCount(); ++i) {
     const TRes& res = *cell.GetRes(i);
     names.append(res.Eng());
-    if (!GameKnowsType(*res.ResName()))
+    if (!Engine->GameKnowsType(*res.ResName()))
       out.push_back(Make(TSeverity::Error, TRule::UnknownType, region, res, UnknownTypeText(res)));
-    if (!res.ResName()->Visible() && GameKnowsType(*res.ResName()))
+    if (!res.ResName()->Visible() && Engine->GameKnowsType(*res.ResName()))
       out.push_back(Make(TSeverity::Warning, TRule::HiddenType, region, res,
                          QCoreApplication::translate("MapCheck",
                                                      "resource \"%1\" is of a hidden type: it stays on the map but is "
@@ -140,7 +134,7 @@ void CheckRegionResources(const TRegion& region, std::vector<TFinding>& out) {
 void CheckOffMapResources(const TMap& map, std::vector<TFinding>& out) {
   for (int32_t i = 0; i < map.ResVisibleCount(); ++i) {
     const TRes& res = *map.GetResVisible(i);
-    if (!res.Pixel() && !GameKnowsType(*res.ResName()))
+    if (!res.Pixel() && !Engine->GameKnowsType(*res.ResName()))
       out.push_back(Make(TSeverity::Error, TRule::UnknownType, res.Region(), res,
                          QCoreApplication::translate("MapCheck", "%1 (at %2,%3, off the map)")
                              .arg(UnknownTypeText(res))

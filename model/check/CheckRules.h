@@ -39,8 +39,3 @@ void CheckRegionResources(const TRegion& region, std::vector<TFinding>& out);
 // The placed resources that lie on no cell (off the map) and whose type the
 // game will not know. Editing places resources on cells only.
 void CheckOffMapResources(const TMap& map, std::vector<TFinding>& out);
-
-// Whether the game will know the type of a placed resource: when the campaign
-// lists its types in descr_sm_resources.txt, a type listed there; otherwise a
-// name of resources.txt or the campaign's list, not one a reader added.
-bool GameKnowsType(const TResName& name);
