@@ -28,6 +28,10 @@ public:
   // -1 when the line had none.
   int32_t Amount() const { return f_Amount; }
   void SetAmount(int32_t n_Amount) { f_Amount = n_Amount; }
+  // Placed by a line of the strategy file as read, whose line the writer
+  // keeps whatever the type; false for a resource placed in the editor.
+  bool FromFile() const { return f_FromFile; }
+  void SetFromFile() { f_FromFile = true; }
 
   QString Eng() const;
   QString Rus() const;
@@ -48,4 +52,5 @@ private:
   int16_t f_x;
   int16_t f_y;
   int32_t f_Amount = -1;
+  bool f_FromFile = false;
 };

@@ -117,6 +117,7 @@ void TMap::PlaceStratLine(const TStratLine& line, TStratScript* script, std::vec
   }
   if (!res)
     return report(TStratReport::TKind::NoRegion);
+  res->SetFromFile();
   if (script)
     script->AddPlacedLine({line.LineNo - 1, res->ResName()->Id(), line.x, line.y});
   if (!GetPixel(line.x, line.y))

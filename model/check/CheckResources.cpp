@@ -75,7 +75,8 @@ void CheckCellResources(const TPixel& cell, std::vector<TFinding>& out) {
     names.append(res.Eng());
     if (!Engine->GameKnowsType(*res.ResName()))
       out.push_back(Make(TSeverity::Error, TRule::UnknownType, region, res, UnknownTypeText(res)));
-    if (!res.ResName()->Visible() && Engine->GameKnowsType(*res.ResName()))
+    // One the file placed keeps its line; one placed in the editor gets none.
+    if (!res.ResName()->Visible() && !res.FromFile() && Engine->GameKnowsType(*res.ResName()))
       out.push_back(Make(TSeverity::Warning, TRule::HiddenType, region, res,
                          QCoreApplication::translate("MapCheck",
                                                      "resource \"%1\" is of a hidden type: it stays on the map but is "

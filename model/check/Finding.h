@@ -27,7 +27,7 @@ struct TFinding {
     CrowdedCell,        // a cell holding more than one resource
     StratLine,          // a resource line of the strategy file the reader could not take as it stands
     NotPlaced,          // described resources of a region that no cell of it bears
-    HiddenType,         // a placed resource of a hidden type, which is not written
+    HiddenType,         // a resource of a hidden type placed in the editor, which is not written
   };
   TSeverity Severity;
   TRule Rule;

@@ -154,15 +154,8 @@ const TFaultCase kFaultCases[] = {
      {},
      {},
      {{TSeverity::Note, TRule::NotPlaced, 1, 2}}},
-    // Placed, a hidden type stays on the map and is left out of the file.
-    {"HiddenTypePlaced",
-     {},
-     {},
-     {},
-     {},
-     {QStringLiteral("resource\tdogs,\t1,\t0")},
-     {},
-     {{TSeverity::Warning, TRule::HiddenType, 1, 0}}},
+    // A hidden type the file places keeps its line: nothing to say.
+    {"HiddenTypeInTheFile", {}, {}, {}, {}, {QStringLiteral("resource\tdogs,\t1,\t0")}, {}, {}},
     // A hidden type is never created by the editor: no note for it.
     {"HiddenDescribedResourceNotPlaced", {}, {}, QStringLiteral("wine, iron, dogs")},
     {"DescribedRegionWithoutCells",
@@ -233,6 +226,23 @@ TEST_P(MapCheckFaults, GiveExactlyTheirFindings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Small, MapCheckFaults, testing::ValuesIn(kFaultCases), ByName());
+
+// Placed in the editor, a hidden type stays on the map and is left out of
+// the file: a warning.
+TEST(MapCheckHidden, ATypePlacedInTheEditorThatIsNotWritten) {
+  TEngineScope scope(kResources);
+  TSmallMap map(RegionBlock(QStringLiteral("Region_A"), QStringLiteral("Town_A"), kA, QStringLiteral("wine")), 4, 2,
+                {kA, kA, kA, kA, kBlack, kA, kA, kA});
+  map->LoadRes(QStringList{QStringLiteral("resource\twine,\t1,\t0"), QStringLiteral("resource\tdogs,\t2,\t0")},
+               QStringLiteral("descr_strat.txt"));
+  ASSERT_TRUE(CheckMap(*map).empty());
+  ASSERT_NE(map->AddResVisibleByXY(3, 1, Engine->ResNameByEng(u"dogs")), nullptr);
+  const std::vector<TFinding> findings = CheckMap(*map);
+  ASSERT_EQ(findings.size(), 1U);
+  EXPECT_EQ(findings[0].Severity, TFinding::TSeverity::Warning);
+  EXPECT_EQ(findings[0].Rule, TFinding::TRule::HiddenType);
+  EXPECT_EQ(findings[0].Cell, QPoint(3, 1));
+}
 
 // The texts state what is wrong, where and which rule it breaks. A 4 x 2
 // map, rows from the top: A A S A / k A A k, S a stray colour.
