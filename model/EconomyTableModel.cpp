@@ -5,6 +5,7 @@
 #include "model/Map.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -40,13 +41,20 @@ void TEconomyTableModel::Clear() {
   endResetModel();
 }
 
-void TEconomyTableModel::Update(const std::vector<const TRegion*>& regions) {
-  for (const TRegion* region : regions) {
-    const auto it = f_RowOf.constFind(region);
-    if (it == f_RowOf.constEnd())
-      continue;
-    f_Rows[size_t(*it)] = EconomyRow(*region);
-    emit dataChanged(index(*it, 0), index(*it, kColumnCount - 1));
+// Each touched row once; a resource off the grid lies in no described region.
+void TEconomyTableModel::CellsChanged(const TMap& map, const std::vector<QPoint>& cells) {
+  std::vector<int> rows;
+  for (const QPoint& cell : cells) {
+    const TPixel* pixel = map.GetPixel(cell.x(), cell.y());
+    const auto it = pixel ? f_RowOf.constFind(pixel->Region()) : f_RowOf.constEnd();
+    if (it != f_RowOf.constEnd())
+      rows.push_back(*it);
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  for (const int row : rows) {
+    f_Rows[size_t(row)] = EconomyRow(*f_Rows[size_t(row)].Region);
+    emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QPoint>
 #include <vector>
 
 class TMap;
@@ -34,8 +35,9 @@ public:
   void Reset(const TMap& map);
   // No rows: no map.
   void Clear();
-  // Remakes the rows of these regions (others are ignored).
-  void Update(const std::vector<const TRegion*>& regions);
+  // Remakes the rows of the regions of these cells of `map` (the map of the
+  // last Reset), after resources were placed or erased there.
+  void CellsChanged(const TMap& map, const std::vector<QPoint>& cells);
   const std::vector<TEconomyRow>& Rows() const { return f_Rows; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;

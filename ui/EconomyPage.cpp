@@ -22,7 +22,6 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -31,8 +30,10 @@ QTableView* MakeTable(QWidget* parent, const char16_t* name, QSortFilterProxyMod
   table->setObjectName(QString::fromUtf16(name));
   proxy->setSortRole(sortRole);
   table->setModel(proxy);
+  // In the model's order (the region list's, the catalogue's) until a
+  // column is clicked.
+  table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   table->setSortingEnabled(true);
-  table->sortByColumn(0, Qt::AscendingOrder);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -116,17 +117,8 @@ void TEconomyPage::Remake() {
   ShowTotals();
 }
 
-// Only the regions of the touched cells change; a resource off the grid
-// lies in no described region.
 void TEconomyPage::CellsChanged(const std::vector<QPoint>& cells) {
-  std::vector<const TRegion*> regions;
-  const TMap& map = f_Document->Map();
-  for (const QPoint& cell : cells)
-    if (const TPixel* pixel = map.GetPixel(cell.x(), cell.y()); pixel && pixel->Region())
-      regions.push_back(pixel->Region());
-  std::sort(regions.begin(), regions.end());
-  regions.erase(std::unique(regions.begin(), regions.end()), regions.end());
-  f_Model->Update(regions);
+  f_Model->CellsChanged(f_Document->Map(), cells);
   ShowTotals();
 }
 
