@@ -25,6 +25,8 @@
 
 namespace {
 
+constexpr int kSizingRows = 100;
+
 QTableView* MakeTable(QWidget* parent, const char16_t* name, QSortFilterProxyModel* proxy, int sortRole) {
   auto* table = new QTableView(parent);
   table->setObjectName(QString::fromUtf16(name));
@@ -40,6 +42,9 @@ QTableView* MakeTable(QWidget* parent, const char16_t* name, QSortFilterProxyMod
   table->setWordWrap(false);
   table->verticalHeader()->hide();
   table->horizontalHeader()->setStretchLastSection(true);
+  // Fitting the columns to their texts looks at this many rows around the
+  // visible ones, not at every region of a big campaign.
+  table->verticalHeader()->setResizeContentsPrecision(kSizingRows);
   return table;
 }
 
