@@ -34,9 +34,9 @@ class TEngine;
 class TMap;
 class TMapDocument;
 class TMapPicture;
-class TResName;
 class TPaletteIcon;
 class TRegionListBox;
+class TResName;
 class TTypeFinder;
 class TTextMemo;
 class TUpDown;
@@ -145,6 +145,7 @@ private:
   // Handlers.
   void PicMouseMove(int X, int Y);
   void PicMouseUp(Qt::MouseButton Button, int X, int Y);
+  void PlaceChosen(int16_t x, int16_t y, TResName* name);
   void FormMouseWheel(int WheelDelta);
   void OptionsChange(QObject* Sender);
   void SetScaleAnchored(int16_t scale, QPointF anchor, bool centred);
@@ -153,6 +154,8 @@ private:
   void BitBtn1Click();
   void btn_AddRandomRessClick();
   void btn_CreateOutsideRessVisibleClick();
+  static QString PlacedText(int count);
+  static QString KeptLinesText(int count);
   void ResClick(QObject* Sender);
 
   TForm2* f_Form2;
