@@ -834,29 +834,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
     </message>
 </context>
 <context>
-    <name>TEconomyPage</name>
-    <message>
-        <source>The table was not saved: %1 would replace %2, which the campaign or the program reads.</source>
-        <translation>The table was not saved: %1 would replace %2, which the campaign or the program reads.</translation>
-    </message>
-    <message>
-        <source>Saved to %1.</source>
-        <translation>Saved to %1.</translation>
-    </message>
-    <message>
-        <source>Filter by region, settlement or resource</source>
-        <translation>Filter by region, settlement or resource</translation>
-    </message>
-    <message>
-        <source>Save CSV...</source>
-        <translation>Save CSV...</translation>
-    </message>
-    <message>
-        <source>Totals per type</source>
-        <translation>Totals per type</translation>
-    </message>
-</context>
-<context>
     <name>TColorBox</name>
     <message>
         <source>Black</source>
@@ -1057,6 +1034,29 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>MenuBar</source>
         <translation>MenuBar</translation>
+    </message>
+</context>
+<context>
+    <name>TEconomyPage</name>
+    <message>
+        <source>The table was not saved: %1 would replace %2, which the campaign or the program reads.</source>
+        <translation>The table was not saved: %1 would replace %2, which the campaign or the program reads.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Saved to %1.</translation>
+    </message>
+    <message>
+        <source>Filter by region, settlement or resource</source>
+        <translation>Filter by region, settlement or resource</translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation>Save CSV...</translation>
+    </message>
+    <message>
+        <source>Totals per type</source>
+        <translation>Totals per type</translation>
     </message>
 </context>
 <context>

@@ -834,29 +834,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
     </message>
 </context>
 <context>
-    <name>TEconomyPage</name>
-    <message>
-        <source>The table was not saved: %1 would replace %2, which the campaign or the program reads.</source>
-        <translation>Таблица не сохранена: %1 заменил бы %2, который читает кампания или программа.</translation>
-    </message>
-    <message>
-        <source>Saved to %1.</source>
-        <translation>Сохранено в %1.</translation>
-    </message>
-    <message>
-        <source>Filter by region, settlement or resource</source>
-        <translation>Отбор по региону, поселению или ресурсу</translation>
-    </message>
-    <message>
-        <source>Save CSV...</source>
-        <translation>Сохранить CSV...</translation>
-    </message>
-    <message>
-        <source>Totals per type</source>
-        <translation>Итоги по типам</translation>
-    </message>
-</context>
-<context>
     <name>TColorBox</name>
     <message>
         <source>Black</source>
@@ -1057,6 +1034,29 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>MenuBar</source>
         <translation>Строка меню</translation>
+    </message>
+</context>
+<context>
+    <name>TEconomyPage</name>
+    <message>
+        <source>The table was not saved: %1 would replace %2, which the campaign or the program reads.</source>
+        <translation>Таблица не сохранена: %1 заменил бы %2, который читает кампания или программа.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Сохранено в %1.</translation>
+    </message>
+    <message>
+        <source>Filter by region, settlement or resource</source>
+        <translation>Отбор по региону, поселению или ресурсу</translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation>Сохранить CSV...</translation>
+    </message>
+    <message>
+        <source>Totals per type</source>
+        <translation>Итоги по типам</translation>
     </message>
 </context>
 <context>
