@@ -63,6 +63,9 @@ int TEconomyTableModel::rowCount(const QModelIndex& parent) const { return paren
 int TEconomyTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
 
 QVariant TEconomyTableModel::data(const QModelIndex& index, int role) const {
+  const bool number = index.column() >= kCountColumn && index.column() <= kValueColumn;
+  if (role == Qt::TextAlignmentRole && number)
+    return QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
   if (!index.isValid() || (role != Qt::DisplayRole && role != kSortRole))
     return QVariant();
   const TEconomyRow& row = f_Rows[size_t(index.row())];

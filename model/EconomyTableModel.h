@@ -12,18 +12,19 @@ class TMap;
 class TRegion;
 
 // Each described region's placed resources as a table for a list view:
-// region, settlement, resources with their quantities, count, quantity and
-// trade value. An edit remakes only the rows of the regions it touched; a
+// region, settlement, count, quantity, trade value and the resources with
+// their quantities. An edit remakes only the rows of the regions it touched; a
 // sorting proxy orders the rows.
 class TEconomyTableModel : public QAbstractTableModel {
 public:
+  // The numbers before the resources, whose text may be long.
   enum TColumn {
     kRegionColumn,
     kSettlementColumn,
-    kResourcesColumn,
     kCountColumn,
     kQuantityColumn,
     kValueColumn,
+    kResourcesColumn,
     kColumnCount
   };
   // Numbers as numbers (-1 for no value), texts as they show, for sorting.

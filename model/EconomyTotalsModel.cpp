@@ -18,6 +18,8 @@ int TEconomyTotalsModel::rowCount(const QModelIndex& parent) const {
 int TEconomyTotalsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
 
 QVariant TEconomyTotalsModel::data(const QModelIndex& index, int role) const {
+  if (role == Qt::TextAlignmentRole && index.column() != kTypeColumn)
+    return QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
   if (!index.isValid() || (role != Qt::DisplayRole && role != kSortRole))
     return QVariant();
   const TEconomyEntry& entry = f_Totals[size_t(index.row())];

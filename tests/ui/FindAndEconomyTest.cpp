@@ -132,23 +132,23 @@ void TFindAndEconomyTest::economyPageFollowsEditsAndSavesCsv() {
   const QAbstractItemModel* rows = page->Table()->model();
   const QAbstractItemModel* totals = page->Totals()->model();
   QCOMPARE(rows->rowCount(), 2);
-  QCOMPARE(Row(rows, 0), u"Alpha|Alphaton|wine (Вино) ×2|1|2|12"_s);
-  QCOMPARE(Row(rows, 1), u"Beta|Betaton|wine (Вино) ×1, silk (Шёлк) ×3|2|4|36"_s);
+  QCOMPARE(Row(rows, 0), u"Alpha|Alphaton|1|2|12|wine (Вино) ×2"_s);
+  QCOMPARE(Row(rows, 1), u"Beta|Betaton|2|4|36|wine (Вино) ×1, silk (Шёлк) ×3"_s);
   QCOMPARE(Row(totals, 0), u"wine (Вино)|2|3|18"_s);
   QCOMPARE(Row(totals, 1), u"silk (Шёлк)|1|3|30"_s);
 
   // An edit and its undo reach the page at once; iron has no value.
   h.Form1->SetInstrument(7);
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(3, 1));
-  QCOMPARE(Row(rows, 0), u"Alpha|Alphaton|wine (Вино) ×2, iron (Железо) ×1|2|3|12"_s);
+  QCOMPARE(Row(rows, 0), u"Alpha|Alphaton|2|3|12|wine (Вино) ×2, iron (Железо) ×1"_s);
   QCOMPARE(totals->rowCount(), 3);
   QCOMPARE(Row(totals, 1), u"iron (Железо)|1|1|"_s);
   Key(h, Qt::Key_Z);
-  QCOMPARE(Row(rows, 0), u"Alpha|Alphaton|wine (Вино) ×2|1|2|12"_s);
+  QCOMPARE(Row(rows, 0), u"Alpha|Alphaton|1|2|12|wine (Вино) ×2"_s);
   QCOMPARE(totals->rowCount(), 2);
 
   // Sorted by value, filtered by a resource's or a settlement's name.
-  page->Table()->sortByColumn(5, Qt::DescendingOrder);
+  page->Table()->sortByColumn(4, Qt::DescendingOrder); // the value
   QCOMPARE(rows->index(0, 0).data().toString(), u"Beta"_s);
   page->Filter()->setText(u"шёлк"_s); // as typed: the key clicks of the test take no Cyrillic letters
   QCOMPARE(rows->rowCount(), 1);
