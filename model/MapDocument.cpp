@@ -9,6 +9,7 @@
 #include "model/TakenRes.h"
 #include "model/check/MapCheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -94,9 +95,112 @@ void TMapDocument::Recheck(const std::vector<QPoint>& cells) {
   emit CheckUpdated(cells.size() > kCellByCellRecheck ? f_Check->RecheckResources() : f_Check->RecheckCells(cells));
 }
 
-bool TMapDocument::PlaceRes(int16_t x, int16_t y, TResName* name) { return Push(PlaceResCommand(*f_Map, x, y, name)); }
+bool TMapDocument::PlaceRes(int16_t x, int16_t y, TResName* name, int32_t quantity) {
+  if (quantity < 0)
+    quantity = f_NewQuantity;
+  if (f_Map->HasBlocks())
+    return PlaceInBlocks(x, y, name, quantity);
+  return Push(PlaceResCommand(*f_Map, x, y, name, f_Map->WritesAmounts() ? quantity : -1));
+}
+
+namespace {
+
+QString PlaceText(const TResName& name) {
+  return QCoreApplication::translate("EditCommands", "Place %1").arg(name.Full());
+}
+
+} // namespace
+
+// Into each block edited that lacks it: with the chosen quantity in the
+// enabled block, 1 in the disabled one.
+bool TMapDocument::PlaceInBlocks(int16_t x, int16_t y, TResName* name, int32_t quantity) {
+  TBlockChange change{name->Id(), x, y, f_Map->Blocks().StateOf(name->Id(), x, y), {}};
+  change.After = change.Before;
+  for (const TResBlock block : {TResBlock::Enabled, TResBlock::Disabled}) {
+    if (!(f_Map->EditedBlocks() & BlockBit(block)) || change.After.Has(block))
+      continue;
+    change.After.In |= BlockBit(block);
+    change.After.Quantity[size_t(block)] = block == TResBlock::Enabled ? quantity : 1;
+  }
+  return Push(BlockCommand(*f_Map, {change}, PlaceText(*name)));
+}
+
+// Every resource of the cell leaves the blocks edited, and the lines outside
+// the blocks.
+bool TMapDocument::EraseInBlocks(int16_t x, int16_t y) {
+  const uint8_t erased = f_Map->EditedBlocks() | BlockBit(TResBlock::Outside);
+  std::vector<TBlockChange> changes;
+  for (const TResBlocks::TEntry* entry : f_Map->Blocks().AtCell(x, y)) {
+    TBlockChange change{entry->NameId, x, y, entry->State, entry->State};
+    change.After.In &= uint8_t(~erased);
+    for (int b = 0; b < kResBlockCount; ++b)
+      if (erased & (1u << b))
+        change.After.Quantity[size_t(b)] = -1;
+    changes.push_back(change);
+  }
+  return Push(BlockCommand(*f_Map, std::move(changes),
+                           QCoreApplication::translate("EditCommands", "Erase cell %1,%2").arg(x).arg(y)));
+}
+
+bool TMapDocument::PlacedIntoBlocks(int32_t before, const QString& text) {
+  std::vector<TBlockChange> changes;
+  for (int32_t i = before; i < f_Map->ResVisibleCount(); ++i) {
+    const TRes* res = f_Map->GetResVisible(i);
+    TBlockChange change{res->ResName()->Id(), res->x(), res->y(), {}, {}};
+    change.Before = f_Map->Blocks().StateOf(change.NameId, change.x, change.y);
+    change.After = change.Before;
+    for (const TResBlock block : {TResBlock::Enabled, TResBlock::Disabled})
+      if ((f_Map->EditedBlocks() & BlockBit(block)) && !change.After.Has(block)) {
+        change.After.In |= BlockBit(block);
+        change.After.Quantity[size_t(block)] = block == TResBlock::Enabled ? f_NewQuantity : 1;
+      }
+    changes.push_back(change);
+  }
+  for (const TBlockChange& c : changes)
+    f_Map->SetBlockState(c.NameId, c.x, c.y, c.After);
+  return Push(BlockCommandMade(*f_Map, std::move(changes), text));
+}
+
+bool TMapDocument::QuantitiesEditable() const {
+  return f_Map->WritesAmounts() && !(f_Map->HasBlocks() && f_Map->ShownBlock() == TShownBlock::Disabled);
+}
+
+// Under Both in both blocks (so equal blocks stay equal), and in a line
+// outside the blocks at that cell.
+bool TMapDocument::SetQuantity(int16_t x, int16_t y, int16_t nameId, int32_t quantity) {
+  if (!QuantitiesEditable())
+    return false;
+  if (!f_Map->HasBlocks())
+    return Push(QuantityCommand(*f_Map, x, y, nameId, quantity));
+  TBlockChange change{nameId, x, y, f_Map->Blocks().StateOf(nameId, x, y), {}};
+  change.After = change.Before;
+  const uint8_t blocks = f_Map->EditedBlocks() | BlockBit(TResBlock::Outside);
+  for (int b = 0; b < kResBlockCount; ++b)
+    if ((blocks & (1u << b)) && (change.After.In & (1u << b)))
+      change.After.Quantity[size_t(b)] = quantity;
+  return Push(
+      BlockCommand(*f_Map, {change},
+                   QCoreApplication::translate("EditCommands", "Quantity %1 at %2,%3").arg(quantity).arg(x).arg(y)));
+}
+
+void TMapDocument::MapRebuilt() {
+  if (f_Check)
+    f_Check->RecheckAll();
+  emit MapReplaced();
+  emit CheckRedone();
+}
+
+void TMapDocument::ShowBlock(TShownBlock shown) {
+  if (!f_Map->HasBlocks() || f_Map->ShownBlock() == shown)
+    return;
+  f_Map->ShowBlock(shown);
+  MapRebuilt();
+  emit BlockShown(shown);
+}
 
 bool TMapDocument::EraseCell(int16_t x, int16_t y) {
+  if (f_Map->HasBlocks())
+    return EraseInBlocks(x, y);
   if (const TPixel* cell = f_Map->GetPixel(x, y); cell && f_Script) {
     std::vector<TResAt> keys;
     for (int16_t i = 0; i < cell->ResCount(); ++i)
@@ -108,10 +212,22 @@ bool TMapDocument::EraseCell(int16_t x, int16_t y) {
 }
 
 bool TMapDocument::AddRandomRess(int16_t count, bool unique, bool exceptSilk) {
+  if (f_Map->HasBlocks()) {
+    const int32_t before = f_Map->ResVisibleCount();
+    f_Map->AddRandomRess(count, unique, exceptSilk);
+    return PlacedIntoBlocks(before, QCoreApplication::translate("EditCommands", "Add"));
+  }
   return Push(AddRandomRessCommand(*f_Map, count, unique, exceptSilk));
 }
 
-bool TMapDocument::CreateOutsideRessVisible() { return Push(CreateOutsideRessCommand(*f_Map)); }
+bool TMapDocument::CreateOutsideRessVisible() {
+  if (f_Map->HasBlocks()) {
+    const int32_t before = f_Map->ResVisibleCount();
+    f_Map->CreateOutsideRessVisible();
+    return PlacedIntoBlocks(before, QCoreApplication::translate("EditCommands", "Create missing resources"));
+  }
+  return Push(CreateOutsideRessCommand(*f_Map));
+}
 
 void TMapDocument::LoadMapRegionsFromFile(const QString& fileName) {
   // A picture that cannot be read throws before the map changes.
