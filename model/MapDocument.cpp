@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <unordered_set>
 
@@ -320,6 +321,8 @@ TMapDocument::TReapplied TMapDocument::ReloadStrat() {
   if (!f_Script)
     throw TFileError(QStringLiteral("No descr_strat.txt was read for this map: there is nothing to read again."));
   auto again = std::make_unique<TStratScript>(TStratScript::ReadFile(f_Script->FileName()));
+  if (f_Map->HasBlocks())
+    return ReloadBlocks(std::move(again));
 
   // The edits not yet written, as the writer would see them: placed lines
   // whose resource is gone, resources without a line.
@@ -359,5 +362,84 @@ TMapDocument::TReapplied TMapDocument::ReloadStrat() {
   std::unique_ptr<TEditCommand> step = EraseAndPlaceCommand(*f_Map, erase, place, &result.NotErased, &result.NotPlaced);
   result.Applied = int32_t(erase.size() + place.size() - result.NotErased.size() - result.NotPlaced.size());
   Push(std::move(step));
+  return result;
+}
+
+namespace {
+
+// What the file as last read or written says of one resource, in the form
+// the blocks keep it.
+using TFileStates = std::map<uint64_t, TBlockChange>; // in order, so that steps repeat
+
+TFileStates FileStates(const TStratScript& script) {
+  TFileStates states;
+  for (const TStratScript::TPlacedLine& placed : script.PlacedLines()) {
+    TBlockChange& state = states
+                              .try_emplace(Key({placed.NameId, placed.x, placed.y}),
+                                           TBlockChange{placed.NameId, placed.x, placed.y, {}, {}})
+                              .first->second;
+    if (!state.Before.Has(placed.Block))
+      state.Before.Quantity[size_t(placed.Block)] = placed.Quantity;
+    state.Before.In |= BlockBit(placed.Block);
+  }
+  return states;
+}
+
+} // namespace
+
+// The unsaved edits of a script with quantity blocks, block by block: the
+// resources the blocks gained or lost and the quantities changed since the
+// file was read, made again on the blocks as the file has them now.
+TMapDocument::TReapplied TMapDocument::ReloadBlocks(std::unique_ptr<TStratScript> again) {
+  TFileStates edits = FileStates(*f_Script);
+  for (const TResBlocks::TEntry* entry : f_Map->Blocks().InOrder())
+    edits.try_emplace(Key({entry->NameId, entry->x, entry->y}),
+                      TBlockChange{entry->NameId, entry->x, entry->y, {}, {}});
+  for (auto& [key, edit] : edits)
+    edit.After = f_Map->Blocks().StateOf(edit.NameId, edit.x, edit.y);
+  const TShownBlock shown = f_Map->ShownBlock();
+
+  f_Clearing = true;
+  f_UndoStack.clear();
+  f_Clearing = false;
+  f_SeenIndex = 0;
+  f_Map->ReloadRes(std::move(again));
+  f_Script = f_Map->TakeStratScript();
+  f_Map->ShowBlock(shown);
+  f_BackupMade = false;
+  SetEditedOutsideHistory(false);
+  MapRebuilt();
+
+  TReapplied result;
+  std::vector<TBlockChange> changes;
+  for (const auto& [key, edit] : edits) {
+    const TResBlocks::TState now = f_Map->Blocks().StateOf(edit.NameId, edit.x, edit.y);
+    TBlockChange change{edit.NameId, edit.x, edit.y, now, now};
+    bool erasedNothing = false, placedNothing = false;
+    for (int b = 0; b < kResBlockCount; ++b) {
+      const auto block = TResBlock(b);
+      const bool was = edit.Before.Has(block), wanted = edit.After.Has(block);
+      if (was && !wanted) {
+        erasedNothing = erasedNothing || !now.Has(block);
+        change.After.In &= uint8_t(~BlockBit(block));
+        change.After.Quantity[size_t(b)] = -1;
+      } else if (!was && wanted) {
+        placedNothing = placedNothing || now.Has(block);
+        change.After.In |= BlockBit(block);
+        change.After.Quantity[size_t(b)] = edit.After.QuantityIn(block);
+      } else if (was && wanted && now.Has(block) && edit.Before.QuantityIn(block) != edit.After.QuantityIn(block)) {
+        change.After.Quantity[size_t(b)] = edit.After.QuantityIn(block);
+      }
+    }
+    if (erasedNothing)
+      result.NotErased.push_back({edit.NameId, edit.x, edit.y});
+    if (placedNothing)
+      result.NotPlaced.push_back({edit.NameId, edit.x, edit.y});
+    if (!(change.Before == change.After))
+      changes.push_back(change);
+  }
+  result.Applied = int32_t(changes.size());
+  Push(BlockCommand(*f_Map, std::move(changes),
+                    QCoreApplication::translate("EditCommands", "Unsaved edits made again")));
   return result;
 }

@@ -152,6 +152,7 @@ private:
   // The resources an operation of the map placed, put into the blocks it edits.
   bool PlacedIntoBlocks(int32_t before, const QString& text);
   void MapRebuilt();
+  TReapplied ReloadBlocks(std::unique_ptr<TStratScript> again);
   void SetEditedOutsideHistory(bool edited);
   void HistoryMoved(int index);
   void Recheck(const std::vector<QPoint>& cells);

@@ -90,8 +90,12 @@ void TMap::FinishReadingBlocks(TStratReading& reading, TStratScript& script) {
   for (const TBlockSpan& span : script.Blocks()) {
     present |= BlockBit(span.Block);
     if (span.End < 0)
-      reading.Reports.push_back({TStratReport::TKind::NoBlockEnd, script.FileName(), span.Keyword + 1,
-                                 script.LineText(span.Keyword), {}, {}});
+      reading.Reports.push_back({TStratReport::TKind::NoBlockEnd,
+                                 script.FileName(),
+                                 span.Keyword + 1,
+                                 script.LineText(span.Keyword),
+                                 {},
+                                 {}});
   }
   f_Blocks.SetPresent(present);
   std::vector<int16_t> ids;
