@@ -52,9 +52,9 @@ std::vector<TPlaced> PlacedSince(const TMap& map, int32_t before) {
 
 class TPlaceCommand : public TEditCommand {
 public:
-  TPlaceCommand(TMap& n_Map, const TPlaced& n_Placed, const QString& n_Name)
+  TPlaceCommand(TMap& n_Map, const TPlaced& n_Placed, const TResName* n_Name)
       : TEditCommand(n_Map, QPoint(n_Placed.x, n_Placed.y),
-                     QCoreApplication::translate("EditCommands", "Place %1").arg(n_Name)),
+                     [n_Name] { return QCoreApplication::translate("EditCommands", "Place %1").arg(n_Name->Shown()); }),
         f_Placed(n_Placed) {}
 
 private:
@@ -67,7 +67,7 @@ class TPlaceManyCommand : public TEditCommand {
 public:
   TPlaceManyCommand(TMap& n_Map, std::vector<TPlaced> n_Placed, const char* n_Text)
       : TEditCommand(n_Map, QPoint(n_Placed.front().x, n_Placed.front().y),
-                     QCoreApplication::translate("EditCommands", n_Text)),
+                     [n_Text] { return QCoreApplication::translate("EditCommands", n_Text); }),
         f_Placed(std::move(n_Placed)) {}
 
   std::vector<QPoint> Cells() const override {
@@ -89,8 +89,11 @@ private:
 class TEraseCommand : public TEditCommand {
 public:
   TEraseCommand(TMap& n_Map, QPoint n_Cell, std::vector<TTakenRes> n_Taken)
-      : TEditCommand(n_Map, n_Cell,
-                     QCoreApplication::translate("EditCommands", "Erase cell %1,%2").arg(n_Cell.x()).arg(n_Cell.y())),
+      : TEditCommand(
+            n_Map, n_Cell,
+            [n_Cell] {
+              return QCoreApplication::translate("EditCommands", "Erase cell %1,%2").arg(n_Cell.x()).arg(n_Cell.y());
+            }),
         f_Taken(std::move(n_Taken)) {}
 
 private:
@@ -138,7 +141,8 @@ class TEraseAndPlaceCommand : public TEditCommand {
 public:
   TEraseAndPlaceCommand(TMap& n_Map, QPoint n_Cell, std::vector<TResAt> n_Erase, std::vector<TTakenRes> n_Taken,
                         std::vector<TPlaced> n_Placed)
-      : TEditCommand(n_Map, n_Cell, QCoreApplication::translate("EditCommands", "Unsaved edits made again")),
+      : TEditCommand(n_Map, n_Cell,
+                     [] { return QCoreApplication::translate("EditCommands", "Unsaved edits made again"); }),
         f_Erase(std::move(n_Erase)), f_Taken(std::move(n_Taken)), f_Placed(std::move(n_Placed)) {}
 
   std::vector<QPoint> Cells() const override {
@@ -170,10 +174,12 @@ class TQuantityCommand : public TEditCommand {
 public:
   TQuantityCommand(TMap& n_Map, QPoint n_Cell, int16_t n_NameId, int32_t n_Before, int32_t n_After)
       : TEditCommand(n_Map, n_Cell,
-                     QCoreApplication::translate("EditCommands", "Quantity %1 at %2,%3")
-                         .arg(n_After)
-                         .arg(n_Cell.x())
-                         .arg(n_Cell.y())),
+                     [n_Cell, n_After] {
+                       return QCoreApplication::translate("EditCommands", "Quantity %1 at %2,%3")
+                           .arg(n_After)
+                           .arg(n_Cell.x())
+                           .arg(n_Cell.y());
+                     }),
         f_NameId(n_NameId), f_Before(n_Before), f_After(n_After) {}
 
 private:
@@ -193,9 +199,9 @@ private:
 // ways, so that a cell emptied and filled again keeps its order.
 class TBlockCommand : public TEditCommand {
 public:
-  TBlockCommand(TMap& n_Map, std::vector<TBlockChange> n_Changes, const QString& n_Text)
-      : TEditCommand(n_Map, QPoint(n_Changes.front().x, n_Changes.front().y), n_Text), f_Changes(std::move(n_Changes)) {
-  }
+  TBlockCommand(TMap& n_Map, std::vector<TBlockChange> n_Changes, std::function<QString()> n_Name)
+      : TEditCommand(n_Map, QPoint(n_Changes.front().x, n_Changes.front().y), std::move(n_Name)),
+        f_Changes(std::move(n_Changes)) {}
 
   std::vector<QPoint> Cells() const override {
     std::vector<QPoint> cells;
@@ -221,7 +227,7 @@ std::unique_ptr<TEditCommand> PlacedCommand(TMap& map, int32_t before, const TRe
   if (!res || map.ResVisibleCount() == before)
     return nullptr;
   return std::make_unique<TPlaceCommand>(map, TPlaced{res->x(), res->y(), res->ResName()->Id(), res->Amount()},
-                                         res->ResName()->Full());
+                                         res->ResName());
 }
 
 std::unique_ptr<TEditCommand> PlacedManyCommand(TMap& map, int32_t before, const char* text) {
@@ -249,14 +255,16 @@ std::unique_ptr<TEditCommand> QuantityCommand(TMap& map, int16_t x, int16_t y, i
   return std::make_unique<TQuantityCommand>(map, QPoint(x, y), nameId, before, quantity);
 }
 
-std::unique_ptr<TEditCommand> BlockCommandMade(TMap& map, std::vector<TBlockChange> changes, const QString& text) {
+std::unique_ptr<TEditCommand> BlockCommandMade(TMap& map, std::vector<TBlockChange> changes,
+                                               std::function<QString()> name) {
   std::erase_if(changes, [](const TBlockChange& c) { return c.Before == c.After; });
   if (changes.empty())
     return nullptr;
-  return std::make_unique<TBlockCommand>(map, std::move(changes), text);
+  return std::make_unique<TBlockCommand>(map, std::move(changes), std::move(name));
 }
 
-std::unique_ptr<TEditCommand> BlockCommand(TMap& map, std::vector<TBlockChange> changes, const QString& text) {
+std::unique_ptr<TEditCommand> BlockCommand(TMap& map, std::vector<TBlockChange> changes,
+                                           std::function<QString()> name) {
   std::erase_if(changes, [](const TBlockChange& c) { return c.Before == c.After; });
   for (size_t i = 0; i < changes.size(); ++i) {
     const TBlockChange& c = changes[i];
@@ -266,7 +274,7 @@ std::unique_ptr<TEditCommand> BlockCommand(TMap& map, std::vector<TBlockChange> 
       map.SetBlockState(changes[j].NameId, changes[j].x, changes[j].y, changes[j].Before);
     return nullptr;
   }
-  return BlockCommandMade(map, std::move(changes), text);
+  return BlockCommandMade(map, std::move(changes), std::move(name));
 }
 
 std::unique_ptr<TEditCommand> PlaceResCommand(TMap& map, int16_t x, int16_t y, QStringView eng) {

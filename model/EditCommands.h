@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,10 +61,12 @@ struct TBlockChange {
   TResBlocks::TState Before;
   TResBlocks::TState After;
 };
-std::unique_ptr<TEditCommand> BlockCommand(TMap& map, std::vector<TBlockChange> changes, const QString& text);
+// `name` makes the step's name in the interface language of the moment.
+std::unique_ptr<TEditCommand> BlockCommand(TMap& map, std::vector<TBlockChange> changes, std::function<QString()> name);
 // The same for changes made already (the resources the map placed at random
 // and their states in the blocks).
-std::unique_ptr<TEditCommand> BlockCommandMade(TMap& map, std::vector<TBlockChange> changes, const QString& text);
+std::unique_ptr<TEditCommand> BlockCommandMade(TMap& map, std::vector<TBlockChange> changes,
+                                               std::function<QString()> name);
 
 // The edits not yet written, made again on a strategy file read anew: the
 // resources of `erase` taken out, then those of `place` placed, each found by

@@ -49,6 +49,12 @@ void TMapDocument::SetEditedOutsideHistory(bool edited) {
     emit ModifiedChanged(IsModified());
 }
 
+void TMapDocument::Retranslate() {
+  // The stack hands out its steps as const; they are ours, made by Push.
+  for (int i = 0; i < f_UndoStack.count(); ++i)
+    const_cast<TEditCommand*>(static_cast<const TEditCommand*>(f_UndoStack.command(i)))->Retranslate();
+}
+
 bool TMapDocument::Push(std::unique_ptr<TEditCommand> step) {
   if (!step)
     return false;
@@ -106,8 +112,8 @@ bool TMapDocument::PlaceRes(int16_t x, int16_t y, TResName* name, int32_t quanti
 
 namespace {
 
-QString PlaceText(const TResName& name) {
-  return QCoreApplication::translate("EditCommands", "Place %1").arg(name.Full());
+std::function<QString()> PlaceName(const TResName* name) {
+  return [name] { return QCoreApplication::translate("EditCommands", "Place %1").arg(name->Shown()); };
 }
 
 } // namespace
@@ -123,7 +129,7 @@ bool TMapDocument::PlaceInBlocks(int16_t x, int16_t y, TResName* name, int32_t q
     change.After.In |= BlockBit(block);
     change.After.Quantity[size_t(block)] = block == TResBlock::Enabled ? quantity : 1;
   }
-  return Push(BlockCommand(*f_Map, {change}, PlaceText(*name)));
+  return Push(BlockCommand(*f_Map, {change}, PlaceName(name)));
 }
 
 // Every resource of the cell leaves the blocks edited, and the lines outside
@@ -139,11 +145,12 @@ bool TMapDocument::EraseInBlocks(int16_t x, int16_t y) {
         change.After.Quantity[size_t(b)] = -1;
     changes.push_back(change);
   }
-  return Push(BlockCommand(*f_Map, std::move(changes),
-                           QCoreApplication::translate("EditCommands", "Erase cell %1,%2").arg(x).arg(y)));
+  return Push(BlockCommand(*f_Map, std::move(changes), [x, y] {
+    return QCoreApplication::translate("EditCommands", "Erase cell %1,%2").arg(x).arg(y);
+  }));
 }
 
-bool TMapDocument::PlacedIntoBlocks(int32_t before, const QString& text) {
+bool TMapDocument::PlacedIntoBlocks(int32_t before, std::function<QString()> name) {
   std::vector<TBlockChange> changes;
   for (int32_t i = before; i < f_Map->ResVisibleCount(); ++i) {
     const TRes* res = f_Map->GetResVisible(i);
@@ -159,7 +166,7 @@ bool TMapDocument::PlacedIntoBlocks(int32_t before, const QString& text) {
   }
   for (const TBlockChange& c : changes)
     f_Map->SetBlockState(c.NameId, c.x, c.y, c.After);
-  return Push(BlockCommandMade(*f_Map, std::move(changes), text));
+  return Push(BlockCommandMade(*f_Map, std::move(changes), std::move(name)));
 }
 
 bool TMapDocument::QuantitiesEditable() const {
@@ -179,9 +186,9 @@ bool TMapDocument::SetQuantity(int16_t x, int16_t y, int16_t nameId, int32_t qua
   for (int b = 0; b < kResBlockCount; ++b)
     if ((blocks & (1u << b)) && (change.After.In & (1u << b)))
       change.After.Quantity[size_t(b)] = quantity;
-  return Push(
-      BlockCommand(*f_Map, {change},
-                   QCoreApplication::translate("EditCommands", "Quantity %1 at %2,%3").arg(quantity).arg(x).arg(y)));
+  return Push(BlockCommand(*f_Map, {change}, [quantity, x, y] {
+    return QCoreApplication::translate("EditCommands", "Quantity %1 at %2,%3").arg(quantity).arg(x).arg(y);
+  }));
 }
 
 void TMapDocument::MapRebuilt() {
@@ -216,7 +223,7 @@ bool TMapDocument::AddRandomRess(int16_t count, bool unique, bool exceptSilk) {
   if (f_Map->HasBlocks()) {
     const int32_t before = f_Map->ResVisibleCount();
     f_Map->AddRandomRess(count, unique, exceptSilk);
-    return PlacedIntoBlocks(before, QCoreApplication::translate("EditCommands", "Add"));
+    return PlacedIntoBlocks(before, [] { return QCoreApplication::translate("EditCommands", "Add"); });
   }
   return Push(AddRandomRessCommand(*f_Map, count, unique, exceptSilk));
 }
@@ -225,7 +232,8 @@ bool TMapDocument::CreateOutsideRessVisible() {
   if (f_Map->HasBlocks()) {
     const int32_t before = f_Map->ResVisibleCount();
     f_Map->CreateOutsideRessVisible();
-    return PlacedIntoBlocks(before, QCoreApplication::translate("EditCommands", "Create missing resources"));
+    return PlacedIntoBlocks(before,
+                            [] { return QCoreApplication::translate("EditCommands", "Create missing resources"); });
   }
   return Push(CreateOutsideRessCommand(*f_Map));
 }
@@ -263,15 +271,19 @@ bool TMapDocument::ChangedOnDisk() const {
 
 TMapDocument::TWritten TMapDocument::WriteStrat(bool overwrite) {
   if (!f_Script)
-    throw TFileError(QStringLiteral("No descr_strat.txt was read for this map: there is nothing to write into."));
+    throw TFileError(QCoreApplication::translate(
+        "Files", "No descr_strat.txt was read for this map: there is nothing to write into."));
   const QString path = f_Script->FileName();
   TStratRewrite rewrite = Rewrite();
   if (!rewrite.Unencodable.isEmpty())
-    throw TFileError(QStringLiteral("Cannot write \"%1\" into \"%2\": its code page has no letters for that name.")
+    throw TFileError(QCoreApplication::translate(
+                         "Files", "Cannot write \"%1\" into \"%2\": its code page has no letters for that name.")
                          .arg(rewrite.Unencodable, path));
   const bool changedOnDisk = ChangedOnDisk();
   if (changedOnDisk && !overwrite)
-    throw TFileChangedError(QStringLiteral("\"%1\" changed on disk since it was read; nothing was written.").arg(path));
+    throw TFileChangedError(
+        QCoreApplication::translate("Files", "\"%1\" changed on disk since it was read; nothing was written.")
+            .arg(path));
   TWritten written{false, rewrite.Kept, rewrite.Removed, rewrite.Added};
   if (!rewrite.Changed() && !changedOnDisk) {
     SetEditedOutsideHistory(false);
@@ -319,7 +331,8 @@ TResAt At(const TRes& res) { return {res.ResName()->Id(), res.x(), res.y()}; }
 
 TMapDocument::TReapplied TMapDocument::ReloadStrat() {
   if (!f_Script)
-    throw TFileError(QStringLiteral("No descr_strat.txt was read for this map: there is nothing to read again."));
+    throw TFileError(QCoreApplication::translate(
+        "Files", "No descr_strat.txt was read for this map: there is nothing to read again."));
   auto again = std::make_unique<TStratScript>(TStratScript::ReadFile(f_Script->FileName()));
   if (f_Map->HasBlocks())
     return ReloadBlocks(std::move(again));
@@ -440,6 +453,6 @@ TMapDocument::TReapplied TMapDocument::ReloadBlocks(std::unique_ptr<TStratScript
   }
   result.Applied = int32_t(changes.size());
   Push(BlockCommand(*f_Map, std::move(changes),
-                    QCoreApplication::translate("EditCommands", "Unsaved edits made again")));
+                    [] { return QCoreApplication::translate("EditCommands", "Unsaved edits made again"); }));
   return result;
 }

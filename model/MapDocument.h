@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUndoStack>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
   // nullptr when the map's resource lines did not come from a file.
   const TStratScript* StratScript() const { return f_Script.get(); }
   QUndoStack& UndoStack() { return f_UndoStack; }
+  // The interface language changed: every step of the history is named
+  // again in it.
+  void Retranslate();
   // The check of the map as it is now, run in whole at the first call.
   const TMapCheck& Check() const;
 
@@ -150,7 +154,7 @@ private:
   bool PlaceInBlocks(int16_t x, int16_t y, TResName* name, int32_t quantity);
   bool EraseInBlocks(int16_t x, int16_t y);
   // The resources an operation of the map placed, put into the blocks it edits.
-  bool PlacedIntoBlocks(int32_t before, const QString& text);
+  bool PlacedIntoBlocks(int32_t before, std::function<QString()> name);
   void MapRebuilt();
   TReapplied ReloadBlocks(std::unique_ptr<TStratScript> again);
   void SetEditedOutsideHistory(bool edited);

@@ -88,6 +88,85 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2.</source>
+        <translation>Cannot open file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2.</source>
+        <translation>Cannot read file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;: %2.</source>
+        <translation>Cannot write file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make the backup folder &quot;%1&quot;.</source>
+        <translation>Cannot make the backup folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>No descr_strat.txt was read for this map: there is nothing to write into.</source>
+        <translation>No descr_strat.txt was read for this map: there is nothing to write into.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot; into &quot;%2&quot;: its code page has no letters for that name.</source>
+        <translation>Cannot write &quot;%1&quot; into &quot;%2&quot;: its code page has no letters for that name.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; changed on disk since it was read; nothing was written.</source>
+        <translation>&quot;%1&quot; changed on disk since it was read; nothing was written.</translation>
+    </message>
+    <message>
+        <source>No descr_strat.txt was read for this map: there is nothing to read again.</source>
+        <translation>No descr_strat.txt was read for this map: there is nothing to read again.</translation>
+    </message>
+    <message>
+        <source>Cannot open picture &quot;%1&quot;: %2.</source>
+        <translation>Cannot open picture &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write picture &quot;%1&quot;: %2.</source>
+        <translation>Cannot write picture &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>the disk is full or the system is out of resources</source>
+        <translation>the disk is full or the system is out of resources</translation>
+    </message>
+    <message>
+        <source>the disk did not take the data (full, removed or failing)</source>
+        <translation>the disk did not take the data (full, removed or failing)</translation>
+    </message>
+    <message>
+        <source>the disk did not give the data (removed or failing)</source>
+        <translation>the disk did not give the data (removed or failing)</translation>
+    </message>
+    <message>
+        <source>the new file could not take the old one&apos;s place (the old one may be open in another program)</source>
+        <translation>the new file could not take the old one&apos;s place (the old one may be open in another program)</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>no right to write into the folder</source>
+        <translation>no right to write into the folder</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>no right to use the file, or another program holds it</source>
+        <translation>no right to use the file, or another program holds it</translation>
+    </message>
+</context>
+<context>
     <name>MapCheck</name>
     <message>
         <source>region has %1 settlement cells (%2): each region needs exactly one settlement pixel (black)</source>
@@ -972,14 +1051,6 @@ are on) and resource_quantity_disabled (when they are off):
         <translation>The resources were not saved. %1</translation>
     </message>
     <message>
-        <source>%1 written: %2 resource lines kept, %3 removed, %4 added.</source>
-        <translation>%1 written: %2 resource lines kept, %3 removed, %4 added.</translation>
-    </message>
-    <message>
-        <source>%1 not written: nothing changed (%2 resource lines kept).</source>
-        <translation>%1 not written: nothing changed (%2 resource lines kept).</translation>
-    </message>
-    <message>
         <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
         <translation>The resources have edits not saved into descr_strat.txt. Save them before closing?</translation>
     </message>
@@ -1096,16 +1167,74 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
 %2</translation>
     </message>
     <message>
-        <source>%1, %2 bytes</source>
-        <translation>%1, %2 bytes</translation>
-    </message>
-    <message>
         <source>The version was not restored. %1</source>
         <translation>The version was not restored. %1</translation>
     </message>
     <message>
         <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
         <translation>%1 restored to the version of %2; the file as it was is kept among the backups.</translation>
+    </message>
+    <message>
+        <source>%1 stands on this cell already.</source>
+        <translation>%1 stands on this cell already.</translation>
+    </message>
+    <message>
+        <source>No region here: nothing placed.</source>
+        <translation>No region here: nothing placed.</translation>
+    </message>
+    <message>
+        <source>%1 placed on a sea cell: the game wants resources on land.</source>
+        <translation>%1 placed on a sea cell: the game wants resources on land.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 placed on a cell with %n other resource(s): the map shows only the last.</source>
+        <translation>
+            <numerusform>%1 placed on a cell with %n other resource: the map shows only the last.</numerusform>
+            <numerusform>%1 placed on a cell with %n other resources: the map shows only the last.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n resource(s) placed.</source>
+        <translation>
+            <numerusform>%n resource placed.</numerusform>
+            <numerusform>%n resources placed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 written: %2, %3, %4.</source>
+        <translation>%1 written: %2, %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n removed</numerusform>
+            <numerusform>%n removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation>
+            <numerusform>%n added</numerusform>
+            <numerusform>%n added</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 not written: nothing changed (%2).</source>
+        <translation>%1 not written: nothing changed (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n resource line(s) kept</source>
+        <translation>
+            <numerusform>%n resource line kept</numerusform>
+            <numerusform>%n resource lines kept</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n byte(s)</source>
+        <translation>
+            <numerusform>%1, %n byte</numerusform>
+            <numerusform>%1, %n bytes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Quantity:</source>
@@ -1166,6 +1295,13 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>Quantity down</source>
         <translation>Quantity down</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,85 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2.</source>
+        <translation>Не удалось открыть файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2.</source>
+        <translation>Не удалось прочитать файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;: %2.</source>
+        <translation>Не удалось записать файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make the backup folder &quot;%1&quot;.</source>
+        <translation>Не удалось создать папку резервных копий «%1».</translation>
+    </message>
+    <message>
+        <source>No descr_strat.txt was read for this map: there is nothing to write into.</source>
+        <translation>Для этой карты не был прочитан descr_strat.txt: записывать не во что.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot; into &quot;%2&quot;: its code page has no letters for that name.</source>
+        <translation>Нельзя записать «%1» в «%2»: в кодировке файла нет букв для этого имени.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; changed on disk since it was read; nothing was written.</source>
+        <translation>«%1» изменился на диске после чтения; ничего не записано.</translation>
+    </message>
+    <message>
+        <source>No descr_strat.txt was read for this map: there is nothing to read again.</source>
+        <translation>Для этой карты не был прочитан descr_strat.txt: перечитывать нечего.</translation>
+    </message>
+    <message>
+        <source>Cannot open picture &quot;%1&quot;: %2.</source>
+        <translation>Не удалось открыть рисунок «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write picture &quot;%1&quot;: %2.</source>
+        <translation>Не удалось записать рисунок «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>the disk is full or the system is out of resources</source>
+        <translation>диск заполнен или системе не хватает ресурсов</translation>
+    </message>
+    <message>
+        <source>the disk did not take the data (full, removed or failing)</source>
+        <translation>диск не принял данные (заполнен, извлечён или неисправен)</translation>
+    </message>
+    <message>
+        <source>the disk did not give the data (removed or failing)</source>
+        <translation>диск не выдал данные (извлечён или неисправен)</translation>
+    </message>
+    <message>
+        <source>the new file could not take the old one&apos;s place (the old one may be open in another program)</source>
+        <translation>новый файл не смог встать на место старого (старый, возможно, открыт в другой программе)</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>такой папки нет</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>no right to write into the folder</source>
+        <translation>нет права записи в папку</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>no right to use the file, or another program holds it</source>
+        <translation>нет права на этот файл, или его держит другая программа</translation>
+    </message>
+</context>
+<context>
     <name>MapCheck</name>
     <message>
         <source>region has %1 settlement cells (%2): each region needs exactly one settlement pixel (black)</source>
@@ -972,14 +1051,6 @@ are on) and resource_quantity_disabled (when they are off):
         <translation>Ресурсы не сохранены. %1</translation>
     </message>
     <message>
-        <source>%1 written: %2 resource lines kept, %3 removed, %4 added.</source>
-        <translation>%1 записан: строк ресурсов оставлено %2, удалено %3, добавлено %4.</translation>
-    </message>
-    <message>
-        <source>%1 not written: nothing changed (%2 resource lines kept).</source>
-        <translation>%1 не записан: ничего не изменилось (строк ресурсов оставлено %2).</translation>
-    </message>
-    <message>
         <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
         <translation>Правки ресурсов не сохранены в descr_strat.txt. Сохранить их перед закрытием?</translation>
     </message>
@@ -1096,16 +1167,80 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
 %2</translation>
     </message>
     <message>
-        <source>%1, %2 bytes</source>
-        <translation>%1, %2 байт</translation>
-    </message>
-    <message>
         <source>The version was not restored. %1</source>
         <translation>Версия не восстановлена. %1</translation>
     </message>
     <message>
         <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
         <translation>%1 восстановлен до версии от %2; файл, каким он был, сохранён среди резервных копий.</translation>
+    </message>
+    <message>
+        <source>%1 stands on this cell already.</source>
+        <translation>%1 уже стоит на этой клетке.</translation>
+    </message>
+    <message>
+        <source>No region here: nothing placed.</source>
+        <translation>Здесь нет региона: ничего не поставлено.</translation>
+    </message>
+    <message>
+        <source>%1 placed on a sea cell: the game wants resources on land.</source>
+        <translation>%1 поставлен на клетку моря: игра ждёт ресурсы на суше.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 placed on a cell with %n other resource(s): the map shows only the last.</source>
+        <translation>
+            <numerusform>%1 поставлен на клетку, где уже есть %n ресурс: карта показывает только последний.</numerusform>
+            <numerusform>%1 поставлен на клетку, где уже есть %n ресурса: карта показывает только последний.</numerusform>
+            <numerusform>%1 поставлен на клетку, где уже есть %n ресурсов: карта показывает только последний.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n resource(s) placed.</source>
+        <translation>
+            <numerusform>Поставлен %n ресурс.</numerusform>
+            <numerusform>Поставлено %n ресурса.</numerusform>
+            <numerusform>Поставлено %n ресурсов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 written: %2, %3, %4.</source>
+        <translation>%1 записан: %2, %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>удалена %n</numerusform>
+            <numerusform>удалены %n</numerusform>
+            <numerusform>удалено %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation>
+            <numerusform>добавлена %n</numerusform>
+            <numerusform>добавлены %n</numerusform>
+            <numerusform>добавлено %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 not written: nothing changed (%2).</source>
+        <translation>%1 не записан: ничего не изменилось (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n resource line(s) kept</source>
+        <translation>
+            <numerusform>оставлена %n строка ресурсов</numerusform>
+            <numerusform>оставлены %n строки ресурсов</numerusform>
+            <numerusform>оставлено %n строк ресурсов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n byte(s)</source>
+        <translation>
+            <numerusform>%1, %n байт</numerusform>
+            <numerusform>%1, %n байта</numerusform>
+            <numerusform>%1, %n байтов</numerusform>
+        </translation>
     </message>
     <message>
         <source>Quantity:</source>
@@ -1166,6 +1301,13 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>Quantity down</source>
         <translation>Количество −1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

@@ -66,9 +66,9 @@ TEST_F(CliBlocks, TheDiffShowsOnlyTheLinesOfTheBlockUsed) {
     if ((line.startsWith(u'-') || line.startsWith(u'+')) && !line.startsWith(QStringLiteral("---")) &&
         !line.startsWith(QStringLiteral("+++")))
       changed << line;
-  EXPECT_EQ(changed, (QStringList{QStringLiteral("-resource\twine,\t2,\t0,\t0"),
-                                  QStringLiteral("-resource\tsilk,\t3,\t2,\t0"),
-                                  QStringLiteral("+resource\tsilk,\t7,\t2,\t0")}));
+  EXPECT_EQ(changed,
+            (QStringList{QStringLiteral("-resource\twine,\t2,\t0,\t0"), QStringLiteral("-resource\tsilk,\t3,\t2,\t0"),
+                         QStringLiteral("+resource\tsilk,\t7,\t2,\t0")}));
 }
 
 TEST_F(CliBlocks, BadQuantitiesAndBlocksAreRefused) {

@@ -152,8 +152,8 @@ TEST_F(QuantityBlocks, ABlockWithoutEndIsAnErrorOfTheCheckAndEndsAtTheNextBlock)
       ends.push_back(finding);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].Severity, TFinding::TSeverity::Error);
-  EXPECT_EQ(ends[0].Text.section(u':', 0, 0), QStringLiteral("descr_strat.txt, строка 1"))
-      << ends[0].Text.toStdString();
+  EXPECT_EQ(ends[0].Text().section(u':', 0, 0), QStringLiteral("descr_strat.txt, строка 1"))
+      << ends[0].Text().toStdString();
   // The wine of the disabled block stands in that block only.
   EXPECT_TRUE(Map().Blocks().StateOf(Name("wine")->Id(), 0, 0).Has(TResBlock::Disabled));
   EXPECT_EQ(Map().Blocks().StateOf(Name("wine")->Id(), 0, 0).QuantityIn(TResBlock::Disabled), 1);
