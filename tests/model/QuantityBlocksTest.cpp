@@ -254,6 +254,38 @@ TEST_F(QuantityBlocks, UndoAndRedoUseTheBlocksOfTheStepWhateverBlockIsShown) {
   EXPECT_EQ(Written(), edited);
 }
 
+// Another editor changed the file: the edits not yet saved are made again on
+// it, block by block, as one step.
+TEST_F(QuantityBlocks, AFileReadAgainGetsTheUnsavedEditsInTheirBlocks) {
+  Load(Cp1251(U(kEqual)));
+  ASSERT_TRUE(doc->PlaceRes(2, 0, Name("silk"), 4));
+  ASSERT_TRUE(doc->SetQuantity(0, 0, Name("wine")->Id(), 5));
+  ASSERT_TRUE(doc->EraseCell(3, 2));
+  QString other = U(kEqual);
+  other.replace(QStringLiteral("resource\twine,\t1,\t0,\t0\n"),
+                QStringLiteral("resource\twine,\t1,\t0,\t0\nresource\tsilk,\t1,\t1,\t1\n"));
+  WriteFile(doc->StratScript()->FileName(), Cp1251(other));
+  const TMapDocument::TReapplied reapplied = doc->ReloadStrat();
+  EXPECT_EQ(reapplied.Applied, 3);
+  EXPECT_TRUE(reapplied.NotErased.empty());
+  EXPECT_TRUE(reapplied.NotPlaced.empty());
+  EXPECT_EQ(Map().ShownBlock(), TShownBlock::Both);
+  EXPECT_EQ(Written(), Cp1251(U("; Стратегия кампании\n"
+                                "campaign\timperial\n"
+                                "resource_quantity_enabled\n"
+                                "resource\twine,\t5,\t0,\t0\n"
+                                "resource\tsilk,\t4,\t2,\t0\n"
+                                "end\n"
+                                "resource_quantity_disabled\n"
+                                "resource\twine,\t5,\t0,\t0\n"
+                                "resource\tsilk,\t1,\t1,\t1\n"
+                                "resource\tsilk,\t1,\t2,\t0\n"
+                                "end\n"
+                                "faction\tnorthmen\n")));
+  doc->UndoStack().undo();
+  EXPECT_EQ(Written(), Cp1251(other));
+}
+
 TEST_F(QuantityBlocks, TheCheckNotesResourcesOfOneBlockAndQuantitiesBelowOne) {
   Load(Cp1251(U(kDiffer).replace(QStringLiteral("silk , 7"), QStringLiteral("silk , 0"))));
   QStringList found;
