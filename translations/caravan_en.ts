@@ -59,6 +59,10 @@
         <source>Read it again and make the edits on it</source>
         <translation>Read it again and make the edits on it</translation>
     </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantity</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -1251,10 +1255,6 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</source>
         <translation>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>Quantity</translation>
     </message>
     <message>
         <source>Quantity of %1 on cell %2:</source>

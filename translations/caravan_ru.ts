@@ -59,6 +59,10 @@
         <source>Read it again and make the edits on it</source>
         <translation>Прочитать заново и внести правки в него</translation>
     </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -1257,10 +1261,6 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</source>
         <translation>Количества меняются в файле стратегии, строки которого их содержат, пока показан блок с количествами.</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>Количество</translation>
     </message>
     <message>
         <source>Quantity of %1 on cell %2:</source>

@@ -39,7 +39,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -711,10 +710,8 @@ void TForm1::ChangeQuantity(int delta) {
   const int32_t now = res->Amount() < 1 ? 1 : res->Amount();
   int32_t quantity = std::clamp(now + delta, 1, 99);
   if (delta == 0) {
-    bool ok = false;
-    quantity = QInputDialog::getInt(
-        this, tr("Quantity"), tr("Quantity of %1 on cell %2:").arg(res->Eng(), CellText(cell)), now, 1, 99, 1, &ok);
-    if (!ok)
+    quantity = AskQuantity(this, tr("Quantity of %1 on cell %2:").arg(res->Eng(), CellText(cell)), now);
+    if (quantity < 1)
       return;
   }
   f_Document->SetQuantity(int16_t(cell.x()), int16_t(cell.y()), res->ResName()->Id(), quantity);

@@ -75,6 +75,11 @@ void TQuantityBlocksWindowTest::plusAndMinusChangeTheQuantityUnderTheMouse() {
   QCOMPARE(h.Form1->Document()->UndoStack().count(), 3);
   Key(h, Qt::Key_Z);
   QCOMPARE(h.Child<QLabel>("lbl_Cell")->text(), u"2,1: wine 4"_s);
+  // A double click opens the small editor of the quantity.
+  h.Dialogs.Quantities = {7};
+  QTest::mouseDClick(h.Pic(), Qt::LeftButton, Qt::NoModifier, h.CellPoint(2, 1));
+  QCOMPARE(h.Child<QLabel>("lbl_Cell")->text(), u"2,1: wine 7"_s);
+  QCOMPARE(h.Form1->Document()->UndoStack().count(), 3);
   // A new resource takes the quantity of the box.
   h.Child<QLineEdit>("edt_Quantity")->setText(u"6"_s);
   h.Form1->SetInstrument(8); // silk
