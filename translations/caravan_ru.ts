@@ -881,6 +881,209 @@ are on) and resource_quantity_disabled (when they are off):
     </message>
 </context>
 <context>
+    <name>TColorBox</name>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Бордовый</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Оливковый</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Тёмно-синий</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Сине-зелёный</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Серый</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Серебристый</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Лайм</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Фуксия</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>MoneyGreen</source>
+        <translation>Светло-зелёный</translation>
+    </message>
+    <message>
+        <source>SkyBlue</source>
+        <translation>Небесный</translation>
+    </message>
+    <message>
+        <source>Cream</source>
+        <translation>Кремовый</translation>
+    </message>
+    <message>
+        <source>MedGray</source>
+        <translation>Средне-серый</translation>
+    </message>
+    <message>
+        <source>ScrollBar</source>
+        <translation>Полоса прокрутки</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон рабочего стола</translation>
+    </message>
+    <message>
+        <source>ActiveCaption</source>
+        <translation>Заголовок активного окна</translation>
+    </message>
+    <message>
+        <source>InactiveCaption</source>
+        <translation>Заголовок неактивного окна</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Окно</translation>
+    </message>
+    <message>
+        <source>WindowFrame</source>
+        <translation>Рамка окна</translation>
+    </message>
+    <message>
+        <source>MenuText</source>
+        <translation>Текст меню</translation>
+    </message>
+    <message>
+        <source>WindowText</source>
+        <translation>Текст окна</translation>
+    </message>
+    <message>
+        <source>CaptionText</source>
+        <translation>Текст заголовка</translation>
+    </message>
+    <message>
+        <source>ActiveBorder</source>
+        <translation>Граница активного окна</translation>
+    </message>
+    <message>
+        <source>InactiveBorder</source>
+        <translation>Граница неактивного окна</translation>
+    </message>
+    <message>
+        <source>AppWorkSpace</source>
+        <translation>Рабочая область</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>HighlightText</source>
+        <translation>Выделенный текст</translation>
+    </message>
+    <message>
+        <source>BtnFace</source>
+        <translation>Кнопка</translation>
+    </message>
+    <message>
+        <source>BtnShadow</source>
+        <translation>Тень кнопки</translation>
+    </message>
+    <message>
+        <source>GrayText</source>
+        <translation>Недоступный текст</translation>
+    </message>
+    <message>
+        <source>BtnText</source>
+        <translation>Текст кнопки</translation>
+    </message>
+    <message>
+        <source>InactiveCaptionText</source>
+        <translation>Текст заголовка неактивного окна</translation>
+    </message>
+    <message>
+        <source>BtnHighlight</source>
+        <translation>Блик кнопки</translation>
+    </message>
+    <message>
+        <source>3DDkShadow</source>
+        <translation>Тёмная тень объёма</translation>
+    </message>
+    <message>
+        <source>3DLight</source>
+        <translation>Свет объёма</translation>
+    </message>
+    <message>
+        <source>InfoText</source>
+        <translation>Текст подсказки</translation>
+    </message>
+    <message>
+        <source>InfoBk</source>
+        <translation>Фон подсказки</translation>
+    </message>
+    <message>
+        <source>HotLight</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>GradientActiveCaption</source>
+        <translation>Градиент активного заголовка</translation>
+    </message>
+    <message>
+        <source>GradientInactiveCaption</source>
+        <translation>Градиент неактивного заголовка</translation>
+    </message>
+    <message>
+        <source>MenuHighlight</source>
+        <translation>Выделение меню</translation>
+    </message>
+    <message>
+        <source>MenuBar</source>
+        <translation>Строка меню</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>select</source>

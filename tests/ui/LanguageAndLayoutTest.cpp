@@ -75,7 +75,7 @@ bool HasCyrillic(const QString& text) {
 }
 
 // What a language change must reach: the check page's findings, filters and
-// counts, the undo item naming its step.
+// counts, the undo item naming its step, the colour names.
 QStringList ChangingTexts(const TWindowHarness& h) {
   QStringList texts;
   auto* page = h.Child<TCheckPage>("CheckPage");
@@ -88,6 +88,7 @@ QStringList ChangingTexts(const TWindowHarness& h) {
     texts << page->SeverityFilter()->itemText(i);
   texts << page->findChild<QLabel*>(u"lbl_Finding"_s)->text();
   texts << h.Child<QAction>("act_Undo")->text();
+  texts << h.Child<QComboBox>("clbx_Border")->currentText();
   return texts;
 }
 
@@ -104,6 +105,7 @@ void TLanguageAndLayoutTest::oneLanguageAtATime() {
   page->Table()->setCurrentIndex(page->Table()->model()->index(0, 0));
   const QStringList russian = ChangingTexts(h);
   QVERIFY(russian.contains(u"Отменить: Поставить iron (Железо)"_s));
+  QCOMPARE(russian.constLast(), u"Чёрный"_s);
   QVERIFY(russian.size() > 8);
 
   const QTemporaryDir out;
@@ -124,6 +126,7 @@ void TLanguageAndLayoutTest::oneLanguageAtATime() {
   for (const QString& text : english)
     QVERIFY2(!HasCyrillic(text), qPrintable(text));
   QVERIFY(english.contains(u"Undo: Place iron"_s));
+  QCOMPARE(english.constLast(), u"Black"_s);
   const QString englishError = saveFails();
   QVERIFY2(!HasCyrillic(englishError) && englishError.contains(u"Cannot write picture"_s), qPrintable(englishError));
 

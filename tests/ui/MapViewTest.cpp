@@ -141,7 +141,7 @@ void TMapViewTest::optionControlsReachTheMap() {
   QCOMPARE(cur->Selected(), Rgb(1, 2, 3));
   auto* border = h.Child<TColorBox>("clbx_Border");
   QCOMPARE(border->count(), 50);
-  QCOMPARE(border->currentText(), QStringLiteral("BtnFace"));
+  QCOMPARE(border->currentText(), u"Кнопка"_s);
   const QImage swatch = border->itemIcon(border->currentIndex()).pixmap(16, 12).toImage();
   QCOMPARE(swatch.pixel(8, 6), DisplayColor(TColor(0xFF00000F)));
   QCOMPARE(h.Child<TColorBox>("clbx_SelColor")->Selected(), Engine->ColorSel());
