@@ -100,6 +100,33 @@ TEST_F(CliEconomy, RowsFollowTheSteps) {
                                              .toStdString());
 }
 
+// With the remastered edition's two quantity blocks, the quantities are
+// those of the block shown.
+TEST_F(CliEconomy, QuantitiesAreThoseOfTheBlockShown) {
+  WriteTypeList();
+  WriteFile(f_Dir.path() + QStringLiteral("/descr_strat.txt"), "resource_quantity_enabled\n"
+                                                               "resource\twine,\t2,\t0,\t0\n"
+                                                               "resource\tsilk,\t3,\t2,\t0\n"
+                                                               "end\n"
+                                                               "resource_quantity_disabled\n"
+                                                               "resource\twine,\t1,\t0,\t0\n"
+                                                               "resource\tsilk,\t1,\t2,\t0\n"
+                                                               "end\n");
+  const QString header = QStringLiteral("region,type,count,quantity,value\r\n");
+  const TRun enabled = Run({QStringLiteral("--block"), QStringLiteral("enabled"), QStringLiteral("--find"),
+                            QStringLiteral("silk"), QStringLiteral("--print"), QStringLiteral("economy")});
+  ASSERT_EQ(enabled.Code, 0) << enabled.Show();
+  EXPECT_EQ(enabled.OutText().toStdString(),
+            (QStringLiteral("2,0 Регион_Б 3\r\n") + header +
+             QStringLiteral("\"Gaul, \"\"North\"\"\",wine,1,2,10\r\nРегион_Б,silk,1,3,21\r\n"))
+                .toStdString());
+  const TRun disabled = Run(
+      {QStringLiteral("--block"), QStringLiteral("disabled"), QStringLiteral("--print"), QStringLiteral("economy")});
+  ASSERT_EQ(disabled.Code, 0) << disabled.Show();
+  EXPECT_EQ(disabled.OutText().toStdString(),
+            (header + QStringLiteral("\"Gaul, \"\"North\"\"\",wine,1,1,5\r\nРегион_Б,silk,1,1,7\r\n")).toStdString());
+}
+
 struct TFindCase {
   const char* what;
   const char* name;
