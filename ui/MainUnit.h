@@ -28,6 +28,7 @@ class QTabWidget;
 class TCheckPage;
 class TClickLabel;
 class TColorBox;
+class TEconomyPage;
 class TForm2;
 class TEngine;
 class TMap;
@@ -36,6 +37,7 @@ class TMapPicture;
 class TPaletteIcon;
 class TRegionListBox;
 class TResName;
+class TTypeFinder;
 class TTextMemo;
 class TUpDown;
 
@@ -68,6 +70,8 @@ public:
   int16_t BaseInstrumentCount() const { return f_BaseInstrumentCount; }
   const std::vector<TPaletteIcon*>& ResImgs() const { return f_ResImgs; }
   const std::vector<TClickLabel*>& ResLbls() const { return f_ResLbls; }
+  // "Show all" of the chosen palette type and the places it found.
+  const TTypeFinder& TypeFinder() const { return *f_TypeFinder; }
   // The palette row behind the chosen instrument, in the palette's coordinates.
   QRect HighlightedRow() const;
 
@@ -109,6 +113,12 @@ private:
   void ShowCell(QPoint cell);
   QString InstrumentHint() const;
   bool PaletteKey(const QKeyEvent& key);
+  void PaletteMenu(QPoint pos);
+  // The catalogue entry of the chosen palette row; nullptr for a base instrument.
+  const TResName* ChosenType() const;
+  void FindTypeClick();
+  void FindStep(bool back);
+  void ShowFound();
   void ShowRegion(int index);
   void GoToCellClick();
   void ReleaseDocument();
@@ -181,11 +191,14 @@ private:
   int16_t f_Instrument = -1; // 16 bits: a mod may list more than 121 resource types
   QString f_PaletteTyped;    // the letters typed into the palette lately
   QElapsedTimer f_PaletteTyping;
+  TTypeFinder* f_TypeFinder;
+  int f_FoundShown = -1; // the number of found places the status line gave last
 
   // Controls, named as in the window's layout.
   QWidget* Panel1;
   QScrollArea* scbx_Instruments;
   QCheckBox* chb_OnlyCampaignTypes;
+  QPushButton* btn_FindType;
   QLabel* lbl_Language;
   QComboBox* cmb_Language;
   QWidget* Panel2;
@@ -207,6 +220,7 @@ private:
   TColorBox* clbx_SelColor;
   QTabWidget* PageControl1;
   TCheckPage* f_CheckPage;
+  TEconomyPage* f_EconomyPage;
   QScrollArea* scbx_Image;
   TMapPicture* Pic;
   QLineEdit* edt_RegionFilter;
@@ -250,4 +264,8 @@ private:
   QAction* act_Undo;
   QAction* act_Redo;
   QAction* act_GoToCell;
+  QAction* act_FindType;
+  QAction* act_FindNext;
+  QAction* act_FindPrevious;
+  QAction* act_ClearFound;
 };

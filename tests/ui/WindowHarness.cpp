@@ -71,6 +71,8 @@ TWindowHarness::TWindowHarness(const TCampaignSetup& setup, bool show)
                               : setup.StratText;
     WriteFile(path("descr_strat.txt"), strat.toUtf8());
   }
+  if (!setup.TypeList.isEmpty())
+    WriteFile(path("descr_sm_resources.txt"), setup.TypeList);
   // Icons: select.png larger than the view, wine.tga larger and not scaled,
   // the others missing.
   WriteFile(path("images/select.png"), Png({32, 32}, Qt::red));

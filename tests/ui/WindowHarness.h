@@ -18,6 +18,7 @@ struct TCampaignSetup {
   QString StratText = {};   // replaces the usual resource lines when not empty
   QString CampaignDir = {}; // the folder the window is told; empty = the program's folder
   QString ScaleText = {};   // typed into the scale box before the window shows
+  QByteArray TypeList = {}; // the campaign's descr_sm_resources.txt when not empty
 };
 
 // A program folder with resources.txt, the palette's icons and a small
