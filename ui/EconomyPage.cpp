@@ -154,7 +154,9 @@ void TEconomyPage::SaveCsv() {
     return;
   }
   try {
-    WriteBytes(file, EconomyCsv(f_Model->Rows()).toUtf8());
+    // The byte-order mark tells spreadsheet programs the file is UTF-8:
+    // without it they read Cyrillic region names in the system's code page.
+    WriteBytes(file, QByteArray("\xEF\xBB\xBF") + EconomyCsv(f_Model->Rows()).toUtf8());
     lbl_Saved->setText(tr("Saved to %1.").arg(shown));
   } catch (const TFileError& error) {
     ShowErrorBox(this, error.Message());

@@ -163,13 +163,15 @@ void TFindAndEconomyTest::economyPageFollowsEditsAndSavesCsv() {
   QCOMPARE(pages->currentIndex(), 0);
   QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(1, 2));
 
-  // "Save CSV..." writes what caravan-cli --print economy prints; never
-  // over a file the campaign reads.
+  // "Save CSV..." writes what caravan-cli --print economy prints, after a
+  // UTF-8 byte-order mark for spreadsheet programs; never over a file the
+  // campaign reads.
   QTemporaryDir out;
   const QString csv = out.path() + u"/economy.csv"_s;
   h.Dialogs.CsvFiles = {csv};
   Click(page->SaveButton());
-  QCOMPARE(ReadFile(csv), QByteArray("region,type,count,quantity,value\r\n"
+  QCOMPARE(ReadFile(csv), QByteArray("\xEF\xBB\xBF"
+                                     "region,type,count,quantity,value\r\n"
                                      "Alpha,wine,1,2,12\r\n"
                                      "Beta,wine,1,1,6\r\n"
                                      "Beta,silk,1,3,30\r\n"));
