@@ -253,6 +253,8 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
       options.Steps.push_back({TKind::NoBorder});
     } else if (option == u"--no-res-border") {
       options.Steps.push_back({TKind::NoResBorder});
+    } else if (option == u"--icons") {
+      options.Steps.push_back({TKind::Icons});
     } else if (option == u"--print") {
       options.Outputs.push_back(Print(value()));
     } else if (option == u"--write") {
@@ -339,6 +341,13 @@ QString CliHelp() {
                         "  --scale S          pixels per cell, 1 to 256 (default 6)\n"
                         "  --no-border        no frames around cells without resources\n"
                         "  --no-res-border    no frames around cells with resources\n"),
+      QT_TRANSLATE_NOOP("TCliOptions",
+                        "  --icons            at 16 pixels a cell and more, draw each resource as its\n"
+                        "                     type's icon over the cell's colour, as the editor's\n"
+                        "                     \"Resource icons\" does: the icon the campaign's type list\n"
+                        "                     names (under the folder above the mod's data/, then the\n"
+                        "                     game folder), else images/resources/NAME.tga beside this\n"
+                        "                     program, else the square of the type's colour\n"),
       QT_TRANSLATE_NOOP("TCliOptions",
                         "Outputs, after every step, in the order given (texts go to stdout as UTF-8\n"
                         "with CR LF line ends; a text that does not end with a line break gets one):\n"

@@ -10,7 +10,7 @@
 
 // One editing step of the command line; steps run in the order given.
 struct TCliStep {
-  enum class TKind { Select, Place, Erase, CreateMissing, AddRandom, Seed, Scale, NoBorder, NoResBorder };
+  enum class TKind { Select, Place, Erase, CreateMissing, AddRandom, Seed, Scale, NoBorder, NoResBorder, Icons };
   TKind Kind;
   std::vector<int> Items{}; // Select: list box items (item 0 is "Все регионы", every region)
   int16_t X = 0;            // Place, Erase: the cell

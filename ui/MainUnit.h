@@ -33,7 +33,9 @@ class TEngine;
 class TMap;
 class TMapDocument;
 class TMapPicture;
+class TOverviewBox;
 class TPaletteIcon;
+class TResIcons;
 class TRegionListBox;
 class TTextMemo;
 class TUpDown;
@@ -67,6 +69,9 @@ public:
   int16_t BaseInstrumentCount() const { return f_BaseInstrumentCount; }
   const std::vector<TPaletteIcon*>& ResImgs() const { return f_ResImgs; }
   const std::vector<TClickLabel*>& ResLbls() const { return f_ResLbls; }
+  // Beside each type's icon, the colour the map draws the type with (the
+  // legend of the map); nullptr for the base instruments.
+  const std::vector<QWidget*>& ResSwatches() const { return f_ResSwatches; }
   // The palette row behind the chosen instrument, in the palette's coordinates.
   QRect HighlightedRow() const;
 
@@ -129,6 +134,7 @@ private:
   // with `catalogue` when one was made for it, else with one of its own.
   void CreateMap(uint8_t scale, TEngine* catalogue = nullptr);
   void SetBorderControlsEnabled(bool enabled);
+  void ShowResIcons(bool on);
   // The map page with the cell selected and scrolled into view.
 
   // Handlers.
@@ -153,6 +159,9 @@ private:
   TEngine* f_FirstEngine = nullptr;
   TEngineInForce f_InForce; // of the global Engine, from the first catalogue on
   std::unique_ptr<TMapDocument> f_Document;
+  // The icons the map draws resources with, for the open campaign; its map
+  // is given them while "Resource icons" is on.
+  std::unique_ptr<TResIcons> f_Icons;
   TWarningBoxes f_Warnings{this};
   bool f_Shown = false;
   quint64 f_LastWheelTimestamp = 0; // of the last wheel event from the system
@@ -161,6 +170,7 @@ private:
 
   std::vector<TPaletteIcon*> f_ResImgs;
   std::vector<TClickLabel*> f_ResLbls;
+  std::vector<QWidget*> f_ResSwatches;
   QWidget* f_PaletteBox = nullptr;
   QWidget* f_RowHighlight = nullptr;
   int f_PaletteWidth = 0; // of the longest row
@@ -197,6 +207,7 @@ private:
   TCheckPage* f_CheckPage;
   QScrollArea* scbx_Image;
   TMapPicture* Pic;
+  TOverviewBox* f_Overview;
   QLineEdit* edt_RegionFilter;
   TRegionListBox* lbx_Regions;
   QSplitter* Splitter1;
@@ -215,6 +226,7 @@ private:
   QMenu* menu_File;
   QMenu* menu_Recent;
   QMenu* menu_Edit;
+  QMenu* menu_View;
   QMenu* menu_Help;
   QAction* act_About;
   QAction* act_OpenCampaign;
@@ -227,4 +239,6 @@ private:
   QAction* act_Undo;
   QAction* act_Redo;
   QAction* act_GoToCell;
+  QAction* act_Overview;
+  QAction* act_ResIcons;
 };
