@@ -278,7 +278,8 @@ void TEngine::LoadResNames() {
 // has keeps its spelling and Russian name. The campaign's own list decides
 // what is shown: a type it lists as ordinary is visible even when it is dogs
 // or pigs (Medieval-era mods place dogs on the map), one it lists as hidden
-// is hidden; the first listing of a type counts.
+// is hidden; the first listing of a type counts, for its trade value and
+// icon too.
 void TEngine::LoadModResNames() {
   f_ModListed.clear();
   if (f_ModResources.isEmpty())
@@ -302,6 +303,8 @@ void TEngine::LoadModResNames() {
       continue;
     listed[id] = true;
     entry->f_Visible = !type.Hidden;
+    entry->f_TradeValue = type.TradeValue;
+    entry->f_IconPath = type.Icon;
   }
   listed.resize(f_ResNames.size(), false);
   if (std::find(listed.begin(), listed.end(), true) != listed.end())

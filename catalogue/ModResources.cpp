@@ -3,9 +3,21 @@
 
 #include "catalogue/Text.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
+
+// A trade value is a whole number of 0 or more; anything else is none, as a
+// type the game would trade for nothing must not look like one worth 0.
+std::optional<int32_t> TradeValueOf(QStringView text) {
+  const std::optional<double> value = ReadWholeNumberText(TrimmedOfControls(text));
+  if (!value || !std::isfinite(*value) || *value < 0 || *value != std::floor(*value) ||
+      *value > double(std::numeric_limits<int32_t>::max()))
+    return std::nullopt;
+  return int32_t(*value);
+}
 
 // ---- The classic form: "type<TAB>NAME" lines ----
 
@@ -37,14 +49,35 @@ bool UsableName(const QString& name) {
   return true;
 }
 
+// What follows the line's first word, up to a comment: an icon path may hold blanks.
+QStringView AfterFirstWord(QStringView content, const QString& first) {
+  return TrimmedOfControls(content.mid(content.indexOf(first) + first.size()));
+}
+
 std::vector<TModResource> ParseClassic(const QStringList& lines) {
   std::vector<TModResource> types;
+  // The type whose block the lines belong to; none before the first "type"
+  // line and after a "type" line that names no usable type.
+  TModResource* current = nullptr;
   for (const QString& line : lines) {
     const qsizetype comment = line.indexOf(u';');
-    const QStringList words = Words(QStringView(line).left(comment < 0 ? line.size() : comment));
-    // "type gold" names a type; a "type" line with anything else is not one.
-    if (words.size() == 2 && AsciiLower(words[0]) == u"type" && UsableName(words[1]))
-      types.push_back({words[1], false});
+    const QStringView content = QStringView(line).left(comment < 0 ? line.size() : comment);
+    const QStringList words = Words(content);
+    if (words.isEmpty())
+      continue;
+    const QString key = AsciiLower(words[0]);
+    if (key == u"type") {
+      // "type gold" names a type; a "type" line with anything else is not one.
+      current = nullptr;
+      if (words.size() == 2 && UsableName(words[1])) {
+        types.push_back({words[1], false, std::nullopt, QString()});
+        current = &types.back();
+      }
+    } else if (current && key == u"trade_value") {
+      current->TradeValue = words.size() == 2 ? TradeValueOf(words[1]) : std::nullopt;
+    } else if (current && key == u"icon" && words.size() >= 2) {
+      current->Icon = AfterFirstWord(content, words[0]).toString();
+    }
   }
   return types;
 }
@@ -94,7 +127,8 @@ std::optional<std::vector<TToken>> Tokens(const QString& line) {
 
 // Walks the tokens with a stack of open braces and brackets. The container
 // opened under the key "resources" holds the types: each key directly in it
-// is a type, and the object under that key may say "subtype": "hidden".
+// is a type, and the object under that key may say "subtype": "hidden" and
+// give "trade value" and "icon".
 class TJsonWalk {
 public:
   void Feed(const std::vector<TToken>& tokens) {
@@ -128,7 +162,7 @@ private:
     f_TypeIndex.reset();
     if (InResources() && UsableName(f_Key)) {
       f_TypeIndex = f_Types.size();
-      f_Types.push_back({f_Key, false});
+      f_Types.push_back({f_Key, false, std::nullopt, QString()});
     }
   }
 
@@ -147,11 +181,19 @@ private:
 
   void Value(const TToken& t) {
     const bool inType = !f_Stack.empty() && f_Stack.back() == TFrame::Type && f_OpenType;
-    if (inType && t.kind != TToken::Punct && AsciiLower(f_Key) == u"subtype" &&
-        AsciiLower(t.text.trimmed()) == u"hidden")
-      f_Types[*f_OpenType].Hidden = true;
+    if (inType && t.kind != TToken::Punct)
+      TypeValue(f_Types[*f_OpenType], AsciiLower(f_Key), t);
     if (t.kind == TToken::Punct && t.text == u",")
       f_Key.clear();
+  }
+
+  static void TypeValue(TModResource& type, const QString& key, const TToken& t) {
+    if (key == u"subtype" && AsciiLower(t.text.trimmed()) == u"hidden")
+      type.Hidden = true;
+    else if (key == u"trade value")
+      type.TradeValue = TradeValueOf(t.text);
+    else if (key == u"icon" && t.kind == TToken::String)
+      type.Icon = t.text.trimmed();
   }
 
   std::vector<TFrame> f_Stack;

@@ -125,12 +125,14 @@ TCliOutput Print(const QString& text) {
     return {TOut::Memo};
   if (what == u"list")
     return {TOut::List};
+  if (what == u"economy")
+    return {TOut::Economy};
   if (what.startsWith(QStringLiteral("hover:"))) {
     TCliOutput out{TOut::Hover};
     std::tie(out.XX, out.YY) = Pair16(QStringLiteral("--print hover:"), text.mid(6));
     return out;
   }
-  Fail(TCliOptions::tr("--print wants strat, regions, list, memo or hover:XX,YY, not \"%1\".").arg(text));
+  Fail(TCliOptions::tr("--print wants strat, regions, list, memo, economy or hover:XX,YY, not \"%1\".").arg(text));
 }
 
 bool CanWrite(const QString& file) {
@@ -267,6 +269,10 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
       options.Outputs.push_back({TOut::Check});
     } else if (option == u"--render") {
       options.Outputs.push_back(Render(value()));
+    } else if (option == u"--find") {
+      TCliOutput out{TOut::Find};
+      out.Name = value().trimmed();
+      options.Outputs.push_back(out);
     } else {
       Fail(TCliOptions::tr("unknown argument \"%1\".").arg(option));
     }
@@ -356,6 +362,13 @@ QString CliHelp() {
                         "  --print list       the region list items, one per line, item 0 first\n"
                         "  --print memo       the region text of the selection, as the list box shows it\n"
                         "  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)\n"
+                        "  --print economy    CSV of each described region's resources, one line per\n"
+                        "                     region and shown type: region,type,count,quantity,value\n"
+                        "                     (value: quantity x the trade value of the campaign's\n"
+                        "                     descr_sm_resources.txt, empty when it gives none)\n"
+                        "  --find NAME        every placed resource of type NAME, one a line,\n"
+                        "                     \"X,Y REGION QUANTITY\", in the order of the strategy\n"
+                        "                     lines; a name no list knows exits with 2\n"
                         "  --render FILE      save the drawn picture; the extension names the format\n"
                         "                     (.png, .bmp, .tga and the others Qt writes); its size\n"
                         "                     goes to stderr first, and a picture over 2048 MB is\n"

@@ -24,11 +24,12 @@ struct TCliStep {
 
 // One output; outputs come after every step, in the order given.
 struct TCliOutput {
-  enum class TKind { Strat, Regions, List, Memo, Hover, Render, Write, Diff, Check };
+  enum class TKind { Strat, Regions, List, Memo, Hover, Render, Write, Diff, Check, Economy, Find };
   TKind Kind;
   int16_t XX = 0; // Hover: a pixel of the picture
   int16_t YY = 0;
   QString File{}; // Render
+  QString Name{}; // Find: the resource type
 };
 
 struct TCliOptions {

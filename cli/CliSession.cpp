@@ -4,6 +4,8 @@
 #include "catalogue/ConsoleText.h"
 #include "catalogue/Engine.h"
 #include "catalogue/Text.h"
+#include "model/Economy.h"
+#include "model/FindByType.h"
 #include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
@@ -55,6 +57,29 @@ TCliSession::TCliSession(const TCliOptions& options)
   f_GameFolder = request.GameFolder;
   f_Map = &f_Document->Map();
   f_InForce = std::make_unique<TEngineInForce>(f_Document->Catalogue());
+  CheckFoundTypes();
+}
+
+// A type to find must be one a list knows, resources.txt or the campaign's
+// own: refused before any output, as a typo would otherwise find nothing and
+// say nothing. The steps cannot add names (--place refuses unknown ones).
+void TCliSession::CheckFoundTypes() const {
+  for (const TCliOutput& output : f_Options.Outputs) {
+    if (output.Kind != TCliOutput::TKind::Find)
+      continue;
+    const TResName* type = Engine->ResNameByEng(output.Name);
+    if (!type || type->Id() >= Engine->ResNameOpenCount())
+      throw TUsageError(tr("--find: \"%1\" is no resource name of resources.txt or of the "
+                           "campaign's descr_sm_resources.txt.")
+                            .arg(output.Name));
+  }
+}
+
+QString TCliSession::FoundLines(const QString& name) const {
+  QString text;
+  for (const TRes* res : PlacedOfType(*f_Map, *Engine->ResNameByEng(name)))
+    text += FoundLine(*res) + kCrLf;
+  return text;
 }
 
 // The map goes while its catalogue is still in force, then the one before
@@ -199,6 +224,10 @@ QByteArray TCliSession::Output(const TCliOutput& output) {
     return Diff();
   case TKind::Check:
     return Lines(CheckLines());
+  case TKind::Economy:
+    return Lines(EconomyCsv(EconomyRows(*f_Map)));
+  case TKind::Find:
+    return Lines(FoundLines(output.Name));
   }
   return {};
 }

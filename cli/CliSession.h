@@ -46,6 +46,8 @@ private:
   void Write();
   QByteArray Diff() const;
   QString CheckLines();
+  void CheckFoundTypes() const;
+  QString FoundLines(const QString& name) const;
 
   TCliOptions f_Options;
   TMemoryPicture f_Picture;

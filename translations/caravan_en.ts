@@ -59,6 +59,45 @@
         <source>Read it again and make the edits on it</source>
         <translation>Read it again and make the edits on it</translation>
     </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Save CSV</translation>
+    </message>
+    <message>
+        <source>Comma-separated values</source>
+        <translation>Comma-separated values</translation>
+    </message>
+</context>
+<context>
+    <name>Economy</name>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Trade value</source>
+        <translation>Trade value</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -386,10 +425,6 @@ Settings: %3</translation>
         <translation>%1 wants a whole number from %2 to %3, not &quot;%4&quot;.</translation>
     </message>
     <message>
-        <source>--print wants strat, regions, list, memo or hover:XX,YY, not &quot;%1&quot;.</source>
-        <translation>--print wants strat, regions, list, memo or hover:XX,YY, not &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>--render: cannot write pictures of the kind &quot;%1&quot; names; use .png, .bmp or .tga.</source>
         <translation>--render: cannot write pictures of the kind &quot;%1&quot; names; use .png, .bmp or .tga.</translation>
     </message>
@@ -588,44 +623,6 @@ map); 3 --check found an error.
         <translation>--render: &quot;%1&quot; would replace %2, which the campaign or the program reads; save the picture elsewhere.</translation>
     </message>
     <message>
-        <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
-with CR LF line ends; a text that does not end with a line break gets one):
-  --print strat      the descr_strat.txt resource lines, grouped by region
-  --print regions    the summary of the described regions
-  --print list       the region list items, one per line, item 0 first
-  --print memo       the region text of the selection, as the list box shows it
-  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
-  --render FILE      save the drawn picture; the extension names the format
-                     (.png, .bmp, .tga and the others Qt writes); its size
-                     goes to stderr first, and a picture over 2048 MB is
-                     refused with the largest scale that fits; a file the
-                     campaign or the program reads is refused (exit 2)
-  --check            check the map for what would break the campaign: one
-                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
-                     cell or no region name), errors first, then warnings,
-                     then notes; the first word is always error, warning or
-                     note, in every language
-</source>
-        <translation>Outputs, after every step, in the order given (texts go to stdout as UTF-8
-with CR LF line ends; a text that does not end with a line break gets one):
-  --print strat      the descr_strat.txt resource lines, grouped by region
-  --print regions    the summary of the described regions
-  --print list       the region list items, one per line, item 0 first
-  --print memo       the region text of the selection, as the list box shows it
-  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
-  --render FILE      save the drawn picture; the extension names the format
-                     (.png, .bmp, .tga and the others Qt writes); its size
-                     goes to stderr first, and a picture over 2048 MB is
-                     refused with the largest scale that fits; a file the
-                     campaign or the program reads is refused (exit 2)
-  --check            check the map for what would break the campaign: one
-                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
-                     cell or no region name), errors first, then warnings,
-                     then notes; the first word is always error, warning or
-                     note, in every language
-</translation>
-    </message>
-    <message>
         <source>Writing descr_strat.txt (the one read, or the --strat FILE):
   --write            write the edits of the steps into the file: lines of
                      erased resources go, new resources come after the last
@@ -655,6 +652,62 @@ with CR LF line ends; a text that does not end with a line break gets one):
   --force            with --write: overwrite a file that changed on disk
   --diff             print, without writing, a unified diff of what --write
                      would change (nothing when nothing would)
+</translation>
+    </message>
+    <message>
+        <source>--print wants strat, regions, list, memo, economy or hover:XX,YY, not &quot;%1&quot;.</source>
+        <translation>--print wants strat, regions, list, memo, economy or hover:XX,YY, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
+with CR LF line ends; a text that does not end with a line break gets one):
+  --print strat      the descr_strat.txt resource lines, grouped by region
+  --print regions    the summary of the described regions
+  --print list       the region list items, one per line, item 0 first
+  --print memo       the region text of the selection, as the list box shows it
+  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
+  --print economy    CSV of each described region&apos;s resources, one line per
+                     region and shown type: region,type,count,quantity,value
+                     (value: quantity x the trade value of the campaign&apos;s
+                     descr_sm_resources.txt, empty when it gives none)
+  --find NAME        every placed resource of type NAME, one a line,
+                     &quot;X,Y REGION QUANTITY&quot;, in the order of the strategy
+                     lines; a name no list knows exits with 2
+  --render FILE      save the drawn picture; the extension names the format
+                     (.png, .bmp, .tga and the others Qt writes); its size
+                     goes to stderr first, and a picture over 2048 MB is
+                     refused with the largest scale that fits; a file the
+                     campaign or the program reads is refused (exit 2)
+  --check            check the map for what would break the campaign: one
+                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
+                     cell or no region name), errors first, then warnings,
+                     then notes; the first word is always error, warning or
+                     note, in every language
+</source>
+        <translation>Outputs, after every step, in the order given (texts go to stdout as UTF-8
+with CR LF line ends; a text that does not end with a line break gets one):
+  --print strat      the descr_strat.txt resource lines, grouped by region
+  --print regions    the summary of the described regions
+  --print list       the region list items, one per line, item 0 first
+  --print memo       the region text of the selection, as the list box shows it
+  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
+  --print economy    CSV of each described region&apos;s resources, one line per
+                     region and shown type: region,type,count,quantity,value
+                     (value: quantity x the trade value of the campaign&apos;s
+                     descr_sm_resources.txt, empty when it gives none)
+  --find NAME        every placed resource of type NAME, one a line,
+                     &quot;X,Y REGION QUANTITY&quot;, in the order of the strategy
+                     lines; a name no list knows exits with 2
+  --render FILE      save the drawn picture; the extension names the format
+                     (.png, .bmp, .tga and the others Qt writes); its size
+                     goes to stderr first, and a picture over 2048 MB is
+                     refused with the largest scale that fits; a file the
+                     campaign or the program reads is refused (exit 2)
+  --check            check the map for what would break the campaign: one
+                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
+                     cell or no region name), errors first, then warnings,
+                     then notes; the first word is always error, warning or
+                     note, in every language
 </translation>
     </message>
     <message>
@@ -711,6 +764,33 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>caravan-cli: not created, the campaign&apos;s type list lacks these types: %1</source>
         <translation>caravan-cli: not created, the campaign&apos;s type list lacks these types: %1</translation>
+    </message>
+    <message>
+        <source>--find: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
+        <translation>--find: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</translation>
+    </message>
+</context>
+<context>
+    <name>TEconomyPage</name>
+    <message>
+        <source>The table was not saved: %1 would replace %2, which the campaign or the program reads.</source>
+        <translation>The table was not saved: %1 would replace %2, which the campaign or the program reads.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Saved to %1.</translation>
+    </message>
+    <message>
+        <source>Filter by region, settlement or resource</source>
+        <translation>Filter by region, settlement or resource</translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation>Save CSV...</translation>
+    </message>
+    <message>
+        <source>Totals per type</source>
+        <translation>Totals per type</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1102,54 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
         <translation>%1 restored to the version of %2; the file as it was is kept among the backups.</translation>
+    </message>
+    <message>
+        <source>Economy</source>
+        <translation>Economy</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step through them</source>
+        <translation>Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step through them</translation>
+    </message>
+    <message>
+        <source>Choose a resource type in the palette first.</source>
+        <translation>Choose a resource type in the palette first.</translation>
+    </message>
+    <message>
+        <source>%1: none placed on the map.</source>
+        <translation>%1: none placed on the map.</translation>
+    </message>
+    <message>
+        <source>%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.</source>
+        <translation>%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.</translation>
+    </message>
+    <message>
+        <source>Nothing to step through: choose a type in the palette and &quot;Show all&quot; first.</source>
+        <translation>Nothing to step through: choose a type in the palette and &quot;Show all&quot; first.</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3, cell %4.</source>
+        <translation>%1: %2 of %3, cell %4.</translation>
+    </message>
+    <message>
+        <source>Show all of the chosen type</source>
+        <translation>Show all of the chosen type</translation>
+    </message>
+    <message>
+        <source>Next found</source>
+        <translation>Next found</translation>
+    </message>
+    <message>
+        <source>Previous found</source>
+        <translation>Previous found</translation>
+    </message>
+    <message>
+        <source>Hide the found marks</source>
+        <translation>Hide the found marks</translation>
     </message>
     <message>
         <source>&amp;View</source>

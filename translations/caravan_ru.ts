@@ -59,6 +59,45 @@
         <source>Read it again and make the edits on it</source>
         <translation>Прочитать заново и внести правки в него</translation>
     </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Сохранить CSV</translation>
+    </message>
+    <message>
+        <source>Comma-separated values</source>
+        <translation>Значения через запятую</translation>
+    </message>
+</context>
+<context>
+    <name>Economy</name>
+    <message>
+        <source>Region</source>
+        <translation>Регион</translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation>Поселение</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ресурсы</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Число</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Trade value</source>
+        <translation>Торговая ценность</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -386,10 +425,6 @@ Qt %2
         <translation>%1: нужно целое число от %2 до %3, а не «%4».</translation>
     </message>
     <message>
-        <source>--print wants strat, regions, list, memo or hover:XX,YY, not &quot;%1&quot;.</source>
-        <translation>--print: нужно strat, regions, list, memo или hover:XX,YY, а не «%1».</translation>
-    </message>
-    <message>
         <source>--render: cannot write pictures of the kind &quot;%1&quot; names; use .png, .bmp or .tga.</source>
         <translation>--render: рисунки того вида, что называет «%1», записать нельзя; используйте .png, .bmp или .tga.</translation>
     </message>
@@ -588,44 +623,6 @@ descr_strat.txt изменился на диске до --write (сообщен�
         <translation>--render: «%1» заменил бы %2, который читает кампания или программа; сохраните рисунок в другом месте.</translation>
     </message>
     <message>
-        <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
-with CR LF line ends; a text that does not end with a line break gets one):
-  --print strat      the descr_strat.txt resource lines, grouped by region
-  --print regions    the summary of the described regions
-  --print list       the region list items, one per line, item 0 first
-  --print memo       the region text of the selection, as the list box shows it
-  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
-  --render FILE      save the drawn picture; the extension names the format
-                     (.png, .bmp, .tga and the others Qt writes); its size
-                     goes to stderr first, and a picture over 2048 MB is
-                     refused with the largest scale that fits; a file the
-                     campaign or the program reads is refused (exit 2)
-  --check            check the map for what would break the campaign: one
-                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
-                     cell or no region name), errors first, then warnings,
-                     then notes; the first word is always error, warning or
-                     note, in every language
-</source>
-        <translation>Вывод, после всех шагов, в заданном порядке (тексты идут в stdout в UTF-8
-с концами строк CR LF; текст без перевода строки в конце получает его):
-  --print strat      строки ресурсов descr_strat.txt по регионам
-  --print regions    сводка описанных регионов
-  --print list       строки списка регионов, по одной, начиная со строки 0
-  --print memo       текст выбранных регионов, как его показывает список
-  --print hover:XX,YY  строка под мышью для точки рисунка XX,YY (от левого верхнего угла)
-  --render ФАЙЛ      сохранить нарисованную карту; расширение задаёт формат
-                     (.png, .bmp, .tga и другие, что пишет Qt); сначала его
-                     размер выводится в stderr, а рисунок больше 2048 МБ
-                     отклоняется с наибольшим подходящим масштабом; файл,
-                     который читает кампания или программа, отклоняется (выход 2)
-  --check            проверить карту на то, что сломает кампанию: по находке
-                     в строке, «error X,Y Регион: текст» («-», если нет клетки
-                     или имени региона), сначала ошибки, потом предупреждения,
-                     потом заметки; первое слово всегда error, warning или
-                     note, на любом языке
-</translation>
-    </message>
-    <message>
         <source>Writing descr_strat.txt (the one read, or the --strat FILE):
   --write            write the edits of the steps into the file: lines of
                      erased resources go, new resources come after the last
@@ -655,6 +652,62 @@ with CR LF line ends; a text that does not end with a line break gets one):
   --force            с --write: перезаписать файл, изменённый на диске
   --diff             вывести, ничего не записывая, единый diff того, что
                      изменит --write (ничего, если изменений нет)
+</translation>
+    </message>
+    <message>
+        <source>--print wants strat, regions, list, memo, economy or hover:XX,YY, not &quot;%1&quot;.</source>
+        <translation>--print: нужно strat, regions, list, memo, economy или hover:XX,YY, а не «%1».</translation>
+    </message>
+    <message>
+        <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
+with CR LF line ends; a text that does not end with a line break gets one):
+  --print strat      the descr_strat.txt resource lines, grouped by region
+  --print regions    the summary of the described regions
+  --print list       the region list items, one per line, item 0 first
+  --print memo       the region text of the selection, as the list box shows it
+  --print hover:XX,YY  the hover line of picture pixel XX,YY (from the top left)
+  --print economy    CSV of each described region&apos;s resources, one line per
+                     region and shown type: region,type,count,quantity,value
+                     (value: quantity x the trade value of the campaign&apos;s
+                     descr_sm_resources.txt, empty when it gives none)
+  --find NAME        every placed resource of type NAME, one a line,
+                     &quot;X,Y REGION QUANTITY&quot;, in the order of the strategy
+                     lines; a name no list knows exits with 2
+  --render FILE      save the drawn picture; the extension names the format
+                     (.png, .bmp, .tga and the others Qt writes); its size
+                     goes to stderr first, and a picture over 2048 MB is
+                     refused with the largest scale that fits; a file the
+                     campaign or the program reads is refused (exit 2)
+  --check            check the map for what would break the campaign: one
+                     finding a line, &quot;error X,Y Region: text&quot; (&quot;-&quot; for no
+                     cell or no region name), errors first, then warnings,
+                     then notes; the first word is always error, warning or
+                     note, in every language
+</source>
+        <translation>Вывод, после всех шагов, в заданном порядке (тексты идут в stdout в UTF-8
+с концами строк CR LF; текст без перевода строки в конце получает его):
+  --print strat      строки ресурсов descr_strat.txt по регионам
+  --print regions    сводка описанных регионов
+  --print list       строки списка регионов, по одной, начиная со строки 0
+  --print memo       текст выбранных регионов, как его показывает список
+  --print hover:XX,YY  строка под мышью для точки рисунка XX,YY (от левого верхнего угла)
+  --print economy    CSV ресурсов каждого описанного региона, по строке на
+                     регион и показываемый тип: region,type,count,quantity,value
+                     (value: количество x торговая ценность из
+                     descr_sm_resources.txt кампании, пусто, если её нет)
+  --find ИМЯ         все размещённые ресурсы типа ИМЯ, по одному в строке,
+                     «X,Y РЕГИОН КОЛИЧЕСТВО», в порядке строк стратегии;
+                     имя, которого не знает ни один список, даёт выход 2
+  --render ФАЙЛ      сохранить нарисованную карту; расширение задаёт формат
+                     (.png, .bmp, .tga и другие, что пишет Qt); сначала его
+                     размер выводится в stderr, а рисунок больше 2048 МБ
+                     отклоняется с наибольшим подходящим масштабом; файл,
+                     который читает кампания или программа, отклоняется (выход 2)
+  --check            проверить карту на то, что сломает кампанию: по находке
+                     в строке, «error X,Y Регион: текст» («-», если нет клетки
+                     или имени региона), сначала ошибки, потом предупреждения,
+                     потом заметки; первое слово всегда error, warning или
+                     note, на любом языке
 </translation>
     </message>
     <message>
@@ -711,6 +764,33 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>caravan-cli: not created, the campaign&apos;s type list lacks these types: %1</source>
         <translation>caravan-cli: не созданы, их нет в списке видов кампании: %1</translation>
+    </message>
+    <message>
+        <source>--find: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
+        <translation>--find: «%1» — не имя ресурса из resources.txt или из descr_sm_resources.txt кампании.</translation>
+    </message>
+</context>
+<context>
+    <name>TEconomyPage</name>
+    <message>
+        <source>The table was not saved: %1 would replace %2, which the campaign or the program reads.</source>
+        <translation>Таблица не сохранена: %1 заменил бы %2, который читает кампания или программа.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Сохранено в %1.</translation>
+    </message>
+    <message>
+        <source>Filter by region, settlement or resource</source>
+        <translation>Отбор по региону, поселению или ресурсу</translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation>Сохранить CSV...</translation>
+    </message>
+    <message>
+        <source>Totals per type</source>
+        <translation>Итоги по типам</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1102,54 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
         <translation>%1 восстановлен до версии от %2; файл, каким он был, сохранён среди резервных копий.</translation>
+    </message>
+    <message>
+        <source>Economy</source>
+        <translation>Экономика</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Показать все</translation>
+    </message>
+    <message>
+        <source>Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step through them</source>
+        <translation>Отметить на карте все размещённые ресурсы выбранного типа; F3 и Shift+F3 — переход по ним</translation>
+    </message>
+    <message>
+        <source>Choose a resource type in the palette first.</source>
+        <translation>Сначала выберите тип ресурса в палитре.</translation>
+    </message>
+    <message>
+        <source>%1: none placed on the map.</source>
+        <translation>%1: на карте нет ни одного.</translation>
+    </message>
+    <message>
+        <source>%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.</source>
+        <translation>%1: на карте %2, отмечены; F3 и Shift+F3 — переход по ним.</translation>
+    </message>
+    <message>
+        <source>Nothing to step through: choose a type in the palette and &quot;Show all&quot; first.</source>
+        <translation>Переходить не по чему: сначала выберите тип в палитре и нажмите «Показать все».</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3, cell %4.</source>
+        <translation>%1: %2 из %3, клетка %4.</translation>
+    </message>
+    <message>
+        <source>Show all of the chosen type</source>
+        <translation>Показать все выбранного типа</translation>
+    </message>
+    <message>
+        <source>Next found</source>
+        <translation>Следующий найденный</translation>
+    </message>
+    <message>
+        <source>Previous found</source>
+        <translation>Предыдущий найденный</translation>
+    </message>
+    <message>
+        <source>Hide the found marks</source>
+        <translation>Скрыть отметки найденного</translation>
     </message>
     <message>
         <source>&amp;View</source>

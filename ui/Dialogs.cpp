@@ -114,6 +114,20 @@ QString AskCellText(QWidget* parent, const QString& text) {
   return ok ? answer : QString();
 }
 
+QString AskCsvFile(QWidget* parent, const QString& folder, const QString& name) {
+  if (g_Recorder)
+    return g_Recorder->CsvFiles.isEmpty() ? QString() : g_Recorder->CsvFiles.takeFirst();
+  QFileDialog dialog(parent, Tr(QT_TRANSLATE_NOOP("Dialogs", "Save CSV")), folder);
+  dialog.setNameFilters({Tr(QT_TRANSLATE_NOOP("Dialogs", "Comma-separated values")) + QStringLiteral(" (*.csv)")});
+  dialog.setDefaultSuffix(QStringLiteral("csv"));
+  dialog.selectFile(name);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return QString();
+  return dialog.selectedFiles().constFirst();
+}
+
 QStringList PictureFilters() {
   return {
       Tr(QT_TRANSLATE_NOOP("Dialogs", "All pictures")) +

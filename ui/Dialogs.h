@@ -35,6 +35,7 @@ struct TDialogRecorder {
   QStringList CampaignFolders;          // answers of the folder dialog, from the front; empty = cancelled
   QStringList GameFolders;              // answers of the game folder dialog, from the front; empty = cancelled
   QStringList CellTexts;                // answers of the go-to-cell box, from the front; none left = cancelled
+  QStringList CsvFiles;                 // answers of the save-CSV dialog, from the front; none left = cancelled
   // The answer of the strategy warnings' boxes: skip the rest of the file's warnings.
   bool SkipRestOfWarnings = false;
 };
@@ -73,6 +74,10 @@ QString AskGameFolder(QWidget* parent, const QString& folder);
 // The text typed into the go-to-cell box, which starts with `text`; a null
 // string when the user cancels.
 QString AskCellText(QWidget* parent, const QString& text);
+
+// The file to save a table into as CSV, the dialog starting in `folder`
+// with `name` proposed; empty when the user cancels.
+QString AskCsvFile(QWidget* parent, const QString& folder, const QString& name);
 
 // The filters both picture dialogs offer, TARGA the eighth.
 QStringList PictureFilters();

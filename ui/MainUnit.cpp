@@ -22,11 +22,13 @@
 #include "ui/ClickLabel.h"
 #include "ui/ColorBox.h"
 #include "ui/Dialogs.h"
+#include "ui/EconomyPage.h"
 #include "ui/MapPicture.h"
 #include "ui/OverviewBox.h"
 #include "ui/PaletteIcon.h"
 #include "ui/RegionListBox.h"
 #include "ui/TextMemo.h"
+#include "ui/TypeFinder.h"
 #include "ui/UnitForm2.h"
 #include "ui/UpDown.h"
 #include "ui/WindowFont.h"
@@ -184,10 +186,14 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   PageControl1->addTab(CreateRegionPage(), QString());
   f_CheckPage = Named(new TCheckPage(PageControl1), u"CheckPage");
   PageControl1->addTab(f_CheckPage, QString());
-  connect(f_CheckPage, &TCheckPage::CellActivated, this, [this](QPoint cell) {
+  f_EconomyPage = Named(new TEconomyPage(PageControl1), u"EconomyPage");
+  PageControl1->addTab(f_EconomyPage, QString());
+  const auto showCell = [this](QPoint cell) {
     PageControl1->setCurrentIndex(0);
     ShowCell(cell);
-  });
+  };
+  connect(f_CheckPage, &TCheckPage::CellActivated, this, showCell);
+  connect(f_EconomyPage, &TEconomyPage::CellActivated, this, showCell);
   PageControl1->setCurrentIndex(0);
 
   Panel1 = Named(new QWidget(this), u"Panel1");
@@ -210,6 +216,12 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   typesRow->addWidget(chb_OnlyCampaignTypes);
   paletteLayout->addLayout(typesRow);
   paletteLayout->addWidget(scbx_Instruments);
+  btn_FindType = Button(Panel1, u"btn_FindType");
+  connect(btn_FindType, &QPushButton::clicked, this, &TForm1::FindTypeClick);
+  auto* findRow = new QHBoxLayout;
+  findRow->setContentsMargins(4, 0, 2, 2);
+  findRow->addWidget(btn_FindType);
+  paletteLayout->addLayout(findRow);
 
   CreateBottomPanel();
   // Room at the bottom for what takes time (saving a large picture).
@@ -235,6 +247,8 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   RetranslateUi();
   resize(kClientWidth, kClientHeight);
 
+  f_TypeFinder = new TTypeFinder(Pic, this);
+  connect(f_TypeFinder, &TTypeFinder::Found, this, &TForm1::ShowFound);
   connect(Pic, &TMapPicture::MouseMoved, this, &TForm1::PicMouseMove);
   connect(Pic, &TMapPicture::MouseReleased, this, &TForm1::PicMouseUp);
   // The wheel zooms wherever the mouse is over the window, before the control
@@ -439,6 +453,8 @@ void TForm1::CreatePalette() {
   for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
     chosen.setColor(QPalette::Inactive, role, chosen.color(QPalette::Active, role));
   f_PaletteBox->setPalette(chosen);
+  f_PaletteBox->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(f_PaletteBox, &QWidget::customContextMenuRequested, this, &TForm1::PaletteMenu);
   // In the scroll box before the rows are made, so that the labels size
   // themselves in the window's font, not in the application's.
   scbx_Instruments->setWidgetResizable(true);
@@ -558,6 +574,10 @@ void TForm1::RetranslateUi() {
   PageControl1->setTabText(0, tr("Map"));
   PageControl1->setTabText(1, tr("Resources"));
   PageControl1->setTabText(2, tr("Check"));
+  PageControl1->setTabText(3, tr("Economy"));
+  btn_FindType->setText(tr("Show all"));
+  btn_FindType->setToolTip(tr("Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step "
+                              "through them"));
   btn_Open->setText(tr("Open..."));
   btn_Save->setText(tr("Save..."));
   BitBtn1->setText(tr("Resources..."));
@@ -611,6 +631,8 @@ void TForm1::CreateMap(uint8_t scale, TEngine* catalogue) {
     f_Icons =
         std::make_unique<TResIcons>(TIconFolders::Of(f_Document->Location(), Engine->Folder(), Engine->GameFolder()));
     ShowResIcons(act_ResIcons->isChecked());
+    f_EconomyPage->SetDocument(f_Document.get());
+    f_TypeFinder->SetDocument(f_Document.get());
   } catch (const TFileError& error) {
     // The half-read map is gone: so are the list items that referred to it.
     lbx_Regions->Clear();
@@ -630,7 +652,8 @@ void TForm1::CreateMap(uint8_t scale, TEngine* catalogue) {
     connect(stack, &QUndoStack::indexChanged, this, &TForm1::UpdateUndoTexts);
     AddRecentCampaign(f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir);
   }
-  for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_Backups, act_GoToCell})
+  for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_Backups, act_GoToCell, act_FindType,
+                          act_FindNext, act_FindPrevious, act_ClearFound})
     action->setEnabled(f_Document != nullptr);
   UpdateUndoTexts();
   UpdateModified();
@@ -640,6 +663,8 @@ void TForm1::ReleaseDocument() {
   Pic->SetMap(nullptr);
   f_CheckPage->SetDocument(nullptr);
   f_Overview->SetDocument(nullptr);
+  f_EconomyPage->SetDocument(nullptr);
+  f_TypeFinder->SetDocument(nullptr);
   if (f_Document && f_Document->Catalogue())
     f_FirstEngine->TakeSettings(*f_Document->Catalogue());
   // The map goes while the catalogue whose names it holds is in force.
@@ -745,6 +770,80 @@ QString TForm1::InstrumentHint() const {
       return tr("Left click: place %1; right click: empty the cell.").arg(name->Eng());
   }
   return tr("Left click: select the cell; right click: empty it.");
+}
+
+// ---- Finding the placed resources of a type ----
+
+const TResName* TForm1::ChosenType() const {
+  return f_Instrument >= f_BaseInstrumentCount ? Engine->GetResName(int16_t(f_Instrument - f_BaseInstrumentCount))
+                                               : nullptr;
+}
+
+// The row under the mouse becomes the chosen one, as a click would choose it.
+void TForm1::PaletteMenu(QPoint pos) {
+  for (size_t i = 0; i < f_ResImgs.size(); ++i) {
+    const QWidget* icon = f_ResImgs[i];
+    if (icon->isHidden() || pos.y() < icon->y() - 1 || pos.y() >= icon->y() - 1 + f_PaletteRow)
+      continue;
+    SetInstrument(int16_t(i));
+    QMenu menu(this);
+    QAction* findType = menu.addAction(tr("Show all"), this, &TForm1::FindTypeClick);
+    findType->setEnabled(f_Document && ChosenType());
+    if (f_TypeFinder->Type())
+      menu.addAction(act_ClearFound->text(), this, [this] { f_TypeFinder->Clear(); });
+    menu.exec(f_PaletteBox->mapToGlobal(pos));
+    return;
+  }
+}
+
+void TForm1::FindTypeClick() {
+  const TResName* type = ChosenType();
+  if (!f_Document || !type) {
+    ShowStatus(tr("Choose a resource type in the palette first."));
+    return;
+  }
+  PageControl1->setCurrentIndex(0);
+  f_FoundShown = -1;
+  f_TypeFinder->Find(type);
+}
+
+// The count of the places, said when a search starts and whenever an edit changes it.
+void TForm1::ShowFound() {
+  const TResName* type = f_TypeFinder->Type();
+  const int count = int(f_TypeFinder->Cells().size());
+  if (!type) {
+    f_FoundShown = -1;
+    return;
+  }
+  if (count == f_FoundShown)
+    return;
+  f_FoundShown = count;
+  ShowStatus(
+      count == 0
+          ? tr("%1: none placed on the map.").arg(type->Eng())
+          : tr("%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.").arg(type->Eng()).arg(count));
+}
+
+void TForm1::FindStep(bool back) {
+  if (!f_Document)
+    return;
+  const TResName* type = f_TypeFinder->Type();
+  if (!type) {
+    ShowStatus(tr("Nothing to step through: choose a type in the palette and \"Show all\" first."));
+    return;
+  }
+  const std::optional<QPoint> cell = f_TypeFinder->Step(back);
+  if (!cell) {
+    ShowStatus(tr("%1: none placed on the map.").arg(type->Eng()));
+    return;
+  }
+  PageControl1->setCurrentIndex(0);
+  ShowCell(*cell);
+  ShowStatus(tr("%1: %2 of %3, cell %4.")
+                 .arg(type->Eng())
+                 .arg(f_TypeFinder->Position() + 1)
+                 .arg(int(f_TypeFinder->Cells().size()))
+                 .arg(CellText(*cell)));
 }
 
 // ---- The mouse over the map ----
@@ -994,6 +1093,12 @@ void TForm1::CreateMenus() {
   menu_Edit->addSeparator();
   act_GoToCell = menu_Edit->addAction(QString(), this, &TForm1::GoToCellClick);
   act_GoToCell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  act_FindType = menu_Edit->addAction(QString(), this, &TForm1::FindTypeClick);
+  act_FindNext = menu_Edit->addAction(QString(), this, [this] { FindStep(false); });
+  act_FindNext->setShortcut(QKeySequence(Qt::Key_F3));
+  act_FindPrevious = menu_Edit->addAction(QString(), this, [this] { FindStep(true); });
+  act_FindPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+  act_ClearFound = menu_Edit->addAction(QString(), this, [this] { f_TypeFinder->Clear(); });
 
   menu_View = Named(MainMenu->addMenu(QString()), u"menu_View");
   act_Overview = menu_View->addAction(QString());
@@ -1027,10 +1132,15 @@ void TForm1::CreateMenus() {
                                                         {act_GoToCell, u"act_GoToCell"},
                                                         {act_Overview, u"act_Overview"},
                                                         {act_ResIcons, u"act_ResIcons"},
+                                                        {act_FindType, u"act_FindType"},
+                                                        {act_FindNext, u"act_FindNext"},
+                                                        {act_FindPrevious, u"act_FindPrevious"},
+                                                        {act_ClearFound, u"act_ClearFound"},
                                                         {act_About, u"act_About"}};
   for (const auto& [action, name] : names)
     action->setObjectName(QString::fromUtf16(name));
-  for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_Backups, act_GoToCell})
+  for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_Backups, act_GoToCell, act_FindType,
+                          act_FindNext, act_FindPrevious, act_ClearFound})
     action->setEnabled(false); // until a map is loaded
   FillRecentMenu();
 }
@@ -1054,6 +1164,10 @@ void TForm1::RetranslateMenus() {
   act_Overview->setToolTip(tr("The whole campaign small in a corner of the map; a click there shows that place"));
   act_ResIcons->setText(tr("Resource icons"));
   act_ResIcons->setToolTip(tr("At 16 pixels a cell and more, each resource is drawn as its type's icon"));
+  act_FindType->setText(tr("Show all of the chosen type"));
+  act_FindNext->setText(tr("Next found"));
+  act_FindPrevious->setText(tr("Previous found"));
+  act_ClearFound->setText(tr("Hide the found marks"));
   menu_Help->setTitle(tr("&Help"));
   act_About->setText(tr("About Caravan..."));
   UpdateUndoTexts();

@@ -28,15 +28,18 @@ class QTabWidget;
 class TCheckPage;
 class TClickLabel;
 class TColorBox;
+class TEconomyPage;
 class TForm2;
 class TEngine;
 class TMap;
 class TMapDocument;
 class TMapPicture;
 class TOverviewBox;
+class TResName;
 class TPaletteIcon;
 class TResIcons;
 class TRegionListBox;
+class TTypeFinder;
 class TTextMemo;
 class TUpDown;
 
@@ -72,6 +75,8 @@ public:
   // Beside each type's icon, the colour the map draws the type with (the
   // legend of the map); nullptr for the base instruments.
   const std::vector<QWidget*>& ResSwatches() const { return f_ResSwatches; }
+  // "Show all" of the chosen palette type and the places it found.
+  const TTypeFinder& TypeFinder() const { return *f_TypeFinder; }
   // The palette row behind the chosen instrument, in the palette's coordinates.
   QRect HighlightedRow() const;
 
@@ -113,6 +118,12 @@ private:
   void ShowCell(QPoint cell);
   QString InstrumentHint() const;
   bool PaletteKey(const QKeyEvent& key);
+  void PaletteMenu(QPoint pos);
+  // The catalogue entry of the chosen palette row; nullptr for a base instrument.
+  const TResName* ChosenType() const;
+  void FindTypeClick();
+  void FindStep(bool back);
+  void ShowFound();
   void ShowRegion(int index);
   void GoToCellClick();
   void ReleaseDocument();
@@ -179,11 +190,14 @@ private:
   int16_t f_Instrument = -1; // 16 bits: a mod may list more than 121 resource types
   QString f_PaletteTyped;    // the letters typed into the palette lately
   QElapsedTimer f_PaletteTyping;
+  TTypeFinder* f_TypeFinder;
+  int f_FoundShown = -1; // the number of found places the status line gave last
 
   // Controls, named as in the window's layout.
   QWidget* Panel1;
   QScrollArea* scbx_Instruments;
   QCheckBox* chb_OnlyCampaignTypes;
+  QPushButton* btn_FindType;
   QLabel* lbl_Language;
   QComboBox* cmb_Language;
   QWidget* Panel2;
@@ -205,6 +219,7 @@ private:
   TColorBox* clbx_SelColor;
   QTabWidget* PageControl1;
   TCheckPage* f_CheckPage;
+  TEconomyPage* f_EconomyPage;
   QScrollArea* scbx_Image;
   TMapPicture* Pic;
   TOverviewBox* f_Overview;
@@ -241,4 +256,8 @@ private:
   QAction* act_GoToCell;
   QAction* act_Overview;
   QAction* act_ResIcons;
+  QAction* act_FindType;
+  QAction* act_FindNext;
+  QAction* act_FindPrevious;
+  QAction* act_ClearFound;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/MapPicture.h"
 
+#include "model/Map.h"
 #include "model/MapRenderer.h"
 
 #include <QMouseEvent>
@@ -11,8 +12,9 @@
 
 namespace {
 constexpr int kRingWidth = 3;
-constexpr int kMinRing = 40;  // pixels across, at the smallest scales
-constexpr int kFadeMs = 1800; // shown whole at first, then fading
+constexpr int kMinRing = 40;     // pixels across, at the smallest scales
+constexpr int kFadeMs = 1800;    // shown whole at first, then fading
+constexpr int kMarkerMargin = 3; // pixels around a marked cell
 } // namespace
 
 TMapPicture::TMapPicture(QWidget* parent) : QWidget(parent), f_Fade(new QVariantAnimation(this)) {
@@ -59,6 +61,7 @@ void TMapPicture::paintEvent(QPaintEvent* event) {
     RenderMap(*f_Map, rect, buffer);
     painter.drawImage(rect.topLeft(), buffer, QRect(QPoint(0, 0), rect.size()));
   }
+  PaintMarkers(painter, event->region());
   if (f_MarkOpacity > 0 && event->region().intersects(f_Mark)) {
     // Dark and light, so that it shows on every region colour.
     painter.setOpacity(f_MarkOpacity);
@@ -67,6 +70,40 @@ void TMapPicture::paintEvent(QPaintEvent* event) {
     painter.drawRect(f_Mark.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth));
     painter.setPen(QPen(Qt::yellow, kRingWidth));
     painter.drawRect(f_Mark.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth));
+  }
+}
+
+void TMapPicture::SetMarkers(std::vector<QPoint> cells) {
+  f_Markers = std::move(cells);
+  // The old and the new markers may lie anywhere: the visible part is drawn anew.
+  update();
+}
+
+QRect TMapPicture::MarkerRect(QPoint cell) const {
+  if (!f_Map)
+    return QRect();
+  const int s = f_Map->Scale();
+  return QRect(cell.x() * s, (f_Map->Height() - 1 - cell.y()) * s, s, s)
+      .adjusted(-kMarkerMargin, -kMarkerMargin, kMarkerMargin, kMarkerMargin);
+}
+
+// A square a little larger than the cell, dark outside and light inside, so
+// that it shows on every region colour and leaves the cell itself to be seen.
+void TMapPicture::PaintMarkers(QPainter& painter, const QRegion& exposed) const {
+  if (f_Markers.empty() || !f_Map)
+    return;
+  const QRect bounds = exposed.boundingRect();
+  painter.setBrush(Qt::NoBrush);
+  for (const QPoint& cell : f_Markers) {
+    const QRect rect = MarkerRect(cell);
+    if (!rect.intersects(bounds) || !exposed.intersects(rect))
+      continue;
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(Qt::magenta, 1));
+    painter.drawRect(rect.adjusted(1, 1, -2, -2));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(rect.adjusted(2, 2, -3, -3));
   }
 }
 

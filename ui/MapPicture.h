@@ -4,8 +4,12 @@
 #include "model/Controls.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
+#include <vector>
 
+class QPainter;
+class QRegion;
 class QVariantAnimation;
 class TMap;
 
@@ -32,6 +36,15 @@ public:
   // The area the ring covers while it shows; empty when none shows.
   QRect Marked() const { return f_MarkOpacity > 0 ? f_Mark : QRect(); }
 
+  // Markers drawn over the picture (never into it) around these cells of the
+  // map, until they are set again: the places of a search. Each is a few
+  // pixels larger than its cell, so that they show at scales 1 and 2 too,
+  // and they follow the scale.
+  void SetMarkers(std::vector<QPoint> cells);
+  const std::vector<QPoint>& Markers() const { return f_Markers; }
+  // The area the marker around `cell` covers, in the picture's pixels.
+  QRect MarkerRect(QPoint cell) const;
+
 signals:
   void MouseMoved(int x, int y);
   void MouseReleased(Qt::MouseButton button, int x, int y);
@@ -43,10 +56,12 @@ protected:
 
 private:
   QImage& Buffer(QSize size);
+  void PaintMarkers(QPainter& painter, const QRegion& exposed) const;
 
   const TMap* f_Map = nullptr;
   QImage f_Buffer; // as large as the largest exposed rectangle so far
   QRect f_Mark;
   qreal f_MarkOpacity = 0;
   QVariantAnimation* f_Fade;
+  std::vector<QPoint> f_Markers;
 };

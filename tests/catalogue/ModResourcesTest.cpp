@@ -78,6 +78,65 @@ const ParseCase kParseCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Forms, ModResourcesParse, testing::ValuesIn(kParseCases));
 
+// "name=value@icon" per type ("-" for no value), for the values and icons.
+QStringList DescribeValues(const std::vector<TModResource>& types) {
+  QStringList out;
+  for (const TModResource& t : types)
+    out.append(t.Name + u'=' + (t.TradeValue ? QString::number(*t.TradeValue) : QStringLiteral("-")) + u'@' + t.Icon);
+  return out;
+}
+
+class ModResourcesValues : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ModResourcesValues, GivesEachTypesTradeValueAndIcon) {
+  const QString expected = QString::fromUtf8(GetParam().expected);
+  EXPECT_EQ(DescribeValues(ParseModResources(Lines(GetParam().text))).join(u'|').toStdString(), expected.toStdString())
+      << GetParam().what;
+}
+
+const ParseCase kValueCases[] = {
+    {"classic blocks: whole values, missing, non-numeric, negative and fractional ones",
+     "trade_value\t99\n"
+     "icon\tdata/ui/orphan.tga\n"
+     "type\tgold\n"
+     "trade_value\t20 ; per load\n"
+     "icon\tdata/ui/resources/resource_gold.tga\n"
+     "type\tamber\n"
+     "trade_value\tplenty\n"
+     "ICON   Data\\UI\\Resources\\Amber Stone.TGA   ; case and backslashes as written\n"
+     "type\ttea\n"
+     "trade_value\t-3\n"
+     "type\tsilk\n"
+     "item\tresource_silk\n"
+     "type\twine\n"
+     "trade_value\t12.5\n"
+     "type\tbad,name\n"
+     "trade_value\t7\n"
+     "type\tiron\n"
+     "trade_value\t0\n"
+     "trade_value\n",
+     "gold=20@data/ui/resources/resource_gold.tga|amber=-@Data\\UI\\Resources\\Amber Stone.TGA|tea=-@|silk=-@|"
+     "wine=-@|iron=-@"},
+    {"keyed entries with comments, trailing commas and values of every kind",
+     ";; the mod's goods\n"
+     "{\n"
+     "  \"trade value\": 99,\n"
+     "  \"resources\": [\n"
+     "    \"gold\": { \"subtype\": \"mineable\", ;; shiny\n"
+     "      \"icon\": \"data/ui/resources/resource_gold.tga\",\n"
+     "      \"tier\": 5, \"trade value\": 15, },\n"
+     "    \"amber\": { \"trade value\": \"plenty\", \"icon\": { \"path\": \"x.tga\" }, },\n"
+     "    \"tea\": { \"Trade Value\": -1, \"icon\": \"DATA\\\\UI\\\\tea.tga\" },\n"
+     "    \"silk\": { \"subtype\": \"hidden\" },\n"
+     "    \"iron\": { \"trade value\": 0 },\n"
+     "    \"wine\": { \"trade value\": 8.5, \"extra\": { \"trade value\": 3 } },\n"
+     "  ],\n"
+     "}\n",
+     "gold=15@data/ui/resources/resource_gold.tga|amber=-@|tea=-@DATA\\UI\\tea.tga|silk=-@|iron=0@|wine=-@"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, ModResourcesValues, testing::ValuesIn(kValueCases));
+
 TEST(ModResourcesRead, MissingFileNamesIt) {
   try {
     ReadModResources(QStringLiteral("/nonexistent/descr_sm_resources.txt"));
@@ -138,6 +197,26 @@ TEST(ModResourcesEngine, TheCampaignsListDecidesVisibility) {
   EXPECT_TRUE(engine.GetResName(1)->Visible());  // dogs, listed ordinary first
   EXPECT_TRUE(engine.GetResName(2)->Visible());  // silk, not listed: as resources.txt has it
   EXPECT_FALSE(engine.ModListsResName(engine.GetResName(2)));
+}
+
+// The values reach the catalogue's entries; the first listing of a type
+// counts, and a type the list does not name has none.
+TEST(ModResourcesEngine, EntriesKeepTheListsValuesAndIcons) {
+  TEngineScope scope(QStringLiteral("wine\tВино\nGold\tЗолото\n"));
+  const QString mod = scope.Path(QStringLiteral("descr_sm_resources.txt"));
+  WriteFile(mod, "type\tgold\ntrade_value\t20\nicon\tdata/ui/gold.tga\n"
+                 "type\tamber\ntrade_value\tx\n"
+                 "type\tGOLD\ntrade_value\t5\nicon\tdata/ui/other.tga\n");
+  TEngine engine(scope.Folder(), mod);
+  const TResName* wine = engine.ResNameByEng(u"wine");
+  const TResName* gold = engine.ResNameByEng(u"gold");
+  const TResName* amber = engine.ResNameByEng(u"amber");
+  ASSERT_TRUE(wine && gold && amber);
+  EXPECT_EQ(gold->TradeValue(), 20);
+  EXPECT_EQ(gold->IconPath(), u"data/ui/gold.tga");
+  EXPECT_EQ(amber->TradeValue(), std::nullopt);
+  EXPECT_TRUE(amber->IconPath().isEmpty());
+  EXPECT_EQ(wine->TradeValue(), std::nullopt);
 }
 
 // A file that names no type tells nothing about what the game knows.

@@ -438,9 +438,10 @@ TEST(Cli, HelpDocumentsEveryOptionInBothLanguages) {
   ASSERT_EQ(russian.Code, 0) << russian.Show();
   ASSERT_EQ(english.Code, 0) << english.Show();
   for (const char* option :
-       {"--lang ru|en", "--campaign", "--strat", "--select all", "--select N,M", "--erase X,Y", "--create-missing",
-        "--add-random N", "--unique", "--with-silk", "--seed S", "--scale S", "--no-border", "--no-res-border",
-        "--print strat", "--print regions", "--print list", "--print memo", "--print hover:XX,YY"}) {
+       {"--lang ru|en",        "--campaign",      "--strat",       "--select all",    "--select N,M", "--erase X,Y",
+        "--create-missing",    "--add-random N",  "--unique",      "--with-silk",     "--seed S",     "--scale S",
+        "--no-border",         "--no-res-border", "--print strat", "--print regions", "--print list", "--print memo",
+        "--print hover:XX,YY", "--print economy"}) {
     EXPECT_TRUE(russian.OutText().contains(QString::fromUtf8(option))) << option;
     EXPECT_TRUE(english.OutText().contains(QString::fromUtf8(option))) << option;
   }
@@ -448,9 +449,10 @@ TEST(Cli, HelpDocumentsEveryOptionInBothLanguages) {
     EXPECT_TRUE(russian.OutText().contains(QString::fromUtf8(option))) << option;
     EXPECT_TRUE(english.OutText().contains(QString::fromUtf8(option))) << option;
   }
-  for (const char* text : {"--place X,Y,NAME", "--render FILE", "Exit codes", "3 --check found an error"})
+  for (const char* text :
+       {"--place X,Y,NAME", "--render FILE", "--find NAME", "Exit codes", "3 --check found an error"})
     EXPECT_TRUE(english.OutText().contains(QString::fromUtf8(text))) << text;
-  for (const char* text : {"--place X,Y,ИМЯ", "--render ФАЙЛ", "Коды выхода"})
+  for (const char* text : {"--place X,Y,ИМЯ", "--render ФАЙЛ", "--find ИМЯ", "Коды выхода"})
     EXPECT_TRUE(russian.OutText().contains(QString::fromUtf8(text))) << text;
 }
 

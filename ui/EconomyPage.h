@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class TEconomyTableModel;
+class TEconomyTotalsModel;
+class TMapDocument;
+
+// The page "Economy": each described region's settlement, placed resources
+// with their quantities, their count and trade value, sortable by each column
+// and filtered by a text; under it the totals per type; "Save CSV..." writes
+// what caravan-cli --print economy prints. The page follows the document:
+// an edit remakes the rows of the regions of the cells it touched.
+// Activating a region asks the window to show its settlement.
+class TEconomyPage : public QWidget {
+  Q_OBJECT
+public:
+  explicit TEconomyPage(QWidget* parent = nullptr);
+  ~TEconomyPage() override;
+
+  // The document whose map to show, nullptr for none.
+  void SetDocument(const TMapDocument* document);
+
+  QTableView* Table() const { return tbl_Regions; }
+  QTableView* Totals() const { return tbl_Totals; }
+  QLineEdit* Filter() const { return edt_Filter; }
+  QPushButton* SaveButton() const { return btn_SaveCsv; }
+  const TEconomyTableModel& Model() const { return *f_Model; }
+
+  // Asks for a file and writes the rows as CSV into it; says in the page
+  // what became of it.
+  void SaveCsv();
+
+protected:
+  void changeEvent(QEvent* event) override;
+
+signals:
+  void CellActivated(QPoint cell);
+
+private:
+  void Remake();
+  void CellsChanged(const std::vector<QPoint>& cells);
+  void ShowTotals();
+  void Activated(const QModelIndex& index);
+  void RetranslateUi();
+
+  const TMapDocument* f_Document = nullptr;
+  TEconomyTableModel* f_Model;
+  TEconomyTotalsModel* f_TotalsModel;
+  QSortFilterProxyModel* f_Proxy;
+  QSortFilterProxyModel* f_TotalsProxy;
+  QLineEdit* edt_Filter;
+  QPushButton* btn_SaveCsv;
+  QLabel* lbl_Totals;
+  QLabel* lbl_Saved;
+  QTableView* tbl_Regions;
+  QTableView* tbl_Totals;
+};
