@@ -94,8 +94,6 @@ QString TResIcons::Find(const QString& folder, const QString& listed) {
   }
 }
 
-QString TResIcons::ListedIcon(const TResName&) { return QString(); }
-
 TResIcons::TIcon& TResIcons::Entry(const TResName& name) {
   const auto id = size_t(name.Id());
   if (id >= f_Icons.size())
@@ -106,7 +104,7 @@ TResIcons::TIcon& TResIcons::Entry(const TResName& name) {
   icon.Read = true;
   QStringList files;
   for (const QString& folder : {f_Folders.Campaign, f_Folders.Game})
-    if (const QString file = Find(folder, ListedIcon(name)); !file.isEmpty())
+    if (const QString file = Find(folder, name.IconPath()); !file.isEmpty())
       files.append(file);
   if (!f_Folders.Palette.isEmpty())
     files.append(JoinPath(f_Folders.Palette, name.Eng() + QStringLiteral(".tga")));
@@ -134,8 +132,8 @@ const QImage* TResIcons::Scaled(const TResName& name, QSize box, int scale) {
                        uint64_t(uint16_t(box.height()));
   auto it = f_Scaled.find(key);
   if (it == f_Scaled.end()) {
-    QImage scaled = icon.Image.size() == box ? icon.Image
-                                             : icon.Image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage scaled =
+        icon.Image.size() == box ? icon.Image : icon.Image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     it = f_Scaled.emplace(key, scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied)).first;
   }
   return &it->second;

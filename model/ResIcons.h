@@ -58,8 +58,6 @@ private:
     QImage Image; // premultiplied, as it is drawn
   };
   TIcon& Entry(const TResName& name);
-  // The icon path the type list gives the type; empty when none.
-  static QString ListedIcon(const TResName& name);
 
   TIconFolders f_Folders;
   std::vector<TIcon> f_Icons; // by catalogue id

@@ -70,8 +70,8 @@ void TOverviewBox::Place() {
   }
   const QSize size = image.size() + QSize(2 * kBorder, 2 * kBorder);
   const QWidget* viewport = f_View->viewport();
-  setGeometry(QRect(QPoint(viewport->width() - size.width() - kMargin, viewport->height() - size.height() - kMargin),
-                    size));
+  setGeometry(
+      QRect(QPoint(viewport->width() - size.width() - kMargin, viewport->height() - size.height() - kMargin), size));
   raise();
   show();
 }

@@ -119,8 +119,7 @@ TEST_F(IconRendering, AnyCutOfThePictureHasThePixelsOfTheWhole) {
       const QRect rect(x, y, 1 + int(random() % uint32_t(3 * s - x)), 1 + int(random() % uint32_t(2 * s - y)));
       QImage part(rect.size(), QImage::Format_RGB32);
       RenderMap(*map, rect, part);
-      ASSERT_EQ(part, whole.copy(rect)) << rect.x() << "," << rect.y() << " " << rect.width() << "x"
-                                        << rect.height();
+      ASSERT_EQ(part, whole.copy(rect)) << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
     }
   }
 }

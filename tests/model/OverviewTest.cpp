@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The overview: its size, its colours, where its pixels lie on the map, and
 // edits redrawn pixel by pixel as a whole redraw would draw them.
+#include "model/Overview.h"
 #include "SmallMap.h"
 #include "model/MapRenderer.h"
-#include "model/Overview.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,11 @@ TEST(Overview, SizeFitsTheBoxKeepingProportions) {
     QSize Expected;
   };
   const Case cases[] = {
-      {8, 6, QSize(200, 150)},     // 25 pixels a cell
-      {7, 5, QSize(196, 140)},     // whole squares only: 28 a cell
+      {8, 6, QSize(200, 150)},      // 25 pixels a cell
+      {7, 5, QSize(196, 140)},      // whole squares only: 28 a cell
       {1020, 624, QSize(200, 122)}, // shrunk, a pixel for about 5 x 5 cells
-      {300, 600, QSize(75, 150)},  // tall
-      {1000, 3, QSize(200, 1)},    // never less than a pixel
+      {300, 600, QSize(75, 150)},   // tall
+      {1000, 3, QSize(200, 1)},     // never less than a pixel
   };
   TEngineScope engine;
   for (const Case& c : cases) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The icon files of the resource types: which files are read, where a type
 // list's paths are found, and the scaled icons kept.
-#include "catalogue/ResName.h"
 #include "model/ResIcons.h"
+#include "catalogue/Engine.h"
+#include "catalogue/ResName.h"
 #include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,69 @@ TEST_F(ResIcons, ScaledOnceForEachBoxAndKept) {
   EXPECT_EQ(icons.Scaled(wine, QSize(30, 30), 32)->cacheKey(), key);
   EXPECT_EQ(icons.Scaled(wine, QSize(62, 62), 64)->size(), QSize(62, 31));
   EXPECT_EQ(icons.Scaled(wine, QSize(0, 10), 64), nullptr);
+}
+
+// A type's icon: the file its type list names, under the folder above the
+// mod's data/ and then under the game folder, when that is a picture within
+// the size limit; else the palette's; else none.
+TEST_F(ResIcons, TheTypeListsIconFirstThenTheGamesThenThePalettes) {
+  enum TWhere { Mod, Game, Nowhere, AFolder, NoPicture, TooLarge };
+  struct Case {
+    const char* Type;
+    const char* Listed; // the icon line's path; nullptr: no icon line
+    TWhere Where;       // what stands at that path
+    bool InPalette;     // images/resources/<type>.tga exists
+    const char* From;   // the file read, under the test's folder; "" for none
+  };
+  const Case cases[] = {
+      {"gold", "DATA/ui/RESOURCES/resource_gold.tga", Mod, true, "mod/data/ui/resources/Resource_Gold.TGA"},
+      {"silver", "DATA\\UI\\resources\\resource_silver.tga", Game, true, "game/data/ui/resources/resource_silver.tga"},
+      {"iron", "data/ui/resources/resource_iron.tga", Nowhere, true, "program/images/resources/iron.tga"},
+      {"tin", "data/ui/resources/resource_tin.tga", Nowhere, false, ""},
+      {"wine", "data/ui/wine_folder", AFolder, true, "program/images/resources/wine.tga"},
+      {"marble", "data/ui/resources/resource_marble.tga", NoPicture, true, "program/images/resources/marble.tga"},
+      {"amber", "data/ui/resources/resource_amber.tga", TooLarge, false, ""},
+      {"fish", nullptr, Nowhere, true, "program/images/resources/fish.tga"},
+  };
+  QString list;
+  for (const Case& c : cases) {
+    const QString type = QString::fromLatin1(c.Type);
+    list += u"type\t"_s + type + u"\r\n"_s;
+    if (c.Listed)
+      list += u"icon "_s + QString::fromLatin1(c.Listed) + u"\r\n"_s;
+    const QString listed = QString::fromLatin1(c.Listed).replace(u'\\', u'/');
+    switch (c.Where) {
+    case Mod:
+    case Game:
+      Put(QString::fromLatin1(c.From), Tga(2, 2));
+      break;
+    case AFolder:
+      QDir().mkpath(Path(u"mod/"_s + listed));
+      break;
+    case NoPicture:
+      Put(u"mod/"_s + listed, "no picture");
+      break;
+    case TooLarge:
+      Put(u"mod/"_s + listed, Tga(1025, 2));
+      break;
+    case Nowhere:
+      break;
+    }
+    if (c.InPalette)
+      Put(u"program/images/resources/"_s + type + u".tga"_s, Tga(3, 3));
+  }
+  Put(u"mod/data/descr_sm_resources.txt"_s, list.toUtf8());
+  Put(u"program/resources.txt"_s, "wine\niron\n");
+  TEngine catalogue(Path(u"program"_s), Path(u"mod/data/descr_sm_resources.txt"_s), false);
+  TResIcons icons({Path(u"mod"_s), Path(u"game"_s), Path(u"program/images/resources"_s)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Type);
+    const TResName* name = catalogue.ResNameByEng(QString::fromLatin1(c.Type));
+    ASSERT_TRUE(name);
+    const QString from = QString::fromLatin1(c.From);
+    EXPECT_EQ(icons.FileOf(*name), from.isEmpty() ? QString() : Path(from));
+    EXPECT_EQ(icons.Scaled(*name, QSize(8, 8), 16) != nullptr, !from.isEmpty());
+  }
 }
 
 } // namespace

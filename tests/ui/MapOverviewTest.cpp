@@ -49,8 +49,8 @@ void TMapOverviewTest::clickAndDragMoveTheView() {
   // A drag takes the view along.
   QTest::mousePress(box, Qt::LeftButton, {}, BoxPoint(3, 3));
   QCOMPARE(CellInTheMiddle(h), QPoint(3, 3));
-  QMouseEvent move(QEvent::MouseMove, QPointF(BoxPoint(4, 3)), box->mapToGlobal(QPointF(BoxPoint(4, 3))),
-                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, QPointF(BoxPoint(4, 3)), box->mapToGlobal(QPointF(BoxPoint(4, 3))), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(box, &move);
   QCOMPARE(CellInTheMiddle(h), QPoint(4, 3));
   QTest::mouseRelease(box, Qt::LeftButton, {}, BoxPoint(4, 3));
@@ -66,7 +66,7 @@ void TMapOverviewTest::followsEditsPixelByPixel() {
   const auto pixel = [&](int x, int y) { return box->Overview().Image().pixel(BoxPoint(x, y) - QPoint(1, 1)); };
   QCOMPARE(pixel(5, 3), DisplayColor(TWindowHarness::kBeta));
   QCOMPARE(pixel(2, 1), DisplayColor(Engine->GetResName(0)->Color())); // the campaign's wine
-  Click(h.Form1->ResLbls()[7]); // iron
+  Click(h.Form1->ResLbls()[7]);                                        // iron
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
   QCOMPARE(pixel(5, 3), DisplayColor(iron->Color()));
   QCOMPARE(box->LastRedrawn(), QRect(5 * 25, 2 * 25, 25, 25));
