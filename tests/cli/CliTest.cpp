@@ -484,15 +484,15 @@ TEST(CliIcons, RenderDrawsTheTypesIconsFromSixteenPixelsACell) {
   const auto render = [&](const QStringList& options, const QString& name) {
     const QString file = out.path() + u'/' + name;
     // One seed: the types not in resources.txt get the same colours each run.
-    const TRun run = program.Run(QStringList{QStringLiteral("--campaign"), mod.path(), QStringLiteral("--seed"),
-                                             QStringLiteral("1")} +
-                                 options +
-                                 QStringList{QStringLiteral("--render"), file});
+    const TRun run = program.Run(
+        QStringList{QStringLiteral("--campaign"), mod.path(), QStringLiteral("--seed"), QStringLiteral("1")} + options +
+        QStringList{QStringLiteral("--render"), file});
     EXPECT_EQ(run.Code, 0) << run.Show();
     return QImage(file).convertToFormat(QImage::Format_RGB32);
   };
-  const QImage icons = render({QStringLiteral("--scale"), QStringLiteral("16"), QStringLiteral("--icons")}, "a.png");
-  const QImage squares = render({QStringLiteral("--scale"), QStringLiteral("16")}, "b.png");
+  const QImage icons =
+      render({QStringLiteral("--scale"), QStringLiteral("16"), QStringLiteral("--icons")}, QStringLiteral("a.png"));
+  const QImage squares = render({QStringLiteral("--scale"), QStringLiteral("16")}, QStringLiteral("b.png"));
   const auto middle = [](int x, int y) { return QPoint(x * 16 + 8, (2 - y) * 16 + 8); };
   EXPECT_EQ(icons.pixel(middle(0, 0)), qRgb(1, 2, 250));
   EXPECT_EQ(icons.pixel(middle(1, 2)), qRgb(250, 3, 4));
@@ -500,8 +500,9 @@ TEST(CliIcons, RenderDrawsTheTypesIconsFromSixteenPixelsACell) {
   EXPECT_NE(squares.pixel(middle(0, 0)), qRgb(1, 2, 250));
   EXPECT_EQ(icons.pixel(middle(0, 0) - QPoint(8, 8)), squares.pixel(middle(0, 0) - QPoint(8, 8))); // the frame
   // Below 16 pixels a cell the switch changes nothing.
-  EXPECT_EQ(render({QStringLiteral("--scale"), QStringLiteral("15"), QStringLiteral("--icons")}, "c.png"),
-            render({QStringLiteral("--scale"), QStringLiteral("15")}, "d.png"));
+  EXPECT_EQ(
+      render({QStringLiteral("--scale"), QStringLiteral("15"), QStringLiteral("--icons")}, QStringLiteral("c.png")),
+      render({QStringLiteral("--scale"), QStringLiteral("15")}, QStringLiteral("d.png")));
 }
 
 } // namespace
