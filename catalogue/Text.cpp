@@ -332,13 +332,44 @@ QStringList LineStrings(const QString& text) {
 
 QStringList DecodeTextLines(const QByteArray& bytes) { return LineStrings(DecodeText(bytes)); }
 
+QString FileFailure(const QFileDevice& file, const QString& path, bool writing) {
+  const QFileInfo info(path);
+  const QFileInfo folder(info.absolutePath());
+  switch (file.error()) {
+  case QFileDevice::ResourceError:
+    return QCoreApplication::translate("Files", "the disk is full or the system is out of resources");
+  case QFileDevice::WriteError:
+    return QCoreApplication::translate("Files", "the disk did not take the data (full, removed or failing)");
+  case QFileDevice::ReadError:
+    return QCoreApplication::translate("Files", "the disk did not give the data (removed or failing)");
+  case QFileDevice::RenameError:
+  case QFileDevice::CopyError:
+  case QFileDevice::RemoveError:
+    return QCoreApplication::translate(
+        "Files", "the new file could not take the old one's place (the old one may be open in another program)");
+  default:
+    break;
+  }
+  if (!folder.exists())
+    return QCoreApplication::translate("Files", "the folder does not exist");
+  if (info.isDir())
+    return QCoreApplication::translate("Files", "it is a folder");
+  if (writing && !folder.isWritable())
+    return QCoreApplication::translate("Files", "no right to write into the folder");
+  if (!info.exists())
+    return QCoreApplication::translate("Files", "the file does not exist");
+  return QCoreApplication::translate("Files", "no right to use the file, or another program holds it");
+}
+
 QByteArray ReadBytes(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    throw TFileError(QStringLiteral("Cannot open file \"%1\": %2").arg(path, file.errorString()));
+    throw TFileError(QCoreApplication::translate("Files", "Cannot open file \"%1\": %2.")
+                         .arg(QDir::toNativeSeparators(path), FileFailure(file, path, false)));
   QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
-    throw TFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(path, file.errorString()));
+    throw TFileError(QCoreApplication::translate("Files", "Cannot read file \"%1\": %2.")
+                         .arg(QDir::toNativeSeparators(path), FileFailure(file, path, false)));
   return bytes;
 }
 
@@ -349,7 +380,8 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
   // over the old one. So flush first and give up, keeping the old file, when
   // that fails.
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-    throw TFileError(QStringLiteral("Cannot write file \"%1\": %2").arg(path, file.errorString()));
+    throw TFileError(QCoreApplication::translate("Files", "Cannot write file \"%1\": %2.")
+                         .arg(QDir::toNativeSeparators(path), FileFailure(file, path, true)));
 }
 
 QString ReadText(const QString& path) { return DecodeText(ReadBytes(path)); }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+class QFileDevice;
+
 // Small text helpers shared by every reader of the game's files.
 
 // The longest decimal number at the start of the text: optional blanks, sign,
@@ -67,6 +69,11 @@ QString DecodeText(const QByteArray& bytes);
 QList<QStringView> SplitLines(QStringView text);
 // Both at once, each line its own string.
 QStringList DecodeTextLines(const QByteArray& bytes);
+
+// Why a file could not be opened or written, in the interface language:
+// from what the system reported and what the folder allows, as the system's
+// own words come in its language, not the window's.
+QString FileFailure(const QFileDevice& file, const QString& path, bool writing);
 
 // A whole file's bytes; throws TFileError naming the file.
 QByteArray ReadBytes(const QString& path);

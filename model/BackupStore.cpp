@@ -4,6 +4,7 @@
 #include "catalogue/FileError.h"
 #include "catalogue/Text.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -69,7 +70,7 @@ void TBackupStore::Keep(const QByteArray& bytes) const {
   if (!versions.empty() && versions.front().Size == bytes.size() && ReadBytes(versions.front().Path) == bytes)
     return;
   if (!QDir().mkpath(f_Folder))
-    throw TFileError(QStringLiteral("Cannot make the backup folder \"%1\".").arg(f_Folder));
+    throw TFileError(QCoreApplication::translate("Files", "Cannot make the backup folder \"%1\".").arg(f_Folder));
   const QString stamp = QDateTime::currentDateTimeUtc().toString(kTimeFormat);
   const QString suffix = QFileInfo(f_File).suffix();
   QString path;

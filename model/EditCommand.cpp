@@ -3,8 +3,8 @@
 
 #include "model/Map.h"
 
-TEditCommand::TEditCommand(TMap& n_Map, QPoint n_Cell, const QString& n_Text)
-    : QUndoCommand(n_Text), f_Map(&n_Map), f_Cell(n_Cell) {}
+TEditCommand::TEditCommand(TMap& n_Map, QPoint n_Cell, std::function<QString()> n_Name)
+    : QUndoCommand(n_Name()), f_Map(&n_Map), f_Cell(n_Cell), f_Name(std::move(n_Name)) {}
 
 void TEditCommand::undo() {
   Undo();

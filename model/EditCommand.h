@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QUndoCommand>
+#include <functional>
 #include <vector>
 
 class TMap;
@@ -25,9 +26,12 @@ public:
 
   void undo() final;
   void redo() final;
+  // Names the step again in the interface language of the moment: a step
+  // keeps what its name is made of, not the words.
+  void Retranslate() { setText(f_Name()); }
 
 protected:
-  TEditCommand(TMap& n_Map, QPoint n_Cell, const QString& n_Text);
+  TEditCommand(TMap& n_Map, QPoint n_Cell, std::function<QString()> n_Name);
   TMap& Map() const { return *f_Map; }
   virtual void Undo() = 0;
   virtual void Redo() = 0;
@@ -35,5 +39,6 @@ protected:
 private:
   TMap* f_Map;
   QPoint f_Cell;
+  std::function<QString()> f_Name;
   bool f_Done = true; // the edit was made before the command was pushed
 };

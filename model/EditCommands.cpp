@@ -50,9 +50,9 @@ std::vector<TPlaced> PlacedSince(const TMap& map, int32_t before) {
 
 class TPlaceCommand : public TEditCommand {
 public:
-  TPlaceCommand(TMap& n_Map, const TPlaced& n_Placed, const QString& n_Name)
+  TPlaceCommand(TMap& n_Map, const TPlaced& n_Placed, const TResName* n_Name)
       : TEditCommand(n_Map, QPoint(n_Placed.x, n_Placed.y),
-                     QCoreApplication::translate("EditCommands", "Place %1").arg(n_Name)),
+                     [n_Name] { return QCoreApplication::translate("EditCommands", "Place %1").arg(n_Name->Shown()); }),
         f_Placed(n_Placed) {}
 
 private:
@@ -65,7 +65,7 @@ class TPlaceManyCommand : public TEditCommand {
 public:
   TPlaceManyCommand(TMap& n_Map, std::vector<TPlaced> n_Placed, const char* n_Text)
       : TEditCommand(n_Map, QPoint(n_Placed.front().x, n_Placed.front().y),
-                     QCoreApplication::translate("EditCommands", n_Text)),
+                     [n_Text] { return QCoreApplication::translate("EditCommands", n_Text); }),
         f_Placed(std::move(n_Placed)) {}
 
   std::vector<QPoint> Cells() const override {
@@ -87,8 +87,11 @@ private:
 class TEraseCommand : public TEditCommand {
 public:
   TEraseCommand(TMap& n_Map, QPoint n_Cell, std::vector<TTakenRes> n_Taken)
-      : TEditCommand(n_Map, n_Cell,
-                     QCoreApplication::translate("EditCommands", "Erase cell %1,%2").arg(n_Cell.x()).arg(n_Cell.y())),
+      : TEditCommand(
+            n_Map, n_Cell,
+            [n_Cell] {
+              return QCoreApplication::translate("EditCommands", "Erase cell %1,%2").arg(n_Cell.x()).arg(n_Cell.y());
+            }),
         f_Taken(std::move(n_Taken)) {}
 
 private:
@@ -136,7 +139,8 @@ class TEraseAndPlaceCommand : public TEditCommand {
 public:
   TEraseAndPlaceCommand(TMap& n_Map, QPoint n_Cell, std::vector<TResAt> n_Erase, std::vector<TTakenRes> n_Taken,
                         std::vector<TPlaced> n_Placed)
-      : TEditCommand(n_Map, n_Cell, QCoreApplication::translate("EditCommands", "Unsaved edits made again")),
+      : TEditCommand(n_Map, n_Cell,
+                     [] { return QCoreApplication::translate("EditCommands", "Unsaved edits made again"); }),
         f_Erase(std::move(n_Erase)), f_Taken(std::move(n_Taken)), f_Placed(std::move(n_Placed)) {}
 
   std::vector<QPoint> Cells() const override {
@@ -167,8 +171,7 @@ private:
 std::unique_ptr<TEditCommand> PlacedCommand(TMap& map, int32_t before, const TRes* res) {
   if (!res || map.ResVisibleCount() == before)
     return nullptr;
-  return std::make_unique<TPlaceCommand>(map, TPlaced{res->x(), res->y(), res->ResName()->Id()},
-                                         res->ResName()->Full());
+  return std::make_unique<TPlaceCommand>(map, TPlaced{res->x(), res->y(), res->ResName()->Id()}, res->ResName());
 }
 
 std::unique_ptr<TEditCommand> PlacedManyCommand(TMap& map, int32_t before, const char* text) {

@@ -9,6 +9,7 @@
 #include "model/TakenRes.h"
 #include "model/check/MapCheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -45,6 +46,12 @@ void TMapDocument::SetEditedOutsideHistory(bool edited) {
   f_EditedOutsideHistory = edited;
   if (IsModified() != was)
     emit ModifiedChanged(IsModified());
+}
+
+void TMapDocument::Retranslate() {
+  // The stack hands out its steps as const; they are ours, made by Push.
+  for (int i = 0; i < f_UndoStack.count(); ++i)
+    const_cast<TEditCommand*>(static_cast<const TEditCommand*>(f_UndoStack.command(i)))->Retranslate();
 }
 
 bool TMapDocument::Push(std::unique_ptr<TEditCommand> step) {
@@ -146,15 +153,19 @@ bool TMapDocument::ChangedOnDisk() const {
 
 TMapDocument::TWritten TMapDocument::WriteStrat(bool overwrite) {
   if (!f_Script)
-    throw TFileError(QStringLiteral("No descr_strat.txt was read for this map: there is nothing to write into."));
+    throw TFileError(QCoreApplication::translate(
+        "Files", "No descr_strat.txt was read for this map: there is nothing to write into."));
   const QString path = f_Script->FileName();
   TStratRewrite rewrite = Rewrite();
   if (!rewrite.Unencodable.isEmpty())
-    throw TFileError(QStringLiteral("Cannot write \"%1\" into \"%2\": its code page has no letters for that name.")
+    throw TFileError(QCoreApplication::translate(
+                         "Files", "Cannot write \"%1\" into \"%2\": its code page has no letters for that name.")
                          .arg(rewrite.Unencodable, path));
   const bool changedOnDisk = ChangedOnDisk();
   if (changedOnDisk && !overwrite)
-    throw TFileChangedError(QStringLiteral("\"%1\" changed on disk since it was read; nothing was written.").arg(path));
+    throw TFileChangedError(
+        QCoreApplication::translate("Files", "\"%1\" changed on disk since it was read; nothing was written.")
+            .arg(path));
   TWritten written{false, rewrite.Kept, rewrite.Removed, rewrite.Added};
   if (!rewrite.Changed() && !changedOnDisk) {
     SetEditedOutsideHistory(false);
@@ -202,7 +213,8 @@ TResAt At(const TRes& res) { return {res.ResName()->Id(), res.x(), res.y()}; }
 
 TMapDocument::TReapplied TMapDocument::ReloadStrat() {
   if (!f_Script)
-    throw TFileError(QStringLiteral("No descr_strat.txt was read for this map: there is nothing to read again."));
+    throw TFileError(QCoreApplication::translate(
+        "Files", "No descr_strat.txt was read for this map: there is nothing to read again."));
   auto again = std::make_unique<TStratScript>(TStratScript::ReadFile(f_Script->FileName()));
 
   // The edits not yet written, as the writer would see them: placed lines

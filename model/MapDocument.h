@@ -53,6 +53,9 @@ public:
   // nullptr when the map's resource lines did not come from a file.
   const TStratScript* StratScript() const { return f_Script.get(); }
   QUndoStack& UndoStack() { return f_UndoStack; }
+  // The interface language changed: every step of the history is named
+  // again in it.
+  void Retranslate();
   // The check of the map as it is now, run in whole at the first call.
   const TMapCheck& Check() const;
 

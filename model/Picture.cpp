@@ -2,8 +2,11 @@
 #include "model/Picture.h"
 
 #include "catalogue/FileError.h"
+#include "catalogue/Text.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -136,7 +139,8 @@ TDecodedPicture DecodePictureData(const QByteArray& bytes, const QString& name) 
 TDecodedPicture DecodePicture(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    throw TFileError(QStringLiteral("Cannot open picture \"%1\": %2").arg(path, file.errorString()));
+    throw TFileError(QCoreApplication::translate("Files", "Cannot open picture \"%1\": %2.")
+                         .arg(QDir::toNativeSeparators(path), FileFailure(file, path, false)));
   // The decoder reads the file where the system keeps it: a copy of a
   // picture of tens of megabytes would cost fresh memory to fill.
   if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr)
@@ -147,7 +151,8 @@ TDecodedPicture DecodePicture(const QString& path) {
 void SavePicture(const QImage& image, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
-    throw TFileError(QStringLiteral("Cannot write picture \"%1\": %2").arg(path, file.errorString()));
+    throw TFileError(QCoreApplication::translate("Files", "Cannot write picture \"%1\": %2.")
+                         .arg(QDir::toNativeSeparators(path), FileFailure(file, path, true)));
   bool ok = false;
   if (IsTgaName(path)) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
@@ -163,5 +168,6 @@ void SavePicture(const QImage& image, const QString& path) {
     ok = image.save(&file, format.isEmpty() ? "BMP" : format.constData());
   }
   if (!ok || !file.commit())
-    throw TFileError(QStringLiteral("Cannot write picture \"%1\": %2").arg(path, file.errorString()));
+    throw TFileError(QCoreApplication::translate("Files", "Cannot write picture \"%1\": %2.")
+                         .arg(QDir::toNativeSeparators(path), FileFailure(file, path, true)));
 }

@@ -123,6 +123,85 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2.</source>
+        <translation>Cannot open file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2.</source>
+        <translation>Cannot read file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;: %2.</source>
+        <translation>Cannot write file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make the backup folder &quot;%1&quot;.</source>
+        <translation>Cannot make the backup folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>No descr_strat.txt was read for this map: there is nothing to write into.</source>
+        <translation>No descr_strat.txt was read for this map: there is nothing to write into.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot; into &quot;%2&quot;: its code page has no letters for that name.</source>
+        <translation>Cannot write &quot;%1&quot; into &quot;%2&quot;: its code page has no letters for that name.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; changed on disk since it was read; nothing was written.</source>
+        <translation>&quot;%1&quot; changed on disk since it was read; nothing was written.</translation>
+    </message>
+    <message>
+        <source>No descr_strat.txt was read for this map: there is nothing to read again.</source>
+        <translation>No descr_strat.txt was read for this map: there is nothing to read again.</translation>
+    </message>
+    <message>
+        <source>Cannot open picture &quot;%1&quot;: %2.</source>
+        <translation>Cannot open picture &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write picture &quot;%1&quot;: %2.</source>
+        <translation>Cannot write picture &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>the disk is full or the system is out of resources</source>
+        <translation>the disk is full or the system is out of resources</translation>
+    </message>
+    <message>
+        <source>the disk did not take the data (full, removed or failing)</source>
+        <translation>the disk did not take the data (full, removed or failing)</translation>
+    </message>
+    <message>
+        <source>the disk did not give the data (removed or failing)</source>
+        <translation>the disk did not give the data (removed or failing)</translation>
+    </message>
+    <message>
+        <source>the new file could not take the old one&apos;s place (the old one may be open in another program)</source>
+        <translation>the new file could not take the old one&apos;s place (the old one may be open in another program)</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>no right to write into the folder</source>
+        <translation>no right to write into the folder</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>no right to use the file, or another program holds it</source>
+        <translation>no right to use the file, or another program holds it</translation>
+    </message>
+</context>
+<context>
     <name>MapCheck</name>
     <message>
         <source>region has %1 settlement cells (%2): each region needs exactly one settlement pixel (black)</source>
@@ -659,6 +738,22 @@ map); 3 --check found an error.
         <translation>--print wants strat, regions, list, memo, economy or hover:XX,YY, not &quot;%1&quot;.</translation>
     </message>
     <message>
+        <source>  --icons            at 16 pixels a cell and more, draw each resource as its
+                     type&apos;s icon over the cell&apos;s colour, as the editor&apos;s
+                     &quot;Resource icons&quot; does: the icon the campaign&apos;s type list
+                     names (under the folder above the mod&apos;s data/, then the
+                     game folder), else images/resources/NAME.tga beside this
+                     program, else the square of the type&apos;s colour
+</source>
+        <translation>  --icons            at 16 pixels a cell and more, draw each resource as its
+                     type&apos;s icon over the cell&apos;s colour, as the editor&apos;s
+                     &quot;Resource icons&quot; does: the icon the campaign&apos;s type list
+                     names (under the folder above the mod&apos;s data/, then the
+                     game folder), else images/resources/NAME.tga beside this
+                     program, else the square of the type&apos;s colour
+</translation>
+    </message>
+    <message>
         <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
 with CR LF line ends; a text that does not end with a line break gets one):
   --print strat      the descr_strat.txt resource lines, grouped by region
@@ -710,22 +805,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      note, in every language
 </translation>
     </message>
-    <message>
-        <source>  --icons            at 16 pixels a cell and more, draw each resource as its
-                     type&apos;s icon over the cell&apos;s colour, as the editor&apos;s
-                     &quot;Resource icons&quot; does: the icon the campaign&apos;s type list
-                     names (under the folder above the mod&apos;s data/, then the
-                     game folder), else images/resources/NAME.tga beside this
-                     program, else the square of the type&apos;s colour
-</source>
-        <translation>  --icons            at 16 pixels a cell and more, draw each resource as its
-                     type&apos;s icon over the cell&apos;s colour, as the editor&apos;s
-                     &quot;Resource icons&quot; does: the icon the campaign&apos;s type list
-                     names (under the folder above the mod&apos;s data/, then the
-                     game folder), else images/resources/NAME.tga beside this
-                     program, else the square of the type&apos;s colour
-</translation>
-    </message>
 </context>
 <context>
     <name>TCliSession</name>
@@ -768,6 +847,209 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>--find: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
         <translation>--find: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</translation>
+    </message>
+</context>
+<context>
+    <name>TColorBox</name>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Maroon</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Navy</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Teal</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>MoneyGreen</source>
+        <translation>MoneyGreen</translation>
+    </message>
+    <message>
+        <source>SkyBlue</source>
+        <translation>SkyBlue</translation>
+    </message>
+    <message>
+        <source>Cream</source>
+        <translation>Cream</translation>
+    </message>
+    <message>
+        <source>MedGray</source>
+        <translation>MedGray</translation>
+    </message>
+    <message>
+        <source>ScrollBar</source>
+        <translation>ScrollBar</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>ActiveCaption</source>
+        <translation>ActiveCaption</translation>
+    </message>
+    <message>
+        <source>InactiveCaption</source>
+        <translation>InactiveCaption</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>WindowFrame</source>
+        <translation>WindowFrame</translation>
+    </message>
+    <message>
+        <source>MenuText</source>
+        <translation>MenuText</translation>
+    </message>
+    <message>
+        <source>WindowText</source>
+        <translation>WindowText</translation>
+    </message>
+    <message>
+        <source>CaptionText</source>
+        <translation>CaptionText</translation>
+    </message>
+    <message>
+        <source>ActiveBorder</source>
+        <translation>ActiveBorder</translation>
+    </message>
+    <message>
+        <source>InactiveBorder</source>
+        <translation>InactiveBorder</translation>
+    </message>
+    <message>
+        <source>AppWorkSpace</source>
+        <translation>AppWorkSpace</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Highlight</translation>
+    </message>
+    <message>
+        <source>HighlightText</source>
+        <translation>HighlightText</translation>
+    </message>
+    <message>
+        <source>BtnFace</source>
+        <translation>BtnFace</translation>
+    </message>
+    <message>
+        <source>BtnShadow</source>
+        <translation>BtnShadow</translation>
+    </message>
+    <message>
+        <source>GrayText</source>
+        <translation>GrayText</translation>
+    </message>
+    <message>
+        <source>BtnText</source>
+        <translation>BtnText</translation>
+    </message>
+    <message>
+        <source>InactiveCaptionText</source>
+        <translation>InactiveCaptionText</translation>
+    </message>
+    <message>
+        <source>BtnHighlight</source>
+        <translation>BtnHighlight</translation>
+    </message>
+    <message>
+        <source>3DDkShadow</source>
+        <translation>3DDkShadow</translation>
+    </message>
+    <message>
+        <source>3DLight</source>
+        <translation>3DLight</translation>
+    </message>
+    <message>
+        <source>InfoText</source>
+        <translation>InfoText</translation>
+    </message>
+    <message>
+        <source>InfoBk</source>
+        <translation>InfoBk</translation>
+    </message>
+    <message>
+        <source>HotLight</source>
+        <translation>HotLight</translation>
+    </message>
+    <message>
+        <source>GradientActiveCaption</source>
+        <translation>GradientActiveCaption</translation>
+    </message>
+    <message>
+        <source>GradientInactiveCaption</source>
+        <translation>GradientInactiveCaption</translation>
+    </message>
+    <message>
+        <source>MenuHighlight</source>
+        <translation>MenuHighlight</translation>
+    </message>
+    <message>
+        <source>MenuBar</source>
+        <translation>MenuBar</translation>
     </message>
 </context>
 <context>
@@ -968,14 +1250,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>The resources were not saved. %1</translation>
     </message>
     <message>
-        <source>%1 written: %2 resource lines kept, %3 removed, %4 added.</source>
-        <translation>%1 written: %2 resource lines kept, %3 removed, %4 added.</translation>
-    </message>
-    <message>
-        <source>%1 not written: nothing changed (%2 resource lines kept).</source>
-        <translation>%1 not written: nothing changed (%2 resource lines kept).</translation>
-    </message>
-    <message>
         <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
         <translation>The resources have edits not saved into descr_strat.txt. Save them before closing?</translation>
     </message>
@@ -1092,16 +1366,74 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
 %2</translation>
     </message>
     <message>
-        <source>%1, %2 bytes</source>
-        <translation>%1, %2 bytes</translation>
-    </message>
-    <message>
         <source>The version was not restored. %1</source>
         <translation>The version was not restored. %1</translation>
     </message>
     <message>
         <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
         <translation>%1 restored to the version of %2; the file as it was is kept among the backups.</translation>
+    </message>
+    <message>
+        <source>%1 stands on this cell already.</source>
+        <translation>%1 stands on this cell already.</translation>
+    </message>
+    <message>
+        <source>No region here: nothing placed.</source>
+        <translation>No region here: nothing placed.</translation>
+    </message>
+    <message>
+        <source>%1 placed on a sea cell: the game wants resources on land.</source>
+        <translation>%1 placed on a sea cell: the game wants resources on land.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 placed on a cell with %n other resource(s): the map shows only the last.</source>
+        <translation>
+            <numerusform>%1 placed on a cell with %n other resource: the map shows only the last.</numerusform>
+            <numerusform>%1 placed on a cell with %n other resources: the map shows only the last.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n resource(s) placed.</source>
+        <translation>
+            <numerusform>%n resource placed.</numerusform>
+            <numerusform>%n resources placed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 written: %2, %3, %4.</source>
+        <translation>%1 written: %2, %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n removed</numerusform>
+            <numerusform>%n removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation>
+            <numerusform>%n added</numerusform>
+            <numerusform>%n added</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 not written: nothing changed (%2).</source>
+        <translation>%1 not written: nothing changed (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n resource line(s) kept</source>
+        <translation>
+            <numerusform>%n resource line kept</numerusform>
+            <numerusform>%n resource lines kept</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n byte(s)</source>
+        <translation>
+            <numerusform>%1, %n byte</numerusform>
+            <numerusform>%1, %n bytes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Economy</source>
@@ -1136,22 +1468,6 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
         <translation>%1: %2 of %3, cell %4.</translation>
     </message>
     <message>
-        <source>Show all of the chosen type</source>
-        <translation>Show all of the chosen type</translation>
-    </message>
-    <message>
-        <source>Next found</source>
-        <translation>Next found</translation>
-    </message>
-    <message>
-        <source>Previous found</source>
-        <translation>Previous found</translation>
-    </message>
-    <message>
-        <source>Hide the found marks</source>
-        <translation>Hide the found marks</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;View</translation>
     </message>
@@ -1170,6 +1486,29 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</source>
         <translation>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</translation>
+    </message>
+    <message>
+        <source>Show all of the chosen type</source>
+        <translation>Show all of the chosen type</translation>
+    </message>
+    <message>
+        <source>Next found</source>
+        <translation>Next found</translation>
+    </message>
+    <message>
+        <source>Previous found</source>
+        <translation>Previous found</translation>
+    </message>
+    <message>
+        <source>Hide the found marks</source>
+        <translation>Hide the found marks</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,85 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2.</source>
+        <translation>Не удалось открыть файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2.</source>
+        <translation>Не удалось прочитать файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;: %2.</source>
+        <translation>Не удалось записать файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make the backup folder &quot;%1&quot;.</source>
+        <translation>Не удалось создать папку резервных копий «%1».</translation>
+    </message>
+    <message>
+        <source>No descr_strat.txt was read for this map: there is nothing to write into.</source>
+        <translation>Для этой карты не был прочитан descr_strat.txt: записывать не во что.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot; into &quot;%2&quot;: its code page has no letters for that name.</source>
+        <translation>Нельзя записать «%1» в «%2»: в кодировке файла нет букв для этого имени.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; changed on disk since it was read; nothing was written.</source>
+        <translation>«%1» изменился на диске после чтения; ничего не записано.</translation>
+    </message>
+    <message>
+        <source>No descr_strat.txt was read for this map: there is nothing to read again.</source>
+        <translation>Для этой карты не был прочитан descr_strat.txt: перечитывать нечего.</translation>
+    </message>
+    <message>
+        <source>Cannot open picture &quot;%1&quot;: %2.</source>
+        <translation>Не удалось открыть рисунок «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write picture &quot;%1&quot;: %2.</source>
+        <translation>Не удалось записать рисунок «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>the disk is full or the system is out of resources</source>
+        <translation>диск заполнен или системе не хватает ресурсов</translation>
+    </message>
+    <message>
+        <source>the disk did not take the data (full, removed or failing)</source>
+        <translation>диск не принял данные (заполнен, извлечён или неисправен)</translation>
+    </message>
+    <message>
+        <source>the disk did not give the data (removed or failing)</source>
+        <translation>диск не выдал данные (извлечён или неисправен)</translation>
+    </message>
+    <message>
+        <source>the new file could not take the old one&apos;s place (the old one may be open in another program)</source>
+        <translation>новый файл не смог встать на место старого (старый, возможно, открыт в другой программе)</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>такой папки нет</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>no right to write into the folder</source>
+        <translation>нет права записи в папку</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>no right to use the file, or another program holds it</source>
+        <translation>нет права на этот файл, или его держит другая программа</translation>
+    </message>
+</context>
+<context>
     <name>MapCheck</name>
     <message>
         <source>region has %1 settlement cells (%2): each region needs exactly one settlement pixel (black)</source>
@@ -659,6 +738,22 @@ descr_strat.txt изменился на диске до --write (сообщен�
         <translation>--print: нужно strat, regions, list, memo, economy или hover:XX,YY, а не «%1».</translation>
     </message>
     <message>
+        <source>  --icons            at 16 pixels a cell and more, draw each resource as its
+                     type&apos;s icon over the cell&apos;s colour, as the editor&apos;s
+                     &quot;Resource icons&quot; does: the icon the campaign&apos;s type list
+                     names (under the folder above the mod&apos;s data/, then the
+                     game folder), else images/resources/NAME.tga beside this
+                     program, else the square of the type&apos;s colour
+</source>
+        <translation>  --icons            при масштабе от 16 точек на клетку рисовать каждый ресурс
+                     значком его типа поверх цвета клетки, как «Значки ресурсов»
+                     редактора: значок из списка типов кампании (от папки над
+                     data/ мода, затем от папки игры), иначе
+                     images/resources/ИМЯ.tga рядом с программой, иначе квадрат
+                     цвета типа
+</translation>
+    </message>
+    <message>
         <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
 with CR LF line ends; a text that does not end with a line break gets one):
   --print strat      the descr_strat.txt resource lines, grouped by region
@@ -710,22 +805,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      note, на любом языке
 </translation>
     </message>
-    <message>
-        <source>  --icons            at 16 pixels a cell and more, draw each resource as its
-                     type&apos;s icon over the cell&apos;s colour, as the editor&apos;s
-                     &quot;Resource icons&quot; does: the icon the campaign&apos;s type list
-                     names (under the folder above the mod&apos;s data/, then the
-                     game folder), else images/resources/NAME.tga beside this
-                     program, else the square of the type&apos;s colour
-</source>
-        <translation>  --icons            при масштабе от 16 точек на клетку рисовать каждый ресурс
-                     значком его типа поверх цвета клетки, как «Значки ресурсов»
-                     редактора: значок из списка типов кампании (от папки над
-                     data/ мода, затем от папки игры), иначе
-                     images/resources/ИМЯ.tga рядом с программой, иначе квадрат
-                     цвета типа
-</translation>
-    </message>
 </context>
 <context>
     <name>TCliSession</name>
@@ -768,6 +847,209 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>--find: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
         <translation>--find: «%1» — не имя ресурса из resources.txt или из descr_sm_resources.txt кампании.</translation>
+    </message>
+</context>
+<context>
+    <name>TColorBox</name>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Бордовый</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Оливковый</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Тёмно-синий</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Сине-зелёный</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Серый</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Серебристый</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Лайм</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Фуксия</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>MoneyGreen</source>
+        <translation>Светло-зелёный</translation>
+    </message>
+    <message>
+        <source>SkyBlue</source>
+        <translation>Небесный</translation>
+    </message>
+    <message>
+        <source>Cream</source>
+        <translation>Кремовый</translation>
+    </message>
+    <message>
+        <source>MedGray</source>
+        <translation>Средне-серый</translation>
+    </message>
+    <message>
+        <source>ScrollBar</source>
+        <translation>Полоса прокрутки</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон рабочего стола</translation>
+    </message>
+    <message>
+        <source>ActiveCaption</source>
+        <translation>Заголовок активного окна</translation>
+    </message>
+    <message>
+        <source>InactiveCaption</source>
+        <translation>Заголовок неактивного окна</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Окно</translation>
+    </message>
+    <message>
+        <source>WindowFrame</source>
+        <translation>Рамка окна</translation>
+    </message>
+    <message>
+        <source>MenuText</source>
+        <translation>Текст меню</translation>
+    </message>
+    <message>
+        <source>WindowText</source>
+        <translation>Текст окна</translation>
+    </message>
+    <message>
+        <source>CaptionText</source>
+        <translation>Текст заголовка</translation>
+    </message>
+    <message>
+        <source>ActiveBorder</source>
+        <translation>Граница активного окна</translation>
+    </message>
+    <message>
+        <source>InactiveBorder</source>
+        <translation>Граница неактивного окна</translation>
+    </message>
+    <message>
+        <source>AppWorkSpace</source>
+        <translation>Рабочая область</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>HighlightText</source>
+        <translation>Выделенный текст</translation>
+    </message>
+    <message>
+        <source>BtnFace</source>
+        <translation>Кнопка</translation>
+    </message>
+    <message>
+        <source>BtnShadow</source>
+        <translation>Тень кнопки</translation>
+    </message>
+    <message>
+        <source>GrayText</source>
+        <translation>Недоступный текст</translation>
+    </message>
+    <message>
+        <source>BtnText</source>
+        <translation>Текст кнопки</translation>
+    </message>
+    <message>
+        <source>InactiveCaptionText</source>
+        <translation>Текст заголовка неактивного окна</translation>
+    </message>
+    <message>
+        <source>BtnHighlight</source>
+        <translation>Блик кнопки</translation>
+    </message>
+    <message>
+        <source>3DDkShadow</source>
+        <translation>Тёмная тень объёма</translation>
+    </message>
+    <message>
+        <source>3DLight</source>
+        <translation>Свет объёма</translation>
+    </message>
+    <message>
+        <source>InfoText</source>
+        <translation>Текст подсказки</translation>
+    </message>
+    <message>
+        <source>InfoBk</source>
+        <translation>Фон подсказки</translation>
+    </message>
+    <message>
+        <source>HotLight</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>GradientActiveCaption</source>
+        <translation>Градиент активного заголовка</translation>
+    </message>
+    <message>
+        <source>GradientInactiveCaption</source>
+        <translation>Градиент неактивного заголовка</translation>
+    </message>
+    <message>
+        <source>MenuHighlight</source>
+        <translation>Выделение меню</translation>
+    </message>
+    <message>
+        <source>MenuBar</source>
+        <translation>Строка меню</translation>
     </message>
 </context>
 <context>
@@ -968,14 +1250,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Ресурсы не сохранены. %1</translation>
     </message>
     <message>
-        <source>%1 written: %2 resource lines kept, %3 removed, %4 added.</source>
-        <translation>%1 записан: строк ресурсов оставлено %2, удалено %3, добавлено %4.</translation>
-    </message>
-    <message>
-        <source>%1 not written: nothing changed (%2 resource lines kept).</source>
-        <translation>%1 не записан: ничего не изменилось (строк ресурсов оставлено %2).</translation>
-    </message>
-    <message>
         <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
         <translation>Правки ресурсов не сохранены в descr_strat.txt. Сохранить их перед закрытием?</translation>
     </message>
@@ -1092,16 +1366,80 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
 %2</translation>
     </message>
     <message>
-        <source>%1, %2 bytes</source>
-        <translation>%1, %2 байт</translation>
-    </message>
-    <message>
         <source>The version was not restored. %1</source>
         <translation>Версия не восстановлена. %1</translation>
     </message>
     <message>
         <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
         <translation>%1 восстановлен до версии от %2; файл, каким он был, сохранён среди резервных копий.</translation>
+    </message>
+    <message>
+        <source>%1 stands on this cell already.</source>
+        <translation>%1 уже стоит на этой клетке.</translation>
+    </message>
+    <message>
+        <source>No region here: nothing placed.</source>
+        <translation>Здесь нет региона: ничего не поставлено.</translation>
+    </message>
+    <message>
+        <source>%1 placed on a sea cell: the game wants resources on land.</source>
+        <translation>%1 поставлен на клетку моря: игра ждёт ресурсы на суше.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 placed on a cell with %n other resource(s): the map shows only the last.</source>
+        <translation>
+            <numerusform>%1 поставлен на клетку, где уже есть %n ресурс: карта показывает только последний.</numerusform>
+            <numerusform>%1 поставлен на клетку, где уже есть %n ресурса: карта показывает только последний.</numerusform>
+            <numerusform>%1 поставлен на клетку, где уже есть %n ресурсов: карта показывает только последний.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n resource(s) placed.</source>
+        <translation>
+            <numerusform>Поставлен %n ресурс.</numerusform>
+            <numerusform>Поставлено %n ресурса.</numerusform>
+            <numerusform>Поставлено %n ресурсов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 written: %2, %3, %4.</source>
+        <translation>%1 записан: %2, %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>удалена %n</numerusform>
+            <numerusform>удалены %n</numerusform>
+            <numerusform>удалено %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation>
+            <numerusform>добавлена %n</numerusform>
+            <numerusform>добавлены %n</numerusform>
+            <numerusform>добавлено %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 not written: nothing changed (%2).</source>
+        <translation>%1 не записан: ничего не изменилось (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n resource line(s) kept</source>
+        <translation>
+            <numerusform>оставлена %n строка ресурсов</numerusform>
+            <numerusform>оставлены %n строки ресурсов</numerusform>
+            <numerusform>оставлено %n строк ресурсов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n byte(s)</source>
+        <translation>
+            <numerusform>%1, %n байт</numerusform>
+            <numerusform>%1, %n байта</numerusform>
+            <numerusform>%1, %n байтов</numerusform>
+        </translation>
     </message>
     <message>
         <source>Economy</source>
@@ -1136,22 +1474,6 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
         <translation>%1: %2 из %3, клетка %4.</translation>
     </message>
     <message>
-        <source>Show all of the chosen type</source>
-        <translation>Показать все выбранного типа</translation>
-    </message>
-    <message>
-        <source>Next found</source>
-        <translation>Следующий найденный</translation>
-    </message>
-    <message>
-        <source>Previous found</source>
-        <translation>Предыдущий найденный</translation>
-    </message>
-    <message>
-        <source>Hide the found marks</source>
-        <translation>Скрыть отметки найденного</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Вид</translation>
     </message>
@@ -1170,6 +1492,29 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</source>
         <translation>При масштабе от 16 точек на клетку каждый ресурс рисуется значком своего типа</translation>
+    </message>
+    <message>
+        <source>Show all of the chosen type</source>
+        <translation>Показать все выбранного типа</translation>
+    </message>
+    <message>
+        <source>Next found</source>
+        <translation>Следующий найденный</translation>
+    </message>
+    <message>
+        <source>Previous found</source>
+        <translation>Предыдущий найденный</translation>
+    </message>
+    <message>
+        <source>Hide the found marks</source>
+        <translation>Скрыть отметки найденного</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

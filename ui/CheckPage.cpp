@@ -190,6 +190,7 @@ void TCheckPage::RetranslateUi() {
   const QStringList severities = {tr("All findings"), tr("Errors"), tr("Warnings"), tr("Notes")};
   for (int i = 0; i < severities.size(); ++i)
     cmb_Severity->setItemText(i, severities[i]);
+  f_Model->Retranslate();
   ShowCounts();
   ShowWhole(tbl_Findings->currentIndex());
 }

@@ -6,7 +6,8 @@
 #include <QComboBox>
 
 // A colour box: the fifty named colours with a swatch each, and one custom
-// entry at the top for a colour that has no name (from Options.ini). It takes
+// entry at the top for a colour that has no name (from Options.ini); the
+// names read in the interface language. It takes
 // the wheel only when it has the focus: turned over it in passing, the wheel
 // zooms the map and leaves the colour alone.
 class TColorBox : public QComboBox {
@@ -21,6 +22,7 @@ public:
 
 protected:
   void wheelEvent(QWheelEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
 private:
   bool f_HasCustom = false;

@@ -52,6 +52,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -506,6 +507,10 @@ void TForm1::SetPaletteTexts() {
     height = std::max(height, label->height());
   }
   f_PaletteWidth = width;
+  // The panel grows to the longest name (a long Russian name would be cut
+  // at its edge otherwise), and never below the width it was drawn for.
+  const int scrollBar = scbx_Instruments->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scbx_Instruments);
+  Panel1->setFixedWidth(std::max(kPaletteWidth, width + scrollBar + 2 * scbx_Instruments->frameWidth()));
   // Rows are 20 pixels apart, as the layout was drawn for 8-point text; a
   // font whose text is taller than a row leaves 4 pixels above it, as there.
   f_PaletteRow = std::max(kPaletteRow, height + 4);
@@ -602,6 +607,8 @@ void TForm1::RetranslateUi() {
     const QSignalBlocker quiet(cmb_Language);
     cmb_Language->setCurrentIndex(language);
   }
+  if (f_Document)
+    f_Document->Retranslate();
   RetranslateMenus();
   SetPaletteTexts();
   if (f_Document)
@@ -866,12 +873,9 @@ void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
   const auto y = int16_t(cell.y());
   if (f_Instrument >= f_BaseInstrumentCount) {
     const auto id = int16_t(f_Instrument - f_BaseInstrumentCount);
-    if (Button == Qt::LeftButton && id <= Engine->ResNameHigh()) {
-      TResName* name = Engine->GetResName(id);
-      if (f_Document->PlaceRes(x, y, name) && !name->Visible())
-        ShowStatus(
-            tr("%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.").arg(name->Eng()));
-    } else if (Button == Qt::RightButton)
+    if (Button == Qt::LeftButton && id <= Engine->ResNameHigh())
+      PlaceChosen(x, y, Engine->GetResName(id));
+    else if (Button == Qt::RightButton)
       f_Document->EraseCell(x, y);
   } else if (Button == Qt::LeftButton && f_Instrument == kEraser) {
     f_Document->EraseCell(x, y);
@@ -880,6 +884,28 @@ void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
     return;
   } else if (Button == Qt::RightButton || Button == Qt::MiddleButton) {
     f_Document->EraseCell(x, y);
+  }
+}
+
+// Places the chosen type and says in the status bar what the map will not
+// show by itself: a placement that changed nothing, or one the game or the
+// map view will take otherwise than the user may think.
+void TForm1::PlaceChosen(int16_t x, int16_t y, TResName* name) {
+  TMap& map = f_Document->Map();
+  const bool placed = f_Document->PlaceRes(x, y, name);
+  const TPixel* cell = map.GetPixel(x, y);
+  if (!placed) {
+    ShowStatus(map.RegionByXY(x, y) ? tr("%1 stands on this cell already.").arg(name->Eng())
+                                    : tr("No region here: nothing placed."));
+  } else if (!name->Visible()) {
+    ShowStatus(
+        tr("%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.").arg(name->Eng()));
+  } else if (cell && cell->IsSea()) {
+    ShowStatus(tr("%1 placed on a sea cell: the game wants resources on land.").arg(name->Eng()));
+  } else if (cell && cell->ResCount() > 1) {
+    ShowStatus(
+        tr("%1 placed on a cell with %n other resource(s): the map shows only the last.", "", cell->ResCount() - 1)
+            .arg(name->Eng()));
   }
 }
 
@@ -1050,18 +1076,26 @@ void TForm1::btn_AddRandomRessClick() {
   if (!f_Document)
     return;
   const int16_t n = ClampRound16(ReadLeadingNumber(edt_AddRandomRess->text()), 0, 32767);
-  if (n > 0)
-    f_Document->AddRandomRess(n, chb_AddRandomRessUnique->isChecked(), chb_AddRandomRessExcephSilk->isChecked());
+  if (n <= 0)
+    return;
+  const int32_t before = f_Document->Map().ResVisibleCount();
+  f_Document->AddRandomRess(n, chb_AddRandomRessUnique->isChecked(), chb_AddRandomRessExcephSilk->isChecked());
+  ShowStatus(PlacedText(f_Document->Map().ResVisibleCount() - before));
 }
+
+QString TForm1::PlacedText(int count) { return tr("%n resource(s) placed.", "", count); }
 
 void TForm1::btn_CreateOutsideRessVisibleClick() {
   if (!f_Document)
     return;
+  const int32_t before = f_Document->Map().ResVisibleCount();
   f_Document->CreateOutsideRessVisible();
+  QString status = PlacedText(f_Document->Map().ResVisibleCount() - before);
   const QStringList skipped = f_Document->Map().UnlistedMissingTypes();
   if (!skipped.isEmpty())
-    ShowStatus(
-        tr("Not created, the campaign's type list lacks these types: %1").arg(skipped.join(QStringLiteral(", "))));
+    status += u' ' +
+              tr("Not created, the campaign's type list lacks these types: %1").arg(skipped.join(QStringLiteral(", ")));
+  ShowStatus(status);
 }
 
 // ---- The menus ----
@@ -1380,15 +1414,15 @@ bool TForm1::SaveResources() {
     return false;
   }
   if (written.Written)
-    ShowStatus(tr("%1 written: %2 resource lines kept, %3 removed, %4 added.")
-                   .arg(file)
-                   .arg(written.Kept)
-                   .arg(written.Removed)
-                   .arg(written.Added));
+    ShowStatus(tr("%1 written: %2, %3, %4.")
+                   .arg(file, KeptLinesText(written.Kept), tr("%n removed", "", written.Removed),
+                        tr("%n added", "", written.Added)));
   else
-    ShowStatus(tr("%1 not written: nothing changed (%2 resource lines kept).").arg(file).arg(written.Kept));
+    ShowStatus(tr("%1 not written: nothing changed (%2).").arg(file, KeptLinesText(written.Kept)));
   return true;
 }
+
+QString TForm1::KeptLinesText(int count) { return tr("%n resource line(s) kept", "", count); }
 
 bool TForm1::MayDiscardEdits(const QString& why) {
   if (!f_Document || !f_Document->IsModified())
@@ -1460,8 +1494,8 @@ void TForm1::BackupsClick() {
   // To the second: versions of one minute must be told apart.
   QStringList texts;
   for (const TBackupStore::TVersion& version : versions)
-    texts.append(
-        tr("%1, %2 bytes").arg(version.Time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))).arg(version.Size));
+    texts.append(tr("%1, %n byte(s)", "", int(std::min<qint64>(version.Size, std::numeric_limits<int>::max())))
+                     .arg(version.Time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
   const int chosen = AskVersion(this, path, texts);
   if (chosen < 0 || size_t(chosen) >= versions.size())
     return;

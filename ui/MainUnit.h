@@ -151,6 +151,7 @@ private:
   // Handlers.
   void PicMouseMove(int X, int Y);
   void PicMouseUp(Qt::MouseButton Button, int X, int Y);
+  void PlaceChosen(int16_t x, int16_t y, TResName* name);
   void FormMouseWheel(int WheelDelta);
   void OptionsChange(QObject* Sender);
   void SetScaleAnchored(int16_t scale, QPointF anchor, bool centred);
@@ -159,6 +160,8 @@ private:
   void BitBtn1Click();
   void btn_AddRandomRessClick();
   void btn_CreateOutsideRessVisibleClick();
+  static QString PlacedText(int count);
+  static QString KeptLinesText(int count);
   void ResClick(QObject* Sender);
 
   TForm2* f_Form2;

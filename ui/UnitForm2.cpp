@@ -4,8 +4,12 @@
 #include "ui/TextMemo.h"
 #include "ui/WindowFont.h"
 
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QSplitter>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int kWidth = 1008;
@@ -29,10 +33,31 @@ TForm2::TForm2(QWidget* parent)
   f_Splitter1->setChildrenCollapsible(false);
   f_Splitter1->setStretchFactor(1, 1);
   f_Splitter1->setSizes({kMemo1Width, kWidth - kMemo1Width});
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(f_Splitter1);
+  auto* buttons = new QDialogButtonBox(this);
+  f_Close = new QPushButton(tr("Close"), buttons);
+  buttons->addButton(f_Close, QDialogButtonBox::RejectRole);
+  f_Close->setObjectName(QStringLiteral("btn_Close"));
+  connect(f_Close, &QPushButton::clicked, this, &QWidget::close);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 4);
+  layout->addWidget(f_Splitter1, 1);
+  layout->addWidget(buttons);
+  buttons->setContentsMargins(0, 0, 4, 0);
   resize(kWidth, kHeight);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TForm2::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange)
+    f_Close->setText(tr("Close"));
+  QWidget::changeEvent(event);
 }
 
 void TForm2::SetCampaign(const QString& name) { setWindowTitle(QStringLiteral("Form2 — ") + name); }

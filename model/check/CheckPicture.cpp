@@ -26,10 +26,11 @@ template <typename TGet> QString CellsText(int32_t count, TGet get) {
   return texts.join(QStringLiteral("; "));
 }
 
-TFinding Make(TSeverity severity, TRule rule, const TRegion* region, const TPixel* cell, const QString& text) {
+TFinding Make(TSeverity severity, TRule rule, const TRegion* region, const TPixel* cell,
+              std::function<QString()> describe) {
   TFinding finding{severity, rule};
   finding.Region = region;
-  finding.Text = text;
+  finding.Describe = std::move(describe);
   if (cell) {
     finding.HasCell = true;
     finding.Cell = QPoint(cell->x(), cell->y());
@@ -53,31 +54,37 @@ struct TStrayColor {
 
 void CheckSettlements(const TRegion& region, std::vector<TFinding>& out) {
   if (region.CityCount() > 1)
-    out.push_back(
-        Make(TSeverity::Error, TRule::ManySettlements, &region, region.Capital(),
-             QCoreApplication::translate(
-                 "MapCheck", "region has %1 settlement cells (%2): each region needs exactly one settlement pixel "
-                             "(black)")
-                 .arg(region.CityCount())
-                 .arg(CellsText(region.CityCount(), [&](int32_t i) { return region.GetCity(i); }))));
+    out.push_back(Make(
+        TSeverity::Error, TRule::ManySettlements, &region, region.Capital(),
+        [count = region.CityCount(),
+         cells = CellsText(region.CityCount(), [&](int32_t i) { return region.GetCity(i); })] {
+          return QCoreApplication::translate(
+                     "MapCheck", "region has %1 settlement cells (%2): each region needs exactly one settlement pixel "
+                                 "(black)")
+              .arg(count)
+              .arg(cells);
+        }));
   if (region.PortCount() > 1)
-    out.push_back(
-        Make(TSeverity::Error, TRule::ManyPorts, &region, region.PortPrimary(),
-             QCoreApplication::translate(
-                 "MapCheck", "region has %1 port cells (%2): a region may have at most one port pixel (white)")
-                 .arg(region.PortCount())
-                 .arg(CellsText(region.PortCount(), [&](int32_t i) { return region.GetPort(i); }))));
+    out.push_back(Make(TSeverity::Error, TRule::ManyPorts, &region, region.PortPrimary(),
+                       [count = region.PortCount(),
+                        cells = CellsText(region.PortCount(), [&](int32_t i) { return region.GetPort(i); })] {
+                         return QCoreApplication::translate(
+                                    "MapCheck",
+                                    "region has %1 port cells (%2): a region may have at most one port pixel (white)")
+                             .arg(count)
+                             .arg(cells);
+                       }));
   for (int32_t p = 0; p < region.PortCount(); ++p) {
     const TPixel* port = region.GetPort(p);
     bool sea = false;
     for (int8_t i = 0; i < port->PixelCount() && !sea; ++i)
       sea = port->GetPixel(i)->IsSea();
     if (!sea)
-      out.push_back(
-          Make(TSeverity::Warning, TRule::PortAwayFromSea, &region, port,
-               QCoreApplication::translate(
-                   "MapCheck", "port cell has no sea cell among its eight neighbours: a port pixel (white) must touch "
-                               "the sea")));
+      out.push_back(Make(TSeverity::Warning, TRule::PortAwayFromSea, &region, port, [] {
+        return QCoreApplication::translate(
+            "MapCheck", "port cell has no sea cell among its eight neighbours: a port pixel (white) must "
+                        "touch the sea");
+      }));
   }
 }
 
@@ -88,32 +95,34 @@ void CheckDescribed(const TMap& map, std::vector<TFinding>& out) {
     const TRegion& region = *map.GetRegionNamed(i);
     const TPixel* cell = RegionCell(region);
     if (region.IsLand() && !region.HasCity())
-      out.push_back(Make(
-          TSeverity::Error, TRule::NoSettlement, &region, cell,
-          QCoreApplication::translate("MapCheck",
-                                      "region has no settlement cell: each region needs exactly one settlement pixel "
-                                      "(black)")));
+      out.push_back(Make(TSeverity::Error, TRule::NoSettlement, &region, cell, [] {
+        return QCoreApplication::translate(
+            "MapCheck", "region has no settlement cell: each region needs exactly one settlement pixel (black)");
+      }));
     if (!region.HasPixel())
       out.push_back(
-          Make(TSeverity::Warning, TRule::NoCells, &region, nullptr,
-               QCoreApplication::translate(
-                   "MapCheck", "described region has no cell in the region picture: no pixel has its colour %1")
-                   .arg(RegionColorText(region.Color()))));
+          Make(TSeverity::Warning, TRule::NoCells, &region, nullptr, [color = RegionColorText(region.Color())] {
+            return QCoreApplication::translate(
+                       "MapCheck", "described region has no cell in the region picture: no pixel has its colour %1")
+                .arg(color);
+          }));
     if (const TRegion* first = byColor.value(region.Color()))
-      out.push_back(
-          Make(TSeverity::Warning, TRule::SameColor, &region, cell,
-               QCoreApplication::translate(
-                   "MapCheck", "description block has the colour %1 of the block of %2 before it: the cells of the "
-                               "colour go to the first block; each region needs a colour of its own")
-                   .arg(RegionColorText(region.Color()), first->Name())));
+      out.push_back(Make(TSeverity::Warning, TRule::SameColor, &region, cell,
+                         [color = RegionColorText(region.Color()), name = first->Name()] {
+                           return QCoreApplication::translate(
+                                      "MapCheck",
+                                      "description block has the colour %1 of the block of %2 before it: the cells "
+                                      "of the colour go to the first block; each region needs a colour of its own")
+                               .arg(color, name);
+                         }));
     else
       byColor.insert(region.Color(), &region);
     if (byName.contains(region.Name()))
-      out.push_back(
-          Make(TSeverity::Warning, TRule::SameName, &region, cell,
-               QCoreApplication::translate(
-                   "MapCheck", "description block has the name of a block before it: each region needs a name of "
-                               "its own")));
+      out.push_back(Make(TSeverity::Warning, TRule::SameName, &region, cell, [] {
+        return QCoreApplication::translate(
+            "MapCheck", "description block has the name of a block before it: each region needs a name of "
+                        "its own");
+      }));
     else
       byName.insert(region.Name(), &region);
   }
@@ -152,15 +161,17 @@ void CheckPictureColors(const TMap& map, std::vector<TFinding>& out) {
     }
   }
   for (const TStrayColor& stray : strays)
-    out.push_back(
-        Make(TSeverity::Error, TRule::StrayColor, stray.First->Region(), stray.First,
-             QCoreApplication::translate(
-                 "MapCheck", "colour %1 (%2 cells, the first at %3) is no described region's colour: every colour of "
-                             "the region picture must be a described region's, sea (red 41, green 140), black "
-                             "(settlement) or white (port)")
-                 .arg(RegionColorText(stray.Color))
-                 .arg(stray.Count)
-                 .arg(CellText(stray.First))));
+    out.push_back(Make(TSeverity::Error, TRule::StrayColor, stray.First->Region(), stray.First,
+                       [color = RegionColorText(stray.Color), count = stray.Count, first = CellText(stray.First)] {
+                         return QCoreApplication::translate(
+                                    "MapCheck",
+                                    "colour %1 (%2 cells, the first at %3) is no described region's colour: every "
+                                    "colour of the region picture must be a described region's, sea (red 41, green "
+                                    "140), black (settlement) or white (port)")
+                             .arg(color)
+                             .arg(count)
+                             .arg(first);
+                       }));
 }
 
 void CheckRegions(const TMap& map, std::vector<TFinding>& out) {

@@ -14,11 +14,12 @@ namespace {
 
 using TRule = TFinding::TRule;
 using TSeverity = TFinding::TSeverity;
+using TDescribe = std::function<QString()>;
 
-TFinding Make(TSeverity severity, TRule rule, const TRegion* region, const TRes& res, const QString& text) {
+TFinding Make(TSeverity severity, TRule rule, const TRegion* region, const TRes& res, TDescribe describe) {
   TFinding finding{severity, rule};
   finding.Region = region;
-  finding.Text = text;
+  finding.Describe = std::move(describe);
   if (res.Pixel()) {
     finding.HasCell = true;
     finding.Cell = QPoint(res.x(), res.y());
@@ -26,85 +27,98 @@ TFinding Make(TSeverity severity, TRule rule, const TRegion* region, const TRes&
   return finding;
 }
 
-QString UnknownTypeText(const TRes& res) {
+TDescribe UnknownTypeText(const TRes& res) {
   if (Engine->HasModResNames())
+    return [eng = res.Eng()] {
+      return QCoreApplication::translate(
+                 "MapCheck",
+                 "resource type \"%1\" is not listed in the campaign's descr_sm_resources.txt: a placed resource "
+                 "must be of a type the campaign lists")
+          .arg(eng);
+    };
+  return [eng = res.Eng()] {
     return QCoreApplication::translate(
                "MapCheck",
-               "resource type \"%1\" is not listed in the campaign's descr_sm_resources.txt: a placed resource must "
-               "be of a type the campaign lists")
-        .arg(res.Eng());
-  return QCoreApplication::translate(
-             "MapCheck",
-             "resource type \"%1\" is in no resource list (resources.txt): a placed resource must be of a known type")
-      .arg(res.Eng());
+               "resource type \"%1\" is in no resource list (resources.txt): a placed resource must be of a known "
+               "type")
+        .arg(eng);
+  };
 }
 
-// Why a cell is no land region's, empty when it is one's.
-QString OffLandReason(const TPixel& cell, const TRegion* region) {
+// Why a cell is no land region's; none when it is one's.
+TDescribe OffLandReason(const TPixel& cell, const TRegion* region) {
   if (cell.IsSea())
-    return QCoreApplication::translate("MapCheck", "sea");
+    return [] { return QCoreApplication::translate("MapCheck", "sea"); };
   if (!region)
-    return QCoreApplication::translate("MapCheck", "no region");
+    return [] { return QCoreApplication::translate("MapCheck", "no region"); };
   if (region->IsSea())
-    return QCoreApplication::translate("MapCheck", "a sea region");
+    return [] { return QCoreApplication::translate("MapCheck", "a sea region"); };
   if (region->IndNamed() < 0)
-    return QCoreApplication::translate("MapCheck", "colour %1, which no description names")
-        .arg(RegionColorText(cell.ColorMapRegions()));
-  return QString();
+    return [color = RegionColorText(cell.ColorMapRegions())] {
+      return QCoreApplication::translate("MapCheck", "colour %1, which no description names").arg(color);
+    };
+  return {};
 }
 
-QString ReservedKind(const TPixel& cell) {
+TDescribe ReservedKind(const TPixel& cell) {
   if (cell.ColorMapRegions() == kBlack)
-    return QCoreApplication::translate("MapCheck", "settlement");
+    return [] { return QCoreApplication::translate("MapCheck", "settlement"); };
   if (cell.ColorMapRegions() == kWhite)
-    return QCoreApplication::translate("MapCheck", "port");
+    return [] { return QCoreApplication::translate("MapCheck", "port"); };
   if (cell.IsFeatures())
-    return QCoreApplication::translate("MapCheck", "terrain-feature (%1)").arg(cell.StringFeatures());
-  return QString();
+    return [features = cell.StringFeatures()] {
+      return QCoreApplication::translate("MapCheck", "terrain-feature (%1)").arg(features);
+    };
+  return {};
 }
 
 } // namespace
 
 void CheckCellResources(const TPixel& cell, std::vector<TFinding>& out) {
   const TRegion* region = cell.Region();
-  const QString offLand = OffLandReason(cell, region);
-  const QString reserved = ReservedKind(cell);
+  const TDescribe offLand = OffLandReason(cell, region);
+  const TDescribe reserved = ReservedKind(cell);
   QStringList names;
   for (int16_t i = 0; i < cell.ResCount(); ++i) {
     const TRes& res = *cell.GetRes(i);
-    names.append(res.Eng());
+    const QString eng = res.Eng();
+    names.append(eng);
     if (!Engine->GameKnowsType(*res.ResName()))
       out.push_back(Make(TSeverity::Error, TRule::UnknownType, region, res, UnknownTypeText(res)));
     // One the file placed keeps its line; one placed in the editor gets none.
     if (!res.ResName()->Visible() && !res.FromFile() && Engine->GameKnowsType(*res.ResName()))
-      out.push_back(Make(TSeverity::Warning, TRule::HiddenType, region, res,
-                         QCoreApplication::translate("MapCheck",
-                                                     "resource \"%1\" is of a hidden type: it stays on the map but is "
-                                                     "not written into descr_strat.txt")
-                             .arg(res.Eng())));
-    if (!offLand.isEmpty())
-      out.push_back(
-          Make(TSeverity::Warning, TRule::ResourceOffLand, region, res,
-               QCoreApplication::translate(
-                   "MapCheck", "resource \"%1\" lies on a cell of no land region (%2): resources belong on the cells "
-                               "of described land regions")
-                   .arg(res.Eng(), offLand)));
-    if (!reserved.isEmpty())
-      out.push_back(
-          Make(TSeverity::Note, TRule::ResourceOnReserved, region, res,
-               QCoreApplication::translate(
+      out.push_back(Make(TSeverity::Warning, TRule::HiddenType, region, res, [eng] {
+        return QCoreApplication::translate(
+                   "MapCheck", "resource \"%1\" is of a hidden type: it stays on the map but is not written into "
+                               "descr_strat.txt")
+            .arg(eng);
+      }));
+    if (offLand)
+      out.push_back(Make(TSeverity::Warning, TRule::ResourceOffLand, region, res, [eng, offLand] {
+        return QCoreApplication::translate(
+                   "MapCheck",
+                   "resource \"%1\" lies on a cell of no land region (%2): resources belong on the cells of "
+                   "described land regions")
+            .arg(eng, offLand());
+      }));
+    if (reserved)
+      out.push_back(Make(TSeverity::Note, TRule::ResourceOnReserved, region, res, [eng, reserved] {
+        return QCoreApplication::translate(
                    "MapCheck", "resource \"%1\" lies on a %2 cell: the editor's random placement keeps resources off "
                                "settlement, port and terrain-feature cells")
-                   .arg(res.Eng(), reserved)));
+            .arg(eng, reserved());
+      }));
   }
   if (cell.ResCount() > 1)
-    out.push_back(
-        Make(TSeverity::Note, TRule::CrowdedCell, region, *cell.Res(),
-             QCoreApplication::translate(
-                 "MapCheck", "cell holds %1 resources (%2): the editor's random placement puts at most one resource "
-                             "on a cell, and the map shows only the last")
-                 .arg(cell.ResCount())
-                 .arg(names.join(QStringLiteral(", ")))));
+    out.push_back(Make(TSeverity::Note, TRule::CrowdedCell, region, *cell.Res(),
+                       [count = cell.ResCount(), names = names.join(QStringLiteral(", "))] {
+                         return QCoreApplication::translate(
+                                    "MapCheck",
+                                    "cell holds %1 resources (%2): the editor's random placement puts at most one "
+                                    "resource on a cell, and the map shows only the last")
+                             .arg(count)
+                             .arg(names);
+                       }));
 }
 
 void CheckRegionResources(const TRegion& region, std::vector<TFinding>& out) {
@@ -124,11 +138,12 @@ void CheckRegionResources(const TRegion& region, std::vector<TFinding>& out) {
     finding.HasCell = true;
     finding.Cell = QPoint(cell->x(), cell->y());
   }
-  finding.Text =
-      QCoreApplication::translate(
-          "MapCheck", "described resources not placed in the region: %1 (creating the missing resources would place "
-                      "them)")
-          .arg(missing.join(QStringLiteral(", ")));
+  finding.Describe = [missing = missing.join(QStringLiteral(", "))] {
+    return QCoreApplication::translate(
+               "MapCheck",
+               "described resources not placed in the region: %1 (creating the missing resources would place them)")
+        .arg(missing);
+  };
   out.push_back(std::move(finding));
 }
 
@@ -136,10 +151,10 @@ void CheckOffMapResources(const TMap& map, std::vector<TFinding>& out) {
   for (int32_t i = 0; i < map.ResVisibleCount(); ++i) {
     const TRes& res = *map.GetResVisible(i);
     if (!res.Pixel() && !Engine->GameKnowsType(*res.ResName()))
-      out.push_back(Make(TSeverity::Error, TRule::UnknownType, res.Region(), res,
-                         QCoreApplication::translate("MapCheck", "%1 (at %2,%3, off the map)")
-                             .arg(UnknownTypeText(res))
-                             .arg(res.x())
-                             .arg(res.y())));
+      out.push_back(
+          Make(TSeverity::Error, TRule::UnknownType, res.Region(), res,
+               [type = UnknownTypeText(res), x = res.x(), y = res.y()] {
+                 return QCoreApplication::translate("MapCheck", "%1 (at %2,%3, off the map)").arg(type()).arg(x).arg(y);
+               }));
   }
 }

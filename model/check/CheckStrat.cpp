@@ -20,7 +20,7 @@ QString Quoted(const QStringList& texts) {
   return quoted.join(QStringLiteral(", "));
 }
 
-QString ReportText(const TStratReport& report, const TMap& map) {
+QString ReportText(const TStratReport& report, int mapWidth, int mapHeight) {
   const QString where =
       QCoreApplication::translate("MapCheck", "%1 line %2").arg(QFileInfo(report.File).fileName()).arg(report.Line);
   const QString line = report.Text.trimmed();
@@ -41,8 +41,8 @@ QString ReportText(const TStratReport& report, const TMap& map) {
         .arg(where)
         .arg(report.x)
         .arg(report.y)
-        .arg(map.Width())
-        .arg(map.Height())
+        .arg(mapWidth)
+        .arg(mapHeight)
         .arg(report.Name);
   case TKind::UnknownName:
     return QCoreApplication::translate(
@@ -73,7 +73,9 @@ void CheckStratLines(const TMap& map, std::vector<TFinding>& out) {
         finding.Region = cell->Region();
       }
     }
-    finding.Text = ReportText(report, map);
+    finding.Describe = [report, width = map.Width(), height = map.Height()] {
+      return ReportText(report, width, height);
+    };
     out.push_back(std::move(finding));
   }
 }

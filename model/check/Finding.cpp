@@ -75,5 +75,5 @@ QString FindingLine(const TFinding& finding) {
       finding.HasCell ? QStringLiteral("%1,%2").arg(finding.Cell.x()).arg(finding.Cell.y()) : QStringLiteral("-");
   const QString region =
       finding.Region && !finding.Region->Name().isEmpty() ? finding.Region->Name() : QStringLiteral("-");
-  return SeverityWord(finding.Severity) + u' ' + cell + u' ' + region + QStringLiteral(": ") + finding.Text;
+  return SeverityWord(finding.Severity) + u' ' + cell + u' ' + region + QStringLiteral(": ") + finding.Text();
 }

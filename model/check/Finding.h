@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class TRegion;
 
@@ -34,10 +35,15 @@ struct TFinding {
   bool HasCell = false;
   QPoint Cell{};                   // column, row from the bottom; when HasCell
   const TRegion* Region = nullptr; // the region concerned, when one is
-  QString Text{};                  // the fault and the rule it breaks, in the interface's language
+  // Makes the text of the fault and the rule it breaks from the values the
+  // check saw, in the interface language of the moment: a finding made
+  // before a language change reads in the new language.
+  std::function<QString()> Describe{};
   // The group the finding was made in: the findings of one group are made
   // anew together (see TMapCheck).
   uint64_t Group = 0;
+
+  QString Text() const { return Describe ? Describe() : QString(); }
 };
 
 // "error", "warning" or "note", the same in every interface language: scripts

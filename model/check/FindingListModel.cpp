@@ -85,7 +85,7 @@ QVariant TFindingListModel::data(const QModelIndex& index, int role) const {
     return int(finding.Rule);
   // The whole text, which the column may cut.
   if (role == Qt::ToolTipRole)
-    return index.column() == kTextColumn ? QVariant(finding.Text) : QVariant();
+    return index.column() == kTextColumn ? QVariant(finding.Text()) : QVariant();
   if (role != Qt::DisplayRole)
     return QVariant();
   switch (index.column()) {
@@ -96,7 +96,7 @@ QVariant TFindingListModel::data(const QModelIndex& index, int role) const {
   case kRegionColumn:
     return finding.Region ? finding.Region->Name() : QString();
   case kTextColumn:
-    return finding.Text;
+    return finding.Text();
   }
   return QVariant();
 }
@@ -115,4 +115,10 @@ QVariant TFindingListModel::headerData(int section, Qt::Orientation orientation,
     return QCoreApplication::translate("MapCheck", "Finding");
   }
   return QVariant();
+}
+
+void TFindingListModel::Retranslate() {
+  if (!f_Rows.empty())
+    emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
+  emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
 }

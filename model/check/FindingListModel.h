@@ -32,6 +32,8 @@ public:
   // After check.RecheckCells gave `groups`: their old rows go, their new
   // findings come at the end.
   void Update(const TMapCheck& check, const std::vector<uint64_t>& groups);
+  // The interface language changed: every text and heading reads anew.
+  void Retranslate();
   const TFinding& At(int row) const { return f_Rows[size_t(row)]; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;

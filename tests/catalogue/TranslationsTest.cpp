@@ -15,7 +15,8 @@
 namespace {
 
 struct TEntry {
-  QString Translation;
+  QString Translation; // empty for an entry with plural forms
+  QStringList Forms;   // the plural forms of a text with %n, in the language's order
   bool Finished = false;
 };
 
@@ -38,7 +39,14 @@ TCatalog ReadTs(const QString& language) {
       // lupdate marks new, changed and vanished texts with a type.
       TEntry entry;
       entry.Finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
-      entry.Translation = xml.readElementText();
+      while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != u"translation") {
+        if (xml.isCharacters())
+          entry.Translation += xml.text();
+        else if (xml.isStartElement() && xml.name() == u"numerusform")
+          entry.Forms.append(xml.readElementText());
+      }
+      if (!entry.Forms.isEmpty())
+        entry.Translation.clear(); // the layout between the forms
       catalog[{context, source}] = entry;
     }
   }
@@ -63,6 +71,15 @@ TEST(Translations, EverySourceTextIsTranslatedInEveryLanguage) {
       const std::string where =
           std::string(language) + ": " + key.first.toStdString() + ": " + key.second.toStdString();
       EXPECT_TRUE(entry.Finished) << where;
+      if (key.second.contains(u"%n")) {
+        // One, few and many in Russian; one and other in English.
+        EXPECT_EQ(entry.Forms.size(), std::string(language) == "ru" ? 3 : 2) << where;
+        for (const QString& form : entry.Forms) {
+          EXPECT_TRUE(form.contains(u"%n")) << where;
+          EXPECT_EQ(Placeholders(form), Placeholders(key.second)) << where;
+        }
+        continue;
+      }
       EXPECT_FALSE(entry.Translation.isEmpty()) << where;
       EXPECT_EQ(Placeholders(entry.Translation), Placeholders(key.second)) << where;
     }
@@ -74,9 +91,13 @@ TEST(Translations, EverySourceTextIsTranslatedInEveryLanguage) {
   for (const auto& entry : english)
     en.insert(entry.first);
   EXPECT_EQ(ru, en);
-  // English is the source language: its translations are the sources.
-  for (const auto& [key, entry] : english)
-    EXPECT_EQ(entry.Translation, key.second) << key.second.toStdString();
+  // English is the source language: its translations are the sources,
+  // but for the plural forms.
+  for (const auto& [key, entry] : english) {
+    if (!key.second.contains(u"%n")) {
+      EXPECT_EQ(entry.Translation, key.second) << key.second.toStdString();
+    }
+  }
 }
 
 TEST(Translations, TheBuiltInTranslationsAreTheFilesTexts) {
@@ -84,8 +105,20 @@ TEST(Translations, TheBuiltInTranslationsAreTheFilesTexts) {
     const TLanguageScope scope(language);
     for (const auto& [key, entry] : ReadTs(language)) {
       const QByteArray context = key.first.toUtf8(), source = key.second.toUtf8();
-      EXPECT_EQ(QCoreApplication::translate(context.constData(), source.constData()), entry.Translation)
-          << language.toStdString() << ": " << key.second.toStdString();
+      if (entry.Forms.isEmpty()) {
+        EXPECT_EQ(QCoreApplication::translate(context.constData(), source.constData()), entry.Translation)
+            << language.toStdString() << ": " << key.second.toStdString();
+        continue;
+      }
+      // A number of each form: 1; 2 (Russian "few", English "other"); 5
+      // (Russian "many").
+      for (const auto& [n, form] : {std::pair{1, 0}, std::pair{2, 1}, std::pair{5, 2}}) {
+        if (form >= entry.Forms.size())
+          continue;
+        EXPECT_EQ(QCoreApplication::translate(context.constData(), source.constData(), nullptr, n),
+                  QString(entry.Forms[form]).replace(QStringLiteral("%n"), QString::number(n)))
+            << language.toStdString() << ": " << key.second.toStdString() << " n=" << n;
+      }
     }
   }
 }

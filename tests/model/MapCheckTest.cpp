@@ -220,7 +220,7 @@ TEST_P(MapCheckFaults, GiveExactlyTheirFindings) {
     if (findings[i].HasCell) {
       EXPECT_EQ(findings[i].Cell, QPoint(c.Expected[i].x, c.Expected[i].y));
     }
-    EXPECT_FALSE(findings[i].Text.isEmpty());
+    EXPECT_FALSE(findings[i].Text().isEmpty());
   }
   Engine = previous;
 }

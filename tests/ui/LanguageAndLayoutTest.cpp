@@ -3,15 +3,20 @@
 #include "WindowTestTools.h"
 #include "ui/WindowFont.h"
 
+#include "ui/CheckPage.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 class TLanguageAndLayoutTest : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
   void languageSwitchesAtOnce();
+  void oneLanguageAtATime();
   void textsFitTheirControls_data();
   void textsFitTheirControls();
   void textsFitAtOneAndAHalfScale();
@@ -60,6 +65,75 @@ void TLanguageAndLayoutTest::languageSwitchesAtOnce() {
   QCOMPARE(SomeTexts(h), english);
   QVERIFY(SetInterfaceLanguage(DefaultLanguage()));
   DeliverLanguageChange();
+}
+
+namespace {
+
+bool HasCyrillic(const QString& text) {
+  static const QRegularExpression cyrillic(u"[\\x{0400}-\\x{04FF}]"_s);
+  return text.contains(cyrillic);
+}
+
+// What a language change must reach: the check page's findings, filters and
+// counts, the undo item naming its step, the colour names.
+QStringList ChangingTexts(const TWindowHarness& h) {
+  QStringList texts;
+  auto* page = h.Child<TCheckPage>("CheckPage");
+  const QAbstractItemModel* rows = page->Table()->model();
+  for (int r = 0; r < rows->rowCount(); ++r)
+    texts << rows->index(r, 0).data().toString() << rows->index(r, 3).data().toString();
+  for (int i = 0; i < page->RuleFilter()->count(); ++i)
+    texts << page->RuleFilter()->itemText(i);
+  for (int i = 0; i < page->SeverityFilter()->count(); ++i)
+    texts << page->SeverityFilter()->itemText(i);
+  texts << page->findChild<QLabel*>(u"lbl_Finding"_s)->text();
+  texts << h.Child<QAction>("act_Undo")->text();
+  texts << h.Child<QComboBox>("clbx_Border")->currentText();
+  return texts;
+}
+
+} // namespace
+
+// Findings, an undo step and a write error made in Russian read in English
+// after a switch, and in Russian again after the switch back: none keeps
+// the words of the language it was made in.
+void TLanguageAndLayoutTest::oneLanguageAtATime() {
+  TWindowHarness h;
+  auto* page = h.Child<TCheckPage>("CheckPage");
+  Click(h.Form1->ResImgs()[7]); // iron, on wine's cell: a crowded cell
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(2, 1));
+  page->Table()->setCurrentIndex(page->Table()->model()->index(0, 0));
+  const QStringList russian = ChangingTexts(h);
+  QVERIFY(russian.contains(u"Отменить: Поставить iron (Железо)"_s));
+  QCOMPARE(russian.constLast(), u"Чёрный"_s);
+  QVERIFY(russian.size() > 8);
+
+  const QTemporaryDir out;
+  const QString unwritable = out.filePath(u"no/such/folder/map.png"_s);
+  auto* choice = h.Child<QComboBox>("cmb_Language");
+  const auto saveFails = [&] {
+    h.Dialogs.FileNames = {unwritable};
+    Click(h.Child<QPushButton>("btn_Save"));
+    return QString(h.Dialogs.Errors.constLast()).remove(QDir::toNativeSeparators(unwritable));
+  };
+  const QString russianError = saveFails();
+  QVERIFY2(!russianError.contains(u"Cannot"_s), qPrintable(russianError));
+
+  choice->setCurrentIndex(choice->findData(u"en"_s));
+  DeliverLanguageChange();
+  const QStringList english = ChangingTexts(h);
+  QCOMPARE(english.size(), russian.size());
+  for (const QString& text : english)
+    QVERIFY2(!HasCyrillic(text), qPrintable(text));
+  QVERIFY(english.contains(u"Undo: Place iron"_s));
+  QCOMPARE(english.constLast(), u"Black"_s);
+  const QString englishError = saveFails();
+  QVERIFY2(!HasCyrillic(englishError) && englishError.contains(u"Cannot write picture"_s), qPrintable(englishError));
+
+  choice->setCurrentIndex(choice->findData(u"ru"_s));
+  DeliverLanguageChange();
+  QCOMPARE(ChangingTexts(h), russian);
+  QCOMPARE(saveFails(), russianError);
 }
 
 // Each language with each family of the window's font list that this

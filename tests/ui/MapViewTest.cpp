@@ -2,11 +2,14 @@
 // The map view: hover, wheel, scale, display options and finding a place.
 #include "WindowTestTools.h"
 
+#include <QStatusBar>
+
 class TMapViewTest : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
   void hoverNamesTheCell();
+  void placementSaysWhatTheMapDoesNotShow();
   void wheelSteps_data();
   void wheelSteps();
   void scaleBox_data();
@@ -23,6 +26,25 @@ private slots:
 
 // The window's texts are asserted as a Russian user sees them, the default.
 void TMapViewTest::initTestCase() { QVERIFY(SetInterfaceLanguage(DefaultLanguage())); }
+
+// A placement that changes nothing, lands at sea or crowds a cell is said
+// in the status bar: the map alone does not tell.
+void TMapViewTest::placementSaysWhatTheMapDoesNotShow() {
+  TWindowHarness h;
+  auto* status = h.Child<QStatusBar>("StatusBar");
+  const auto place = [&](int palette, int x, int y) {
+    h.Form1->SetInstrument(int16_t(palette));
+    status->clearMessage(); // of the instrument's hint
+    Click(h.Pic(), Qt::LeftButton, h.CellPoint(x, y));
+    return status->currentMessage();
+  };
+  QCOMPARE(place(6, 2, 1), u"wine уже стоит на этой клетке."_s);
+  QCOMPARE(place(7, 2, 1), u"iron поставлен на клетку, где уже есть 1 ресурс: карта показывает только последний."_s);
+  QCOMPARE(place(8, 2, 1), u"silk поставлен на клетку, где уже есть 2 ресурса: карта показывает только последний."_s);
+  QCOMPARE(place(6, 0, TWindowHarness::kHeight - 1), u"wine поставлен на клетку моря: игра ждёт ресурсы на суше."_s);
+  QCOMPARE(place(6, 3, 2), QString()); // an empty land cell: nothing to say
+  QCOMPARE(h.CellRess(3, 2), QStringList{u"wine"_s});
+}
 
 void TMapViewTest::hoverNamesTheCell() {
   TWindowHarness h;
@@ -119,7 +141,7 @@ void TMapViewTest::optionControlsReachTheMap() {
   QCOMPARE(cur->Selected(), Rgb(1, 2, 3));
   auto* border = h.Child<TColorBox>("clbx_Border");
   QCOMPARE(border->count(), 50);
-  QCOMPARE(border->currentText(), QStringLiteral("BtnFace"));
+  QCOMPARE(border->currentText(), u"Кнопка"_s);
   const QImage swatch = border->itemIcon(border->currentIndex()).pixmap(16, 12).toImage();
   QCOMPARE(swatch.pixel(8, 6), DisplayColor(TColor(0xFF00000F)));
   QCOMPARE(h.Child<TColorBox>("clbx_SelColor")->Selected(), Engine->ColorSel());

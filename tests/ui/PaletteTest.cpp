@@ -2,6 +2,8 @@
 // The instrument palette: rows, icons, instruments and the mouse buttons.
 #include "WindowTestTools.h"
 
+#include <QScrollArea>
+
 class TPaletteTest : public QObject {
   Q_OBJECT
 private slots:
@@ -238,6 +240,11 @@ void TPaletteTest::paletteRowsGrowWithTheFont() {
   }
   Click(labels[3]);
   QVERIFY(h.Form1->HighlightedRow().contains(labels[3]->geometry()));
+  // The panel widens to the longest name: none is cut at its edge.
+  QCoreApplication::processEvents();
+  const auto* box = h.Child<QScrollArea>("scbx_Instruments");
+  for (const auto* label : labels)
+    QVERIFY2(label->geometry().right() < box->viewport()->width(), qPrintable(label->text()));
 
   big.setPointSize(8);
   h.Form1->setFont(big);

@@ -2,6 +2,10 @@
 // The region page's commands and the text window.
 #include "WindowTestTools.h"
 
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QStatusBar>
+
 class TRegionCommandsTest : public QObject {
   Q_OBJECT
 private slots:
@@ -62,11 +66,25 @@ void TRegionCommandsTest::missingResources() {
   auto* list = h.Child<TRegionListBox>("lbx_Regions");
   QCOMPARE(list->Text(0), QStringLiteral("Все регионы"));
   list->item(0)->setSelected(true);
+  auto* status = h.Child<QStatusBar>("StatusBar");
   Click(h.Child<QPushButton>("btn_CreateOutsideRessVisible"));
   // Alpha lacked iron (its wine is placed), Beta lacked silk.
   QCOMPARE(map.ResVisibleCount(), 3);
+  QCOMPARE(status->currentMessage(), u"Поставлено 2 ресурса."_s);
   Click(h.Child<QPushButton>("btn_CreateOutsideRessVisible"));
   QCOMPARE(map.ResVisibleCount(), 3);
+  QCOMPARE(status->currentMessage(), u"Поставлено 0 ресурсов."_s);
+  // "Add" says how many it placed, in the plural form of the number.
+  h.Child<QLineEdit>("edt_AddRandomRess")->setText(u"1"_s); // in each of the three regions
+  int32_t before = map.ResVisibleCount();
+  Click(h.Child<QPushButton>("btn_AddRandomRess"));
+  QCOMPARE(map.ResVisibleCount() - before, 3);
+  QCOMPARE(status->currentMessage(), u"Поставлено 3 ресурса."_s);
+  QVERIFY(SetInterfaceLanguage(u"en"_s));
+  const auto russian = qScopeGuard([] { SetInterfaceLanguage(DefaultLanguage()); });
+  before = map.ResVisibleCount();
+  Click(h.Child<QPushButton>("btn_AddRandomRess"));
+  QCOMPARE(status->currentMessage(), u"%1 resources placed."_s.arg(map.ResVisibleCount() - before));
 }
 
 void TRegionCommandsTest::textWindowKeepsItsCopy() {
@@ -89,6 +107,17 @@ void TRegionCommandsTest::textWindowKeepsItsCopy() {
   QCOMPARE(h.Form2->Memo2()->toPlainText(), lines(map.DescrStrat()));
   QVERIFY(h.Form2->Memo2()->toPlainText().contains(QStringLiteral("resource\tiron,\t5,\t2")));
   QVERIFY(!h.Form2->Memo2()->toPlainText().contains(QStringLiteral("wine")));
+
+  // Escape closes it, and so does its Close button.
+  h.Form2->activateWindow();
+  QTest::keyClick(h.Form2->Memo2(), Qt::Key_Escape);
+  QVERIFY(!h.Form2->isVisible());
+  Click(h.Child<QPushButton>("BitBtn1"));
+  QVERIFY(h.Form2->isVisible());
+  auto* close = h.Form2->findChild<QPushButton*>(u"btn_Close"_s);
+  QCOMPARE(close->text(), u"Закрыть"_s);
+  Click(close);
+  QVERIFY(!h.Form2->isVisible());
 }
 
 QTEST_MAIN(TRegionCommandsTest)

@@ -81,12 +81,13 @@ void TUndoAndSaveTest::undoItemNamesTheStep() {
   {
     const TLanguageScope english(u"en"_s);
     DeliverLanguageChange();
-    // The step keeps the name it was given when it was made.
-    QCOMPARE(redo->text(), u"Redo: Добавить"_s);
+    // The step is named again in the language of the moment.
+    QCOMPARE(redo->text(), u"Redo: Add"_s);
     QCOMPARE(h.Form1->findChild<QMenu*>(u"menu_Edit"_s)->title(), u"&Edit"_s);
   }
   DeliverLanguageChange();
   QCOMPARE(h.Form1->findChild<QMenu*>(u"menu_Edit"_s)->title(), u"&Правка"_s);
+  QCOMPARE(redo->text(), u"Повторить: Добавить"_s);
 }
 
 void TUndoAndSaveTest::saveWritesTheStrategyFile() {
@@ -104,7 +105,7 @@ void TUndoAndSaveTest::saveWritesTheStrategyFile() {
   QVERIFY(!document.IsModified());
   QCOMPARE(ModifiedMark(h), QString());
   QCOMPARE(h.Child<QStatusBar>("StatusBar")->currentMessage(),
-           u"%1 записан: строк ресурсов оставлено 1, удалено 0, добавлено 1."_s.arg(QDir::toNativeSeparators(strat)));
+           u"%1 записан: оставлена 1 строка ресурсов, удалено 0, добавлена 1."_s.arg(QDir::toNativeSeparators(strat)));
 
   // Undoing to before the save leaves unsaved edits; redoing back to it none.
   Key(h, Qt::Key_Z);
@@ -200,7 +201,7 @@ void TUndoAndSaveTest::backupsAreListedAndRestored() {
   QCOMPARE(h.Dialogs.VersionLists.size(), 2);
   QCOMPARE(h.Dialogs.VersionLists[1].size(), 2);
   // When each was replaced, to the second, and its size.
-  static const QRegularExpression line(u"^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d, \\d+ байт$"_s);
+  static const QRegularExpression line(u"^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d, \\d+ байт(а|ов)?$"_s);
   QVERIFY2(line.match(h.Dialogs.VersionLists[1][0]).hasMatch(), qPrintable(h.Dialogs.VersionLists[1][0]));
   QCOMPARE(ReadFile(strat), second);
 
