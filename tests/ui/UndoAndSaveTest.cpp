@@ -275,7 +275,7 @@ void TUndoAndSaveTest::menusAndKeys() {
   QStringList titles;
   for (QAction* menu : bar->actions())
     titles.append(menu->text());
-  QCOMPARE(titles, (QStringList{u"&Файл"_s, u"&Правка"_s, u"&Справка"_s}));
+  QCOMPARE(titles, (QStringList{u"&Файл"_s, u"&Правка"_s, u"&Вид"_s, u"&Справка"_s}));
   QCOMPARE(h.Child<QAction>("act_SaveResources")->text(), u"Сохранить ресурсы"_s);
   QCOMPARE(h.Child<QAction>("act_SaveResources")->shortcut(), QKeySequence(QKeySequence::Save));
   QCOMPARE(h.Child<QAction>("act_Undo")->shortcut(), QKeySequence(QKeySequence::Undo));
