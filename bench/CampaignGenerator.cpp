@@ -337,12 +337,13 @@ QStringList ResourceLines(const TWorld& w, TRng& rng, const QStringList& names, 
     if (!FreeLand(w, x, y) || !used.insert(w.At(x, y)).second)
       continue;
     // Without amounts, one line in ten carries a quantity, as many mods write them.
-    lines << ResourceLine(w, rng, names, x, y, spec.Amounts || placed % 10 == 9);
+    lines << ResourceLine(w, rng, names, x, y, spec.Amounts || spec.QuantityBlocks || placed % 10 == 9);
     ++placed;
   }
   for (size_t cell : misplaced) {
     const int x = int(cell % size_t(w.Width)), y = int(cell / size_t(w.Width));
-    lines.insert(rng.Below(int(lines.size()) + 1), ResourceLine(w, rng, names, x, y, spec.Amounts));
+    lines.insert(rng.Below(int(lines.size()) + 1),
+                 ResourceLine(w, rng, names, x, y, spec.Amounts || spec.QuantityBlocks));
   }
   return lines;
 }
@@ -509,9 +510,26 @@ QStringList Diplomacy(TRng& rng) {
 
 // A script of `spec.ScriptLines` lines when they leave room for the
 // characters; longer otherwise.
+// The resource lines twice, in the two quantity blocks of the remastered
+// edition: as they are with the game's quantities on, with quantity 1 off.
+QStringList QuantityBlocks(const QStringList& resourceLines, TRng& rng) {
+  QStringList off;
+  for (const QString& line : resourceLines) {
+    QStringList pieces = line.split(QStringLiteral(",\t"));
+    pieces[1] = QStringLiteral("1");
+    off << pieces.join(QStringLiteral(",\t"));
+  }
+  QStringList lines{QStringLiteral("resource_quantity_enabled")};
+  lines << ScriptResources(resourceLines, rng) << QStringLiteral("end") << QString()
+        << QStringLiteral("resource_quantity_disabled");
+  lines << ScriptResources(off, rng) << QStringLiteral("end") << QString();
+  return lines;
+}
+
 QStringList CampaignScript(const TWorld& w, TRng& rng, const QStringList& names, const TCampaignSpec& spec) {
   QStringList lines = ScriptHeader();
-  lines << ScriptResources(ResourceLines(w, rng, names, spec), rng);
+  const QStringList resources = ResourceLines(w, rng, names, spec);
+  lines << (spec.QuantityBlocks ? QuantityBlocks(resources, rng) : ScriptResources(resources, rng));
   lines << QStringLiteral("; >>>> start of factions section <<<<") << QString();
   std::vector<QStringList> settlements;
   qsizetype fixed = lines.size();

@@ -25,6 +25,11 @@ struct TCampaignSpec {
   // with them, as in mods that put a resource on every settlement: on city
   // and port cells first, then at sea. 0 keeps every line on free land.
   int Misplaced = 0;
+  // The remastered form (with ScriptLines): the resource lines stand twice,
+  // with their quantities inside resource_quantity_enabled ... end, and with
+  // quantity 1 inside resource_quantity_disabled ... end; both blocks place
+  // the same resources. Each line carries a quantity then.
+  bool QuantityBlocks = false;
 };
 
 // What was written, for the benchmarks' labels and sanity checks.

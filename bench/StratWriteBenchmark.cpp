@@ -23,23 +23,37 @@ namespace {
 
 const TCampaignSpec kSpec{1020, 624, 1287, 2847, 2, 43000, true};
 
+// The remastered form of the same campaign: 3 300 resource lines, each in
+// both quantity blocks, among the same kind of script.
+TCampaignSpec BlocksSpec() {
+  TCampaignSpec spec{1020, 624, 1287, 3300, 2, 43000, true};
+  spec.QuantityBlocks = true;
+  return spec;
+}
+
 // The program folder and the campaign, made once.
 struct TSetting {
   QTemporaryDir Program;
   QTemporaryDir Campaign;
   std::unique_ptr<TEngine> Engine;
-  TSetting() {
+  int ResourceLines = 0;
+  explicit TSetting(const TCampaignSpec& spec) {
     WriteProgramFolder(Program.path());
     Engine = std::make_unique<TEngine>(Program.path() + u'/', QString(), false);
-    WriteCampaign(Campaign.path(), kSpec);
+    WriteCampaign(Campaign.path(), spec);
+    ResourceLines = spec.ResourceLines * (spec.QuantityBlocks ? 2 : 1);
   }
   QString Folder() const { return Campaign.path() + u'/'; }
 };
 
-TSetting& Setting() {
-  static TSetting setting;
-  ::Engine = setting.Engine.get();
-  return setting;
+TSetting& Setting(bool blocks = false) {
+  static TSetting setting(kSpec);
+  static std::unique_ptr<TSetting> remastered;
+  if (blocks && !remastered)
+    remastered = std::make_unique<TSetting>(BlocksSpec());
+  TSetting& chosen = blocks ? *remastered : setting;
+  ::Engine = chosen.Engine.get();
+  return chosen;
 }
 
 struct TControls {
@@ -68,8 +82,10 @@ void HundredEdits(TMapDocument& doc) {
   }
 }
 
-void BM_ReadStrat(benchmark::State& state) {
-  const TSetting& setting = Setting();
+// The strategy step of loading; the counter gives the time per resource
+// line, to set the two forms of the script side by side.
+void BM_ReadStrat(benchmark::State& state, bool blocks) {
+  const TSetting& setting = Setting(blocks);
   TCampaignFiles files = TCampaignFiles::InFolder(setting.Folder());
   const QString strat = files.DescrStrat;
   files.DescrStrat.clear();
@@ -84,8 +100,11 @@ void BM_ReadStrat(benchmark::State& state) {
     map.reset();
     state.ResumeTiming();
   }
+  state.counters["per_resource_line"] = benchmark::Counter(
+      double(setting.ResourceLines), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ReadStrat)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadStrat, script, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadStrat, quantity_blocks, true)->Unit(benchmark::kMillisecond);
 
 void BM_RewriteAfterHundredEdits(benchmark::State& state) {
   const TSetting& setting = Setting();

@@ -91,20 +91,53 @@ TCliStep Select(const QString& text) {
   return step;
 }
 
-TCliStep Place(const QString& text) {
+// A quantity of a resource line: 1 to 99.
+int32_t Quantity(const QString& option, const QString& text) {
+  const auto v = Integer(text, 1, 99);
+  if (!v)
+    Fail(TCliOptions::tr("%1 wants a quantity from 1 to 99, not \"%2\".").arg(option, text));
+  return int32_t(*v);
+}
+
+// X,Y,NAME and, with `quantity`, a fourth piece: the quantity, optional
+// unless `needed`.
+TCliStep CellAndName(TKind kind, const QString& option, const QString& text, bool quantity, bool needed) {
   const qsizetype first = text.indexOf(u',');
   const qsizetype second = first < 0 ? -1 : text.indexOf(u',', first + 1);
-  if (second < 0)
-    Fail(TCliOptions::tr("--place wants X,Y,NAME, not \"%1\".").arg(text));
-  TCliStep step{TKind::Place};
-  std::tie(step.X, step.Y) = Pair16(QStringLiteral("--place"), text.left(second));
-  step.Name = text.mid(second + 1).trimmed();
+  const qsizetype third = second < 0 || !quantity ? -1 : text.indexOf(u',', second + 1);
+  if (second < 0 || (needed && third < 0))
+    Fail(kind == TKind::Place ? TCliOptions::tr("--place wants X,Y,NAME or X,Y,NAME,N, not \"%1\".").arg(text)
+                              : TCliOptions::tr("--quantity wants X,Y,NAME,N, not \"%1\".").arg(text));
+  TCliStep step{kind};
+  std::tie(step.X, step.Y) = Pair16(option, text.left(second));
+  step.Name = (third < 0 ? text.mid(second + 1) : text.mid(second + 1, third - second - 1)).trimmed();
+  if (third >= 0)
+    step.Quantity = Quantity(option, text.mid(third + 1));
+  return step;
+}
+
+TCliStep Place(const TCliStep& parsed) {
+  TCliStep step = parsed;
   // The name must survive being written into a resource line and read back.
   static const QString kForbidden = QStringLiteral(" \t,;");
   const bool usable = !step.Name.isEmpty() &&
                       std::none_of(step.Name.begin(), step.Name.end(), [](QChar c) { return kForbidden.contains(c); });
   if (!usable)
     Fail(TCliOptions::tr("--place: \"%1\" is no resource name (one word without commas).").arg(step.Name));
+  return step;
+}
+
+TCliStep Block(const QString& text) {
+  TCliStep step{TKind::Block};
+  const QString what = text.trimmed().toLower();
+  if (what == u"enabled")
+    step.Block = TShownBlock::Enabled;
+  else if (what == u"disabled")
+    step.Block = TShownBlock::Disabled;
+  else if (what == u"both")
+    step.Block = TShownBlock::Both;
+  else
+    Fail(TCliOptions::tr("--block wants enabled, disabled or both, not \"%1\".").arg(text));
   return step;
 }
 
@@ -222,7 +255,11 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
     } else if (option == u"--select") {
       options.Steps.push_back(Select(value()));
     } else if (option == u"--place") {
-      options.Steps.push_back(Place(value()));
+      options.Steps.push_back(Place(CellAndName(TKind::Place, option, value(), true, false)));
+    } else if (option == u"--quantity") {
+      options.Steps.push_back(CellAndName(TKind::Quantity, option, value(), true, true));
+    } else if (option == u"--block") {
+      options.Steps.push_back(Block(value()));
     } else if (option == u"--erase") {
       TCliStep step{TKind::Erase};
       std::tie(step.X, step.Y) = Pair16(option, value());
@@ -347,6 +384,18 @@ QString CliHelp() {
                         "  --scale S          pixels per cell, 1 to 256 (default 6)\n"
                         "  --no-border        no frames around cells without resources\n"
                         "  --no-res-border    no frames around cells with resources\n"),
+      QT_TRANSLATE_NOOP("TCliOptions", "Steps for the remastered edition's descr_strat.txt, which holds the resources\n"
+                                       "twice, in resource_quantity_enabled (read when the game's resource quantities\n"
+                                       "are on) and resource_quantity_disabled (when they are off):\n"
+                                       "  --block B          the block the later steps and the outputs use: enabled,\n"
+                                       "                     disabled or both (placements go into each block lacking\n"
+                                       "                     the resource, erasures empty the cell in both, the\n"
+                                       "                     outputs show the enabled block). Default: both when the\n"
+                                       "                     blocks place the same resources, else enabled.\n"
+                                       "  --place X,Y,NAME,N place with quantity N, 1 to 99 (in the disabled block 1)\n"
+                                       "  --quantity X,Y,NAME,N  give resource NAME on cell X,Y quantity N, 1 to 99;\n"
+                                       "                     refused (exit 2) while only the disabled block is used\n"
+                                       "                     and in a file whose resource lines carry no quantities\n"),
       QT_TRANSLATE_NOOP("TCliOptions",
                         "  --icons            at 16 pixels a cell and more, draw each resource as its\n"
                         "                     type's icon over the cell's colour, as the editor's\n"
@@ -408,6 +457,8 @@ QString CliHelp() {
                         "  caravan-cli --campaign mymod --erase 12,34 --place 40,41,wine --diff\n"
                         "  caravan-cli --campaign mymod --select all --create-missing --write\n"
                         "  caravan-cli --campaign mymod --check || echo \"the map has errors\"\n"),
+      QT_TRANSLATE_NOOP("TCliOptions", "  caravan-cli --campaign remastered --block both --place 40,41,gold,3 \\\n"
+                                       "              --quantity 12,34,iron,2 --diff\n"),
   };
   QStringList texts;
   for (const char* section : kSections)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/StratBlocks.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -10,16 +12,31 @@
 
 // One editing step of the command line; steps run in the order given.
 struct TCliStep {
-  enum class TKind { Select, Place, Erase, CreateMissing, AddRandom, Seed, Scale, NoBorder, NoResBorder, Icons };
+  enum class TKind {
+    Select,
+    Place,
+    Erase,
+    CreateMissing,
+    AddRandom,
+    Seed,
+    Scale,
+    NoBorder,
+    NoResBorder,
+    Block,
+    Quantity,
+    Icons
+  };
   TKind Kind;
   std::vector<int> Items{}; // Select: list box items (item 0 is "Все регионы", every region)
   int16_t X = 0;            // Place, Erase: the cell
   int16_t Y = 0;
-  QString Name{};        // Place: the resource name
-  int16_t Count = 0;     // AddRandom: resources per region; Scale: the scale
-  bool Unique = false;   // AddRandom
-  bool WithSilk = false; // AddRandom
-  uint64_t Seed = 0;     // Seed
+  QString Name{};                        // Place, Quantity: the resource name
+  int32_t Quantity = -1;                 // Place (-1: none given), Quantity: 1 to 99
+  TShownBlock Block = TShownBlock::Both; // Block
+  int16_t Count = 0;                     // AddRandom: resources per region; Scale: the scale
+  bool Unique = false;                   // AddRandom
+  bool WithSilk = false;                 // AddRandom
+  uint64_t Seed = 0;                     // Seed
 };
 
 // One output; outputs come after every step, in the order given.

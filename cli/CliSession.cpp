@@ -118,7 +118,47 @@ void TCliSession::Run(const TCliStep& step) {
     if (!f_Icons)
       f_Icons = std::make_unique<TResIcons>(TIconFolders::Of(f_Document->Location(), ProgramFolder(), f_GameFolder));
     return f_Map->SetIcons(f_Icons.get());
+  case TKind::Block:
+    return ShowBlock(step.Block);
+  case TKind::Quantity:
+    return SetQuantity(step);
   }
+}
+
+void TCliSession::ShowBlock(TShownBlock block) {
+  if (!f_Map->HasBlocks())
+    throw TUsageError(tr("--block: the strategy file has no resource quantity blocks."));
+  f_Document->ShowBlock(block);
+}
+
+// Quantities mean something only in lines that carry them and, in a file
+// with quantity blocks, in the block read with the game's quantities on.
+void TCliSession::RefuseQuantity(const QString& option) const {
+  if (!f_Map->WritesAmounts())
+    throw TUsageError(tr("%1: the strategy file's resource lines carry no quantities.").arg(option));
+  if (!f_Document->QuantitiesEditable())
+    throw TUsageError(
+        tr("%1: quantities are not changed while only the block resource_quantity_disabled is used (--block).")
+            .arg(option));
+}
+
+TResName* TCliSession::KnownName(const QString& option, const QString& eng) const {
+  TResName* name = Engine->ResNameByEng(eng);
+  if (!name || name->Id() >= Engine->ResNameOpenCount())
+    throw TUsageError(tr("%1: \"%2\" is no resource name of resources.txt or of the "
+                         "campaign's descr_sm_resources.txt.")
+                          .arg(option, eng));
+  return name;
+}
+
+void TCliSession::SetQuantity(const TCliStep& step) {
+  const QString option = QStringLiteral("--quantity");
+  RefuseQuantity(option);
+  const TResName* name = KnownName(option, step.Name);
+  if (!f_Map->FindResAt(name->Id(), step.X, step.Y))
+    throw TUsageError(
+        tr("--quantity: cell %1,%2 holds no \"%3\" in the block used.").arg(step.X).arg(step.Y).arg(name->Eng()));
+  f_Document->SetQuantity(step.X, step.Y, name->Id(), step.Quantity);
 }
 
 // Each --select replaces the selection, as a click in the list box does.
@@ -153,12 +193,10 @@ void TCliSession::Place(const TCliStep& step) {
                           .arg(step.Y)
                           .arg(f_Map->Width() - 1)
                           .arg(f_Map->Height() - 1));
-  TResName* name = Engine->ResNameByEng(step.Name);
-  if (!name || name->Id() >= Engine->ResNameOpenCount())
-    throw TUsageError(tr("--place: \"%1\" is no resource name of resources.txt or of the "
-                         "campaign's descr_sm_resources.txt.")
-                          .arg(step.Name));
-  f_Document->PlaceRes(step.X, step.Y, name);
+  TResName* name = KnownName(QStringLiteral("--place"), step.Name);
+  if (step.Quantity >= 0)
+    RefuseQuantity(QStringLiteral("--place"));
+  f_Document->PlaceRes(step.X, step.Y, name, step.Quantity >= 0 ? step.Quantity : 1);
   // dogs and pigs are listed but hidden: the map holds the resource but the
   // strategy lines leave it out, which a script should hear.
   if (!name->Visible())

@@ -10,6 +10,7 @@
 #include <memory>
 
 class TMap;
+class TResName;
 class TMapDocument;
 class TResIcons;
 
@@ -40,6 +41,10 @@ public:
 private:
   void Select(const std::vector<int>& items);
   void Place(const TCliStep& step);
+  void ShowBlock(TShownBlock block);
+  void SetQuantity(const TCliStep& step);
+  void RefuseQuantity(const QString& option) const;
+  TResName* KnownName(const QString& option, const QString& eng) const;
   void ReportUnlisted();
   void Render(const QString& file);
   QString ListItems() const;

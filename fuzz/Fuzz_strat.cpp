@@ -2,6 +2,7 @@
 // descr_strat.txt from the fuzzer's bytes, read into a small map.
 #include "FuzzSupport.h"
 
+#include "catalogue/Engine.h"
 #include "catalogue/Text.h"
 #include "model/Picture.h"
 #include "model/StratWriter.h"
@@ -37,11 +38,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TMap& map = *scripted.Map;
   if (RewriteStrat(*map.StratScript(), map).Bytes != map.StratScript()->Bytes())
     __builtin_trap();
-  for (int x = 0; x < map.Width(); ++x)
-    for (int y = 0; y < map.Height(); ++y)
-      if ((x + y) % 2 == 0)
-        map.GetPixel(x, y)->DeleteRess();
-  map.AddResVisibleByXY(3, 2, u"wine", QString());
+  if (map.HasBlocks()) {
+    // A script with quantity blocks is edited in its blocks, as the document
+    // edits it.
+    std::vector<TResAt> erased;
+    for (const TResBlocks::TEntry* entry : map.Blocks().InOrder())
+      if ((entry->x + entry->y) % 2 == 0)
+        erased.push_back({entry->NameId, entry->x, entry->y});
+    for (const TResAt& at : erased)
+      map.SetBlockState(at.NameId, at.x, at.y, {});
+    const int16_t wine = Engine->FindOrAddResName(u"wine", QString())->Id();
+    TResBlocks::TState state = map.Blocks().StateOf(wine, 3, 2);
+    for (const TResBlock block : {TResBlock::Enabled, TResBlock::Disabled})
+      if (map.EditedBlocks() & BlockBit(block) & ~state.In) {
+        state.In |= BlockBit(block);
+        state.Quantity[size_t(block)] = 1;
+      }
+    map.SetBlockState(wine, 3, 2, state);
+  } else {
+    for (int x = 0; x < map.Width(); ++x)
+      for (int y = 0; y < map.Height(); ++y)
+        if ((x + y) % 2 == 0)
+          map.GetPixel(x, y)->DeleteRess();
+    map.AddResVisibleByXY(3, 2, u"wine", QString());
+  }
   const TStratRewrite rewrite = RewriteStrat(*map.StratScript(), map);
   TFuzzMap reread;
   reread.Map->LoadDescrRegions(descr);

@@ -11,11 +11,12 @@
 namespace {
 
 // What one placement made: enough to make it again. A step of thousands of
-// placements keeps six bytes for each.
+// placements keeps a few bytes for each.
 struct TPlaced {
   int16_t x;
   int16_t y;
   int16_t NameId;
+  int32_t Amount = -1; // the quantity it was given
 };
 
 // A placement appends its resource to the map's placed resources, to its
@@ -34,7 +35,8 @@ void TakeOutPlaced(TMap& map, std::span<const TPlaced> placed) {
 
 void PlaceAgain(TMap& map, std::span<const TPlaced> placed) {
   for (const TPlaced& p : placed)
-    map.AddResVisibleByXY(p.x, p.y, Engine->GetResName(p.NameId));
+    if (TRes* res = map.AddResVisibleByXY(p.x, p.y, Engine->GetResName(p.NameId)))
+      res->SetAmount(p.Amount);
 }
 
 // The resources placed since the map held `before` of them.
@@ -43,7 +45,7 @@ std::vector<TPlaced> PlacedSince(const TMap& map, int32_t before) {
   placed.reserve(size_t(map.ResVisibleCount() - before));
   for (int32_t i = before; i < map.ResVisibleCount(); ++i) {
     const TRes* res = map.GetResVisible(i);
-    placed.push_back({res->x(), res->y(), res->ResName()->Id()});
+    placed.push_back({res->x(), res->y(), res->ResName()->Id(), res->Amount()});
   }
   return placed;
 }
@@ -168,10 +170,64 @@ private:
   std::vector<TPlaced> f_Placed;
 };
 
+class TQuantityCommand : public TEditCommand {
+public:
+  TQuantityCommand(TMap& n_Map, QPoint n_Cell, int16_t n_NameId, int32_t n_Before, int32_t n_After)
+      : TEditCommand(n_Map, n_Cell,
+                     [n_Cell, n_After] {
+                       return QCoreApplication::translate("EditCommands", "Quantity %1 at %2,%3")
+                           .arg(n_After)
+                           .arg(n_Cell.x())
+                           .arg(n_Cell.y());
+                     }),
+        f_NameId(n_NameId), f_Before(n_Before), f_After(n_After) {}
+
+private:
+  void Set(int32_t quantity) {
+    if (TRes* res = Map().FindResAt(f_NameId, int16_t(Cell().x()), int16_t(Cell().y())))
+      res->SetAmount(quantity);
+  }
+  void Undo() override { Set(f_Before); }
+  void Redo() override { Set(f_After); }
+  int16_t f_NameId;
+  int32_t f_Before;
+  int32_t f_After;
+};
+
+// Each change gives a resource a state in the blocks; the map shows it or
+// not as the block shown then holds it. Applied in the same order both
+// ways, so that a cell emptied and filled again keeps its order.
+class TBlockCommand : public TEditCommand {
+public:
+  TBlockCommand(TMap& n_Map, std::vector<TBlockChange> n_Changes, std::function<QString()> n_Name)
+      : TEditCommand(n_Map, QPoint(n_Changes.front().x, n_Changes.front().y), std::move(n_Name)),
+        f_Changes(std::move(n_Changes)) {}
+
+  std::vector<QPoint> Cells() const override {
+    std::vector<QPoint> cells;
+    cells.reserve(f_Changes.size());
+    for (const TBlockChange& change : f_Changes)
+      cells.emplace_back(change.x, change.y);
+    return cells;
+  }
+
+private:
+  void Undo() override {
+    for (const TBlockChange& c : f_Changes)
+      Map().SetBlockState(c.NameId, c.x, c.y, c.Before);
+  }
+  void Redo() override {
+    for (const TBlockChange& c : f_Changes)
+      Map().SetBlockState(c.NameId, c.x, c.y, c.After);
+  }
+  std::vector<TBlockChange> f_Changes;
+};
+
 std::unique_ptr<TEditCommand> PlacedCommand(TMap& map, int32_t before, const TRes* res) {
   if (!res || map.ResVisibleCount() == before)
     return nullptr;
-  return std::make_unique<TPlaceCommand>(map, TPlaced{res->x(), res->y(), res->ResName()->Id()}, res->ResName());
+  return std::make_unique<TPlaceCommand>(map, TPlaced{res->x(), res->y(), res->ResName()->Id(), res->Amount()},
+                                         res->ResName());
 }
 
 std::unique_ptr<TEditCommand> PlacedManyCommand(TMap& map, int32_t before, const char* text) {
@@ -182,9 +238,43 @@ std::unique_ptr<TEditCommand> PlacedManyCommand(TMap& map, int32_t before, const
 
 } // namespace
 
-std::unique_ptr<TEditCommand> PlaceResCommand(TMap& map, int16_t x, int16_t y, TResName* name) {
+std::unique_ptr<TEditCommand> PlaceResCommand(TMap& map, int16_t x, int16_t y, TResName* name, int32_t quantity) {
   const int32_t before = map.ResVisibleCount();
-  return PlacedCommand(map, before, map.AddResVisibleByXY(x, y, name));
+  TRes* res = map.AddResVisibleByXY(x, y, name);
+  if (res && quantity >= 0 && map.ResVisibleCount() > before)
+    res->SetAmount(quantity);
+  return PlacedCommand(map, before, res);
+}
+
+std::unique_ptr<TEditCommand> QuantityCommand(TMap& map, int16_t x, int16_t y, int16_t nameId, int32_t quantity) {
+  TRes* res = map.FindResAt(nameId, x, y);
+  if (!res || res->Amount() == quantity)
+    return nullptr;
+  const int32_t before = res->Amount();
+  res->SetAmount(quantity);
+  return std::make_unique<TQuantityCommand>(map, QPoint(x, y), nameId, before, quantity);
+}
+
+std::unique_ptr<TEditCommand> BlockCommandMade(TMap& map, std::vector<TBlockChange> changes,
+                                               std::function<QString()> name) {
+  std::erase_if(changes, [](const TBlockChange& c) { return c.Before == c.After; });
+  if (changes.empty())
+    return nullptr;
+  return std::make_unique<TBlockCommand>(map, std::move(changes), std::move(name));
+}
+
+std::unique_ptr<TEditCommand> BlockCommand(TMap& map, std::vector<TBlockChange> changes,
+                                           std::function<QString()> name) {
+  std::erase_if(changes, [](const TBlockChange& c) { return c.Before == c.After; });
+  for (size_t i = 0; i < changes.size(); ++i) {
+    const TBlockChange& c = changes[i];
+    if (map.SetBlockState(c.NameId, c.x, c.y, c.After))
+      continue;
+    for (size_t j = i; j-- > 0;) // the ones made go back
+      map.SetBlockState(changes[j].NameId, changes[j].x, changes[j].y, changes[j].Before);
+    return nullptr;
+  }
+  return BlockCommandMade(map, std::move(changes), std::move(name));
 }
 
 std::unique_ptr<TEditCommand> PlaceResCommand(TMap& map, int16_t x, int16_t y, QStringView eng) {

@@ -16,9 +16,12 @@
 
 #include "model/EditCommand.h"
 #include "model/ResAt.h"
+#include "model/ResBlocks.h"
 
+#include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,7 +29,9 @@ class TMap;
 class TResName;
 
 // A resource of the name at cell (x, y), as a click with a resource places it.
-std::unique_ptr<TEditCommand> PlaceResCommand(TMap& map, int16_t x, int16_t y, TResName* name);
+// A quantity from 0 on is given to the new resource (a script whose lines
+// carry quantities).
+std::unique_ptr<TEditCommand> PlaceResCommand(TMap& map, int16_t x, int16_t y, TResName* name, int32_t quantity = -1);
 // By its English name, as the strategy file names it: a name the catalogue
 // lacks joins it, and stays in it when the step is undone (catalogue entries
 // are never removed).
@@ -37,6 +42,31 @@ std::unique_ptr<TEditCommand> EraseCellCommand(TMap& map, int16_t x, int16_t y);
 std::unique_ptr<TEditCommand> AddRandomRessCommand(TMap& map, int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk);
 // "Создать отсутствующие на карте ресурсы" in the selected regions.
 std::unique_ptr<TEditCommand> CreateOutsideRessCommand(TMap& map);
+
+// The quantity of the placed resource of that name on cell (x, y), in a
+// script without quantity blocks; nullptr when it has that quantity already
+// or the cell holds no such resource.
+std::unique_ptr<TEditCommand> QuantityCommand(TMap& map, int16_t x, int16_t y, int16_t nameId, int32_t quantity);
+
+// In a script with quantity blocks: resources given other states in the
+// blocks. The step keeps the states before and after, by name and cell, so
+// that its undo and redo give the blocks it changed exactly those states
+// whatever block the map shows then. The changes are made here, in order;
+// nullptr when none changes anything or a resource to be shown cannot be
+// placed (nothing is changed then).
+struct TBlockChange {
+  int16_t NameId;
+  int16_t x;
+  int16_t y;
+  TResBlocks::TState Before;
+  TResBlocks::TState After;
+};
+// `name` makes the step's name in the interface language of the moment.
+std::unique_ptr<TEditCommand> BlockCommand(TMap& map, std::vector<TBlockChange> changes, std::function<QString()> name);
+// The same for changes made already (the resources the map placed at random
+// and their states in the blocks).
+std::unique_ptr<TEditCommand> BlockCommandMade(TMap& map, std::vector<TBlockChange> changes,
+                                               std::function<QString()> name);
 
 // The edits not yet written, made again on a strategy file read anew: the
 // resources of `erase` taken out, then those of `place` placed, each found by

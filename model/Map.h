@@ -12,6 +12,7 @@
 #include "model/Pixel.h"
 #include "model/Region.h"
 #include "model/Res.h"
+#include "model/ResBlocks.h"
 #include "model/ResList.h"
 #include "model/StratReport.h"
 #include "model/StratScript.h"
@@ -122,6 +123,8 @@ public:
   void ForEachWrittenRes(const std::function<void(const TRegion*, const TRes&)>& each) const;
   // The resource line DescrStrat writes for a resource.
   QString StratLine(const TRes& res) const;
+  // A resource line in the produced form; a quantity below 0 is left out.
+  static QString StratLineOf(const QString& eng, int32_t quantity, int16_t x, int16_t y);
   // True once a strategy line with a quantity was read: the produced lines
   // then carry a quantity too.
   bool WritesAmounts() const { return f_WritesAmounts; }
@@ -134,6 +137,30 @@ public:
   // takes it over to write the file back.
   const TStratScript* StratScript() const { return f_StratScript.get(); }
   std::unique_ptr<TStratScript> TakeStratScript() { return std::move(f_StratScript); }
+
+  // ---- The quantity blocks of a remastered script (TMap_Blocks.cpp) ----
+  // Every resource of both blocks; empty for a script without blocks.
+  const TResBlocks& Blocks() const { return f_Blocks; }
+  bool HasBlocks() const { return !f_Blocks.Empty(); }
+  // The block the map shows: its resources are the map's placed resources,
+  // with their quantities in it (in the enabled block under Both).
+  TShownBlock ShownBlock() const { return f_Shown; }
+  // Shows another block: the placed resources become those of that block.
+  void ShowBlock(TShownBlock shown);
+  // The blocks whose resources the map shows, and those an edit goes into
+  // (only blocks the script has); lines outside the blocks are always shown.
+  uint8_t ShownBlocks() const;
+  uint8_t EditedBlocks() const;
+  // The block whose quantities the placed resources carry.
+  TResBlock QuantityBlock() const {
+    return f_Shown == TShownBlock::Disabled ? TResBlock::Disabled : TResBlock::Enabled;
+  }
+  // Gives a resource that state in the blocks, and places it on the map or
+  // takes it off as the shown block then holds it or not. False when it is
+  // to be shown and cannot be placed (its cell has no region).
+  bool SetBlockState(int16_t nameId, int16_t x, int16_t y, const TResBlocks::TState& state);
+  // The placed resource of that name on that cell, or nullptr.
+  TRes* FindResAt(int16_t nameId, int16_t x, int16_t y) const;
 
   // ---- Placing and editing ----
   TRegion* RegionByXY(int16_t x, int16_t y);
@@ -294,6 +321,7 @@ private:
     std::optional<int32_t> Amount;
     QStringView Text;
     const QString& File;
+    TResBlock Block = TResBlock::Outside;
   };
   struct TStratReading {
     std::vector<TStratLine> Lines;
@@ -301,6 +329,8 @@ private:
   };
   void ReadResourceLine(QStringView line, int32_t lineNo, const QString& FileName, TStratReading& reading);
   void FinishReading(TStratReading& reading, TStratScript* script);
+  void FinishReadingBlocks(TStratReading& reading, TStratScript& script);
+  int32_t ShownQuantity(const TResBlocks::TState& state) const;
   void PlaceStratLine(const TStratLine& line, TStratScript* script, std::vector<TStratReport>& reports);
   TCellBlock& NewCellBlock(size_t count);
   // A cell leaves the grid for good; FreeUnusedCellBlocks then frees the
@@ -358,6 +388,8 @@ private:
   bool f_WritesAmounts = false;
   std::vector<TStratReport> f_StratReports;
   std::unique_ptr<TStratScript> f_StratScript;
+  TResBlocks f_Blocks;
+  TShownBlock f_Shown = TShownBlock::Enabled;
   bool f_RegionsCapped = false; // told once that the region cap was reached
   TColor f_ColorSea;
   TColor f_ColorCur;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <unordered_set>
 
@@ -101,9 +102,113 @@ void TMapDocument::Recheck(const std::vector<QPoint>& cells) {
   emit CheckUpdated(cells.size() > kCellByCellRecheck ? f_Check->RecheckResources() : f_Check->RecheckCells(cells));
 }
 
-bool TMapDocument::PlaceRes(int16_t x, int16_t y, TResName* name) { return Push(PlaceResCommand(*f_Map, x, y, name)); }
+bool TMapDocument::PlaceRes(int16_t x, int16_t y, TResName* name, int32_t quantity) {
+  if (quantity < 0)
+    quantity = f_NewQuantity;
+  if (f_Map->HasBlocks())
+    return PlaceInBlocks(x, y, name, quantity);
+  return Push(PlaceResCommand(*f_Map, x, y, name, f_Map->WritesAmounts() ? quantity : -1));
+}
+
+namespace {
+
+std::function<QString()> PlaceName(const TResName* name) {
+  return [name] { return QCoreApplication::translate("EditCommands", "Place %1").arg(name->Shown()); };
+}
+
+} // namespace
+
+// Into each block edited that lacks it: with the chosen quantity in the
+// enabled block, 1 in the disabled one.
+bool TMapDocument::PlaceInBlocks(int16_t x, int16_t y, TResName* name, int32_t quantity) {
+  TBlockChange change{name->Id(), x, y, f_Map->Blocks().StateOf(name->Id(), x, y), {}};
+  change.After = change.Before;
+  for (const TResBlock block : {TResBlock::Enabled, TResBlock::Disabled}) {
+    if (!(f_Map->EditedBlocks() & BlockBit(block)) || change.After.Has(block))
+      continue;
+    change.After.In |= BlockBit(block);
+    change.After.Quantity[size_t(block)] = block == TResBlock::Enabled ? quantity : 1;
+  }
+  return Push(BlockCommand(*f_Map, {change}, PlaceName(name)));
+}
+
+// Every resource of the cell leaves the blocks edited, and the lines outside
+// the blocks.
+bool TMapDocument::EraseInBlocks(int16_t x, int16_t y) {
+  const uint8_t erased = f_Map->EditedBlocks() | BlockBit(TResBlock::Outside);
+  std::vector<TBlockChange> changes;
+  for (const TResBlocks::TEntry* entry : f_Map->Blocks().AtCell(x, y)) {
+    TBlockChange change{entry->NameId, x, y, entry->State, entry->State};
+    change.After.In &= uint8_t(~erased);
+    for (int b = 0; b < kResBlockCount; ++b)
+      if (erased & (1u << b))
+        change.After.Quantity[size_t(b)] = -1;
+    changes.push_back(change);
+  }
+  return Push(BlockCommand(*f_Map, std::move(changes), [x, y] {
+    return QCoreApplication::translate("EditCommands", "Erase cell %1,%2").arg(x).arg(y);
+  }));
+}
+
+bool TMapDocument::PlacedIntoBlocks(int32_t before, std::function<QString()> name) {
+  std::vector<TBlockChange> changes;
+  for (int32_t i = before; i < f_Map->ResVisibleCount(); ++i) {
+    const TRes* res = f_Map->GetResVisible(i);
+    TBlockChange change{res->ResName()->Id(), res->x(), res->y(), {}, {}};
+    change.Before = f_Map->Blocks().StateOf(change.NameId, change.x, change.y);
+    change.After = change.Before;
+    for (const TResBlock block : {TResBlock::Enabled, TResBlock::Disabled})
+      if ((f_Map->EditedBlocks() & BlockBit(block)) && !change.After.Has(block)) {
+        change.After.In |= BlockBit(block);
+        change.After.Quantity[size_t(block)] = block == TResBlock::Enabled ? f_NewQuantity : 1;
+      }
+    changes.push_back(change);
+  }
+  for (const TBlockChange& c : changes)
+    f_Map->SetBlockState(c.NameId, c.x, c.y, c.After);
+  return Push(BlockCommandMade(*f_Map, std::move(changes), std::move(name)));
+}
+
+bool TMapDocument::QuantitiesEditable() const {
+  return f_Map->WritesAmounts() && !(f_Map->HasBlocks() && f_Map->ShownBlock() == TShownBlock::Disabled);
+}
+
+// Under Both in both blocks (so equal blocks stay equal), and in a line
+// outside the blocks at that cell.
+bool TMapDocument::SetQuantity(int16_t x, int16_t y, int16_t nameId, int32_t quantity) {
+  if (!QuantitiesEditable())
+    return false;
+  if (!f_Map->HasBlocks())
+    return Push(QuantityCommand(*f_Map, x, y, nameId, quantity));
+  TBlockChange change{nameId, x, y, f_Map->Blocks().StateOf(nameId, x, y), {}};
+  change.After = change.Before;
+  const uint8_t blocks = f_Map->EditedBlocks() | BlockBit(TResBlock::Outside);
+  for (int b = 0; b < kResBlockCount; ++b)
+    if ((blocks & (1u << b)) && (change.After.In & (1u << b)))
+      change.After.Quantity[size_t(b)] = quantity;
+  return Push(BlockCommand(*f_Map, {change}, [quantity, x, y] {
+    return QCoreApplication::translate("EditCommands", "Quantity %1 at %2,%3").arg(quantity).arg(x).arg(y);
+  }));
+}
+
+void TMapDocument::MapRebuilt() {
+  if (f_Check)
+    f_Check->RecheckAll();
+  emit MapReplaced();
+  emit CheckRedone();
+}
+
+void TMapDocument::ShowBlock(TShownBlock shown) {
+  if (!f_Map->HasBlocks() || f_Map->ShownBlock() == shown)
+    return;
+  f_Map->ShowBlock(shown);
+  MapRebuilt();
+  emit BlockShown(shown);
+}
 
 bool TMapDocument::EraseCell(int16_t x, int16_t y) {
+  if (f_Map->HasBlocks())
+    return EraseInBlocks(x, y);
   if (const TPixel* cell = f_Map->GetPixel(x, y); cell && f_Script) {
     std::vector<TResAt> keys;
     for (int16_t i = 0; i < cell->ResCount(); ++i)
@@ -115,10 +220,23 @@ bool TMapDocument::EraseCell(int16_t x, int16_t y) {
 }
 
 bool TMapDocument::AddRandomRess(int16_t count, bool unique, bool exceptSilk) {
+  if (f_Map->HasBlocks()) {
+    const int32_t before = f_Map->ResVisibleCount();
+    f_Map->AddRandomRess(count, unique, exceptSilk);
+    return PlacedIntoBlocks(before, [] { return QCoreApplication::translate("EditCommands", "Add"); });
+  }
   return Push(AddRandomRessCommand(*f_Map, count, unique, exceptSilk));
 }
 
-bool TMapDocument::CreateOutsideRessVisible() { return Push(CreateOutsideRessCommand(*f_Map)); }
+bool TMapDocument::CreateOutsideRessVisible() {
+  if (f_Map->HasBlocks()) {
+    const int32_t before = f_Map->ResVisibleCount();
+    f_Map->CreateOutsideRessVisible();
+    return PlacedIntoBlocks(before,
+                            [] { return QCoreApplication::translate("EditCommands", "Create missing resources"); });
+  }
+  return Push(CreateOutsideRessCommand(*f_Map));
+}
 
 void TMapDocument::LoadMapRegionsFromFile(const QString& fileName) {
   // A picture that cannot be read throws before the map changes.
@@ -216,6 +334,8 @@ TMapDocument::TReapplied TMapDocument::ReloadStrat() {
     throw TFileError(QCoreApplication::translate(
         "Files", "No descr_strat.txt was read for this map: there is nothing to read again."));
   auto again = std::make_unique<TStratScript>(TStratScript::ReadFile(f_Script->FileName()));
+  if (f_Map->HasBlocks())
+    return ReloadBlocks(std::move(again));
 
   // The edits not yet written, as the writer would see them: placed lines
   // whose resource is gone, resources without a line.
@@ -255,5 +375,84 @@ TMapDocument::TReapplied TMapDocument::ReloadStrat() {
   std::unique_ptr<TEditCommand> step = EraseAndPlaceCommand(*f_Map, erase, place, &result.NotErased, &result.NotPlaced);
   result.Applied = int32_t(erase.size() + place.size() - result.NotErased.size() - result.NotPlaced.size());
   Push(std::move(step));
+  return result;
+}
+
+namespace {
+
+// What the file as last read or written says of one resource, in the form
+// the blocks keep it.
+using TFileStates = std::map<uint64_t, TBlockChange>; // in order, so that steps repeat
+
+TFileStates FileStates(const TStratScript& script) {
+  TFileStates states;
+  for (const TStratScript::TPlacedLine& placed : script.PlacedLines()) {
+    TBlockChange& state = states
+                              .try_emplace(Key({placed.NameId, placed.x, placed.y}),
+                                           TBlockChange{placed.NameId, placed.x, placed.y, {}, {}})
+                              .first->second;
+    if (!state.Before.Has(placed.Block))
+      state.Before.Quantity[size_t(placed.Block)] = placed.Quantity;
+    state.Before.In |= BlockBit(placed.Block);
+  }
+  return states;
+}
+
+} // namespace
+
+// The unsaved edits of a script with quantity blocks, block by block: the
+// resources the blocks gained or lost and the quantities changed since the
+// file was read, made again on the blocks as the file has them now.
+TMapDocument::TReapplied TMapDocument::ReloadBlocks(std::unique_ptr<TStratScript> again) {
+  TFileStates edits = FileStates(*f_Script);
+  for (const TResBlocks::TEntry* entry : f_Map->Blocks().InOrder())
+    edits.try_emplace(Key({entry->NameId, entry->x, entry->y}),
+                      TBlockChange{entry->NameId, entry->x, entry->y, {}, {}});
+  for (auto& [key, edit] : edits)
+    edit.After = f_Map->Blocks().StateOf(edit.NameId, edit.x, edit.y);
+  const TShownBlock shown = f_Map->ShownBlock();
+
+  f_Clearing = true;
+  f_UndoStack.clear();
+  f_Clearing = false;
+  f_SeenIndex = 0;
+  f_Map->ReloadRes(std::move(again));
+  f_Script = f_Map->TakeStratScript();
+  f_Map->ShowBlock(shown);
+  f_BackupMade = false;
+  SetEditedOutsideHistory(false);
+  MapRebuilt();
+
+  TReapplied result;
+  std::vector<TBlockChange> changes;
+  for (const auto& [key, edit] : edits) {
+    const TResBlocks::TState now = f_Map->Blocks().StateOf(edit.NameId, edit.x, edit.y);
+    TBlockChange change{edit.NameId, edit.x, edit.y, now, now};
+    bool erasedNothing = false, placedNothing = false;
+    for (int b = 0; b < kResBlockCount; ++b) {
+      const auto block = TResBlock(b);
+      const bool was = edit.Before.Has(block), wanted = edit.After.Has(block);
+      if (was && !wanted) {
+        erasedNothing = erasedNothing || !now.Has(block);
+        change.After.In &= uint8_t(~BlockBit(block));
+        change.After.Quantity[size_t(b)] = -1;
+      } else if (!was && wanted) {
+        placedNothing = placedNothing || now.Has(block);
+        change.After.In |= BlockBit(block);
+        change.After.Quantity[size_t(b)] = edit.After.QuantityIn(block);
+      } else if (was && wanted && now.Has(block) && edit.Before.QuantityIn(block) != edit.After.QuantityIn(block)) {
+        change.After.Quantity[size_t(b)] = edit.After.QuantityIn(block);
+      }
+    }
+    if (erasedNothing)
+      result.NotErased.push_back({edit.NameId, edit.x, edit.y});
+    if (placedNothing)
+      result.NotPlaced.push_back({edit.NameId, edit.x, edit.y});
+    if (!(change.Before == change.After))
+      changes.push_back(change);
+  }
+  result.Applied = int32_t(changes.size());
+  Push(BlockCommand(*f_Map, std::move(changes),
+                    [] { return QCoreApplication::translate("EditCommands", "Unsaved edits made again"); }));
   return result;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUndoStack>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,10 +66,27 @@ public:
   // ---- Edits ----
   // Each edit that changes something becomes one step of the history; each
   // returns whether it changed something.
-  bool PlaceRes(int16_t x, int16_t y, TResName* name);
+  // A new resource takes the quantity given, or NewQuantity() (in a script
+  // whose lines carry quantities).
+  bool PlaceRes(int16_t x, int16_t y, TResName* name, int32_t quantity = -1);
   bool EraseCell(int16_t x, int16_t y);
+  // The quantity of the resource of that name on cell (x, y): in a script
+  // with quantity blocks in the blocks the map edits (QuantitiesEditable
+  // says when it can).
+  bool SetQuantity(int16_t x, int16_t y, int16_t nameId, int32_t quantity);
   bool AddRandomRess(int16_t count, bool unique, bool exceptSilk);
   bool CreateOutsideRessVisible();
+  // The quantity of new resources, 1 to 99.
+  int32_t NewQuantity() const { return f_NewQuantity; }
+  void SetNewQuantity(int32_t quantity) { f_NewQuantity = quantity; }
+  // Whether quantities can be seen and changed: the resource lines carry
+  // them, and the map does not show the block the game reads when its
+  // quantities are off (where they mean nothing).
+  bool QuantitiesEditable() const;
+  // Shows another quantity block; the history stays, as its steps know the
+  // blocks they changed.
+  void ShowBlock(TShownBlock shown);
+
   // Reads another region picture: the resources stay, the history goes (its
   // steps know the cells of the old picture); its edits stay unsaved.
   void LoadMapRegionsFromFile(const QString& fileName);
@@ -128,9 +146,17 @@ signals:
   void CheckUpdated(const std::vector<uint64_t>& groups);
   // The whole check was run again.
   void CheckRedone();
+  // Another quantity block is shown (after MapReplaced).
+  void BlockShown(TShownBlock shown);
 
 private:
   bool Push(std::unique_ptr<TEditCommand> step);
+  bool PlaceInBlocks(int16_t x, int16_t y, TResName* name, int32_t quantity);
+  bool EraseInBlocks(int16_t x, int16_t y);
+  // The resources an operation of the map placed, put into the blocks it edits.
+  bool PlacedIntoBlocks(int32_t before, std::function<QString()> name);
+  void MapRebuilt();
+  TReapplied ReloadBlocks(std::unique_ptr<TStratScript> again);
   void SetEditedOutsideHistory(bool edited);
   void HistoryMoved(int index);
   void Recheck(const std::vector<QPoint>& cells);
@@ -153,4 +179,5 @@ private:
   // The resource lines that erasures took out of the file, for the writes
   // after an undo.
   TErasedLines f_Erased;
+  int32_t f_NewQuantity = 1;
 };

@@ -15,6 +15,7 @@ struct TStratReport {
     OffMap,      // placed, but off the grid: it went to the void region
     UnknownName, // placed under a name the catalogue lacked, which joined it hidden
     NoRegion,    // the cell belongs to no region (a colour past the region cap): not placed
+    NoBlockEnd,  // a quantity block keyword without its "end" before the next block or faction
   };
   TKind Kind;
   QString File;           // the file name as the reader was given it

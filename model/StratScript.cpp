@@ -163,3 +163,10 @@ QByteArray TStratScript::Encode(QStringView text, bool* ok) const {
   }
   return EncodeWindows1251(text, ok);
 }
+
+void TStratScript::FindBlocks() {
+  TBlockTracker tracker;
+  for (int32_t i = 0; i < LineCount(); ++i)
+    tracker.Feed(i, tracker.Open() || MayBeResourceLine(i) ? LineText(i) : QString());
+  f_Blocks = tracker.Finish(LineCount());
+}

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/StratBlocks.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
@@ -35,6 +37,8 @@ public:
     int16_t NameId;
     int16_t x;
     int16_t y;
+    TResBlock Block = TResBlock::Outside;
+    int32_t Quantity = -1; // as the line gave it; -1 for a line without one
   };
 
   TStratScript(QByteArray bytes, QString fileName);
@@ -88,6 +92,13 @@ public:
   const std::vector<TPlacedLine>& PlacedLines() const { return f_Placed; }
   void AddPlacedLine(const TPlacedLine& placed) { f_Placed.push_back(placed); }
 
+  // The resource quantity blocks of a remastered script, in file order; none
+  // in an older one.
+  const std::vector<TBlockSpan>& Blocks() const { return f_Blocks; }
+  void SetBlocks(std::vector<TBlockSpan> blocks) { f_Blocks = std::move(blocks); }
+  // Finds the blocks anew from the lines (the reader finds them as it reads).
+  void FindBlocks();
+
 private:
   void SplitLines();
 
@@ -101,4 +112,5 @@ private:
   std::vector<TLine> f_Lines;
   std::vector<uint32_t> f_LineIds;
   std::vector<TPlacedLine> f_Placed;
+  std::vector<TBlockSpan> f_Blocks;
 };

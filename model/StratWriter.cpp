@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "model/StratWriter.h"
 
+#include "catalogue/Engine.h"
 #include "catalogue/ResName.h"
 #include "catalogue/Text.h"
 #include "model/Map.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -125,24 +127,67 @@ void PutBackAfter(uint32_t id, const TPutBack& put, const TStratScript& script, 
     PutBackLines(it->second, put, script, steps);
 }
 
+// The line with `quantity` in place of the digits of its quantity, the
+// piece between its first and second comma; every other byte stays. On the
+// bytes, as commas and digits are the same bytes in Windows-1251 and UTF-8.
+QByteArray WithQuantity(QByteArrayView line, int32_t quantity) {
+  qsizetype limit = line.indexOf(';');
+  if (limit < 0)
+    limit = line.size();
+  const qsizetype first = line.indexOf(',');
+  const qsizetype second = first < 0 ? -1 : line.indexOf(',', first + 1);
+  if (first < 0 || second < 0 || second > limit)
+    return line.toByteArray();
+  qsizetype from = first + 1, to = second;
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (from < to && blank(line[from]))
+    ++from;
+  while (to > from && blank(line[to - 1]))
+    --to;
+  return line.first(from).toByteArray() + QByteArray::number(quantity) + line.sliced(to).toByteArray();
+}
+
+QByteArray RequantifiedLine(const TStratScript& script, int32_t line, int32_t quantity) {
+  const auto encoding = script.Encoding();
+  if (encoding != TStratScript::TEncoding::Utf16LE && encoding != TStratScript::TEncoding::Utf16BE)
+    return WithQuantity(script.LineBytes(line), quantity);
+  // UTF-16: the same on the text, which comes back as the same units.
+  const QByteArray latin = WithQuantity(script.LineText(line).toUtf8(), quantity);
+  bool ok = true;
+  return script.Encode(QString::fromUtf8(latin), &ok);
+}
+
 // The step list of the rewrite: every old line kept or removed, the added
 // lines and the lines put back at their places.
 std::vector<TStep> PlanSteps(const TStratScript& script, const TMap& map, const TErasedLines* erased,
                              TStratRewrite& rewrite) {
-  std::unordered_set<uint64_t> onMap;
+  std::unordered_map<uint64_t, int32_t> onMap; // the quantity of each
   onMap.reserve(size_t(map.ResVisibleCount()));
   for (int32_t i = 0; i < map.ResVisibleCount(); ++i)
-    onMap.insert(Key(*map.GetResVisible(i)));
-  std::unordered_set<uint64_t> inFile;
+    onMap.emplace(Key(*map.GetResVisible(i)), map.GetResVisible(i)->Amount());
+  // The quantity the resource was read with: its first line's, which the
+  // reader gave it. Only a quantity changed since changes its lines.
+  std::unordered_map<uint64_t, int32_t> read;
   std::vector<bool> goes(size_t(script.LineCount()), false);
+  std::vector<int32_t> requantify(size_t(script.LineCount()), -1);
   for (const TStratScript::TPlacedLine& placed : script.PlacedLines()) {
     const uint64_t key = Key(placed.NameId, placed.x, placed.y);
-    inFile.insert(key);
-    if (onMap.count(key))
-      ++rewrite.Kept;
-    else
+    const auto [first, fresh] = read.emplace(key, placed.Quantity);
+    if (first->second < 0)
+      first->second = placed.Quantity;
+    const int32_t readQuantity = first->second;
+    const auto on = onMap.find(key);
+    if (on == onMap.end()) {
       goes[size_t(placed.Line)] = true, ++rewrite.Removed;
+      continue;
+    }
+    ++rewrite.Kept;
+    if (placed.Quantity >= 0 && on->second >= 0 && on->second != readQuantity)
+      requantify[size_t(placed.Line)] = on->second, ++rewrite.Requantified;
   }
+  std::unordered_set<uint64_t> inFile;
+  for (const auto& [key, quantity] : read)
+    inFile.insert(key);
   const TPutBack put = erased && !erased->Empty() ? PlanPutBack(script, map, *erased, inFile) : TPutBack();
 
   std::vector<TStep> steps;
@@ -157,9 +202,87 @@ std::vector<TStep> PlanSteps(const TStratScript& script, const TMap& map, const 
           steps.push_back({TKind::Add, -1, &res, map.StratLine(res)});
       });
     }
-    if (i < script.LineCount()) {
+    if (i < script.LineCount() && requantify[size_t(i)] >= 0) {
+      TStep step{TKind::Requantify, i};
+      step.Placed.Quantity = requantify[size_t(i)];
+      step.Bytes = RequantifiedLine(script, i, requantify[size_t(i)]);
+      step.Text = script.Decode(step.Bytes);
+      steps.push_back(std::move(step));
+      PutBackAfter(script.LineId(i), put, script, steps);
+    } else if (i < script.LineCount()) {
       steps.push_back({goes[size_t(i)] ? TKind::Remove : TKind::Keep, i, nullptr, QString()});
       PutBackAfter(script.LineId(i), put, script, steps);
+    }
+  }
+  return steps;
+}
+
+// The leading blanks of a line, which lines added next to it take.
+QString Indent(const TStratScript& script, int32_t line) {
+  const QString text = script.LineText(line);
+  qsizetype n = 0;
+  while (n < text.size() && IsBlank(text[n]))
+    ++n;
+  return text.first(n);
+}
+
+// The step list of a script with quantity blocks: each resource line kept,
+// removed or given another quantity as its resource stands in its block;
+// the resources new to a block after the block's last resource line.
+std::vector<TStep> PlanBlockSteps(const TStratScript& script, const TMap& map, TStratRewrite& rewrite) {
+  const TResBlocks& blocks = map.Blocks();
+  std::vector<const TStratScript::TPlacedLine*> placedAt(size_t(script.LineCount()), nullptr);
+  std::array<std::unordered_set<uint64_t>, kResBlockCount> inBlock;
+  for (const TStratScript::TPlacedLine& placed : script.PlacedLines()) {
+    placedAt[size_t(placed.Line)] = &placed;
+    inBlock[size_t(placed.Block)].insert(Key(placed.NameId, placed.x, placed.y));
+  }
+  // After which line each block's new lines go.
+  std::array<int32_t, 2> after{-1, -1};
+  for (const TBlockSpan& span : script.Blocks())
+    if (after[size_t(span.Block)] < 0)
+      after[size_t(span.Block)] = span.LastResource >= 0 ? span.LastResource : span.Keyword;
+  const std::vector<const TResBlocks::TEntry*> entries = blocks.InOrder();
+
+  std::vector<TStep> steps;
+  steps.reserve(size_t(script.LineCount()));
+  for (int32_t i = 0; i < script.LineCount(); ++i) {
+    const TStratScript::TPlacedLine* placed = placedAt[size_t(i)];
+    if (!placed) {
+      steps.push_back({TKind::Keep, i});
+    } else if (const TResBlocks::TState state = blocks.StateOf(placed->NameId, placed->x, placed->y);
+               !state.Has(placed->Block)) {
+      steps.push_back({TKind::Remove, i});
+      ++rewrite.Removed;
+    } else if (const int32_t quantity = state.QuantityIn(placed->Block);
+               placed->Quantity >= 0 && quantity >= 0 && quantity != placed->Quantity) {
+      TStep step{TKind::Requantify, i};
+      step.Placed = *placed;
+      step.Placed.Quantity = quantity;
+      step.Bytes = RequantifiedLine(script, i, quantity);
+      step.Text = script.Decode(step.Bytes);
+      steps.push_back(std::move(step));
+      ++rewrite.Kept;
+      ++rewrite.Requantified;
+    } else {
+      steps.push_back({TKind::Keep, i});
+      ++rewrite.Kept;
+    }
+    for (const TResBlock block : {TResBlock::Enabled, TResBlock::Disabled}) {
+      if (after[size_t(block)] != i)
+        continue;
+      const QString indent = Indent(script, i);
+      for (const TResBlocks::TEntry* entry : entries) {
+        const TResName* name = Engine->GetResName(entry->NameId);
+        if (!entry->State.Has(block) || inBlock[size_t(block)].count(Key(entry->NameId, entry->x, entry->y)) ||
+            !name->Visible())
+          continue;
+        const int32_t quantity = std::max(entry->State.QuantityIn(block), int32_t(1));
+        TStep step{TKind::Add, -1};
+        step.Text = indent + TMap::StratLineOf(name->Eng(), quantity, entry->x, entry->y);
+        step.Placed = {-1, entry->NameId, entry->x, entry->y, block, quantity};
+        steps.push_back(std::move(step));
+      }
     }
   }
   return steps;
@@ -169,7 +292,8 @@ std::vector<TStep> PlanSteps(const TStratScript& script, const TMap& map, const 
 
 TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map, const TErasedLines* erased) {
   TStratRewrite rewrite;
-  rewrite.Steps = PlanSteps(script, map, erased, rewrite);
+  const bool blocks = !script.Blocks().empty() && map.HasBlocks();
+  rewrite.Steps = blocks ? PlanBlockSteps(script, map, rewrite) : PlanSteps(script, map, erased, rewrite);
   // The resource lines of the file by line index.
   std::vector<const TStratScript::TPlacedLine*> placedAt(size_t(script.LineCount()), nullptr);
   for (const TStratScript::TPlacedLine& placed : script.PlacedLines())
@@ -192,8 +316,19 @@ TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map, const TE
     if (step.Kind == TKind::Keep) {
       out += script.LineBytesWithEnd(step.OldLine);
       open = script.Line(step.OldLine).EndLength == 0;
-      if (const TStratScript::TPlacedLine* p = placedAt[size_t(step.OldLine)])
-        placed.push_back({line, p->NameId, p->x, p->y});
+      if (const TStratScript::TPlacedLine* p = placedAt[size_t(step.OldLine)]) {
+        placed.push_back(*p);
+        placed.back().Line = line;
+      }
+      ids.push_back(script.LineId(step.OldLine));
+    } else if (step.Kind == TKind::Requantify) {
+      const TStratScript::TLine& old = script.Line(step.OldLine);
+      out += step.Bytes;
+      out += QByteArrayView(script.Bytes()).sliced(old.Offset + old.Length, old.EndLength);
+      open = old.EndLength == 0;
+      placed.push_back(*placedAt[size_t(step.OldLine)]);
+      placed.back().Line = line;
+      placed.back().Quantity = step.Placed.Quantity;
       ids.push_back(script.LineId(step.OldLine));
     } else if (step.Kind == TKind::PutBack) {
       out += step.Erased->Bytes;
@@ -207,8 +342,11 @@ TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map, const TE
       out += lineEnd;
       open = false;
       if (!ok && rewrite.Unencodable.isEmpty())
-        rewrite.Unencodable = step.Res->Eng();
-      placed.push_back({line, step.Res->ResName()->Id(), step.Res->x(), step.Res->y()});
+        rewrite.Unencodable = step.Res ? step.Res->Eng() : Engine->GetResName(step.Placed.NameId)->Eng();
+      if (step.Res)
+        placed.push_back({line, step.Res->ResName()->Id(), step.Res->x(), step.Res->y()});
+      else
+        placed.push_back(step.Placed), placed.back().Line = line;
       ids.push_back(TStratScript::NewLineId());
       ++rewrite.Added;
     }
@@ -219,6 +357,8 @@ TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map, const TE
   for (const TStratScript::TPlacedLine& p : placed)
     rewrite.Script->AddPlacedLine(p);
   rewrite.Script->SetLineIds(std::move(ids));
+  if (blocks)
+    rewrite.Script->FindBlocks();
   return rewrite;
 }
 
@@ -252,7 +392,10 @@ QString UnifiedDiff(const TStratScript& script, const TStratRewrite& rewrite, co
       lines.push_back({oldNo++, newNo++, ' ', QString()});
     else if (step.Kind == TKind::Remove)
       lines.push_back({oldNo++, newNo, '-', QString()});
-    else
+    else if (step.Kind == TKind::Requantify) {
+      lines.push_back({oldNo++, newNo, '-', QString()});
+      lines.push_back({oldNo, newNo++, '+', step.Text});
+    } else
       lines.push_back({oldNo, newNo++, '+', step.Text});
   }
   QString diff = QStringLiteral("--- %1\n+++ %1\n").arg(label);

@@ -20,6 +20,10 @@ class TRes;
 // erased go; resources placed since are new lines in the produced text's
 // form and order, after the file's last resource line; a resource whose
 // line an erasure took out gets that line back, after the line it followed.
+// In a script with quantity blocks the map's blocks decide instead: a line
+// stays while its resource stands in its block, with only its quantity's
+// digits changed when that changed, and a resource new to a block gets a
+// line after the block's last resource line.
 struct TStratRewrite {
   QByteArray Bytes;
   // The file as it will be after writing, with the lines of every resource.
@@ -34,16 +38,22 @@ struct TStratRewrite {
   // What writing does, line by line: the old file's line index or, for an
   // added line, -1 with its text; a line put back is an erased one.
   struct TStep {
-    enum class TKind : uint8_t { Keep, Remove, Add, PutBack };
+    // Requantify: the old line with other quantity digits, in place.
+    enum class TKind : uint8_t { Keep, Remove, Add, PutBack, Requantify };
     TKind Kind;
     int32_t OldLine;
-    const TRes* Res = nullptr;                   // Add only
-    QString Text;                                // Add and PutBack
+    const TRes* Res = nullptr;                   // Add only, outside the quantity blocks
+    QString Text{};                              // Add, PutBack and Requantify
     const TErasedLines::TLine* Erased = nullptr; // PutBack only
+    // Add into a quantity block, and Requantify: the line as the new script
+    // will know it (its index there is set on writing).
+    TStratScript::TPlacedLine Placed{};
+    QByteArray Bytes{}; // Requantify: the new line without its line end
   };
   std::vector<TStep> Steps;
+  int32_t Requantified = 0; // resource lines whose quantity changed (among the kept ones)
 
-  bool Changed() const { return Removed > 0 || Added > 0; }
+  bool Changed() const { return Removed > 0 || Added > 0 || Requantified > 0; }
 };
 
 // `erased`, when given, holds the lines erasures took out of the file.

@@ -40,12 +40,7 @@ std::optional<int32_t> WholeNumber(QStringView text) {
 }
 
 QString StratLine(const TRes& res, bool withAmount) {
-  QString line = QStringLiteral("resource\t") + res.Eng() + QStringLiteral(",\t");
-  if (withAmount)
-    line += QString::number(res.Amount() < 0 ? 1 : res.Amount()) + QStringLiteral(",\t");
-  // Coordinates as the file gave them: a number past 32767 was kept as its
-  // low 16 bits, and writing those back unsigned reads back the same cell.
-  return line + QString::number(uint16_t(res.x())) + QStringLiteral(",\t") + QString::number(uint16_t(res.y()));
+  return TMap::StratLineOf(res.Eng(), withAmount ? (res.Amount() < 0 ? 1 : res.Amount()) : -1, res.x(), res.y());
 }
 
 } // namespace
@@ -54,19 +49,40 @@ void TMap::LoadResFromFile(const QString& FileName) {
   LoadRes(std::make_unique<TStratScript>(TStratScript::ReadFile(FileName)));
 }
 
+QString TMap::StratLineOf(const QString& eng, int32_t quantity, int16_t x, int16_t y) {
+  QString line = QStringLiteral("resource\t") + eng + QStringLiteral(",\t");
+  if (quantity >= 0)
+    line += QString::number(quantity) + QStringLiteral(",\t");
+  // Coordinates as the file gave them: a number past 32767 was kept as its
+  // low 16 bits, and writing those back unsigned reads back the same cell.
+  return line + QString::number(uint16_t(x)) + QStringLiteral(",\t") + QString::number(uint16_t(y));
+}
+
 void TMap::LoadRes(std::unique_ptr<TStratScript> script) {
   const QString& FileName = script->FileName();
-  // Only the lines that may be resource lines are decoded; the views of the
+  // Only the lines that may be resource lines are decoded, and inside a
+  // quantity block the few others (its "end", comments); the views of the
   // lines read well point into these strings.
   QStringList texts;
   TStratReading reading;
+  TBlockTracker blocks;
   for (int32_t i = 0; i < script->LineCount(); ++i) {
-    if (!script->MayBeResourceLine(i))
+    const bool mayBeResource = script->MayBeResourceLine(i);
+    if (!mayBeResource && !blocks.Open())
       continue;
     texts.append(script->LineText(i));
+    if (blocks.Feed(i, texts.constLast()) != TBlockTracker::TRole::Other || !mayBeResource)
+      continue;
+    const size_t before = reading.Lines.size();
     ReadResourceLine(texts.constLast(), i + 1, FileName, reading);
+    if (reading.Lines.size() > before)
+      reading.Lines.back().Block = blocks.Current();
   }
-  FinishReading(reading, script.get());
+  script->SetBlocks(blocks.Finish(script->LineCount()));
+  if (script->Blocks().empty())
+    FinishReading(reading, script.get());
+  else
+    FinishReadingBlocks(reading, *script);
   f_StratScript = std::move(script);
 }
 
@@ -76,6 +92,8 @@ void TMap::ReloadRes(std::unique_ptr<TStratScript> script) {
     DeleteResVisible(GetResVisible(ResVisibleHigh()));
   f_StratReports.clear();
   f_WritesAmounts = false;
+  f_Blocks.Clear();
+  f_Shown = TShownBlock::Enabled;
   LoadRes(std::move(script));
 }
 
@@ -119,7 +137,8 @@ void TMap::PlaceStratLine(const TStratLine& line, TStratScript* script, std::vec
     return report(TStratReport::TKind::NoRegion);
   res->SetFromFile();
   if (script)
-    script->AddPlacedLine({line.LineNo - 1, res->ResName()->Id(), line.x, line.y});
+    script->AddPlacedLine(
+        {line.LineNo - 1, res->ResName()->Id(), line.x, line.y, TResBlock::Outside, line.Amount ? *line.Amount : -1});
   if (!GetPixel(line.x, line.y))
     report(TStratReport::TKind::OffMap);
   if (res->ResName()->Id() >= Engine->ResNameOpenCount())
@@ -143,8 +162,13 @@ void TMap::ReadResourceLine(QStringView line, int32_t lineNo, const QString& Fil
     fault.Text = line.toString();
     reading.Reports.push_back(std::move(fault));
   };
-  if (first.size() != kKeywordLength)
+  if (first.size() != kKeywordLength) {
+    TResBlock block;
+    // The quantity block keywords are no resource lines, and no faults.
+    if (TBlockTracker::IsKeyword(first, &block))
+      return;
     return refuse();
+  }
 
   QStringView rest = line.sliced(end);
   const qsizetype comment = rest.indexOf(u';');

@@ -60,6 +60,10 @@
         <translation>Read it again and make the edits on it</translation>
     </message>
     <message>
+        <source>Quantity</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
         <source>Save CSV</source>
         <translation>Save CSV</translation>
     </message>
@@ -120,6 +124,10 @@
     <message>
         <source>Unsaved edits made again</source>
         <translation>Unsaved edits made again</translation>
+    </message>
+    <message>
+        <source>Quantity %1 at %2,%3</source>
+        <translation>Quantity %1 at %2,%3</translation>
     </message>
 </context>
 <context>
@@ -407,6 +415,38 @@
         <source>Hidden type placed</source>
         <translation>Hidden type placed</translation>
     </message>
+    <message>
+        <source>resource &quot;%1&quot; has quantity %2: the game wants at least 1</source>
+        <translation>resource &quot;%1&quot; has quantity %2: the game wants at least 1</translation>
+    </message>
+    <message>
+        <source>resource &quot;%1&quot; has quantity %2 in %3: the game wants at least 1</source>
+        <translation>resource &quot;%1&quot; has quantity %2 in %3: the game wants at least 1</translation>
+    </message>
+    <message>
+        <source>resource &quot;%1&quot; is placed only when the game&apos;s resource quantities are on</source>
+        <translation>resource &quot;%1&quot; is placed only when the game&apos;s resource quantities are on</translation>
+    </message>
+    <message>
+        <source>resource &quot;%1&quot; is placed only when the game&apos;s resource quantities are off</source>
+        <translation>resource &quot;%1&quot; is placed only when the game&apos;s resource quantities are off</translation>
+    </message>
+    <message>
+        <source>%1: the block &quot;%2&quot; has no &quot;end&quot; before the next block or the first faction; it was read as ending there</source>
+        <translation>%1: the block &quot;%2&quot; has no &quot;end&quot; before the next block or the first faction; it was read as ending there</translation>
+    </message>
+    <message>
+        <source>Quantity block without end</source>
+        <translation>Quantity block without end</translation>
+    </message>
+    <message>
+        <source>Resource in one quantity block only</source>
+        <translation>Resource in one quantity block only</translation>
+    </message>
+    <message>
+        <source>Quantity below 1</source>
+        <translation>Quantity below 1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -490,10 +530,6 @@ Settings: %3</translation>
     <message>
         <source>--select wants &quot;all&quot; or list items N,M,... (0 and up), not &quot;%1&quot;.</source>
         <translation>--select wants &quot;all&quot; or list items N,M,... (0 and up), not &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>--place wants X,Y,NAME, not &quot;%1&quot;.</source>
-        <translation>--place wants X,Y,NAME, not &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--place: &quot;%1&quot; is no resource name (one word without commas).</source>
@@ -734,6 +770,58 @@ map); 3 --check found an error.
 </translation>
     </message>
     <message>
+        <source>%1 wants a quantity from 1 to 99, not &quot;%2&quot;.</source>
+        <translation>%1 wants a quantity from 1 to 99, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>--place wants X,Y,NAME or X,Y,NAME,N, not &quot;%1&quot;.</source>
+        <translation>--place wants X,Y,NAME or X,Y,NAME,N, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--quantity wants X,Y,NAME,N, not &quot;%1&quot;.</source>
+        <translation>--quantity wants X,Y,NAME,N, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--block wants enabled, disabled or both, not &quot;%1&quot;.</source>
+        <translation>--block wants enabled, disabled or both, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Steps for the remastered edition&apos;s descr_strat.txt, which holds the resources
+twice, in resource_quantity_enabled (read when the game&apos;s resource quantities
+are on) and resource_quantity_disabled (when they are off):
+  --block B          the block the later steps and the outputs use: enabled,
+                     disabled or both (placements go into each block lacking
+                     the resource, erasures empty the cell in both, the
+                     outputs show the enabled block). Default: both when the
+                     blocks place the same resources, else enabled.
+  --place X,Y,NAME,N place with quantity N, 1 to 99 (in the disabled block 1)
+  --quantity X,Y,NAME,N  give resource NAME on cell X,Y quantity N, 1 to 99;
+                     refused (exit 2) while only the disabled block is used
+                     and in a file whose resource lines carry no quantities
+</source>
+        <translation>Steps for the remastered edition&apos;s descr_strat.txt, which holds the resources
+twice, in resource_quantity_enabled (read when the game&apos;s resource quantities
+are on) and resource_quantity_disabled (when they are off):
+  --block B          the block the later steps and the outputs use: enabled,
+                     disabled or both (placements go into each block lacking
+                     the resource, erasures empty the cell in both, the
+                     outputs show the enabled block). Default: both when the
+                     blocks place the same resources, else enabled.
+  --place X,Y,NAME,N place with quantity N, 1 to 99 (in the disabled block 1)
+  --quantity X,Y,NAME,N  give resource NAME on cell X,Y quantity N, 1 to 99;
+                     refused (exit 2) while only the disabled block is used
+                     and in a file whose resource lines carry no quantities
+</translation>
+    </message>
+    <message>
+        <source>  caravan-cli --campaign remastered --block both --place 40,41,gold,3 \
+              --quantity 12,34,iron,2 --diff
+</source>
+        <translation>  caravan-cli --campaign remastered --block both --place 40,41,gold,3 \
+              --quantity 12,34,iron,2 --diff
+</translation>
+    </message>
+    <message>
         <source>--print wants strat, regions, list, memo, economy or hover:XX,YY, not &quot;%1&quot;.</source>
         <translation>--print wants strat, regions, list, memo, economy or hover:XX,YY, not &quot;%1&quot;.</translation>
     </message>
@@ -837,12 +925,28 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>--place: cell %1,%2 is off the map, whose columns are 0 to %3 and rows 0 to %4.</translation>
     </message>
     <message>
-        <source>--place: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
-        <translation>--place: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</translation>
-    </message>
-    <message>
         <source>caravan-cli: not created, the campaign&apos;s type list lacks these types: %1</source>
         <translation>caravan-cli: not created, the campaign&apos;s type list lacks these types: %1</translation>
+    </message>
+    <message>
+        <source>--block: the strategy file has no resource quantity blocks.</source>
+        <translation>--block: the strategy file has no resource quantity blocks.</translation>
+    </message>
+    <message>
+        <source>%1: the strategy file&apos;s resource lines carry no quantities.</source>
+        <translation>%1: the strategy file&apos;s resource lines carry no quantities.</translation>
+    </message>
+    <message>
+        <source>%1: quantities are not changed while only the block resource_quantity_disabled is used (--block).</source>
+        <translation>%1: quantities are not changed while only the block resource_quantity_disabled is used (--block).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
+        <translation>%1: &quot;%2&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</translation>
+    </message>
+    <message>
+        <source>--quantity: cell %1,%2 holds no &quot;%3&quot; in the block used.</source>
+        <translation>--quantity: cell %1,%2 holds no &quot;%3&quot; in the block used.</translation>
     </message>
     <message>
         <source>--find: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
@@ -1436,6 +1540,62 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
         </translation>
     </message>
     <message>
+        <source>Quantity:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>The quantity of new resources in a strategy file whose lines carry one; over a cell + and - change it, a double click edits it</source>
+        <translation>The quantity of new resources in a strategy file whose lines carry one; over a cell + and - change it, a double click edits it</translation>
+    </message>
+    <message>
+        <source>Block: %1</source>
+        <translation>Block: %1</translation>
+    </message>
+    <message>
+        <source>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</source>
+        <translation>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</translation>
+    </message>
+    <message>
+        <source>Quantity of %1 on cell %2:</source>
+        <translation>Quantity of %1 on cell %2:</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>With quantities</source>
+        <translation>With quantities</translation>
+    </message>
+    <message>
+        <source>The block resource_quantity_enabled, read when the game&apos;s resource quantities are on</source>
+        <translation>The block resource_quantity_enabled, read when the game&apos;s resource quantities are on</translation>
+    </message>
+    <message>
+        <source>Without quantities</source>
+        <translation>Without quantities</translation>
+    </message>
+    <message>
+        <source>The block resource_quantity_disabled, read when they are off</source>
+        <translation>The block resource_quantity_disabled, read when they are off</translation>
+    </message>
+    <message>
+        <source>Both blocks</source>
+        <translation>Both blocks</translation>
+    </message>
+    <message>
+        <source>The map shows the block with quantities; edits go into both blocks</source>
+        <translation>The map shows the block with quantities; edits go into both blocks</translation>
+    </message>
+    <message>
+        <source>Quantity up</source>
+        <translation>Quantity up</translation>
+    </message>
+    <message>
+        <source>Quantity down</source>
+        <translation>Quantity down</translation>
+    </message>
+    <message>
         <source>Economy</source>
         <translation>Economy</translation>
     </message>
@@ -1466,10 +1626,6 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>%1: %2 of %3, cell %4.</source>
         <translation>%1: %2 of %3, cell %4.</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;View</translation>
     </message>
     <message>
         <source>Overview</source>

@@ -60,6 +60,10 @@
         <translation>Прочитать заново и внести правки в него</translation>
     </message>
     <message>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
         <source>Save CSV</source>
         <translation>Сохранить CSV</translation>
     </message>
@@ -120,6 +124,10 @@
     <message>
         <source>Unsaved edits made again</source>
         <translation>Несохранённые правки внесены заново</translation>
+    </message>
+    <message>
+        <source>Quantity %1 at %2,%3</source>
+        <translation>Количество %1 на %2,%3</translation>
     </message>
 </context>
 <context>
@@ -407,6 +415,38 @@
         <source>Hidden type placed</source>
         <translation>Поставлен скрытый вид</translation>
     </message>
+    <message>
+        <source>resource &quot;%1&quot; has quantity %2: the game wants at least 1</source>
+        <translation>у ресурса «%1» количество %2: игре нужно не меньше 1</translation>
+    </message>
+    <message>
+        <source>resource &quot;%1&quot; has quantity %2 in %3: the game wants at least 1</source>
+        <translation>у ресурса «%1» количество %2 в %3: игре нужно не меньше 1</translation>
+    </message>
+    <message>
+        <source>resource &quot;%1&quot; is placed only when the game&apos;s resource quantities are on</source>
+        <translation>ресурс «%1» стоит, только когда количества ресурсов в игре включены</translation>
+    </message>
+    <message>
+        <source>resource &quot;%1&quot; is placed only when the game&apos;s resource quantities are off</source>
+        <translation>ресурс «%1» стоит, только когда количества ресурсов в игре выключены</translation>
+    </message>
+    <message>
+        <source>%1: the block &quot;%2&quot; has no &quot;end&quot; before the next block or the first faction; it was read as ending there</source>
+        <translation>%1: у блока «%2» нет «end» до следующего блока или первой фракции; он прочитан как кончающийся там</translation>
+    </message>
+    <message>
+        <source>Quantity block without end</source>
+        <translation>Блок количеств без end</translation>
+    </message>
+    <message>
+        <source>Resource in one quantity block only</source>
+        <translation>Ресурс только в одном блоке количеств</translation>
+    </message>
+    <message>
+        <source>Quantity below 1</source>
+        <translation>Количество меньше 1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -490,10 +530,6 @@ Qt %2
     <message>
         <source>--select wants &quot;all&quot; or list items N,M,... (0 and up), not &quot;%1&quot;.</source>
         <translation>--select: нужно «all» или номера строк списка N,M,... (от 0), а не «%1».</translation>
-    </message>
-    <message>
-        <source>--place wants X,Y,NAME, not &quot;%1&quot;.</source>
-        <translation>--place: нужно X,Y,ИМЯ, а не «%1».</translation>
     </message>
     <message>
         <source>--place: &quot;%1&quot; is no resource name (one word without commas).</source>
@@ -734,6 +770,58 @@ descr_strat.txt изменился на диске до --write (сообщен�
 </translation>
     </message>
     <message>
+        <source>%1 wants a quantity from 1 to 99, not &quot;%2&quot;.</source>
+        <translation>%1: нужно количество от 1 до 99, а не «%2».</translation>
+    </message>
+    <message>
+        <source>--place wants X,Y,NAME or X,Y,NAME,N, not &quot;%1&quot;.</source>
+        <translation>--place: нужно X,Y,ИМЯ или X,Y,ИМЯ,N, а не «%1».</translation>
+    </message>
+    <message>
+        <source>--quantity wants X,Y,NAME,N, not &quot;%1&quot;.</source>
+        <translation>--quantity: нужно X,Y,ИМЯ,N, а не «%1».</translation>
+    </message>
+    <message>
+        <source>--block wants enabled, disabled or both, not &quot;%1&quot;.</source>
+        <translation>--block: нужно enabled, disabled или both, а не «%1».</translation>
+    </message>
+    <message>
+        <source>Steps for the remastered edition&apos;s descr_strat.txt, which holds the resources
+twice, in resource_quantity_enabled (read when the game&apos;s resource quantities
+are on) and resource_quantity_disabled (when they are off):
+  --block B          the block the later steps and the outputs use: enabled,
+                     disabled or both (placements go into each block lacking
+                     the resource, erasures empty the cell in both, the
+                     outputs show the enabled block). Default: both when the
+                     blocks place the same resources, else enabled.
+  --place X,Y,NAME,N place with quantity N, 1 to 99 (in the disabled block 1)
+  --quantity X,Y,NAME,N  give resource NAME on cell X,Y quantity N, 1 to 99;
+                     refused (exit 2) while only the disabled block is used
+                     and in a file whose resource lines carry no quantities
+</source>
+        <translation>Шаги для descr_strat.txt переизданной игры, где ресурсы записаны дважды:
+в resource_quantity_enabled (читается, когда количества ресурсов в игре
+включены) и в resource_quantity_disabled (когда выключены):
+  --block Б          блок для следующих шагов и вывода: enabled, disabled
+                     или both (ресурс ставится в каждый блок, где его нет,
+                     стирание очищает клетку в обоих, вывод показывает блок
+                     enabled). По умолчанию: both, если блоки ставят одни
+                     и те же ресурсы, иначе enabled.
+  --place X,Y,ИМЯ,N  поставить с количеством N, от 1 до 99 (в блоке disabled 1)
+  --quantity X,Y,ИМЯ,N  дать ресурсу ИМЯ на клетке X,Y количество N, от 1 до 99;
+                     отклоняется (выход 2), пока используется только блок
+                     disabled, и в файле, строки ресурсов которого без количеств
+</translation>
+    </message>
+    <message>
+        <source>  caravan-cli --campaign remastered --block both --place 40,41,gold,3 \
+              --quantity 12,34,iron,2 --diff
+</source>
+        <translation>  caravan-cli --campaign remastered --block both --place 40,41,gold,3 \
+              --quantity 12,34,iron,2 --diff
+</translation>
+    </message>
+    <message>
         <source>--print wants strat, regions, list, memo, economy or hover:XX,YY, not &quot;%1&quot;.</source>
         <translation>--print: нужно strat, regions, list, memo, economy или hover:XX,YY, а не «%1».</translation>
     </message>
@@ -837,12 +925,28 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>--place: клетка %1,%2 за пределами карты: столбцы от 0 до %3, строки от 0 до %4.</translation>
     </message>
     <message>
-        <source>--place: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
-        <translation>--place: имени ресурса «%1» нет ни в resources.txt, ни в descr_sm_resources.txt кампании.</translation>
-    </message>
-    <message>
         <source>caravan-cli: not created, the campaign&apos;s type list lacks these types: %1</source>
         <translation>caravan-cli: не созданы, их нет в списке видов кампании: %1</translation>
+    </message>
+    <message>
+        <source>--block: the strategy file has no resource quantity blocks.</source>
+        <translation>--block: в файле стратегии нет блоков количеств ресурсов.</translation>
+    </message>
+    <message>
+        <source>%1: the strategy file&apos;s resource lines carry no quantities.</source>
+        <translation>%1: строки ресурсов файла стратегии не содержат количеств.</translation>
+    </message>
+    <message>
+        <source>%1: quantities are not changed while only the block resource_quantity_disabled is used (--block).</source>
+        <translation>%1: количества не меняются, пока используется только блок resource_quantity_disabled (--block).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
+        <translation>%1: имени ресурса «%2» нет ни в resources.txt, ни в descr_sm_resources.txt кампании.</translation>
+    </message>
+    <message>
+        <source>--quantity: cell %1,%2 holds no &quot;%3&quot; in the block used.</source>
+        <translation>--quantity: на клетке %1,%2 нет «%3» в используемом блоке.</translation>
     </message>
     <message>
         <source>--find: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
@@ -1442,6 +1546,62 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
         </translation>
     </message>
     <message>
+        <source>Quantity:</source>
+        <translation>Количество:</translation>
+    </message>
+    <message>
+        <source>The quantity of new resources in a strategy file whose lines carry one; over a cell + and - change it, a double click edits it</source>
+        <translation>Количество новых ресурсов в файле стратегии, строки которого его содержат; над клеткой его меняют + и -, двойной щелчок открывает правку</translation>
+    </message>
+    <message>
+        <source>Block: %1</source>
+        <translation>Блок: %1</translation>
+    </message>
+    <message>
+        <source>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</source>
+        <translation>Количества меняются в файле стратегии, строки которого их содержат, пока показан блок с количествами.</translation>
+    </message>
+    <message>
+        <source>Quantity of %1 on cell %2:</source>
+        <translation>Количество %1 на клетке %2:</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>With quantities</source>
+        <translation>с количествами</translation>
+    </message>
+    <message>
+        <source>The block resource_quantity_enabled, read when the game&apos;s resource quantities are on</source>
+        <translation>Блок resource_quantity_enabled, который игра читает, когда количества ресурсов включены</translation>
+    </message>
+    <message>
+        <source>Without quantities</source>
+        <translation>без количеств</translation>
+    </message>
+    <message>
+        <source>The block resource_quantity_disabled, read when they are off</source>
+        <translation>Блок resource_quantity_disabled, который игра читает, когда они выключены</translation>
+    </message>
+    <message>
+        <source>Both blocks</source>
+        <translation>оба блока</translation>
+    </message>
+    <message>
+        <source>The map shows the block with quantities; edits go into both blocks</source>
+        <translation>Карта показывает блок с количествами; правки идут в оба блока</translation>
+    </message>
+    <message>
+        <source>Quantity up</source>
+        <translation>Количество +1</translation>
+    </message>
+    <message>
+        <source>Quantity down</source>
+        <translation>Количество −1</translation>
+    </message>
+    <message>
         <source>Economy</source>
         <translation>Экономика</translation>
     </message>
@@ -1472,10 +1632,6 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>%1: %2 of %3, cell %4.</source>
         <translation>%1: %2 из %3, клетка %4.</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>Overview</source>

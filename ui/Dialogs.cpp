@@ -128,6 +128,15 @@ QString AskCsvFile(QWidget* parent, const QString& folder, const QString& name) 
   return dialog.selectedFiles().constFirst();
 }
 
+int AskQuantity(QWidget* parent, const QString& what, int value) {
+  if (g_Recorder)
+    return g_Recorder->Quantities.isEmpty() ? 0 : g_Recorder->Quantities.takeFirst();
+  bool ok = false;
+  const int answer =
+      QInputDialog::getInt(parent, Tr(QT_TRANSLATE_NOOP("Dialogs", "Quantity")), what, value, 1, 99, 1, &ok);
+  return ok ? answer : 0;
+}
+
 QStringList PictureFilters() {
   return {
       Tr(QT_TRANSLATE_NOOP("Dialogs", "All pictures")) +

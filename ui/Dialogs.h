@@ -36,6 +36,7 @@ struct TDialogRecorder {
   QStringList GameFolders;              // answers of the game folder dialog, from the front; empty = cancelled
   QStringList CellTexts;                // answers of the go-to-cell box, from the front; none left = cancelled
   QStringList CsvFiles;                 // answers of the save-CSV dialog, from the front; none left = cancelled
+  QList<int> Quantities;                // answers of the quantity box, from the front; none left = cancelled
   // The answer of the strategy warnings' boxes: skip the rest of the file's warnings.
   bool SkipRestOfWarnings = false;
 };
@@ -74,6 +75,9 @@ QString AskGameFolder(QWidget* parent, const QString& folder);
 // The text typed into the go-to-cell box, which starts with `text`; a null
 // string when the user cancels.
 QString AskCellText(QWidget* parent, const QString& text);
+// The small editor of a resource's quantity, 1 to 99, starting at `value`;
+// 0 when cancelled. `what` names the resource and its cell.
+int AskQuantity(QWidget* parent, const QString& what, int value);
 
 // The file to save a table into as CSV, the dialog starting in `folder`
 // with `name` proposed; empty when the user cancels.

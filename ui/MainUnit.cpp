@@ -34,6 +34,7 @@
 #include "ui/WindowFont.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -47,6 +48,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -230,6 +232,12 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   StatusBar->setSizeGripEnabled(false);
   // The caption is the hover line: the unsaved-edits mark stands here.
   lbl_Modified = Label(StatusBar, u"lbl_Modified");
+  // The cell under the mouse with its resources' quantities, and the
+  // quantity block shown, of a strategy file that has them.
+  lbl_Cell = Label(StatusBar, u"lbl_Cell");
+  lbl_Block = Label(StatusBar, u"lbl_Block");
+  StatusBar->addPermanentWidget(lbl_Cell);
+  StatusBar->addPermanentWidget(lbl_Block);
   StatusBar->addPermanentWidget(lbl_Modified);
   CreateMenus();
 
@@ -367,6 +375,13 @@ void TForm1::CreateBottomPanel() {
   updn_Scale = Named(new TUpDown(edt_Scale, 1, 255, Panel2), u"updn_Scale");
   updn_Scale->setFixedWidth(16);
 
+  // The quantity of new resources, of a strategy file whose lines carry one.
+  edt_Quantity = Edit(Panel2, u"edt_Quantity", QStringLiteral("1"), 25);
+  lbl_Quantity = Label(Panel2, u"lbl_Quantity");
+  lbl_Quantity->setBuddy(edt_Quantity);
+  updn_Quantity = Named(new TUpDown(edt_Quantity, 1, 99, Panel2), u"updn_Quantity");
+  updn_Quantity->setFixedWidth(16);
+
   lbl_Border = Label(Panel2, u"lbl_Border");
   clbx_Border = ColorBox(Panel2, u"clbx_Border");
   chb_Border = CheckBox(Panel2, u"chb_Border", true);
@@ -394,6 +409,15 @@ void TForm1::CreateBottomPanel() {
   scale->addWidget(updn_Scale);
   row->addLayout(scale);
   row->setAlignment(scale, Qt::AlignBottom);
+  auto* quantity = new QHBoxLayout;
+  quantity->setSpacing(0);
+  quantity->addWidget(lbl_Quantity);
+  quantity->addSpacing(3);
+  quantity->addWidget(edt_Quantity);
+  quantity->addWidget(updn_Quantity);
+  row->addSpacing(4);
+  row->addLayout(quantity);
+  row->setAlignment(quantity, Qt::AlignBottom);
   row->addSpacing(4);
   row->addLayout(ColorGroup(lbl_Border, clbx_Border, chb_Border), 1);
   row->addLayout(ColorGroup(lbl_ResBorderColor, clbx_ResBorderColor, chb_ResBorder), 1);
@@ -404,6 +428,10 @@ void TForm1::CreateBottomPanel() {
   connect(btn_Save, &QPushButton::clicked, this, &TForm1::btn_SaveClick);
   connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
   connect(edt_Scale, &QLineEdit::textChanged, this, [this] { OptionsChange(edt_Scale); });
+  connect(edt_Quantity, &QLineEdit::textChanged, this, [this] {
+    if (f_Document)
+      f_Document->SetNewQuantity(int32_t(ClampRound32(ReadRoundedNumber(edt_Quantity->text()), 1, 99)));
+  });
   for (QCheckBox* box : {chb_Border, chb_ResBorder})
     connect(box, &QCheckBox::toggled, this, [this, box] { OptionsChange(box); });
   for (TColorBox* box : {clbx_Border, clbx_ResBorderColor, clbx_CurColor, clbx_SelColor})
@@ -587,6 +615,9 @@ void TForm1::RetranslateUi() {
   btn_Save->setText(tr("Save..."));
   BitBtn1->setText(tr("Resources..."));
   lbl_Scale->setText(tr("Scale:"));
+  lbl_Quantity->setText(tr("Quantity:"));
+  lbl_Quantity->setToolTip(tr("The quantity of new resources in a strategy file whose lines carry one; "
+                              "over a cell + and - change it, a double click edits it"));
   lbl_Border->setText(tr("Frame colour"));
   chb_Border->setText(tr("frame"));
   lbl_ResBorderColor->setText(tr("Resource colour"));
@@ -657,6 +688,10 @@ void TForm1::CreateMap(uint8_t scale, TEngine* catalogue) {
     for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
       connect(stack, signal, this, &TForm1::UpdateUndoTexts);
     connect(stack, &QUndoStack::indexChanged, this, &TForm1::UpdateUndoTexts);
+    connect(f_Document.get(), &TMapDocument::BlockShown, this, &TForm1::UpdateBlockControls);
+    connect(f_Document.get(), &TMapDocument::MapReplaced, this, &TForm1::UpdateBlockControls);
+    connect(f_Document.get(), &TMapDocument::CellsChanged, this, &TForm1::UpdateCellField);
+    f_Document->SetNewQuantity(int32_t(ClampRound32(ReadRoundedNumber(edt_Quantity->text()), 1, 99)));
     AddRecentCampaign(f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir);
   }
   for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_Backups, act_GoToCell, act_FindType,
@@ -664,6 +699,73 @@ void TForm1::CreateMap(uint8_t scale, TEngine* catalogue) {
     action->setEnabled(f_Document != nullptr);
   UpdateUndoTexts();
   UpdateModified();
+  UpdateBlockControls();
+}
+
+void TForm1::UpdateBlockControls() {
+  const TMap* map = ActiveMap();
+  const bool blocks = map && map->HasBlocks();
+  const TShownBlock shown = blocks ? map->ShownBlock() : TShownBlock::Both;
+  for (QAction* action : {act_BlockEnabled, act_BlockDisabled, act_BlockBoth})
+    action->setEnabled(blocks);
+  act_BlockEnabled->setChecked(blocks && shown == TShownBlock::Enabled);
+  act_BlockDisabled->setChecked(blocks && shown == TShownBlock::Disabled);
+  act_BlockBoth->setChecked(blocks && shown == TShownBlock::Both);
+  const QAction* checked = shown == TShownBlock::Enabled    ? act_BlockEnabled
+                           : shown == TShownBlock::Disabled ? act_BlockDisabled
+                                                            : act_BlockBoth;
+  lbl_Block->setText(blocks ? tr("Block: %1").arg(checked->text().remove(u'&')) : QString());
+  const bool quantities = f_Document && f_Document->QuantitiesEditable();
+  for (QWidget* control : std::initializer_list<QWidget*>{lbl_Quantity, edt_Quantity, updn_Quantity})
+    control->setEnabled(quantities);
+  act_QuantityUp->setEnabled(quantities);
+  act_QuantityDown->setEnabled(quantities);
+  UpdateCellField();
+}
+
+void TForm1::UpdateCellField() {
+  const TMap* map = ActiveMap();
+  const QPoint cell = map ? map->Cur() : QPoint(-1, -1);
+  const TPixel* pixel = map ? map->GetPixel(cell.x(), cell.y()) : nullptr;
+  if (!pixel) {
+    lbl_Cell->clear();
+    return;
+  }
+  QString text = CellText(cell);
+  if (map->WritesAmounts()) {
+    QStringList quantities;
+    for (int16_t i = 0; i < pixel->ResCount(); ++i)
+      if (const TRes* res = pixel->GetRes(i))
+        quantities << QStringLiteral("%1 %2").arg(res->Eng()).arg(res->Amount() < 0 ? 1 : res->Amount());
+    if (!quantities.isEmpty())
+      text += QStringLiteral(": ") + quantities.join(QStringLiteral(", "));
+  }
+  lbl_Cell->setText(text);
+}
+
+void TForm1::ChangeQuantity(int delta) {
+  if (!f_Document || !Pic->underMouse())
+    return;
+  const TMap& map = f_Document->Map();
+  const QPoint cell = map.Cur();
+  const TPixel* pixel = map.GetPixel(cell.x(), cell.y());
+  const TRes* res = pixel ? pixel->Res() : nullptr;
+  if (!res)
+    return;
+  if (!f_Document->QuantitiesEditable()) {
+    ShowStatus(tr("Quantities are changed in a strategy file whose lines carry them, "
+                  "while the block with quantities is shown."));
+    return;
+  }
+  const int32_t now = res->Amount() < 1 ? 1 : res->Amount();
+  int32_t quantity = std::clamp(now + delta, 1, 99);
+  if (delta == 0) {
+    quantity = AskQuantity(this, tr("Quantity of %1 on cell %2:").arg(res->Eng(), CellText(cell)), now);
+    if (quantity < 1)
+      return;
+  }
+  f_Document->SetQuantity(int16_t(cell.x()), int16_t(cell.y()), res->ResName()->Id(), quantity);
+  UpdateCellField();
 }
 
 void TForm1::ReleaseDocument() {
@@ -860,6 +962,7 @@ void TForm1::PicMouseMove(int X, int Y) {
     return;
   setWindowTitle(f_Document->Map().MouseMoveString(X, Y));
   f_Document->Map().SetCurByXXYY(X, Y);
+  UpdateCellField();
 }
 
 // Every change goes through the document, so that it becomes a step of the
@@ -914,6 +1017,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     SetInstrument(f_Instrument); // the highlight keeps the palette's width
   if (watched == scbx_Instruments && event->type() == QEvent::KeyPress)
     return PaletteKey(*static_cast<QKeyEvent*>(event));
+  // A double click on a cell edits the quantity of its last resource.
+  if (watched == Pic && event->type() == QEvent::MouseButtonDblClick &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    ChangeQuantity(0);
+    return true;
+  }
   if (event->type() != QEvent::Wheel || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
     return QWidget::eventFilter(watched, event);
   // Qt passes a wheel event the control under the mouse ignores on to its
@@ -1149,6 +1258,26 @@ void TForm1::CreateMenus() {
   act_ResIcons->setChecked(Engine && Engine->ShowsResIcons());
   connect(act_ResIcons, &QAction::toggled, this, &TForm1::ShowResIcons);
 
+  // The quantity block of a remastered strategy file that the map shows.
+  menu_View->addSeparator();
+  auto* blocks = new QActionGroup(this);
+  const std::pair<QAction**, TShownBlock> blockItems[] = {{&act_BlockEnabled, TShownBlock::Enabled},
+                                                          {&act_BlockDisabled, TShownBlock::Disabled},
+                                                          {&act_BlockBoth, TShownBlock::Both}};
+  for (const auto& [action, block] : blockItems) {
+    *action = menu_View->addAction(QString(), this, [this, shown = block] {
+      if (f_Document)
+        f_Document->ShowBlock(shown);
+    });
+    (*action)->setCheckable(true);
+    blocks->addAction(*action);
+  }
+  menu_View->addSeparator();
+  act_QuantityUp = menu_View->addAction(QString(), this, [this] { ChangeQuantity(1); });
+  act_QuantityUp->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
+  act_QuantityDown = menu_View->addAction(QString(), this, [this] { ChangeQuantity(-1); });
+  act_QuantityDown->setShortcut(QKeySequence(Qt::Key_Minus));
+
   menu_Help = Named(MainMenu->addMenu(QString()), u"menu_Help");
   act_About = menu_Help->addAction(QString(), this,
                                    [this] { TAboutBox::Show(this, Engine ? Engine->OptionsPath() : QString()); });
@@ -1170,6 +1299,11 @@ void TForm1::CreateMenus() {
                                                         {act_FindNext, u"act_FindNext"},
                                                         {act_FindPrevious, u"act_FindPrevious"},
                                                         {act_ClearFound, u"act_ClearFound"},
+                                                        {act_BlockEnabled, u"act_BlockEnabled"},
+                                                        {act_BlockDisabled, u"act_BlockDisabled"},
+                                                        {act_BlockBoth, u"act_BlockBoth"},
+                                                        {act_QuantityUp, u"act_QuantityUp"},
+                                                        {act_QuantityDown, u"act_QuantityDown"},
                                                         {act_About, u"act_About"}};
   for (const auto& [action, name] : names)
     action->setObjectName(QString::fromUtf16(name));
@@ -1202,10 +1336,21 @@ void TForm1::RetranslateMenus() {
   act_FindNext->setText(tr("Next found"));
   act_FindPrevious->setText(tr("Previous found"));
   act_ClearFound->setText(tr("Hide the found marks"));
+  act_BlockEnabled->setText(tr("With quantities"));
+  act_BlockEnabled->setToolTip(tr("The block resource_quantity_enabled, read when the game's resource quantities "
+                                  "are on"));
+  act_BlockDisabled->setText(tr("Without quantities"));
+  act_BlockDisabled->setToolTip(tr("The block resource_quantity_disabled, read when they are off"));
+  act_BlockBoth->setText(tr("Both blocks"));
+  act_BlockBoth->setToolTip(tr("The map shows the block with quantities; edits go into both blocks"));
+  act_QuantityUp->setText(tr("Quantity up"));
+  act_QuantityDown->setText(tr("Quantity down"));
   menu_Help->setTitle(tr("&Help"));
   act_About->setText(tr("About Caravan..."));
   UpdateUndoTexts();
   UpdateModified();
+  if (lbl_Block)
+    UpdateBlockControls();
 }
 
 // The items name the step they would take back or make again.

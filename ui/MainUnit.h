@@ -146,6 +146,14 @@ private:
   void CreateMap(uint8_t scale, TEngine* catalogue = nullptr);
   void SetBorderControlsEnabled(bool enabled);
   void ShowResIcons(bool on);
+  // The View menu's block items, the block label and the quantity box, as
+  // the open campaign's strategy file has them.
+  void UpdateBlockControls();
+  // The cell under the mouse and the quantity of each of its resources.
+  void UpdateCellField();
+  // The quantity of the last resource on the cell under the mouse: changed by
+  // `delta`, or asked for in a small editor (delta 0).
+  void ChangeQuantity(int delta);
   // The map page with the cell selected and scrolled into view.
 
   // Handlers.
@@ -244,8 +252,18 @@ private:
   QMenu* menu_File;
   QMenu* menu_Recent;
   QMenu* menu_Edit;
-  QMenu* menu_View;
+  QMenu* menu_View = nullptr;
   QMenu* menu_Help;
+  QAction* act_BlockEnabled = nullptr;
+  QAction* act_BlockDisabled = nullptr;
+  QAction* act_BlockBoth = nullptr;
+  QAction* act_QuantityUp = nullptr;
+  QAction* act_QuantityDown = nullptr;
+  QLabel* lbl_Block = nullptr;
+  QLabel* lbl_Cell = nullptr;
+  QLabel* lbl_Quantity = nullptr;
+  QLineEdit* edt_Quantity = nullptr;
+  TUpDown* updn_Quantity = nullptr;
   QAction* act_About;
   QAction* act_OpenCampaign;
   QAction* act_GameFolder;

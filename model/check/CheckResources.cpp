@@ -158,3 +158,71 @@ void CheckOffMapResources(const TMap& map, std::vector<TFinding>& out) {
                }));
   }
 }
+
+namespace {
+
+QString BlockName(TResBlock block) {
+  return block == TResBlock::Enabled    ? QStringLiteral("resource_quantity_enabled")
+         : block == TResBlock::Disabled ? QStringLiteral("resource_quantity_disabled")
+                                        : QString();
+}
+
+TFinding CellFinding(TSeverity severity, TRule rule, const TMap& map, QPoint cell, TDescribe describe) {
+  TFinding finding{severity, rule};
+  finding.Describe = std::move(describe);
+  if (const TPixel* pixel = map.GetPixel(cell.x(), cell.y())) {
+    finding.HasCell = true;
+    finding.Cell = cell;
+    finding.Region = pixel->Region();
+  }
+  return finding;
+}
+
+TDescribe BadQuantityText(const QString& eng, int32_t quantity, TResBlock block) {
+  return [eng, quantity, where = BlockName(block)] {
+    return where.isEmpty()
+               ? QCoreApplication::translate("MapCheck", "resource \"%1\" has quantity %2: the game wants at least 1")
+                     .arg(eng)
+                     .arg(quantity)
+               : QCoreApplication::translate("MapCheck",
+                                             "resource \"%1\" has quantity %2 in %3: the game wants at least 1")
+                     .arg(eng)
+                     .arg(quantity)
+                     .arg(where);
+  };
+}
+
+TDescribe OneBlockText(const QString& eng, bool on) {
+  return [eng, on] {
+    return on ? QCoreApplication::translate("MapCheck",
+                                            "resource \"%1\" is placed only when the game's resource quantities are on")
+                    .arg(eng)
+              : QCoreApplication::translate(
+                    "MapCheck", "resource \"%1\" is placed only when the game's resource quantities are off")
+                    .arg(eng);
+  };
+}
+
+} // namespace
+
+void CheckCellQuantities(const TMap& map, QPoint cell, std::vector<TFinding>& out) {
+  const int16_t x = int16_t(cell.x()), y = int16_t(cell.y());
+  if (!map.HasBlocks()) {
+    if (const TPixel* pixel = map.GetPixel(x, y))
+      for (int16_t i = 0; i < pixel->ResCount(); ++i)
+        if (const TRes* res = pixel->GetRes(i); res && res->Amount() == 0)
+          out.push_back(CellFinding(TSeverity::Error, TRule::BadQuantity, map, cell,
+                                    BadQuantityText(res->Eng(), 0, TResBlock::Outside)));
+    return;
+  }
+  const bool both = map.Blocks().Present() == kBothBlocks;
+  for (const TResBlocks::TEntry* entry : map.Blocks().AtCell(x, y)) {
+    const QString eng = Engine->GetResName(entry->NameId)->Eng();
+    for (const TResBlock block : {TResBlock::Enabled, TResBlock::Disabled, TResBlock::Outside})
+      if (entry->State.Has(block) && entry->State.QuantityIn(block) == 0)
+        out.push_back(CellFinding(TSeverity::Error, TRule::BadQuantity, map, cell, BadQuantityText(eng, 0, block)));
+    const bool on = entry->State.Has(TResBlock::Enabled), off = entry->State.Has(TResBlock::Disabled);
+    if (both && on != off)
+      out.push_back(CellFinding(TSeverity::Note, TRule::OneBlockOnly, map, cell, OneBlockText(eng, on)));
+  }
+}

@@ -7,6 +7,7 @@
 
 #include "model/check/Finding.h"
 
+#include <QPoint>
 #include <vector>
 
 class TMap;
@@ -31,6 +32,10 @@ void CheckStratLines(const TMap& map, std::vector<TFinding>& out);
 // The resources on one cell: types the game will not know, resources off
 // land or on reserved cells, more than one resource on the cell.
 void CheckCellResources(const TPixel& cell, std::vector<TFinding>& out);
+
+// The quantities of the resources on one cell, below 1 an error; in a script
+// with both quantity blocks, a resource that only one of them places (a note).
+void CheckCellQuantities(const TMap& map, QPoint cell, std::vector<TFinding>& out);
 
 // The described resources of a region that no cell of it bears: one note,
 // naming what creating the missing resources would place.

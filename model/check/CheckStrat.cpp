@@ -50,6 +50,11 @@ QString ReportText(const TStratReport& report, int mapWidth, int mapHeight) {
                "%1: the resource name \"%2\" is in no resource list; it was placed under a hidden type and is "
                "left out of the produced lines")
         .arg(where, report.Name);
+  case TKind::NoBlockEnd:
+    return QCoreApplication::translate("MapCheck",
+                                       "%1: the block \"%2\" has no \"end\" before the next block or the first "
+                                       "faction; it was read as ending there")
+        .arg(where, line);
   case TKind::NoRegion:
     return QCoreApplication::translate("MapCheck",
                                        "%1: cell %2,%3 belongs to no region; the resource \"%4\" was not placed")
@@ -66,6 +71,8 @@ QString ReportText(const TStratReport& report, int mapWidth, int mapHeight) {
 void CheckStratLines(const TMap& map, std::vector<TFinding>& out) {
   for (const TStratReport& report : map.StratReports()) {
     TFinding finding{TFinding::TSeverity::Warning, TFinding::TRule::StratLine};
+    if (report.Kind == TKind::NoBlockEnd)
+      finding = {TFinding::TSeverity::Error, TFinding::TRule::BlockWithoutEnd};
     if (report.Kind == TKind::UnknownName || report.Kind == TKind::NoRegion) {
       if (const TPixel* cell = map.GetPixel(report.x, report.y)) {
         finding.HasCell = true;

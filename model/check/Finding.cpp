@@ -66,6 +66,15 @@ QString RuleName(TFinding::TRule rule) {
   case R::HiddenType:
     name = QT_TRANSLATE_NOOP("MapCheck", "Hidden type placed");
     break;
+  case R::BlockWithoutEnd:
+    name = QT_TRANSLATE_NOOP("MapCheck", "Quantity block without end");
+    break;
+  case R::OneBlockOnly:
+    name = QT_TRANSLATE_NOOP("MapCheck", "Resource in one quantity block only");
+    break;
+  case R::BadQuantity:
+    name = QT_TRANSLATE_NOOP("MapCheck", "Quantity below 1");
+    break;
   }
   return QCoreApplication::translate("MapCheck", name);
 }

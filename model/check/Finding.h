@@ -29,6 +29,9 @@ struct TFinding {
     StratLine,          // a resource line of the strategy file the reader could not take as it stands
     NotPlaced,          // described resources of a region that no cell of it bears
     HiddenType,         // a resource of a hidden type placed in the editor, which is not written
+    BlockWithoutEnd,    // a resource quantity block without its "end"
+    OneBlockOnly,       // a resource placed in only one of the two quantity blocks
+    BadQuantity,        // a resource quantity below 1
   };
   TSeverity Severity;
   TRule Rule;
@@ -53,7 +56,7 @@ QString SeverityWord(TFinding::TSeverity severity);
 // What the rule checks, in a few words of the interface language.
 QString RuleName(TFinding::TRule rule);
 // Every rule, in the order of TRule.
-constexpr int kRuleCount = int(TFinding::TRule::HiddenType) + 1;
+constexpr int kRuleCount = int(TFinding::TRule::BadQuantity) + 1;
 
 // The finding as caravan-cli --check prints it: "error 12,34 Region_Name:
 // text", "-" for a missing cell or a region without a name.

@@ -41,6 +41,10 @@ void TMapCheck::CheckResources() {
     if (cell && cell->GetRes(0) == res)
       RecheckCell(QPoint(cell->x(), cell->y()));
   }
+  // Resources of a quantity block the map does not show have findings too.
+  for (const auto& [x, y] : f_Map.Blocks().Cells())
+    if (!f_Groups.count(CellGroup(QPoint(x, y))))
+      RecheckCell(QPoint(x, y));
   for (int16_t i = 0; i < f_Map.RegionCount(); ++i)
     RecheckRegion(*f_Map.GetRegion(i));
 }
@@ -59,6 +63,7 @@ void TMapCheck::RecheckCell(QPoint cell) {
   std::vector<TFinding> findings;
   if (const TPixel* pixel = f_Map.GetPixel(cell.x(), cell.y()))
     CheckCellResources(*pixel, findings);
+  CheckCellQuantities(f_Map, cell, findings);
   Store(CellGroup(cell), std::move(findings));
 }
 
