@@ -3,9 +3,12 @@
 // colour, and the cost of one cursor move on a small and a large map.
 #include "BenchMap.h"
 #include "model/MapRenderer.h"
+#include "model/ResIcons.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <map>
 
 namespace {
@@ -29,8 +32,7 @@ void Fill(benchmark::State& state, int width, int height) {
   state.SetBytesProcessed(int64_t(state.iterations()) * width * height * 4);
 }
 
-void Render(benchmark::State& state, int scale, const QRect& view) {
-  TMap& map = Campaign(1024, 512).Map();
+void Render(benchmark::State& state, int scale, const QRect& view, TMap& map) {
   map.SetScale(int16_t(scale));
   QImage image(view.size(), QImage::Format_RGB32);
   for (auto _ : state) {
@@ -39,6 +41,9 @@ void Render(benchmark::State& state, int scale, const QRect& view) {
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * view.width() * view.height() * 4);
+}
+void Render(benchmark::State& state, int scale, const QRect& view) {
+  Render(state, scale, view, Campaign(1024, 512).Map());
 }
 
 // The whole picture of 1024 x 512 cells at scale 6.
@@ -58,6 +63,52 @@ void BM_RenderView(benchmark::State& state) {
 }
 BENCHMARK(BM_FillView)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderView)->Arg(1)->Arg(6)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+// An icon for every type of the benchmark's catalogue, as the game's are:
+// 64 x 64 pixels of 32-bit TGA whose corners are transparent.
+const TIconFolders& BenchIcons() {
+  static QTemporaryDir dir;
+  static const TIconFolders folders = [] {
+    const QString palette = dir.filePath(QStringLiteral("images/resources"));
+    QDir().mkpath(palette);
+    for (int16_t i = 0; i < Engine->ResNameCount(); ++i) {
+      QByteArray tga(18, '\0');
+      tga[2] = 2;
+      tga[12] = 64;
+      tga[14] = 64;
+      tga[16] = 32;
+      tga[17] = 8;
+      for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+          const bool corner = (x - 32) * (x - 32) + (y - 32) * (y - 32) > 32 * 32;
+          tga.append(char(i * 7)).append(char(100 + x)).append(char(200 - y)).append(char(corner ? 0 : 255));
+        }
+      QFile file(palette + QStringLiteral("/") + Engine->GetResName(i)->Eng() + QStringLiteral(".tga"));
+      if (file.open(QIODevice::WriteOnly))
+        file.write(tga);
+    }
+    return TIconFolders{QString(), QString(), palette};
+  }();
+  return folders;
+}
+
+// The 1920 x 1080 view at scale 32 with the resources drawn as icons, to
+// compare with BM_FillView: on the benchmark campaign (a resource on one
+// cell in 200), and on one with a resource on every fourth cell.
+void RenderIcons(benchmark::State& state, TBenchCampaign& campaign) {
+  TMap& map = campaign.Map();
+  TResIcons icons(BenchIcons());
+  map.SetIcons(&icons);
+  Render(state, 32, QRect(QPoint(1024 * 32 / 2 + 11, 512 * 32 / 2 + 11) - QPoint(960, 540), QSize(1920, 1080)), map);
+  map.SetIcons(nullptr);
+}
+void BM_RenderViewIcons(benchmark::State& state) { RenderIcons(state, Campaign(1024, 512)); }
+void BM_RenderViewIconsDense(benchmark::State& state) {
+  static TBenchCampaign dense(1024, 512, 1024 * 512 / 4);
+  RenderIcons(state, dense);
+}
+BENCHMARK(BM_RenderViewIcons)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderViewIconsDense)->Unit(benchmark::kMicrosecond);
 
 // What the window does on a mouse move: the cursor moves one cell, the hover
 // line is made, and the two cells that changed are drawn.

@@ -22,6 +22,8 @@ const QString kInterface = QStringLiteral("Interface");
 const QString kLanguage = QStringLiteral("Language");
 const QString kRecentCampaigns = QStringLiteral("RecentCampaigns");
 const QString kGameFolder = QStringLiteral("GameFolder");
+const QString kOverview = QStringLiteral("Overview");
+const QString kResIcons = QStringLiteral("ResourceIcons");
 
 struct ColorKey {
   const char16_t* Key;
@@ -97,6 +99,10 @@ void TEngine::TakeSettings(const TEngine& other) {
   f_RecentInFile = other.f_RecentInFile;
   f_GameFolder = other.f_GameFolder;
   f_GameFolderInFile = other.f_GameFolderInFile;
+  f_ShowsOverview = other.f_ShowsOverview;
+  f_OverviewInFile = other.f_OverviewInFile;
+  f_ShowsResIcons = other.f_ShowsResIcons;
+  f_ResIconsInFile = other.f_ResIconsInFile;
 }
 
 void TEngine::ReadSettings() {
@@ -121,6 +127,10 @@ void TEngine::ReadSettings() {
   f_RecentCampaigns = ini.ReadString(kInterface, kRecentCampaigns, QString()).split(u'|', Qt::SkipEmptyParts);
   f_GameFolderInFile = ini.HasKey(kInterface, kGameFolder);
   f_GameFolder = ini.ReadString(kInterface, kGameFolder, QString());
+  f_OverviewInFile = ini.HasKey(kInterface, kOverview);
+  f_ShowsOverview = ini.ReadBool(kInterface, kOverview, true);
+  f_ResIconsInFile = ini.HasKey(kInterface, kResIcons);
+  f_ShowsResIcons = ini.ReadBool(kInterface, kResIcons, false);
 }
 
 void TEngine::WriteSettings() const {
@@ -145,6 +155,11 @@ void TEngine::WriteSettings() const {
     ini.WriteString(kInterface, kRecentCampaigns, f_RecentCampaigns.join(u'|'));
   if (f_GameFolderInFile || !f_GameFolder.isEmpty())
     ini.WriteString(kInterface, kGameFolder, f_GameFolder);
+  const auto flag = [](bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); };
+  if (f_OverviewInFile || !f_ShowsOverview)
+    ini.WriteString(kInterface, kOverview, flag(f_ShowsOverview));
+  if (f_ResIconsInFile || f_ShowsResIcons)
+    ini.WriteString(kInterface, kResIcons, flag(f_ShowsResIcons));
   ini.Save();
 }
 

@@ -94,6 +94,15 @@ public:
   void SetGameFolder(const QString& v) { f_GameFolder = v; }
   // The same key read alone from the settings of the program in `folder`.
   static QString GameFolderSetting(const QString& folder);
+  // The View menu's switches: the overview over the map view (key Overview
+  // of the Interface section, on when missing) and the types' icons on the
+  // map (key ResourceIcons, off when missing). Each key is written back only
+  // when it was in the file or its switch left the default, so a file
+  // without them stays as it was.
+  bool ShowsOverview() const { return f_ShowsOverview; }
+  void SetShowsOverview(bool v) { f_ShowsOverview = v; }
+  bool ShowsResIcons() const { return f_ShowsResIcons; }
+  void SetShowsResIcons(bool v) { f_ShowsResIcons = v; }
   // Every setting of `other` (not its catalogues): a catalogue made for
   // another campaign goes on with the settings of the run so far.
   void TakeSettings(const TEngine& other);
@@ -192,6 +201,10 @@ private:
   bool f_RecentInFile = false;
   QString f_GameFolder;
   bool f_GameFolderInFile = false;
+  bool f_ShowsOverview = true;
+  bool f_OverviewInFile = false;
+  bool f_ShowsResIcons = false;
+  bool f_ResIconsInFile = false;
   QStringList f_TempSL1;
   QStringList f_TempSL2;
   std::vector<TMap*> f_Maps;

@@ -292,6 +292,8 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
       options.Steps.push_back({TKind::NoBorder});
     } else if (option == u"--no-res-border") {
       options.Steps.push_back({TKind::NoResBorder});
+    } else if (option == u"--icons") {
+      options.Steps.push_back({TKind::Icons});
     } else if (option == u"--print") {
       options.Outputs.push_back(Print(value()));
     } else if (option == u"--write") {
@@ -394,6 +396,13 @@ QString CliHelp() {
                                        "  --quantity X,Y,NAME,N  give resource NAME on cell X,Y quantity N, 1 to 99;\n"
                                        "                     refused (exit 2) while only the disabled block is used\n"
                                        "                     and in a file whose resource lines carry no quantities\n"),
+      QT_TRANSLATE_NOOP("TCliOptions",
+                        "  --icons            at 16 pixels a cell and more, draw each resource as its\n"
+                        "                     type's icon over the cell's colour, as the editor's\n"
+                        "                     \"Resource icons\" does: the icon the campaign's type list\n"
+                        "                     names (under the folder above the mod's data/, then the\n"
+                        "                     game folder), else images/resources/NAME.tga beside this\n"
+                        "                     program, else the square of the type's colour\n"),
       QT_TRANSLATE_NOOP("TCliOptions",
                         "Outputs, after every step, in the order given (texts go to stdout as UTF-8\n"
                         "with CR LF line ends; a text that does not end with a line break gets one):\n"

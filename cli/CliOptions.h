@@ -23,7 +23,8 @@ struct TCliStep {
     NoBorder,
     NoResBorder,
     Block,
-    Quantity
+    Quantity,
+    Icons
   };
   TKind Kind;
   std::vector<int> Items{}; // Select: list box items (item 0 is "Все регионы", every region)

@@ -11,6 +11,7 @@
 #include "model/MapRenderer.h"
 #include "model/OpenCampaign.h"
 #include "model/Picture.h"
+#include "model/ResIcons.h"
 #include "model/check/MapCheck.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,7 @@ TCliSession::TCliSession(const TCliOptions& options)
   request.GameFolder = options.Game.isEmpty() ? TEngine::GameFolderSetting(ProgramFolder()) : options.Game;
   request.Views = {&f_Picture, &f_List, &f_Memo, f_Warnings.get()};
   f_Document = OpenCampaign(request);
+  f_GameFolder = request.GameFolder;
   f_Map = &f_Document->Map();
   f_InForce = std::make_unique<TEngineInForce>(f_Document->Catalogue());
   CheckFoundTypes();
@@ -112,6 +114,10 @@ void TCliSession::Run(const TCliStep& step) {
     return f_Map->SetIsBorder(false);
   case TKind::NoResBorder:
     return f_Map->SetIsResBorder(false);
+  case TKind::Icons:
+    if (!f_Icons)
+      f_Icons = std::make_unique<TResIcons>(TIconFolders::Of(f_Document->Location(), ProgramFolder(), f_GameFolder));
+    return f_Map->SetIcons(f_Icons.get());
   case TKind::Block:
     return ShowBlock(step.Block);
   case TKind::Quantity:

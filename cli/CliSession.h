@@ -12,6 +12,7 @@
 class TMap;
 class TResName;
 class TMapDocument;
+class TResIcons;
 
 // One run of the command line: the engine and the map, built as the editor
 // builds them, with the window's controls kept in memory.
@@ -59,6 +60,8 @@ private:
   TMemoryMemo f_Memo;
   std::unique_ptr<IWarningSink> f_Warnings;
   bool f_CheckFoundError = false;
+  QString f_GameFolder;               // as the campaign was opened with
+  std::unique_ptr<TResIcons> f_Icons; // made by --icons
   // Last: the map refers to everything above.
   std::unique_ptr<TMapDocument> f_Document;
   TMap* f_Map = nullptr;

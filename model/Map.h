@@ -30,6 +30,7 @@
 
 struct TDecodedPicture;
 struct TRegionBlock;
+class TResIcons;
 
 // How one cell looks in the picture.
 struct TCellLook {
@@ -215,6 +216,10 @@ public:
   TColor ColorResBorder() const { return f_ColorResBorder; }
   void SetColorResBorder(TColor v);
   TColor ColorMultiResBorder() const { return f_ColorMultiResBorder; }
+  // The icons resources are drawn with at kIconScale pixels a cell and more;
+  // nullptr draws them as squares of their colour at every scale.
+  TResIcons* Icons() const { return f_Icons; }
+  void SetIcons(TResIcons* icons);
   bool IsCur(int x, int y) const { return f_Cur.x() == x && f_Cur.y() == y; }
   bool IsSel(int x, int y) const { return f_Sel.x() == x && f_Sel.y() == y; }
   void SetCurByXXYY(int32_t xx, int32_t yy);
@@ -373,6 +378,7 @@ private:
   std::vector<std::unique_ptr<TRes>> f_RessInvisible;
   std::vector<std::unique_ptr<TReligion>> f_Religions;
   IMapPicture* f_Img = nullptr;
+  TResIcons* f_Icons = nullptr;
   IRegionList* f_lbx_Regions;
   IRegionMemo* f_memo_Regions;
   IWarningSink* f_Warnings;

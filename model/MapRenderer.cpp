@@ -3,12 +3,16 @@
 
 #include "catalogue/FileError.h"
 #include "model/Map.h"
+#include "model/ResIcons.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #ifdef _WIN32
@@ -163,6 +167,75 @@ bool PlainLooksToScreen(const uint32_t* __restrict looks, QRgb* __restrict out, 
   return (all >> 24) == 0xFF;
 }
 
+// The places of n icons within a cell's inside: side by side, in as many
+// rows as make them about square (two share a row, four take two rows).
+QRect Slot(const QRect& inside, int n, int i) {
+  const int columns = int(std::ceil(std::sqrt(double(n))));
+  const int rows = (n + columns - 1) / columns;
+  const int column = i % columns, row = i / columns;
+  const int x0 = inside.left() + inside.width() * column / columns;
+  const int x1 = inside.left() + inside.width() * (column + 1) / columns;
+  const int y0 = inside.top() + inside.height() * row / rows;
+  const int y1 = inside.top() + inside.height() * (row + 1) / rows;
+  return QRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// A cell with resources at kIconScale and more: each resource's icon in its
+// place over what the cell shows without them (its feature or its region
+// colour); a type without an icon keeps its square of colour there. A cell
+// none of whose types has an icon stays as drawn. `cell` is the cell's
+// square in the picture.
+void DrawCellIcons(const TMap& map, TResIcons& icons, const TPixel& pixel, const QRect& cell,
+                   std::optional<QPainter>& painter, QImage& target, const QRect& area, QPoint origin) {
+  const int n = pixel.ResCount();
+  const QRect inside = map.CellLook(pixel).Framed ? cell.adjusted(1, 1, -1, -1) : cell;
+  std::array<const QImage*, 16> shown{};
+  const int places = std::min<int>(n, int(shown.size()));
+  bool any = false;
+  for (int i = 0; i < places; ++i) {
+    const TRes* res = pixel.GetRes(int16_t(i));
+    shown[size_t(i)] = res ? icons.Scaled(*res->ResName(), Slot(inside, places, i).size(), map.Scale()) : nullptr;
+    any = any || shown[size_t(i)];
+  }
+  if (!any)
+    return;
+  if (!painter) {
+    painter.emplace(&target);
+    painter->translate(-origin);
+    painter->setClipRect(area);
+  }
+  const TColor under = pixel.IsFeatures() ? pixel.ColorMapFeatures() : pixel.ColorMapRegions();
+  painter->fillRect(inside, QColor::fromRgb(Screen(under)));
+  for (int i = 0; i < places; ++i) {
+    const QRect slot = Slot(inside, places, i);
+    if (const QImage* icon = shown[size_t(i)]) {
+      painter->drawImage(slot.left() + (slot.width() - icon->width()) / 2,
+                         slot.top() + (slot.height() - icon->height()) / 2, *icon);
+    } else if (const TRes* res = pixel.GetRes(int16_t(i))) {
+      painter->fillRect(slot, QColor::fromRgb(Screen(res->ResName()->Color())));
+    }
+  }
+}
+
+// The icons of the resource cells within `area` (picture pixels) of the
+// picture drawn into `target` from `origin` on.
+void DrawIcons(const TMap& map, const QRect& area, QImage& target, QPoint origin) {
+  const int s = map.Scale();
+  const int w = map.Width(), h = map.Height();
+  const uint32_t* looks = map.CellLooks();
+  std::optional<QPainter> painter; // made at the first icon: most views have few resources
+  for (int cr = area.top() / s; cr <= area.bottom() / s; ++cr) {
+    const uint32_t* row = looks + size_t(cr) * size_t(w);
+    for (int cx = area.left() / s; cx <= area.right() / s; ++cx) {
+      if ((row[cx] >> 24) == 0) // no resources, and no display colour
+        continue;
+      const TPixel& pixel = *map.GetPixel(cx, h - 1 - cr);
+      if (pixel.HasRes())
+        DrawCellIcons(map, *map.Icons(), pixel, QRect(cx * s, cr * s, s, s), painter, target, area, origin);
+    }
+  }
+}
+
 } // namespace
 
 QRgb DisplayColor(TColor color) {
@@ -248,6 +321,8 @@ void RenderMap(const TMap& map, const QRect& rect, QImage& target) {
       if (py != rows.Frame && py != rows.Inner)
         std::memcpy(line(py), line(IsFrameRow(py, s) ? rows.Frame : rows.Inner), bytes);
   }
+  if (map.Icons() && s >= kIconScale)
+    DrawIcons(map, area, target, rect.topLeft());
 }
 
 TPictureSize WholePictureSize(const TMap& map) {

@@ -14,6 +14,10 @@ class TMap;
 // Windows, as the system gives it).
 QRgb DisplayColor(TColor color);
 
+// From this many pixels a cell on, a map given icons (TMap::SetIcons) draws
+// its resources as their types' icons over the cell's own colour.
+inline constexpr int kIconScale = 16;
+
 // Draws the part `rect` of the map picture (pixels, origin at the top left) into
 // `target`, whose pixel (0, 0) receives the picture pixel rect.topLeft().
 // `target` is a 32-bit image at least as large as `rect`. Pixels outside the

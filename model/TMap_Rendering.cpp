@@ -54,6 +54,13 @@ void TMap::RepaintRessVisible() {
     Repaint(res->x(), res->y());
 }
 
+void TMap::SetIcons(TResIcons* icons) {
+  if (icons == f_Icons)
+    return;
+  f_Icons = icons;
+  Repaint();
+}
+
 void TMap::SetCur(QPoint v) {
   const QPoint old = f_Cur;
   f_Cur = QPoint(-1, -1);

@@ -877,6 +877,22 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      note, in every language
 </translation>
     </message>
+    <message>
+        <source>  --icons            at 16 pixels a cell and more, draw each resource as its
+                     type&apos;s icon over the cell&apos;s colour, as the editor&apos;s
+                     &quot;Resource icons&quot; does: the icon the campaign&apos;s type list
+                     names (under the folder above the mod&apos;s data/, then the
+                     game folder), else images/resources/NAME.tga beside this
+                     program, else the square of the type&apos;s colour
+</source>
+        <translation>  --icons            at 16 pixels a cell and more, draw each resource as its
+                     type&apos;s icon over the cell&apos;s colour, as the editor&apos;s
+                     &quot;Resource icons&quot; does: the icon the campaign&apos;s type list
+                     names (under the folder above the mod&apos;s data/, then the
+                     game folder), else images/resources/NAME.tga beside this
+                     program, else the square of the type&apos;s colour
+</translation>
+    </message>
 </context>
 <context>
     <name>TCliSession</name>
@@ -1626,6 +1642,22 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>Hide the found marks</source>
         <translation>Hide the found marks</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>The whole campaign small in a corner of the map; a click there shows that place</source>
+        <translation>The whole campaign small in a corner of the map; a click there shows that place</translation>
+    </message>
+    <message>
+        <source>Resource icons</source>
+        <translation>Resource icons</translation>
+    </message>
+    <message>
+        <source>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</source>
+        <translation>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</translation>
     </message>
 </context>
 <context>

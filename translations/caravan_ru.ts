@@ -877,6 +877,22 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      note, на любом языке
 </translation>
     </message>
+    <message>
+        <source>  --icons            at 16 pixels a cell and more, draw each resource as its
+                     type&apos;s icon over the cell&apos;s colour, as the editor&apos;s
+                     &quot;Resource icons&quot; does: the icon the campaign&apos;s type list
+                     names (under the folder above the mod&apos;s data/, then the
+                     game folder), else images/resources/NAME.tga beside this
+                     program, else the square of the type&apos;s colour
+</source>
+        <translation>  --icons            при масштабе от 16 точек на клетку рисовать каждый ресурс
+                     значком его типа поверх цвета клетки, как «Значки ресурсов»
+                     редактора: значок из списка типов кампании (от папки над
+                     data/ мода, затем от папки игры), иначе
+                     images/resources/ИМЯ.tga рядом с программой, иначе квадрат
+                     цвета типа
+</translation>
+    </message>
 </context>
 <context>
     <name>TCliSession</name>
@@ -1632,6 +1648,22 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>Hide the found marks</source>
         <translation>Скрыть отметки найденного</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Обзорная карта</translation>
+    </message>
+    <message>
+        <source>The whole campaign small in a corner of the map; a click there shows that place</source>
+        <translation>Вся кампания в уменьшенном виде в углу карты; щелчок по ней показывает это место</translation>
+    </message>
+    <message>
+        <source>Resource icons</source>
+        <translation>Значки ресурсов</translation>
+    </message>
+    <message>
+        <source>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</source>
+        <translation>При масштабе от 16 точек на клетку каждый ресурс рисуется значком своего типа</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "model/Pixel.h"
 #include "model/ProtectedFiles.h"
 #include "model/Region.h"
+#include "model/ResIcons.h"
 #include "ui/AboutBox.h"
 #include "ui/CellText.h"
 #include "ui/CheckPage.h"
@@ -23,6 +24,7 @@
 #include "ui/Dialogs.h"
 #include "ui/EconomyPage.h"
 #include "ui/MapPicture.h"
+#include "ui/OverviewBox.h"
 #include "ui/PaletteIcon.h"
 #include "ui/RegionListBox.h"
 #include "ui/TextMemo.h"
@@ -66,6 +68,8 @@ constexpr int kPaletteWidth = 185;
 constexpr int kRegionListWidth = 201;
 constexpr int kRandomPanelHeight = 99;
 constexpr int kPaletteRow = 20;
+// The colour of a type stands between its icon and its name.
+constexpr QRect kSwatch(19, 2, 5, 14); // from the top left of the icon's frame
 // The File menu lists this many campaigns opened last.
 constexpr qsizetype kRecentCount = 8;
 
@@ -93,6 +97,17 @@ QString LanguageName(const QString& code) {
 template <typename T> T* Named(T* widget, const char16_t* name) {
   widget->setObjectName(QString::fromUtf16(name));
   return widget;
+}
+
+// A type's colour in its palette row, as the map draws it.
+QWidget* Swatch(QWidget* parent, QRgb color) {
+  auto* swatch = Named(new QWidget(parent), u"PaletteSwatch");
+  QPalette palette = swatch->palette();
+  palette.setColor(QPalette::Window, QColor::fromRgb(color));
+  swatch->setPalette(palette);
+  swatch->setAutoFillBackground(true);
+  swatch->resize(kSwatch.size());
+  return swatch;
 }
 
 // The controls' texts come from RetranslateUi, in the language of the moment.
@@ -268,6 +283,7 @@ QWidget* TForm1::CreateMapPage() {
   // Ctrl+Z would otherwise hide the map's undo.
   Pic->setFocusPolicy(Qt::ClickFocus);
   scbx_Image->setWidget(Pic);
+  f_Overview = new TOverviewBox(scbx_Image, Pic);
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scbx_Image);
@@ -456,6 +472,7 @@ void TForm1::CreatePalette() {
   // The scroll box deletes the rows of the campaign before.
   f_ResImgs.clear();
   f_ResLbls.clear();
+  f_ResSwatches.clear();
   f_RowHighlight = nullptr;
   f_Instrument = -1;
   f_PaletteBox = new QWidget;
@@ -478,6 +495,7 @@ void TForm1::CreatePalette() {
   f_RowHighlight->hide();
   f_ResImgs.assign(size_t(count), nullptr);
   f_ResLbls.assign(size_t(count), nullptr);
+  f_ResSwatches.assign(size_t(count), nullptr);
   const QString images = JoinPath(Engine->Folder(), QStringLiteral("images/"));
   for (int i = 0; i < count; ++i) {
     auto* icon = new TPaletteIcon(f_PaletteBox);
@@ -489,6 +507,7 @@ void TForm1::CreatePalette() {
     } else {
       const TResName* name = Engine->GetResName(int16_t(i - f_BaseInstrumentCount));
       icon->Load(images + QStringLiteral("resources/") + name->Eng() + QStringLiteral(".tga"), false);
+      f_ResSwatches[size_t(i)] = Swatch(f_PaletteBox, DisplayColor(name->Color()));
     }
     auto* label = new TClickLabel(QString(), f_PaletteBox);
     label->move(28, f_PaletteRow * i + 4);
@@ -540,10 +559,14 @@ void TForm1::LayoutPalette() {
     const bool shown = id < 0 || !only || Engine->ModListsResName(Engine->GetResName(int16_t(id)));
     f_ResImgs[i]->setHidden(!shown);
     f_ResLbls[i]->setHidden(!shown);
+    if (f_ResSwatches[i])
+      f_ResSwatches[i]->setHidden(!shown);
     if (!shown)
       continue;
     f_ResImgs[i]->move(4 - 1, f_PaletteRow * row + 2 - 1);
     f_ResLbls[i]->move(28, f_PaletteRow * row + 4);
+    if (f_ResSwatches[i])
+      f_ResSwatches[i]->move(f_ResImgs[i]->pos() + kSwatch.topLeft());
     ++row;
   }
   // The box fills the scroll box's width, so that the highlight of the chosen
@@ -642,6 +665,10 @@ void TForm1::CreateMap(uint8_t scale, TEngine* catalogue) {
     f_CampaignFolder = QFileInfo(f_Document->Location().Files.MapRegions).absolutePath();
     Pic->SetMap(&f_Document->Map());
     f_CheckPage->SetDocument(f_Document.get());
+    f_Overview->SetDocument(f_Document.get());
+    f_Icons =
+        std::make_unique<TResIcons>(TIconFolders::Of(f_Document->Location(), Engine->Folder(), Engine->GameFolder()));
+    ShowResIcons(act_ResIcons->isChecked());
     f_EconomyPage->SetDocument(f_Document.get());
     f_TypeFinder->SetDocument(f_Document.get());
   } catch (const TFileError& error) {
@@ -744,16 +771,25 @@ void TForm1::ChangeQuantity(int delta) {
 void TForm1::ReleaseDocument() {
   Pic->SetMap(nullptr);
   f_CheckPage->SetDocument(nullptr);
+  f_Overview->SetDocument(nullptr);
   f_EconomyPage->SetDocument(nullptr);
   f_TypeFinder->SetDocument(nullptr);
   if (f_Document && f_Document->Catalogue())
     f_FirstEngine->TakeSettings(*f_Document->Catalogue());
   // The map goes while the catalogue whose names it holds is in force.
   f_Document.reset();
+  f_Icons.reset();
   f_InForce.Swap(f_FirstEngine);
   lbx_Regions->Clear();
   memo_Regions->clear();
   Pic->SetPictureSize(0, 0);
+}
+
+void TForm1::ShowResIcons(bool on) {
+  if (Engine)
+    Engine->SetShowsResIcons(on);
+  if (f_Document)
+    f_Document->Map().SetIcons(on ? f_Icons.get() : nullptr);
 }
 
 void TForm1::SetBorderControlsEnabled(bool enabled) {
@@ -1207,8 +1243,23 @@ void TForm1::CreateMenus() {
   act_FindPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
   act_ClearFound = menu_Edit->addAction(QString(), this, [this] { f_TypeFinder->Clear(); });
 
-  // The quantity block of a remastered strategy file that the map shows.
   menu_View = Named(MainMenu->addMenu(QString()), u"menu_View");
+  act_Overview = menu_View->addAction(QString());
+  act_Overview->setCheckable(true);
+  act_Overview->setChecked(Engine ? Engine->ShowsOverview() : true);
+  f_Overview->SetWanted(act_Overview->isChecked());
+  connect(act_Overview, &QAction::toggled, this, [this](bool on) {
+    if (Engine)
+      Engine->SetShowsOverview(on);
+    f_Overview->SetWanted(on);
+  });
+  act_ResIcons = menu_View->addAction(QString());
+  act_ResIcons->setCheckable(true);
+  act_ResIcons->setChecked(Engine && Engine->ShowsResIcons());
+  connect(act_ResIcons, &QAction::toggled, this, &TForm1::ShowResIcons);
+
+  // The quantity block of a remastered strategy file that the map shows.
+  menu_View->addSeparator();
   auto* blocks = new QActionGroup(this);
   const std::pair<QAction**, TShownBlock> blockItems[] = {{&act_BlockEnabled, TShownBlock::Enabled},
                                                           {&act_BlockDisabled, TShownBlock::Disabled},
@@ -1242,6 +1293,8 @@ void TForm1::CreateMenus() {
                                                         {act_Undo, u"act_Undo"},
                                                         {act_Redo, u"act_Redo"},
                                                         {act_GoToCell, u"act_GoToCell"},
+                                                        {act_Overview, u"act_Overview"},
+                                                        {act_ResIcons, u"act_ResIcons"},
                                                         {act_FindType, u"act_FindType"},
                                                         {act_FindNext, u"act_FindNext"},
                                                         {act_FindPrevious, u"act_FindPrevious"},
@@ -1274,11 +1327,15 @@ void TForm1::RetranslateMenus() {
   act_Quit->setText(tr("Quit"));
   menu_Edit->setTitle(tr("&Edit"));
   act_GoToCell->setText(tr("Go to cell..."));
+  menu_View->setTitle(tr("&View"));
+  act_Overview->setText(tr("Overview"));
+  act_Overview->setToolTip(tr("The whole campaign small in a corner of the map; a click there shows that place"));
+  act_ResIcons->setText(tr("Resource icons"));
+  act_ResIcons->setToolTip(tr("At 16 pixels a cell and more, each resource is drawn as its type's icon"));
   act_FindType->setText(tr("Show all of the chosen type"));
   act_FindNext->setText(tr("Next found"));
   act_FindPrevious->setText(tr("Previous found"));
   act_ClearFound->setText(tr("Hide the found marks"));
-  menu_View->setTitle(tr("&View"));
   act_BlockEnabled->setText(tr("With quantities"));
   act_BlockEnabled->setToolTip(tr("The block resource_quantity_enabled, read when the game's resource quantities "
                                   "are on"));

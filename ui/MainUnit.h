@@ -34,7 +34,9 @@ class TEngine;
 class TMap;
 class TMapDocument;
 class TMapPicture;
+class TOverviewBox;
 class TPaletteIcon;
+class TResIcons;
 class TRegionListBox;
 class TResName;
 class TTypeFinder;
@@ -70,6 +72,9 @@ public:
   int16_t BaseInstrumentCount() const { return f_BaseInstrumentCount; }
   const std::vector<TPaletteIcon*>& ResImgs() const { return f_ResImgs; }
   const std::vector<TClickLabel*>& ResLbls() const { return f_ResLbls; }
+  // Beside each type's icon, the colour the map draws the type with (the
+  // legend of the map); nullptr for the base instruments.
+  const std::vector<QWidget*>& ResSwatches() const { return f_ResSwatches; }
   // "Show all" of the chosen palette type and the places it found.
   const TTypeFinder& TypeFinder() const { return *f_TypeFinder; }
   // The palette row behind the chosen instrument, in the palette's coordinates.
@@ -140,6 +145,7 @@ private:
   // with `catalogue` when one was made for it, else with one of its own.
   void CreateMap(uint8_t scale, TEngine* catalogue = nullptr);
   void SetBorderControlsEnabled(bool enabled);
+  void ShowResIcons(bool on);
   // The View menu's block items, the block label and the quantity box, as
   // the open campaign's strategy file has them.
   void UpdateBlockControls();
@@ -175,6 +181,9 @@ private:
   TEngine* f_FirstEngine = nullptr;
   TEngineInForce f_InForce; // of the global Engine, from the first catalogue on
   std::unique_ptr<TMapDocument> f_Document;
+  // The icons the map draws resources with, for the open campaign; its map
+  // is given them while "Resource icons" is on.
+  std::unique_ptr<TResIcons> f_Icons;
   TWarningBoxes f_Warnings{this};
   bool f_Shown = false;
   quint64 f_LastWheelTimestamp = 0; // of the last wheel event from the system
@@ -183,6 +192,7 @@ private:
 
   std::vector<TPaletteIcon*> f_ResImgs;
   std::vector<TClickLabel*> f_ResLbls;
+  std::vector<QWidget*> f_ResSwatches;
   QWidget* f_PaletteBox = nullptr;
   QWidget* f_RowHighlight = nullptr;
   int f_PaletteWidth = 0; // of the longest row
@@ -223,6 +233,7 @@ private:
   TEconomyPage* f_EconomyPage;
   QScrollArea* scbx_Image;
   TMapPicture* Pic;
+  TOverviewBox* f_Overview;
   QLineEdit* edt_RegionFilter;
   TRegionListBox* lbx_Regions;
   QSplitter* Splitter1;
@@ -264,6 +275,8 @@ private:
   QAction* act_Undo;
   QAction* act_Redo;
   QAction* act_GoToCell;
+  QAction* act_Overview;
+  QAction* act_ResIcons;
   QAction* act_FindType;
   QAction* act_FindNext;
   QAction* act_FindPrevious;

@@ -202,6 +202,50 @@ TEST(EngineSettings, LanguageKeyIsReadAndWrittenBackOnlyWhenItMatters) {
   }
 }
 
+// The View menu's two switches: the overview (on unless the file says 0)
+// and the resource icons (off unless the file says 1). Each key is written
+// back only when the file had it or its switch left the default.
+TEST(EngineSettings, ViewSwitchesAreReadAndWrittenBackOnlyWhenTheyMatter) {
+  struct Case {
+    const char* Name;
+    const char* Options;  // nullptr: no Options.ini
+    int SetOverview;      // -1: left as read
+    int SetIcons;         // -1: left as read
+    bool Overview, Icons; // as read
+    const char* Written;  // the Overview and ResourceIcons lines after the run, joined by " "
+  };
+  const Case cases[] = {
+      {"Missing", nullptr, -1, -1, true, false, ""},
+      {"Both chosen", nullptr, 0, 1, true, false, "Overview=0 ResourceIcons=1"},
+      {"Chosen back", "[Interface]\r\nOverview=0\r\nResourceIcons=1\r\n", 1, 0, false, true,
+       "Overview=1 ResourceIcons=0"},
+      {"Kept as read", "[Interface]\r\nOverview=1\r\nResourceIcons=0\r\n", -1, -1, true, false,
+       "Overview=1 ResourceIcons=0"},
+      {"Text gives the default", "[Interface]\r\nOverview=no\r\nResourceIcons=yes\r\n", -1, -1, true, false,
+       "Overview=1 ResourceIcons=0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const ProgramFolderFixture program;
+    program.PutResources();
+    if (c.Options)
+      program.Put(u"Options.ini"_s, c.Options);
+    auto engine = program.Start();
+    EXPECT_EQ(engine->ShowsOverview(), c.Overview);
+    EXPECT_EQ(engine->ShowsResIcons(), c.Icons);
+    if (c.SetOverview >= 0)
+      engine->SetShowsOverview(c.SetOverview == 1);
+    if (c.SetIcons >= 0)
+      engine->SetShowsResIcons(c.SetIcons == 1);
+    engine->Shutdown();
+    QStringList written;
+    for (const QString& line : NonBlankLines(program.Options()))
+      if (line.startsWith(u"Overview"_s) || line.startsWith(u"ResourceIcons"_s))
+        written.append(line);
+    EXPECT_EQ(written.join(u' '), QString::fromLatin1(c.Written));
+  }
+}
+
 TEST(EngineSettings, PathCampaignIsCarriedAsWritten) {
   const ProgramFolderFixture program;
   program.PutResources();

@@ -457,3 +457,52 @@ TEST(Cli, HelpDocumentsEveryOptionInBothLanguages) {
 }
 
 } // namespace
+
+namespace {
+
+// --icons: a mod whose type list names wine's icon; iron's icon comes from
+// the program's images/resources/; silk has none and stays a square.
+TEST(CliIcons, RenderDrawsTheTypesIconsFromSixteenPixelsACell) {
+  TProgram program;
+  QTemporaryDir mod;
+  const QString data = mod.path() + QStringLiteral("/data");
+  QDir().mkpath(data + QStringLiteral("/world/maps/base"));
+  QDir().mkpath(data + QStringLiteral("/world/maps/campaign/imperial_campaign"));
+  QDir().mkpath(data + QStringLiteral("/ui/resources"));
+  QDir().mkpath(program.Folder() + QStringLiteral("images/resources"));
+  WriteSmallCampaign(data + QStringLiteral("/world/maps/base"),
+                     data + QStringLiteral("/world/maps/campaign/imperial_campaign"),
+                     QStringLiteral("resource\twine,\t0,\t0\nresource\tiron,\t1,\t2\nresource\tsilk,\t2,\t0\n"));
+  WriteFile(data + QStringLiteral("/descr_sm_resources.txt"),
+            "type\twine\nicon data\\UI\\Resources\\Resource_Wine.tga\ntype\tiron\ntype\tsilk\n");
+  const int32_t wineIcon = 1 | 2 << 8 | 250 << 16, ironIcon = 250 | 3 << 8 | 4 << 16;
+  WriteFile(data + QStringLiteral("/ui/resources/resource_wine.tga"),
+            MakeTga(8, 8, std::vector<int32_t>(64, wineIcon)));
+  WriteFile(program.Folder() + QStringLiteral("images/resources/iron.tga"),
+            MakeTga(8, 8, std::vector<int32_t>(64, ironIcon)));
+  QTemporaryDir out;
+  const auto render = [&](const QStringList& options, const QString& name) {
+    const QString file = out.path() + u'/' + name;
+    // One seed: the types not in resources.txt get the same colours each run.
+    const TRun run = program.Run(
+        QStringList{QStringLiteral("--campaign"), mod.path(), QStringLiteral("--seed"), QStringLiteral("1")} + options +
+        QStringList{QStringLiteral("--render"), file});
+    EXPECT_EQ(run.Code, 0) << run.Show();
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage icons =
+      render({QStringLiteral("--scale"), QStringLiteral("16"), QStringLiteral("--icons")}, QStringLiteral("a.png"));
+  const QImage squares = render({QStringLiteral("--scale"), QStringLiteral("16")}, QStringLiteral("b.png"));
+  const auto middle = [](int x, int y) { return QPoint(x * 16 + 8, (2 - y) * 16 + 8); };
+  EXPECT_EQ(icons.pixel(middle(0, 0)), qRgb(1, 2, 250));
+  EXPECT_EQ(icons.pixel(middle(1, 2)), qRgb(250, 3, 4));
+  EXPECT_EQ(icons.pixel(middle(2, 0)), squares.pixel(middle(2, 0)));
+  EXPECT_NE(squares.pixel(middle(0, 0)), qRgb(1, 2, 250));
+  EXPECT_EQ(icons.pixel(middle(0, 0) - QPoint(8, 8)), squares.pixel(middle(0, 0) - QPoint(8, 8))); // the frame
+  // Below 16 pixels a cell the switch changes nothing.
+  EXPECT_EQ(
+      render({QStringLiteral("--scale"), QStringLiteral("15"), QStringLiteral("--icons")}, QStringLiteral("c.png")),
+      render({QStringLiteral("--scale"), QStringLiteral("15")}, QStringLiteral("d.png")));
+}
+
+} // namespace

@@ -18,6 +18,7 @@ private slots:
   void chosenInstrumentRowIsHighlighted();
   void paletteRowsGrowWithTheFont();
   void paletteShowsOnlyTheCampaignsTypes();
+  void legendShowsEachTypesMapColour();
 };
 
 // The window's texts are asserted as a Russian user sees them, the default.
@@ -249,6 +250,35 @@ void TPaletteTest::paletteRowsGrowWithTheFont() {
   h.Form1->setFont(big);
   QCOMPARE(labels[1]->y() - labels[0]->y(), 20);
   QCOMPARE(h.Form1->HighlightedRow().height(), 20);
+}
+
+// Beside each type's icon stands the colour the map draws the type with, so
+// that a colour on the map can be looked up at any scale; the base
+// instruments, which are no types, have none.
+void TPaletteTest::legendShowsEachTypesMapColour() {
+  TWindowHarness h;
+  TMap& map = *h.Form1->ActiveMap();
+  const auto& swatches = h.Form1->ResSwatches();
+  const auto& icons = h.Form1->ResImgs();
+  for (int i = 0; i < 6; ++i)
+    QCOMPARE(swatches[size_t(i)], nullptr);
+  for (int i = 6; i < int(swatches.size()); ++i) {
+    QWidget* swatch = swatches[size_t(i)];
+    QVERIFY(swatch && swatch->isVisible());
+    // Between the icon and the name, within the row.
+    QVERIFY(swatch->geometry().left() > icons[size_t(i)]->geometry().right());
+    QVERIFY(swatch->geometry().right() < h.Form1->ResLbls()[size_t(i)]->x());
+    QVERIFY(h.Form1->ResLbls()[size_t(i)]->geometry().intersects(QRect(0, swatch->y(), 1000, swatch->height())));
+    // The type placed on a cell of its own, as the map draws it there.
+    TResName* name = Engine->GetResName(int16_t(i - 6));
+    const QPoint cell(i - 6, 3);
+    QVERIFY(h.Form1->Document()->PlaceRes(int16_t(cell.x()), int16_t(cell.y()), name));
+    QImage drawn(1, 1, QImage::Format_RGB32);
+    RenderMap(map, QRect(h.CellPoint(cell.x(), cell.y()), QSize(1, 1)), drawn);
+    QCOMPARE(swatch->grab().toImage().pixel(2, 7), drawn.pixel(0, 0));
+  }
+  // The rows of the other types' colours differ, as the types do.
+  QVERIFY(swatches[6]->grab().toImage().pixel(2, 7) != swatches[7]->grab().toImage().pixel(2, 7));
 }
 
 QTEST_MAIN(TPaletteTest)
