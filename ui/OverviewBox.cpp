@@ -15,7 +15,7 @@ constexpr int kMargin = 6; // from the view's corner, clear of its scroll bars
 } // namespace
 
 TOverviewBox::TOverviewBox(QScrollArea* view, QWidget* picture)
-    : QWidget(view->viewport()), f_View(view), f_Picture(picture) {
+    : QWidget(view->viewport()), f_View(view), f_Viewport(view->viewport()), f_Picture(picture) {
   setObjectName(QStringLiteral("OverviewBox"));
   setCursor(Qt::CrossCursor);
   // Every pixel is drawn: the picture and its border.
@@ -131,7 +131,9 @@ void TOverviewBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool TOverviewBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == f_View->viewport() && event->type() == QEvent::Resize)
+  // The viewport is compared as it was kept: while the window is torn down
+  // the picture's last events come after the scroll area is no longer one.
+  if (watched == f_Viewport && event->type() == QEvent::Resize)
     Place();
   else if (watched == f_Picture && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
     update(); // the view shows another part of the map, or at another scale

@@ -47,6 +47,7 @@ private:
   void CentreOn(QPointF pixel);
 
   QScrollArea* f_View;
+  QWidget* f_Viewport;
   QWidget* f_Picture;
   QPointer<TMapDocument> f_Document;
   std::vector<QMetaObject::Connection> f_Connections;
