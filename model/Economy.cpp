@@ -28,10 +28,6 @@ QString Number(const std::optional<int64_t>& value) { return value ? QString::nu
 
 } // namespace
 
-// A line may give 0 goods; a negative quantity is no quantity the game takes,
-// and counts as a line without one.
-int64_t QuantityOf(const TRes& res) { return res.Amount() < 0 ? 1 : res.Amount(); }
-
 int32_t TEconomyRow::Count() const {
   int32_t count = 0;
   for (const TEconomyEntry& entry : Entries)
@@ -66,7 +62,7 @@ TEconomyRow EconomyRow(const TRegion& region) {
     entry.Type = list->ResName();
     entry.Count = int32_t(list->Ress().size());
     for (const TRes* res : list->Ress())
-      entry.Quantity += QuantityOf(*res);
+      entry.Quantity += res->Quantity();
     entry.Value = ValueOf(*entry.Type, entry.Quantity);
     row.Entries.push_back(entry);
   }

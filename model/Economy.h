@@ -11,10 +11,6 @@ class TRegion;
 class TRes;
 class TResName;
 
-// How many goods one placed resource stands for: the quantity its strategy
-// line gives, 1 for a line without one. Every count of goods goes through here.
-int64_t QuantityOf(const TRes& res);
-
 // The resources of one type, in one region or in the whole campaign.
 struct TEconomyEntry {
   const TResName* Type = nullptr;

@@ -17,13 +17,13 @@ QString ResourcesText(const TEconomyRow& row) {
   return parts.join(QStringLiteral(", "));
 }
 
-QVariant Number(const std::optional<int64_t>& value, int role) {
-  if (role == TEconomyTableModel::kSortRole)
+} // namespace
+
+QVariant TEconomyTableModel::NumberData(const std::optional<int64_t>& value, int role) {
+  if (role == kSortRole)
     return QVariant::fromValue(qint64(value.value_or(-1)));
   return value ? QVariant(QString::number(*value)) : QVariant(QString());
 }
-
-} // namespace
 
 void TEconomyTableModel::Reset(const TMap& map) {
   beginResetModel();
@@ -77,11 +77,11 @@ QVariant TEconomyTableModel::data(const QModelIndex& index, int role) const {
   case kResourcesColumn:
     return ResourcesText(row);
   case kCountColumn:
-    return Number(row.Count(), role);
+    return NumberData(row.Count(), role);
   case kQuantityColumn:
-    return Number(row.Quantity(), role);
+    return NumberData(row.Quantity(), role);
   case kValueColumn:
-    return Number(row.Value(), role);
+    return NumberData(row.Value(), role);
   }
   return QVariant();
 }

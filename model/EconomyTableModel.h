@@ -29,6 +29,9 @@ public:
   };
   // Numbers as numbers (-1 for no value), texts as they show, for sorting.
   static constexpr int kSortRole = Qt::UserRole;
+  // A count or value of either economy table: its digits, empty for none;
+  // for sorting a number, none below every value.
+  static QVariant NumberData(const std::optional<int64_t>& value, int role);
 
   explicit TEconomyTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/EconomyTotalsModel.h"
 
+#include "model/EconomyTableModel.h"
+
 #include "catalogue/ResName.h"
 
 #include <QCoreApplication>
@@ -24,9 +26,7 @@ QVariant TEconomyTotalsModel::data(const QModelIndex& index, int role) const {
     return QVariant();
   const TEconomyEntry& entry = f_Totals[size_t(index.row())];
   const auto number = [role](const std::optional<int64_t>& value) {
-    if (role == kSortRole)
-      return QVariant::fromValue(qint64(value.value_or(-1)));
-    return value ? QVariant(QString::number(*value)) : QVariant(QString());
+    return TEconomyTableModel::NumberData(value, role);
   };
   switch (index.column()) {
   case kTypeColumn:

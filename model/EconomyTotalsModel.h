@@ -12,7 +12,7 @@ class TEconomyTotalsModel : public QAbstractTableModel {
 public:
   enum TColumn { kTypeColumn, kCountColumn, kQuantityColumn, kValueColumn, kColumnCount };
   // Numbers as numbers (-1 for no value), texts as they show, for sorting.
-  static constexpr int kSortRole = Qt::UserRole;
+  static constexpr int kSortRole = Qt::UserRole; // as the region table's
 
   explicit TEconomyTotalsModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "model/FindByType.h"
 
-#include "model/Economy.h"
 #include "model/Map.h"
 
 std::vector<const TRes*> PlacedOfType(const TMap& map, const TResName& type) {
@@ -29,5 +28,5 @@ QString FoundLine(const TRes& res) {
   const QString name = region && !region->Name().isEmpty() ? region->Name() : QStringLiteral("-");
   // Joined, not filled in: a region's name may hold "%1".
   return QString::number(res.x()) + u',' + QString::number(res.y()) + u' ' + name + u' ' +
-         QString::number(QuantityOf(res));
+         QString::number(res.Quantity());
 }

@@ -16,5 +16,5 @@ std::vector<const TRes*> PlacedOfType(const TMap& map, const TResName& type);
 
 // "X,Y REGION QUANTITY" of one found resource: its cell, its region's name
 // as descr_regions.txt gives it ("-" for a colour no description names) and
-// the goods it stands for (QuantityOf).
+// the goods it stands for (TRes::Quantity).
 QString FoundLine(const TRes& res);

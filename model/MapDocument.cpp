@@ -329,6 +329,18 @@ TResAt At(const TRes& res) { return {res.ResName()->Id(), res.x(), res.y()}; }
 
 } // namespace
 
+// The history's steps know the resources of the old file: they go first.
+void TMapDocument::TakeScriptReadAgain(std::unique_ptr<TStratScript> again) {
+  f_Clearing = true;
+  f_UndoStack.clear();
+  f_Clearing = false;
+  f_SeenIndex = 0;
+  f_Map->ReloadRes(std::move(again));
+  f_Script = f_Map->TakeStratScript();
+  f_BackupMade = false; // the .bak is to keep the version read now
+  SetEditedOutsideHistory(false);
+}
+
 TMapDocument::TReapplied TMapDocument::ReloadStrat() {
   if (!f_Script)
     throw TFileError(QCoreApplication::translate(
@@ -356,19 +368,8 @@ TMapDocument::TReapplied TMapDocument::ReloadStrat() {
       erase.push_back(at);
   }
 
-  // The history's steps know the resources of the old file: they go first.
-  f_Clearing = true;
-  f_UndoStack.clear();
-  f_Clearing = false;
-  f_SeenIndex = 0;
-  f_Map->ReloadRes(std::move(again));
-  f_Script = f_Map->TakeStratScript();
-  f_BackupMade = false; // the .bak is to keep the version read now
-  SetEditedOutsideHistory(false);
-  if (f_Check)
-    f_Check->RecheckAll();
-  emit MapReplaced();
-  emit CheckRedone();
+  TakeScriptReadAgain(std::move(again));
+  MapRebuilt();
   // The lines the erasures take out of the new file come back on undo.
   f_Erased.Note(*f_Script, erase);
   TReapplied result;
@@ -412,15 +413,8 @@ TMapDocument::TReapplied TMapDocument::ReloadBlocks(std::unique_ptr<TStratScript
     edit.After = f_Map->Blocks().StateOf(edit.NameId, edit.x, edit.y);
   const TShownBlock shown = f_Map->ShownBlock();
 
-  f_Clearing = true;
-  f_UndoStack.clear();
-  f_Clearing = false;
-  f_SeenIndex = 0;
-  f_Map->ReloadRes(std::move(again));
-  f_Script = f_Map->TakeStratScript();
+  TakeScriptReadAgain(std::move(again));
   f_Map->ShowBlock(shown);
-  f_BackupMade = false;
-  SetEditedOutsideHistory(false);
   MapRebuilt();
 
   TReapplied result;

@@ -157,6 +157,8 @@ private:
   bool PlacedIntoBlocks(int32_t before, std::function<QString()> name);
   void MapRebuilt();
   TReapplied ReloadBlocks(std::unique_ptr<TStratScript> again);
+  // Replaces the script (and the map's resources) with the file read again; no view is told yet.
+  void TakeScriptReadAgain(std::unique_ptr<TStratScript> again);
   void SetEditedOutsideHistory(bool edited);
   void HistoryMoved(int index);
   void Recheck(const std::vector<QPoint>& cells);

@@ -28,6 +28,9 @@ public:
   // -1 when the line had none.
   int32_t Amount() const { return f_Amount; }
   void SetAmount(int32_t n_Amount) { f_Amount = n_Amount; }
+  // How many goods it stands for: its quantity, 1 without one (a negative
+  // quantity is none the game takes); a line may give 0.
+  int32_t Quantity() const { return f_Amount < 0 ? 1 : f_Amount; }
   // Placed by a line of the strategy file as read, whose line the writer
   // keeps whatever the type; false for a resource placed in the editor.
   bool FromFile() const { return f_FromFile; }

@@ -40,7 +40,7 @@ std::optional<int32_t> WholeNumber(QStringView text) {
 }
 
 QString StratLine(const TRes& res, bool withAmount) {
-  return TMap::StratLineOf(res.Eng(), withAmount ? (res.Amount() < 0 ? 1 : res.Amount()) : -1, res.x(), res.y());
+  return TMap::StratLineOf(res.Eng(), withAmount ? res.Quantity() : -1, res.x(), res.y());
 }
 
 } // namespace

@@ -736,7 +736,7 @@ void TForm1::UpdateCellField() {
     QStringList quantities;
     for (int16_t i = 0; i < pixel->ResCount(); ++i)
       if (const TRes* res = pixel->GetRes(i))
-        quantities << QStringLiteral("%1 %2").arg(res->Eng()).arg(res->Amount() < 0 ? 1 : res->Amount());
+        quantities << QStringLiteral("%1 %2").arg(res->Eng()).arg(res->Quantity());
     if (!quantities.isEmpty())
       text += QStringLiteral(": ") + quantities.join(QStringLiteral(", "));
   }
