@@ -81,7 +81,7 @@ fi
 # needs; DirectWrite 3 links only together with Direct2D in 6.4, and GDI
 # fonts are 6.4's default on Windows anyway.
 features_off=(sql network dbus concurrent printsupport xml opengl vulkan direct2d directwrite
-              directwrite3 tabletevent icu zstd glib openssl sql_sqlite
+              directwrite3 tabletevent icu zstd glib
               system_zlib system_png system_jpeg system_freetype system_harfbuzz
               system_pcre2 system_doubleconversion)
 features_on=(gui widgets testlib freetype png jpeg gif ico)
@@ -89,10 +89,13 @@ options=()
 for f in "${features_off[@]}"; do options+=("-DFEATURE_$f=OFF"); done
 for f in "${features_on[@]}"; do options+=("-DFEATURE_$f=ON"); done
 
+# The build folder remembers its toolchain file; a copy beside it keeps a
+# half-done build resumable from any checkout of Caravan.
 build=$work/build
+cp "$here/mingw-w64.cmake" "$work/mingw-w64.cmake"
 echo "Configuring qtbase for Windows in $build"
 cmake -S "$src" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$work/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
