@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
   // Writing descr_strat.txt keeps the version it replaces in the user's data
   // folder: the benchmarks keep theirs in a folder of their own.
   QTemporaryDir dataHome;
-  qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+  qputenv("CARAVAN_DATA_HOME", dataHome.path().toLocal8Bit());
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;

@@ -26,12 +26,19 @@ QString AbsolutePath(const QString& file) {
   return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
+// The user's data folder, or CARAVAN_DATA_HOME when it is set: a copy on a
+// USB stick can keep its versions beside it, and the tests keep theirs in a
+// temporary folder, on every system alike (XDG_DATA_HOME moves the folder on
+// Linux only).
+QString DataHome() {
+  const QString chosen = qEnvironmentVariable("CARAVAN_DATA_HOME");
+  return chosen.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : chosen;
+}
+
 } // namespace
 
 TBackupStore::TBackupStore(const QString& file, const QString& root) : f_File(file) {
-  const QString base =
-      root.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/backups")
-                     : root;
+  const QString base = root.isEmpty() ? DataHome() + QStringLiteral("/backups") : root;
   f_Folder = QDir(base).filePath(FolderName(file));
 }
 
@@ -70,7 +77,8 @@ void TBackupStore::Keep(const QByteArray& bytes) const {
   if (!versions.empty() && versions.front().Size == bytes.size() && ReadBytes(versions.front().Path) == bytes)
     return;
   if (!QDir().mkpath(f_Folder))
-    throw TFileError(QCoreApplication::translate("Files", "Cannot make the backup folder \"%1\".").arg(f_Folder));
+    throw TFileError(QCoreApplication::translate("Files", "Cannot make the backup folder \"%1\".")
+                         .arg(QDir::toNativeSeparators(f_Folder)));
   const QString stamp = QDateTime::currentDateTimeUtc().toString(kTimeFormat);
   const QString suffix = QFileInfo(f_File).suffix();
   QString path;

@@ -7,7 +7,7 @@
 #include <vector>
 
 // The earlier versions of one campaign file, kept in the user's data folder
-// (QStandardPaths::AppDataLocation, "backups"): a folder per file, named from
+// (QStandardPaths::AppDataLocation or $CARAVAN_DATA_HOME, "backups"): a folder per file, named from
 // the file's path, that holds the last 20 versions a write replaced. The .bak
 // beside the file keeps one version; this keeps the ones before it, which a
 // modder who writes twice would lose.

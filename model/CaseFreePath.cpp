@@ -26,7 +26,8 @@ QString EntryIgnoringCase(const QString& folder, const QString& name) {
     if (!found.isEmpty())
       throw TFileError(QStringLiteral("\"%1\" and \"%2\" differ only in letter case, and the game would take either: "
                                       "keep one of them.")
-                           .arg(JoinPath(folder, std::min(found, entry)), JoinPath(folder, std::max(found, entry))));
+                           .arg(QDir::toNativeSeparators(JoinPath(folder, std::min(found, entry))),
+                                QDir::toNativeSeparators(JoinPath(folder, std::max(found, entry)))));
     found = entry;
   }
   return found;

@@ -126,7 +126,8 @@ void WriteToSaveFile(void* context, void* data, int size) {
 
 } // namespace
 
-TDecodedPicture DecodePictureData(const QByteArray& bytes, const QString& name) {
+TDecodedPicture DecodePictureData(const QByteArray& bytes, const QString& path) {
+  const QString name = QDir::toNativeSeparators(path); // as the messages show it
   if (IsTgaName(name))
     return DecodeTga(bytes, name);
   TDecodedPicture picture;

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   // Nothing a test writes goes to the user's data folder, nor does anything
   // of a command-line run a test starts.
   QTemporaryDir dataHome;
-  qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+  qputenv("CARAVAN_DATA_HOME", dataHome.path().toLocal8Bit());
   QGuiApplication app(argc, argv);
   if (!SetInterfaceLanguage(DefaultLanguage())) {
     std::fprintf(stderr, "the built-in Russian translation did not load\n");

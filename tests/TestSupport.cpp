@@ -45,11 +45,11 @@ TEngineScope::TEngineScope(const QString& resources, const QString& beliefs, boo
   f_InForce = std::make_unique<TEngineInForce>(f_Engine.get());
   // Versions of the files a test writes are kept here, not in the user's
   // data folder.
-  f_PreviousDataHome = qgetenv("XDG_DATA_HOME");
-  qputenv("XDG_DATA_HOME", DataHome().toLocal8Bit());
+  f_PreviousDataHome = qgetenv("CARAVAN_DATA_HOME");
+  qputenv("CARAVAN_DATA_HOME", DataHome().toLocal8Bit());
 }
 
-TEngineScope::~TEngineScope() { qputenv("XDG_DATA_HOME", f_PreviousDataHome); }
+TEngineScope::~TEngineScope() { qputenv("CARAVAN_DATA_HOME", f_PreviousDataHome); }
 
 QString TEngineScope::DataHome() const { return f_Dir.path() + QStringLiteral("/data-home"); }
 

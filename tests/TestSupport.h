@@ -28,7 +28,7 @@ public:
   const QString& Folder() const { return f_Folder; }
   QString Path(const QString& name) const;
   TEngine& engine() { return *f_Engine; }
-  // The user's data folder (XDG_DATA_HOME) for the life of the scope.
+  // The user's data folder (CARAVAN_DATA_HOME) for the life of the scope.
   QString DataHome() const;
 
 private:

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -39,6 +43,23 @@ TEST(Cp1251, EveryByteReadsAndWritesAsTheSystemCodecDoes) {
     EXPECT_TRUE(whole) << "byte " << b;
   }
 }
+
+#ifdef _WIN32
+// On Windows the system's own code page 1251 is the reference: Windows'
+// programs, the game's tools among them, read and write the files with it.
+TEST(Cp1251, EveryByteReadsAndWritesAsWindowsDoes) {
+  for (int b = 0; b < 256; ++b) {
+    const char byte = char(b);
+    wchar_t wide = 0;
+    ASSERT_EQ(MultiByteToWideChar(1251, 0, &byte, 1, &wide, 1), 1) << "byte " << b;
+    const QString expected(QChar(char16_t(wide)));
+    ASSERT_EQ(DecodeWindows1251(QByteArray(1, byte)), expected) << "byte " << b;
+    bool whole = false;
+    EXPECT_EQ(EncodeWindows1251(expected, &whole), QByteArray(1, byte)) << "byte " << b;
+    EXPECT_TRUE(whole) << "byte " << b;
+  }
+}
+#endif
 
 // Whatever the platform: the 256 bytes are 256 different characters, each
 // written back as its own byte, with the letters where Russian text has them.

@@ -3,6 +3,7 @@
 #include "catalogue/FileError.h"
 #include "tests/TestSupport.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -142,7 +143,8 @@ TEST(ModResourcesRead, MissingFileNamesIt) {
     ReadModResources(QStringLiteral("/nonexistent/descr_sm_resources.txt"));
     FAIL() << "no error";
   } catch (const TFileError& error) {
-    EXPECT_TRUE(error.Message().contains(u"/nonexistent/descr_sm_resources.txt")) << error.what();
+    EXPECT_TRUE(error.Message().contains(QDir::toNativeSeparators(QStringLiteral("/nonexistent/descr_sm_resources.txt"))))
+        << error.what();
   }
 }
 
@@ -248,7 +250,7 @@ TEST(ModResourcesEngine, UnreadableFileIsReportedAndStartUpGoesOn) {
   testing::internal::CaptureStderr();
   TEngine engine(scope.Folder(), mod);
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find(mod.toStdString()), std::string::npos) << err;
+  EXPECT_NE(err.find(QDir::toNativeSeparators(mod).toStdString()), std::string::npos) << err;
   EXPECT_EQ(engine.ResNameCount(), 3);
   EXPECT_EQ(engine.ResNameOpenCount(), 3);
 }

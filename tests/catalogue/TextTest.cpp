@@ -298,7 +298,7 @@ TEST(TextFiles, MissingFileErrorNamesTheFile) {
     ReadTextLines(path);
     FAIL() << "no error for a missing file";
   } catch (const TFileError& error) {
-    EXPECT_TRUE(error.Message().contains(path)) << error.what();
+    EXPECT_TRUE(error.Message().contains(QDir::toNativeSeparators(path))) << error.what();
   }
   WriteFile(path, Utf8Bom(u"wine\r\nsilk"_s));
   EXPECT_EQ(ReadTextLines(path), (QStringList{u"wine"_s, u"silk"_s}));
@@ -307,7 +307,12 @@ TEST(TextFiles, MissingFileErrorNamesTheFile) {
 TEST(TextFiles, ProgramFolderIsTheFolderOfTheRunningProgram) {
   const QString folder = ProgramFolder();
   ASSERT_TRUE(folder.endsWith(u'/'));
-  EXPECT_TRUE(QFileInfo::exists(folder + u"caravan_catalogue_tests"_s)) << folder.toStdString();
+#ifdef _WIN32
+  const QString program = u"caravan_catalogue_tests.exe"_s;
+#else
+  const QString program = u"caravan_catalogue_tests"_s;
+#endif
+  EXPECT_TRUE(QFileInfo::exists(folder + program)) << folder.toStdString();
 }
 
 TEST(TextFiles, JoinPathAddsOneSeparator) {

@@ -28,7 +28,9 @@ TEST(CliRender, AFileTheCampaignOrTheProgramReadsIsRefusedWithTheArguments) {
       {"the region description", base + QStringLiteral("/descr_regions.txt"), true},
       {"the region picture", base + QStringLiteral("/map_regions.tga"), true},
       {"the feature picture", base + QStringLiteral("/map_features.tga"), true},
+#ifndef Q_OS_WIN // where QFile::link makes a shortcut, not a link
       {"the region picture through a link", root + QStringLiteral("base_link/map_regions.tga"), true},
+#endif
       {"the region picture in other letters", base + QStringLiteral("/MAP_REGIONS.TGA"), true},
       {"a new file in the mod's data folder", root + QStringLiteral("mymod/data/overview.png"), true},
       {"the strategy file", root + QStringLiteral("mymod/data/world/maps/campaign/imperial_campaign/descr_strat.txt"),
@@ -77,7 +79,7 @@ TEST(CliWrite, EveryReplacedVersionIsKeptInTheUsersDataFolder) {
   write({QStringLiteral("--erase"), QStringLiteral("2,0")});
   EXPECT_EQ(ReadFile(strat + QStringLiteral(".bak")), first); // the modder's own file is gone from here
   const TBackupStore store(strat,
-                           QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/caravan/backups"));
+                           qEnvironmentVariable("CARAVAN_DATA_HOME") + QStringLiteral("/backups"));
   QList<QByteArray> kept;
   for (const TBackupStore::TVersion& version : store.Versions())
     kept.append(ReadFile(version.Path));

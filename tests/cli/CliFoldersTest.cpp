@@ -100,6 +100,9 @@ TEST(CliModTypes, RandomPlacementLeavesHiddenTypesOut) {
 // is read, and a write goes into its own file (and its backup beside it),
 // never into a second file of the expected spelling.
 TEST(CliLetterCase, AWindowsCaseCampaignIsReadAndWrittenUnderItsOwnNames) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "Windows itself opens a file in any letter case, and cannot hold two spellings";
+#endif
   TProgram program;
   QTemporaryDir dir;
   const QString c = dir.path() + QStringLiteral("/c");

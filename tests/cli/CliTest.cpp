@@ -55,7 +55,7 @@ TEST_F(CliSmall, ReaderWarningsGoToStderrWordForWord) {
       QStringLiteral("Ошибка формата в файле \"%1\" в строке 7:\r\nresources\twine,\t1,\t1\r\n"
                      "Ошибка чтения числа в файле \"%1\" в строке 8:\r\nresource\twine,\t1x,\t1\r\n"
                      "\"1X\" не является корректным целым числом.\r\n")
-          .arg(Strat());
+          .arg(QDir::toNativeSeparators(Strat()));
   EXPECT_EQ(run.ErrText().toStdString(), expected.toStdString());
   EXPECT_EQ(run.OutText(), kStratLines);
 }
@@ -407,18 +407,21 @@ TEST_F(CliSmall, UnreadableFilesExitWithOneAndNameTheFile) {
   for (const Case& c : cases) {
     const TRun run = Run(c.arguments);
     EXPECT_EQ(run.Code, 1) << run.Show();
-    EXPECT_TRUE(run.ErrText().contains(c.named)) << c.named.toStdString() << "\n" << run.Show();
+    const QString named = QDir::toNativeSeparators(c.named); // as the system writes paths
+    EXPECT_TRUE(run.ErrText().contains(named)) << named.toStdString() << "\n" << run.Show();
   }
   // A campaign picture that is missing, and the program's own resources.txt.
   QFile::remove(f_Campaign + QStringLiteral("/map_features.tga"));
   TRun run = Run({});
   EXPECT_EQ(run.Code, 1) << run.Show();
-  EXPECT_TRUE(run.ErrText().contains(f_Campaign + QStringLiteral("/map_features.tga"))) << run.Show();
+  EXPECT_TRUE(run.ErrText().contains(QDir::toNativeSeparators(f_Campaign + QStringLiteral("/map_features.tga"))))
+      << run.Show();
   WriteSmallCampaign(f_Campaign, f_Campaign);
   const TProgram bare{QString()};
   run = bare.Run({QStringLiteral("--campaign"), f_Campaign});
   EXPECT_EQ(run.Code, 1) << run.Show();
-  EXPECT_TRUE(run.ErrText().contains(bare.Folder() + QStringLiteral("resources.txt"))) << run.Show();
+  EXPECT_TRUE(run.ErrText().contains(QDir::toNativeSeparators(bare.Folder() + QStringLiteral("resources.txt"))))
+      << run.Show();
 }
 
 // The version is the build's, the CMake project's, in a form scripts compare.

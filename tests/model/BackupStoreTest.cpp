@@ -91,10 +91,12 @@ TEST(BackupStore, EachFileHasAFolderNamedFromItsPath) {
   EXPECT_TRUE(nameA.contains(u"a_b_c.txt-"_s)) << qPrintable(nameA);
   EXPECT_TRUE(TBackupStore::FolderName(b).contains(u"a_b_c.txt-"_s));
   EXPECT_NE(nameA, TBackupStore::FolderName(b)); // same letters, other files
+#ifndef Q_OS_WIN // where QFile::link makes a shortcut, a file of its own
   // A link names the file it leads to.
   const QString link = engine.Path(u"link.txt"_s);
   ASSERT_TRUE(QFile::link(a, link));
   EXPECT_EQ(TBackupStore::FolderName(link), nameA);
+#endif
   // A deep path is cut from the front, keeping the file's own name.
   const QString deep = engine.Path(QString(u"very_long_folder_name/"_s).repeated(12) + u"descr_strat.txt"_s);
   const QString name = TBackupStore::FolderName(deep);
@@ -113,7 +115,7 @@ TEST(BackupStore, AStoreThatCannotBeWrittenStopsTheWriteAndNamesItsFolder) {
     campaign->WriteStrat();
     ADD_FAILURE() << "written without its backup";
   } catch (const TFileError& error) {
-    EXPECT_TRUE(error.Message().contains(home)) << qPrintable(error.Message());
+    EXPECT_TRUE(error.Message().contains(QDir::toNativeSeparators(home))) << qPrintable(error.Message());
   }
   EXPECT_EQ(ReadFile(campaign.Strat), kStrat);
   EXPECT_TRUE(campaign->IsModified());

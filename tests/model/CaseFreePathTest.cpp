@@ -7,6 +7,7 @@
 #include "tests/TestSupport.h"
 #include "tests/catalogue/QtPrinters.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ TEST(CaseFreePath, NamesMatchInAnyLetterCase) {
        u"data/world/maps/base/descr_regions.txt"_s,
        u"Data/World/maps/base/descr_regions.txt"_s,
        {}},
+#ifndef Q_OS_WIN // where a second spelling opens the first file
       {"two files differing in case",
        {u"base/Descr_Strat.txt"_s, u"base/descr_strat.txt"_s},
        u"base/descr_strat.txt"_s,
@@ -46,6 +48,7 @@ TEST(CaseFreePath, NamesMatchInAnyLetterCase) {
        u"data/a.txt"_s,
        QString(),
        {u"Data"_s, u"data"_s}},
+#endif
   };
   for (const TLookup& c : cases) {
     QTemporaryDir dir;
@@ -60,7 +63,7 @@ TEST(CaseFreePath, NamesMatchInAnyLetterCase) {
       ADD_FAILURE() << c.What << ": no error";
     } catch (const TFileError& error) {
       for (const QString& name : c.NamedInError)
-        EXPECT_TRUE(error.Message().contains(u'"' + dir.filePath(name) + u'"'))
+        EXPECT_TRUE(error.Message().contains(u'"' + QDir::toNativeSeparators(dir.filePath(name)) + u'"'))
             << c.What << ": " << error.Message().toStdString();
     }
   }

@@ -5,6 +5,7 @@
 #include "catalogue/Engine.h"
 #include "catalogue/FileError.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -245,7 +246,7 @@ TEST(DescrRegionsReaderTest, ReadsTheFileWithItsEncodingAndNamesAMissingOne) {
     other->LoadDescrRegionsFromFile(missing);
     ADD_FAILURE() << "a missing file read without error";
   } catch (const TFileError& error) {
-    EXPECT_TRUE(error.Message().contains(missing)) << S(error.Message());
+    EXPECT_TRUE(error.Message().contains(QDir::toNativeSeparators(missing))) << S(error.Message());
   }
   // The list box was started before the file failed; no region came.
   EXPECT_EQ(S(other.Items()), std::vector<std::string>{"Все регионы"});

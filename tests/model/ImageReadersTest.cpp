@@ -7,6 +7,7 @@
 #include "catalogue/Engine.h"
 #include "catalogue/FileError.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace maptest;
@@ -318,7 +319,7 @@ TEST(ImageReadersTest, PicturesFromFilesAndAFileThatIsMissing) {
         map->LoadMapFeaturesFromFile(missing, true);
       ADD_FAILURE() << "a missing picture read without error";
     } catch (const TFileError& error) {
-      EXPECT_TRUE(error.Message().contains(missing)) << S(error.Message());
+      EXPECT_TRUE(error.Message().contains(QDir::toNativeSeparators(missing))) << S(error.Message());
     }
   }
   EXPECT_EQ(map->Width(), 3);
@@ -381,7 +382,7 @@ TEST(ImageReadersTest, ANewMapReadsBothPicturesAsOneAfterTheOther) {
                 TCampaignFiles{QString(), regions, missing, QString()});
     ADD_FAILURE() << "a missing features picture read without error";
   } catch (const TFileError& error) {
-    EXPECT_TRUE(error.Message().contains(missing)) << S(error.Message());
+    EXPECT_TRUE(error.Message().contains(QDir::toNativeSeparators(missing))) << S(error.Message());
   }
 }
 

@@ -6,6 +6,7 @@
 #include "catalogue/FileError.h"
 
 #include <algorithm>
+#include <QDir>
 #include <gtest/gtest.h>
 #include <set>
 #include <utility>
@@ -355,7 +356,7 @@ TEST(MapGridTest, AFileThatCannotBeReadStopsTheConstructorAndIsNamed) {
       TMap map(QString(), nullptr, &list, nullptr, 6, true, true, 0, 0, 0, 0, 0, folder.Files());
       ADD_FAILURE() << "no error without " << c.Missing;
     } catch (const TFileError& error) {
-      EXPECT_TRUE(error.Message().contains(missing)) << S(error.Message());
+      EXPECT_TRUE(error.Message().contains(QDir::toNativeSeparators(missing))) << S(error.Message());
     }
     // No map results, so the list box must not call into it any more.
     EXPECT_FALSE(bool(list.Click)) << c.Missing;

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace maptest;
@@ -165,7 +166,7 @@ TEST_P(UndecodablePictureTest, GivesAnErrorNamingTheFile) {
     const TDecodedPicture picture = DecodePicture(path);
     ADD_FAILURE() << "decoded as " << picture.Width << " x " << picture.Height;
   } catch (const TFileError& error) {
-    EXPECT_TRUE(error.Message().contains(path)) << S(error.Message());
+    EXPECT_TRUE(error.Message().contains(QDir::toNativeSeparators(path))) << S(error.Message());
     EXPECT_TRUE(error.Message().contains(QString::fromUtf8(c.Says))) << S(error.Message());
   }
 }

@@ -62,10 +62,13 @@ TEST_F(ProtectedFiles, EveryFileTheCampaignOrTheProgramReadsIsRefused) {
       {"caravan/descr_beliefs.txt", Qt::CaseSensitive, true},
       {"caravan/images/select.png", Qt::CaseSensitive, true},
       {"caravan/images/resources/wine.tga", Qt::CaseSensitive, true},
-      // Through links, and around about.
+#ifndef Q_OS_WIN
+      // Through links (Windows makes shortcuts instead, files that a path
+      // does not go through), and around about.
       {"base_link/map_regions.tga", Qt::CaseSensitive, true},
       {"base_link/new_picture.png", Qt::CaseSensitive, true},
       {"regions_link.tga", Qt::CaseSensitive, true},
+#endif
       {"features_hard.tga", Qt::CaseSensitive, true},
       {"game/mods/mymod/data/../data/world/maps/base/map_regions.tga", Qt::CaseSensitive, true},
       // In another letter case, as Windows compares.
@@ -91,8 +94,8 @@ TEST_F(ProtectedFiles, EveryFileTheCampaignOrTheProgramReadsIsRefused) {
     EXPECT_EQ(!protecting.isEmpty(), row.refused) << qPrintable(protecting);
   }
   // The answer names what would be lost, as the campaign names it.
-  EXPECT_EQ(TProtectedFiles(campaign, program).Protecting(root + QStringLiteral("regions_link.tga")),
-            QDir::toNativeSeparators(campaign.MapRegions));
+  EXPECT_EQ(TProtectedFiles(campaign, program).Protecting(root + QStringLiteral("features_hard.tga")),
+            QDir::toNativeSeparators(campaign.MapFeatures));
 }
 
 TEST_F(ProtectedFiles, ThePictureGoesBesideTheModOrTheCampaignUnderItsOwnName) {

@@ -4,6 +4,7 @@
 #include "SmallMap.h"
 #include "catalogue/FileError.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,7 +36,7 @@ protected:
 };
 
 QString FormatWarning(int lineNo, const QString& line) {
-  return QStringLiteral("Ошибка формата в файле \"") + kStrat + QStringLiteral("\" в строке ") +
+  return QStringLiteral("Ошибка формата в файле \"") + QDir::toNativeSeparators(kStrat) + QStringLiteral("\" в строке ") +
          QString::number(lineNo) + QStringLiteral(":\r\n") + line;
 }
 
@@ -178,9 +179,9 @@ TEST_F(StratReader, WarningsNameFileAndLineAndReadingGoesOn) {
   auto map = Read({QStringLiteral("; descr_strat.txt"), QString(), QStringLiteral("resources\twine,\t1,\t2"),
                    QStringLiteral("resource\twine,\t12.5,\t-3"), QStringLiteral("resource\tiron,\t1,\t0")});
   const QStringList expected{
-      QStringLiteral("Ошибка формата в файле \"C:/Games/campaign/descr_strat.txt\" в строке 3:\r\n"
-                     "resources\twine,\t1,\t2"),
-      QStringLiteral("Ошибка чтения числа в файле \"C:/Games/campaign/descr_strat.txt\" в строке 4:\r\n"
+      FormatWarning(3, QStringLiteral("resources\twine,\t1,\t2")),
+      QStringLiteral("Ошибка чтения числа в файле \"") + QDir::toNativeSeparators(kStrat) +
+          QStringLiteral("\" в строке 4:\r\n"
                      "resource\twine,\t12.5,\t-3\r\n"
                      "\"12.5\" не является корректным целым числом.\r\n"
                      "\"-3\" не является корректным целым числом."),
@@ -236,14 +237,14 @@ TEST_F(StratReader, ReadsTheFileAsGivenAndNamesAMissingOne) {
   EXPECT_EQ((*map)->ResVisibleCount(), 1);
   ASSERT_EQ(map->Warnings.Texts.size(), 1);
   EXPECT_EQ(map->Warnings.Texts[0],
-            QStringLiteral("Ошибка формата в файле \"") + path + QStringLiteral("\" в строке 3:\r\nresources\tx"));
+            QStringLiteral("Ошибка формата в файле \"") + QDir::toNativeSeparators(path) + QStringLiteral("\" в строке 3:\r\nresources\tx"));
 
   const QString missing = engine.Path(QStringLiteral("nowhere/descr_strat.txt"));
   try {
     (*map)->LoadResFromFile(missing);
     FAIL() << "a missing file must not read as empty";
   } catch (const TFileError& e) {
-    EXPECT_TRUE(e.Message().contains(missing)) << e.what();
+    EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(missing))) << e.what();
   }
 }
 

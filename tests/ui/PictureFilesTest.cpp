@@ -2,6 +2,8 @@
 // Opening a region picture and saving the drawn map.
 #include "WindowTestTools.h"
 
+#include <QDir>
+
 class TPictureFilesTest : public QObject {
   Q_OBJECT
 private slots:
@@ -95,7 +97,7 @@ void TPictureFilesTest::saveAndOpenFailures() {
   h.Dialogs.FileNames = {unwritable};
   Click(h.Child<QPushButton>("btn_Save"));
   QCOMPARE(h.Dialogs.Errors.size(), 3);
-  QVERIFY(h.Dialogs.Errors[2].contains(unwritable));
+  QVERIFY(h.Dialogs.Errors[2].contains(QDir::toNativeSeparators(unwritable)));
 }
 
 void TPictureFilesTest::pictureDialogsStartInTheCampaignFolder() {

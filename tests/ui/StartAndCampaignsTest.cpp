@@ -31,7 +31,9 @@ void TStartAndCampaignsTest::versionAndAboutBox() {
   version.start(QStringLiteral(CARAVAN_EDITOR), {QStringLiteral("--version")});
   QVERIFY(version.waitForFinished(30000));
   QCOMPARE(version.exitCode(), 0);
-  QCOMPARE(QString::fromUtf8(version.readAllStandardOutput()), QStringLiteral("caravan " CARAVAN_VERSION "\n"));
+  // One line, ended as the system ends lines.
+  QCOMPARE(QString::fromUtf8(version.readAllStandardOutput()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+           QStringLiteral("caravan " CARAVAN_VERSION "\n"));
 
   TWindowHarness h;
   auto* about = h.Child<QAction>("act_About");

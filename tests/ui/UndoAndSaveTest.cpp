@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Undo and redo, the menus, and saving the resources into the strategy file.
 #include "WindowTestTools.h"
+
+#include <QDir>
 #include "model/BackupStore.h"
 
 #include <QRegularExpression>
@@ -232,7 +234,7 @@ void TUndoAndSaveTest::saveErrorKeepsTheEdits() {
   h.Dialogs.ChangedChoices = {TChangedChoice::Overwrite};
   QVERIFY(!h.Form1->SaveResources());
   QCOMPARE(h.Dialogs.Errors.size(), 1);
-  QVERIFY2(h.Dialogs.Errors[0].contains(strat), qPrintable(h.Dialogs.Errors[0]));
+  QVERIFY2(h.Dialogs.Errors[0].contains(QDir::toNativeSeparators(strat)), qPrintable(h.Dialogs.Errors[0]));
   QVERIFY(QFileInfo(strat).isDir());
   QVERIFY(h.Form1->Document()->IsModified());
   QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});

@@ -17,7 +17,7 @@ build=${BUILD_DIR:-build-windows-tests}
 jobs=${CARAVAN_JOBS:-2}
 
 tools/windows/build-qt.sh
-packages=(googletest xvfb imagemagick fonts-dejavu-core)
+packages=(googletest xvfb imagemagick fonts-dejavu-core fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -46,7 +46,12 @@ winpath() { printf 'Z:%s' "${1//\//\\}"; }
 gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 export WINEPATH="$(winpath "$qt/bin");$(winpath "$gcc_runtime");$(winpath /usr/x86_64-w64-mingw32/lib)"
 export WINEQT_QPA_PLATFORM=offscreen QT_QPA_PLATFORM=offscreen
-export WINEQT_QPA_FONTDIR=$(winpath /usr/share/fonts/truetype/dejavu)
+# Qt without fontconfig reads the fonts of one folder: Liberation Sans, which
+# has Arial's widths, stands in for the fonts of Windows, DejaVu for the rest.
+fonts=$cache/wine-fonts
+mkdir -p "$fonts"
+ln -sf /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/"
+export WINEQT_QPA_FONTDIR=$(winpath "$fonts")
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "== Making the Wine prefix $WINEPREFIX"
   DISPLAY= wineboot -i >/dev/null 2>&1 || true
