@@ -18,8 +18,22 @@ jobs=${CARAVAN_JOBS:-2}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
+# Installs the Debian packages among "$@" that are missing.
+need() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  local as_root=()
+  [ "$(id -u)" -ne 0 ] && as_root=(sudo)
+  "${as_root[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
 package_linux() {
   CARAVAN_PACKAGES_ONLY=1 tools/setup.sh # the Debian packages the build needs
+  need appstream desktop-file-utils dpkg-dev
   local v build=build-package-linux
   v=$(version)
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARAVAN_WERROR=ON -DCARAVAN_TESTS=OFF -DCARAVAN_BENCH=OFF \
@@ -32,6 +46,9 @@ package_linux() {
   stage=$(mktemp -d)
   trap 'rm -rf "$stage"' RETURN
   cmake --install "$build" --prefix "$stage/prefix" --strip >/dev/null
+  # Software centres show the package only when its metainfo and menu entry validate.
+  appstreamcli validate --no-net --pedantic "$stage"/prefix/share/metainfo/*.metainfo.xml
+  desktop-file-validate "$stage"/prefix/share/applications/*.desktop
   mv "$stage/prefix/lib/caravan" "$stage/caravan-$v"
   tar -C "$stage" -czf "dist/caravan-$v-linux-x86_64.tar.gz" "caravan-$v"
 
@@ -42,6 +59,7 @@ package_linux() {
 
 package_windows() {
   tools/windows/build-qt.sh
+  need zip qt6-translations-l10n
   local v qt build=build-windows
   v=$(version)
   qt=${CARAVAN_QT_WINDOWS:-$HOME/.cache/caravan/qt-6.4.2-mingw}

@@ -52,7 +52,7 @@ TEST(Cp1251, EveryByteReadsAndWritesAsWindowsDoes) {
     const char byte = char(b);
     wchar_t wide = 0;
     ASSERT_EQ(MultiByteToWideChar(1251, 0, &byte, 1, &wide, 1), 1) << "byte " << b;
-    const QString expected(QChar(char16_t(wide)));
+    const QString expected{QChar(char16_t(wide))};
     ASSERT_EQ(DecodeWindows1251(QByteArray(1, byte)), expected) << "byte " << b;
     bool whole = false;
     EXPECT_EQ(EncodeWindows1251(expected, &whole), QByteArray(1, byte)) << "byte " << b;

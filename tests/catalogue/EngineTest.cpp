@@ -507,10 +507,12 @@ TEST(EngineSettings, AProgramFolderThatCannotBeWrittenSendsTheSettingsToTheUsers
     QFile::setPermissions(program.Path(file), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
   user.OpenToEveryone();
 #ifdef _WIN32
-  // Windows refuses by the folder's access list, which Wine does not keep:
-  // run as root, it writes into a read-only folder.
+  // Windows refuses by the folder's access list, which Wine does not keep
+  // (it takes a folder's read-only mark for nothing, as Windows does): the
+  // Windows build's test script checks this with caravan.exe run as another
+  // user in a folder that user cannot write.
   if (QTemporaryFile probe(program.Path(u"probe.XXXXXX"_s)); probe.open())
-    GTEST_SKIP() << "this user writes into read-only folders (Wine run as root)";
+    GTEST_SKIP() << "this user writes into read-only folders (Wine)";
 #endif
   {
     const TAsOrdinaryUser ordinary;

@@ -41,7 +41,7 @@ QString FormatWarning(int lineNo, const QString& line) {
 }
 
 QString NumberWarning(int lineNo, const QString& line, const QStringList& numbers) {
-  QString text = QStringLiteral("Ошибка чтения числа в файле \"") + kStrat + QStringLiteral("\" в строке ") +
+  QString text = QStringLiteral("Ошибка чтения числа в файле \"") + QDir::toNativeSeparators(kStrat) + QStringLiteral("\" в строке ") +
                  QString::number(lineNo) + QStringLiteral(":\r\n") + line;
   for (const QString& number : numbers)
     text += QStringLiteral("\r\n\"") + number + QStringLiteral("\" не является корректным целым числом.");

@@ -72,7 +72,7 @@ void TPictureFilesTest::saveAndOpenFailures() {
   h.Dialogs.FileNames = {junk};
   Click(h.Child<QPushButton>("btn_Open"));
   QCOMPARE(h.Dialogs.Errors.size(), 1);
-  QVERIFY(h.Dialogs.Errors[0].contains(junk));
+  QVERIFY(h.Dialogs.Errors[0].contains(QDir::toNativeSeparators(junk)));
   QCOMPARE(map.Width(), 8);
 
   // 200 x 200 cells at scale 255 would make a picture of 10 GB.

@@ -72,7 +72,7 @@ void TStartAndCampaignsTest::startWithoutCampaign() {
   QVERIFY(h.Form1->isVisible());
   QCOMPARE(h.Form1->ActiveMap(), nullptr);
   QCOMPARE(h.Dialogs.Errors.size(), 1);
-  QVERIFY2(h.Dialogs.Errors[0].contains(named), qPrintable(h.Dialogs.Errors[0]));
+  QVERIFY2(h.Dialogs.Errors[0].contains(QDir::toNativeSeparators(named)), qPrintable(h.Dialogs.Errors[0]));
   QCOMPARE(h.Child<TRegionListBox>("lbx_Regions")->Count(), 0);
   QCOMPARE(h.Pic()->size(), QSize(0, 0));
   // The palette is there; the commands do nothing; the wheel changes only the box.
@@ -87,7 +87,7 @@ void TStartAndCampaignsTest::startWithoutCampaign() {
   QCOMPARE(h.Form1->windowTitle(), title);
   QCOMPARE(h.Dialogs.Errors.size(), 1);
   // The failure stays in the status bar; only the File menu's campaign items work.
-  QVERIFY(h.Child<QStatusBar>("StatusBar")->currentMessage().contains(named));
+  QVERIFY(h.Child<QStatusBar>("StatusBar")->currentMessage().contains(QDir::toNativeSeparators(named)));
   QVERIFY(h.Child<QAction>("act_OpenCampaign")->isEnabled());
   for (const char* action : {"act_OpenPicture", "act_SavePicture", "act_SaveResources", "act_Undo", "act_Redo"})
     QVERIFY2(!h.Child<QAction>(action)->isEnabled(), action);
@@ -144,7 +144,7 @@ void TStartAndCampaignsTest::openCampaignFromTheMenu() {
   h.Dialogs.CampaignFolders = {u"/no/such/campaign"_s};
   h.Child<QAction>("act_OpenCampaign")->trigger();
   QCOMPARE(h.Dialogs.Errors.size(), 1);
-  QVERIFY(h.Dialogs.Errors[0].contains(u"/no/such/campaign"_s));
+  QVERIFY(h.Dialogs.Errors[0].contains(QDir::toNativeSeparators(u"/no/such/campaign"_s)));
   QVERIFY(h.Dialogs.Questions.isEmpty());
   QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
 

@@ -3,7 +3,8 @@
 # MinGW-w64 cross compilers and the host's Qt 6.4 as its tools (moc, rcc,
 # uic). The result goes to $CARAVAN_QT_WINDOWS, by default
 # ~/.cache/caravan/qt-6.4.2-mingw; when that prefix is complete the script
-# does nothing. It takes about three quarters of an hour on two cores.
+# does nothing. It takes about three quarters of an hour on two idle cores,
+# longer beside other work (ninja resumes where a stopped build left off).
 #
 # Only what Caravan uses is built: Core, Gui, Widgets, Test, the windows and
 # offscreen platforms and the gif, ico and jpeg readers, with Qt's own copies

@@ -121,6 +121,41 @@ else
   status=1
 fi
 wineserver -k || true
+
+# Wine keeps no access lists: a folder is read-only by its Unix permissions
+# alone, which root passes. So the program folder, laid out as the zip, is
+# made read-only and caravan.exe runs as the user nobody (with a Wine prefix
+# of its own); closed, it keeps its settings in that user's folder.
+if [ "$(id -u)" = 0 ]; then
+  echo "== A program folder the user cannot write, as the user nobody"
+  ordinary=$(mktemp -d)
+  chmod 755 "$ordinary"
+  cp -r "$program" "$ordinary/program"
+  rm -f "$ordinary/program/Options.ini"
+  chmod -R a+rX,a-w "$ordinary/program"
+  mkdir "$ordinary/home"
+  chown nobody "$ordinary/home"
+  as_nobody() {
+    runuser -u nobody -- env HOME="$ordinary/home" WINEPREFIX="$ordinary/home/wine" WINEDEBUG=-all \
+      WINEDLLOVERRIDES="mscoree,mshtml=" WINEPATH= WINEQT_QPA_PLATFORM= DISPLAY=":$display" "$@"
+  }
+  as_nobody wineboot -i >/dev/null 2>&1 || true
+  as_nobody wineserver -w
+  as_nobody wine "$ordinary/program/caravan.exe" >/dev/null 2>&1 &
+  sleep "${CARAVAN_SCREENSHOT_WAIT:-30}"
+  as_nobody wine taskkill /IM caravan.exe >/dev/null 2>&1 || true
+  as_nobody wineserver -w
+  settings="$ordinary/home/wine/drive_c/users/nobody/AppData/Local/caravan/Options.ini"
+  if [ -f "$settings" ] && grep -q '^PathCampaign=' "$settings" && [ ! -e "$ordinary/program/Options.ini" ]; then
+    echo "ok: the settings went to C:\users\nobody\AppData\Local\caravan\Options.ini"
+  else
+    echo "FAILED: no settings in the user's folder of nobody"
+    status=1
+  fi
+  as_nobody wineserver -k || true
+  chmod -R u+w "$ordinary"
+  rm -rf "$ordinary"
+fi
 kill "$xvfb"
 wait "$xvfb" 2>/dev/null || true
 exit $status
