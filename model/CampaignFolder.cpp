@@ -73,12 +73,13 @@ TCampaignLocation FindCampaign(const QString& dir, const QString& stratOverride,
     location.Files.DescrStrat = ModStrat(data);
     if (location.Files.DescrStrat.isEmpty())
       throw TFileError(
-          QStringLiteral("No %1 under \"%2\".").arg(kStrat, QDir::toNativeSeparators(JoinPath(data, QStringLiteral("world/maps/campaign")))));
+          QStringLiteral("No %1 under \"%2\".")
+              .arg(kStrat, QDir::toNativeSeparators(JoinPath(data, QStringLiteral("world/maps/campaign")))));
     location.ModResources =
         FirstExisting({FindIgnoringCase(data, kModResources), FindIgnoringCase(base, kModResources)});
   } else {
-    throw TFileError(
-        QStringLiteral("\"%1\" holds no campaign: neither %2 nor a mod's data/world/maps/base/%2.").arg(QDir::toNativeSeparators(dir), kRegions));
+    throw TFileError(QStringLiteral("\"%1\" holds no campaign: neither %2 nor a mod's data/world/maps/base/%2.")
+                         .arg(QDir::toNativeSeparators(dir), kRegions));
   }
   if (!stratOverride.isEmpty())
     location.Files.DescrStrat = stratOverride;

@@ -143,7 +143,8 @@ TEST(ModResourcesRead, MissingFileNamesIt) {
     ReadModResources(QStringLiteral("/nonexistent/descr_sm_resources.txt"));
     FAIL() << "no error";
   } catch (const TFileError& error) {
-    EXPECT_TRUE(error.Message().contains(QDir::toNativeSeparators(QStringLiteral("/nonexistent/descr_sm_resources.txt"))))
+    EXPECT_TRUE(
+        error.Message().contains(QDir::toNativeSeparators(QStringLiteral("/nonexistent/descr_sm_resources.txt"))))
         << error.what();
   }
 }

@@ -78,8 +78,7 @@ TEST(CliWrite, EveryReplacedVersionIsKeptInTheUsersDataFolder) {
   const QByteArray first = ReadFile(strat);
   write({QStringLiteral("--erase"), QStringLiteral("2,0")});
   EXPECT_EQ(ReadFile(strat + QStringLiteral(".bak")), first); // the modder's own file is gone from here
-  const TBackupStore store(strat,
-                           qEnvironmentVariable("CARAVAN_DATA_HOME") + QStringLiteral("/backups"));
+  const TBackupStore store(strat, qEnvironmentVariable("CARAVAN_DATA_HOME") + QStringLiteral("/backups"));
   QList<QByteArray> kept;
   for (const TBackupStore::TVersion& version : store.Versions())
     kept.append(ReadFile(version.Path));

@@ -91,7 +91,7 @@ TEST(BackupStore, EachFileHasAFolderNamedFromItsPath) {
   EXPECT_TRUE(nameA.contains(u"a_b_c.txt-"_s)) << qPrintable(nameA);
   EXPECT_TRUE(TBackupStore::FolderName(b).contains(u"a_b_c.txt-"_s));
   EXPECT_NE(nameA, TBackupStore::FolderName(b)); // same letters, other files
-#ifndef Q_OS_WIN // where QFile::link makes a shortcut, a file of its own
+#ifndef Q_OS_WIN                                 // where QFile::link makes a shortcut, a file of its own
   // A link names the file it leads to.
   const QString link = engine.Path(u"link.txt"_s);
   ASSERT_TRUE(QFile::link(a, link));

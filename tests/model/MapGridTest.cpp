@@ -5,8 +5,8 @@
 #include "catalogue/Engine.h"
 #include "catalogue/FileError.h"
 
-#include <algorithm>
 #include <QDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <utility>

@@ -6,8 +6,8 @@
 #include "catalogue/FileError.h"
 
 #include <QBuffer>
-#include <QImage>
 #include <QDir>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace maptest;

@@ -36,13 +36,13 @@ protected:
 };
 
 QString FormatWarning(int lineNo, const QString& line) {
-  return QStringLiteral("Ошибка формата в файле \"") + QDir::toNativeSeparators(kStrat) + QStringLiteral("\" в строке ") +
-         QString::number(lineNo) + QStringLiteral(":\r\n") + line;
+  return QStringLiteral("Ошибка формата в файле \"") + QDir::toNativeSeparators(kStrat) +
+         QStringLiteral("\" в строке ") + QString::number(lineNo) + QStringLiteral(":\r\n") + line;
 }
 
 QString NumberWarning(int lineNo, const QString& line, const QStringList& numbers) {
-  QString text = QStringLiteral("Ошибка чтения числа в файле \"") + QDir::toNativeSeparators(kStrat) + QStringLiteral("\" в строке ") +
-                 QString::number(lineNo) + QStringLiteral(":\r\n") + line;
+  QString text = QStringLiteral("Ошибка чтения числа в файле \"") + QDir::toNativeSeparators(kStrat) +
+                 QStringLiteral("\" в строке ") + QString::number(lineNo) + QStringLiteral(":\r\n") + line;
   for (const QString& number : numbers)
     text += QStringLiteral("\r\n\"") + number + QStringLiteral("\" не является корректным целым числом.");
   return text;
@@ -182,9 +182,9 @@ TEST_F(StratReader, WarningsNameFileAndLineAndReadingGoesOn) {
       FormatWarning(3, QStringLiteral("resources\twine,\t1,\t2")),
       QStringLiteral("Ошибка чтения числа в файле \"") + QDir::toNativeSeparators(kStrat) +
           QStringLiteral("\" в строке 4:\r\n"
-                     "resource\twine,\t12.5,\t-3\r\n"
-                     "\"12.5\" не является корректным целым числом.\r\n"
-                     "\"-3\" не является корректным целым числом."),
+                         "resource\twine,\t12.5,\t-3\r\n"
+                         "\"12.5\" не является корректным целым числом.\r\n"
+                         "\"-3\" не является корректным целым числом."),
   };
   EXPECT_EQ(map->Warnings.Texts, expected);
   ASSERT_EQ((*map)->ResVisibleCount(), 1);
@@ -236,8 +236,8 @@ TEST_F(StratReader, ReadsTheFileAsGivenAndNamesAMissingOne) {
   (*map)->LoadResFromFile(path);
   EXPECT_EQ((*map)->ResVisibleCount(), 1);
   ASSERT_EQ(map->Warnings.Texts.size(), 1);
-  EXPECT_EQ(map->Warnings.Texts[0],
-            QStringLiteral("Ошибка формата в файле \"") + QDir::toNativeSeparators(path) + QStringLiteral("\" в строке 3:\r\nresources\tx"));
+  EXPECT_EQ(map->Warnings.Texts[0], QStringLiteral("Ошибка формата в файле \"") + QDir::toNativeSeparators(path) +
+                                        QStringLiteral("\" в строке 3:\r\nresources\tx"));
 
   const QString missing = engine.Path(QStringLiteral("nowhere/descr_strat.txt"));
   try {

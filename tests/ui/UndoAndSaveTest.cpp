@@ -2,8 +2,8 @@
 // Undo and redo, the menus, and saving the resources into the strategy file.
 #include "WindowTestTools.h"
 
-#include <QDir>
 #include "model/BackupStore.h"
+#include <QDir>
 
 #include <QRegularExpression>
 
