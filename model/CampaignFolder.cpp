@@ -5,6 +5,7 @@
 #include "catalogue/Text.h"
 #include "model/CaseFreePath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -63,7 +64,8 @@ TCampaignLocation FindCampaign(const QString& dir, const QString& stratOverride,
   TCampaignLocation location;
   location.Folder = dir;
   if (!QFileInfo(dir).isDir())
-    throw TFileError(QStringLiteral("Campaign folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(dir)));
+    throw TFileError(QCoreApplication::translate("Files", "Campaign folder \"%1\" does not exist.")
+                         .arg(QDir::toNativeSeparators(dir)));
   if (Exists(FindIgnoringCase(dir, kRegions))) {
     location.Files = TCampaignFiles::InFolder(dir);
     location.ModResources = FirstExisting({FindIgnoringCase(dir, kModResources)});
@@ -73,12 +75,13 @@ TCampaignLocation FindCampaign(const QString& dir, const QString& stratOverride,
     location.Files.DescrStrat = ModStrat(data);
     if (location.Files.DescrStrat.isEmpty())
       throw TFileError(
-          QStringLiteral("No %1 under \"%2\".")
+          QCoreApplication::translate("Files", "No %1 under \"%2\".")
               .arg(kStrat, QDir::toNativeSeparators(JoinPath(data, QStringLiteral("world/maps/campaign")))));
     location.ModResources =
         FirstExisting({FindIgnoringCase(data, kModResources), FindIgnoringCase(base, kModResources)});
   } else {
-    throw TFileError(QStringLiteral("\"%1\" holds no campaign: neither %2 nor a mod's data/world/maps/base/%2.")
+    throw TFileError(QCoreApplication::translate(
+                         "Files", "\"%1\" holds no campaign: neither %2 nor a mod's data/world/maps/base/%2.")
                          .arg(QDir::toNativeSeparators(dir), kRegions));
   }
   if (!stratOverride.isEmpty())

@@ -4,6 +4,7 @@
 #include "catalogue/FileError.h"
 #include "catalogue/Text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -24,8 +25,9 @@ QString EntryIgnoringCase(const QString& folder, const QString& name) {
     if (entry.compare(name, Qt::CaseInsensitive) != 0)
       continue;
     if (!found.isEmpty())
-      throw TFileError(QStringLiteral("\"%1\" and \"%2\" differ only in letter case, and the game would take either: "
-                                      "keep one of them.")
+      throw TFileError(QCoreApplication::translate("Files",
+                                                   "\"%1\" and \"%2\" differ only in letter case, and the game "
+                                                   "would take either: keep one of them.")
                            .arg(QDir::toNativeSeparators(JoinPath(folder, std::min(found, entry))),
                                 QDir::toNativeSeparators(JoinPath(folder, std::max(found, entry)))));
     found = entry;

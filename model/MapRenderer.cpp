@@ -5,6 +5,7 @@
 #include "model/Map.h"
 #include "model/ResIcons.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -332,8 +333,9 @@ TPictureSize WholePictureSize(const TMap& map) {
     int fits = map.Scale();
     while (fits > 1 && int64_t(map.Width()) * fits * map.Height() * fits * 4 > (int64_t(1) << 31))
       --fits;
-    throw TFileError(QStringLiteral("The picture would be %1 x %2 pixels (%3 MB), more than 2048 MB; "
-                                    "scale %4 or less fits.")
+    throw TFileError(QCoreApplication::translate("Files",
+                                                 "The picture would be %1 x %2 pixels (%3 MB), more than 2048 MB; "
+                                                 "scale %4 or less fits.")
                          .arg(w)
                          .arg(h)
                          .arg(bytes >> 20)
@@ -347,7 +349,8 @@ QImage RenderWholeMap(const TMap& map) {
   const int64_t w = size.Width, h = size.Height;
   QImage image(int(w), int(h), QImage::Format_RGB32);
   if (image.isNull() && w > 0 && h > 0)
-    throw TFileError(QStringLiteral("Not enough memory for a picture of %1 x %2 pixels.").arg(w).arg(h));
+    throw TFileError(
+        QCoreApplication::translate("Files", "Not enough memory for a picture of %1 x %2 pixels.").arg(w).arg(h));
   RenderMap(map, QRect(0, 0, int(w), int(h)), image);
   return image;
 }

@@ -19,7 +19,7 @@
 namespace {
 
 QString TooLarge(const QString& name, int64_t w, int64_t h) {
-  return QStringLiteral("Picture \"%1\" is %2 x %3 pixels; a map can be at most %4 x %4 cells.")
+  return QCoreApplication::translate("Files", "Picture \"%1\" is %2 x %3 pixels; a map can be at most %4 x %4 cells.")
       .arg(name)
       .arg(w)
       .arg(h)
@@ -49,7 +49,8 @@ int64_t RleDataEnd(const QByteArray& bytes, int64_t at, int64_t pixels, int64_t 
 // must fit a map and the file must be long enough to hold that many pixels.
 void CheckTgaHeader(const QByteArray& bytes, const QString& name) {
   if (bytes.size() < 18)
-    throw TFileError(QStringLiteral("Picture \"%1\" is truncated: %2 bytes.").arg(name).arg(bytes.size()));
+    throw TFileError(
+        QCoreApplication::translate("Files", "Picture \"%1\" is truncated: %2 bytes.").arg(name).arg(bytes.size()));
   const int imageType = uint8_t(bytes[2]);
   const int64_t w = Read16(bytes, 12), h = Read16(bytes, 14);
   const int bits = uint8_t(bytes[16]);
@@ -62,11 +63,12 @@ void CheckTgaHeader(const QByteArray& bytes, const QString& name) {
   const int64_t start = 18 + uint8_t(bytes[0]) + colourMap;
   const int64_t end = imageType >= 9 ? RleDataEnd(bytes, start, pixels, bytesPerPixel) : start + pixels * bytesPerPixel;
   if (end < 0 || end > bytes.size())
-    throw TFileError(QStringLiteral("Picture \"%1\" is truncated: %2 x %3 pixels need more than its %4 bytes.")
-                         .arg(name)
-                         .arg(w)
-                         .arg(h)
-                         .arg(bytes.size()));
+    throw TFileError(
+        QCoreApplication::translate("Files", "Picture \"%1\" is truncated: %2 x %3 pixels need more than its %4 bytes.")
+            .arg(name)
+            .arg(w)
+            .arg(h)
+            .arg(bytes.size()));
 }
 
 TDecodedPicture DecodeTga(const QByteArray& bytes, const QString& name) {
@@ -75,8 +77,8 @@ TDecodedPicture DecodeTga(const QByteArray& bytes, const QString& name) {
   stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.constData()), int(bytes.size()), &w, &h,
                                         &channels, 3);
   if (!data)
-    throw TFileError(
-        QStringLiteral("Cannot decode picture \"%1\": %2").arg(name, QString::fromUtf8(stbi_failure_reason())));
+    throw TFileError(QCoreApplication::translate("Files", "Cannot decode picture \"%1\": %2")
+                         .arg(name, QString::fromUtf8(stbi_failure_reason())));
   TDecodedPicture picture;
   picture.Width = w;
   picture.Height = h;
@@ -102,7 +104,8 @@ bool DecodeWithQt(const QByteArray& bytes, const QString& name, TDecodedPicture*
     throw TFileError(TooLarge(name, size.width(), size.height()));
   QImage image = reader.read();
   if (image.isNull())
-    throw TFileError(QStringLiteral("Cannot decode picture \"%1\": %2").arg(name, reader.errorString()));
+    throw TFileError(
+        QCoreApplication::translate("Files", "Cannot decode picture \"%1\": %2").arg(name, reader.errorString()));
   if (image.width() > kMaxPictureSide || image.height() > kMaxPictureSide)
     throw TFileError(TooLarge(name, image.width(), image.height()));
   image = image.convertToFormat(QImage::Format_RGB32);

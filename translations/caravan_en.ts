@@ -208,6 +208,46 @@
         <source>no right to use the file, or another program holds it</source>
         <translation>no right to use the file, or another program holds it</translation>
     </message>
+    <message>
+        <source>Campaign folder &quot;%1&quot; does not exist.</source>
+        <translation>Campaign folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>No %1 under &quot;%2&quot;.</source>
+        <translation>No %1 under &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no campaign: neither %2 nor a mod&apos;s data/world/maps/base/%2.</source>
+        <translation>&quot;%1&quot; holds no campaign: neither %2 nor a mod&apos;s data/world/maps/base/%2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; differ only in letter case, and the game would take either: keep one of them.</source>
+        <translation>&quot;%1&quot; and &quot;%2&quot; differ only in letter case, and the game would take either: keep one of them.</translation>
+    </message>
+    <message>
+        <source>The picture would be %1 x %2 pixels (%3 MB), more than 2048 MB; scale %4 or less fits.</source>
+        <translation>The picture would be %1 x %2 pixels (%3 MB), more than 2048 MB; scale %4 or less fits.</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>Not enough memory for a picture of %1 x %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Picture &quot;%1&quot; is %2 x %3 pixels; a map can be at most %4 x %4 cells.</source>
+        <translation>Picture &quot;%1&quot; is %2 x %3 pixels; a map can be at most %4 x %4 cells.</translation>
+    </message>
+    <message>
+        <source>Picture &quot;%1&quot; is truncated: %2 bytes.</source>
+        <translation>Picture &quot;%1&quot; is truncated: %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Picture &quot;%1&quot; is truncated: %2 x %3 pixels need more than its %4 bytes.</source>
+        <translation>Picture &quot;%1&quot; is truncated: %2 x %3 pixels need more than its %4 bytes.</translation>
+    </message>
+    <message>
+        <source>Cannot decode picture &quot;%1&quot;: %2</source>
+        <translation>Cannot decode picture &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>MapCheck</name>

@@ -208,6 +208,46 @@
         <source>no right to use the file, or another program holds it</source>
         <translation>нет права на этот файл, или его держит другая программа</translation>
     </message>
+    <message>
+        <source>Campaign folder &quot;%1&quot; does not exist.</source>
+        <translation>Папки кампании «%1» нет.</translation>
+    </message>
+    <message>
+        <source>No %1 under &quot;%2&quot;.</source>
+        <translation>В «%2» нет %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no campaign: neither %2 nor a mod&apos;s data/world/maps/base/%2.</source>
+        <translation>В «%1» нет кампании: нет ни %2, ни data/world/maps/base/%2 мода.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; differ only in letter case, and the game would take either: keep one of them.</source>
+        <translation>«%1» и «%2» различаются только регистром букв, и игра может взять любой из них: оставьте один.</translation>
+    </message>
+    <message>
+        <source>The picture would be %1 x %2 pixels (%3 MB), more than 2048 MB; scale %4 or less fits.</source>
+        <translation>Рисунок вышел бы размером %1 x %2 точек (%3 МБ), больше 2048 МБ; поместится масштаб %4 или меньше.</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>Не хватает памяти для рисунка размером %1 x %2 точек.</translation>
+    </message>
+    <message>
+        <source>Picture &quot;%1&quot; is %2 x %3 pixels; a map can be at most %4 x %4 cells.</source>
+        <translation>Рисунок «%1» размером %2 x %3 точек; карта может быть не больше %4 x %4 клеток.</translation>
+    </message>
+    <message>
+        <source>Picture &quot;%1&quot; is truncated: %2 bytes.</source>
+        <translation>Рисунок «%1» обрезан: в нём всего байт: %2.</translation>
+    </message>
+    <message>
+        <source>Picture &quot;%1&quot; is truncated: %2 x %3 pixels need more than its %4 bytes.</source>
+        <translation>Рисунок «%1» обрезан: для %2 x %3 точек нужно больше байт, чем в нём есть (%4).</translation>
+    </message>
+    <message>
+        <source>Cannot decode picture &quot;%1&quot;: %2</source>
+        <translation>Не удалось разобрать рисунок «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>MapCheck</name>

@@ -384,7 +384,7 @@ TEST_F(CliSmall, RenderSaysTheSizeOrRefuses) {
                        QStringLiteral("--render"), png});
   EXPECT_EQ(run.Code, 1) << run.Show();
   EXPECT_TRUE(run.ErrText().contains(QStringLiteral("25500 x 25500"))) << run.Show();
-  EXPECT_TRUE(run.ErrText().contains(QStringLiteral("scale 231 or less fits"))) << run.Show();
+  EXPECT_TRUE(run.ErrText().contains(QStringLiteral("поместится масштаб 231 или меньше"))) << run.Show();
   EXPECT_FALSE(run.ErrText().contains(QStringLiteral("запись"))) << run.Show();
   EXPECT_FALSE(QFileInfo::exists(png));
 }

@@ -63,7 +63,7 @@ TEST(CaseFreePath, NamesMatchInAnyLetterCase) {
       ADD_FAILURE() << c.What << ": no error";
     } catch (const TFileError& error) {
       for (const QString& name : c.NamedInError)
-        EXPECT_TRUE(error.Message().contains(u'"' + QDir::toNativeSeparators(dir.filePath(name)) + u'"'))
+        EXPECT_TRUE(error.Message().contains(u'«' + QDir::toNativeSeparators(dir.filePath(name)) + u'»'))
             << c.What << ": " << error.Message().toStdString();
     }
   }

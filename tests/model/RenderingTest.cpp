@@ -368,7 +368,7 @@ TEST(RenderingHuge, AWholePictureBeyondTwoGigabytesIsRefusedWithASizeThatFits) {
     FAIL() << "a 65 GB picture must be refused";
   } catch (const TFileError& e) {
     EXPECT_TRUE(e.Message().contains(u"128000 x 128000")) << e.what();
-    EXPECT_TRUE(e.Message().contains(u"scale 46 ")) << e.what();
+    EXPECT_TRUE(e.Message().contains(u"масштаб 46 ")) << e.what();
   }
 }
 

@@ -87,7 +87,7 @@ void TPictureFilesTest::saveAndOpenFailures() {
   Click(h.Child<QPushButton>("btn_Save"));
   QCOMPARE(h.Dialogs.Errors.size(), 2);
   QVERIFY(h.Dialogs.Errors[1].contains(QStringLiteral("51000 x 51000")));
-  QVERIFY(h.Dialogs.Errors[1].contains(QStringLiteral("scale 115 or less fits")));
+  QVERIFY(h.Dialogs.Errors[1].contains(QStringLiteral("поместится масштаб 115 или меньше")));
   // Refused before anything else: not even a file is asked for.
   QCOMPARE(h.Dialogs.PictureDialogs, dialogs);
   QVERIFY(!QFile::exists(big));
