@@ -5,7 +5,7 @@
 # Then runs caravan-cli.exe from a program folder laid out as the zip, whose
 # path and campaign paths hold blanks and Cyrillic letters, one campaign on
 # a drive D:, and starts caravan.exe under Xvfb and Wine on the sample
-# campaign for a screenshot (docs/screenshot_windows.png).
+# campaign for a screenshot (into the build folder; docs/ keeps one).
 # ./test.sh stays the Linux suite; this one needs the Qt build once.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -114,8 +114,8 @@ DISPLAY=":$display" WINEQT_QPA_PLATFORM= QT_QPA_PLATFORM= WINEPATH= \
 sleep "${CARAVAN_SCREENSHOT_WAIT:-30}"
 if DISPLAY=":$display" import -window root "$work/screen.png" &&
    [ "$(convert "$work/screen.png" -format '%k' info:)" -gt 50 ]; then
-  cp "$work/screen.png" docs/screenshot_windows.png
-  echo "ok: docs/screenshot_windows.png"
+  cp "$work/screen.png" "$build/screenshot_windows.png"
+  echo "ok: $build/screenshot_windows.png (docs/screenshot_windows.png is one such, kept)"
 else
   echo "FAILED: no window to take"
   status=1
