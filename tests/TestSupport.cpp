@@ -4,9 +4,11 @@
 #include "catalogue/Cp1251.h"
 #include "catalogue/Language.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -138,3 +140,13 @@ TLanguageScope::TLanguageScope(const QString& code) : f_Previous(InterfaceLangua
 }
 
 TLanguageScope::~TLanguageScope() { SetInterfaceLanguage(f_Previous); }
+
+QByteArray SolidPng(QSize size, QColor colour) {
+  QImage image(size, QImage::Format_ARGB32);
+  image.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&buffer, "PNG"));
+  return bytes;
+}

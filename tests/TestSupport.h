@@ -5,6 +5,8 @@
 #include "catalogue/EngineInForce.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -57,6 +59,9 @@ QByteArray Utf8Bom(const QString& text);
 // Encodes text in Windows-1251, as the Russian editions' files are; fails the
 // test when the text does not fit the code page.
 QByteArray Cp1251(const QString& text);
+
+// A PNG file of one colour, as an icon or a picture to open.
+QByteArray SolidPng(QSize size, QColor colour);
 
 // Encodes a picture of colours ($00BBGGRR, rows from the top) as a TGA file.
 enum class TTgaKind { Plain24, Plain32, Rle24, TopLeft24, ColorMapped8, NoFooter24 };

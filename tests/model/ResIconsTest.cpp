@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -17,16 +16,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const int32_t kGold = Rgb(220, 180, 20);
-
-QByteArray Png(int width, int height, QRgb colour) {
-  QImage image(width, height, QImage::Format_ARGB32);
-  image.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
 
 QByteArray Tga(int width, int height, int32_t colour = kGold, TTgaKind kind = TTgaKind::Plain24) {
   return MakeTga(width, height, std::vector<int32_t>(size_t(width) * size_t(height), colour), kind);
@@ -57,11 +46,11 @@ TEST_F(ResIcons, ReadsOnlyPicturesWithinTheSizeLimit) {
       {"text.png", "not a picture", {}},
       {"wide.tga", Tga(1025, 1), {}},
       {"tall.tga", Tga(1, 1025), {}},
-      {"wide.png", Png(1025, 2, qRgb(1, 2, 3)), {}},
+      {"wide.png", SolidPng({1025, 2}, QColor(1, 2, 3)), {}},
       {"edge.tga", Tga(1024, 1), QSize(1024, 1)},
       {"icon.tga", Tga(3, 2), QSize(3, 2)},
       {"rle.tga", Tga(5, 4, kGold, TTgaKind::Rle24), QSize(5, 4)},
-      {"icon.png", Png(4, 6, qRgb(1, 2, 3)), QSize(4, 6)},
+      {"icon.png", SolidPng({4, 6}, QColor(1, 2, 3)), QSize(4, 6)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -5,8 +5,6 @@
 #include "ui/MapPicture.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
@@ -46,16 +44,6 @@ std::vector<int32_t> RegionPixels() {
   return pixels;
 }
 
-QByteArray Png(QSize size, QColor color) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
-
 } // namespace
 
 TWindowHarness::TWindowHarness(const TCampaignSetup& setup, bool show)
@@ -75,7 +63,7 @@ TWindowHarness::TWindowHarness(const TCampaignSetup& setup, bool show)
     WriteFile(path("descr_sm_resources.txt"), setup.TypeList);
   // Icons: select.png larger than the view, wine.tga larger and not scaled,
   // the others missing.
-  WriteFile(path("images/select.png"), Png({32, 32}, Qt::red));
+  WriteFile(path("images/select.png"), SolidPng({32, 32}, Qt::red));
   std::vector<int32_t> wine(20 * 20, Rgb(10, 20, 30));
   WriteFile(path("images/resources/wine.tga"), MakeTga(20, 20, wine, TTgaKind::Rle24));
 
