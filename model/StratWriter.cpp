@@ -343,8 +343,9 @@ TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map, const TE
       open = false;
       if (!ok && rewrite.Unencodable.isEmpty())
         rewrite.Unencodable = step.Res ? step.Res->Eng() : Engine->GetResName(step.Placed.NameId)->Eng();
-      if (step.Res)
-        placed.push_back({line, step.Res->ResName()->Id(), step.Res->x(), step.Res->y()});
+      if (step.Res) // with the quantity map.StratLine gave it, so that a later change of it is written
+        placed.push_back({line, step.Res->ResName()->Id(), step.Res->x(), step.Res->y(), TResBlock::Outside,
+                          map.WritesAmounts() ? step.Res->Quantity() : -1});
       else
         placed.push_back(step.Placed), placed.back().Line = line;
       ids.push_back(TStratScript::NewLineId());

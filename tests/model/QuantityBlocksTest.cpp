@@ -301,3 +301,20 @@ TEST_F(QuantityBlocks, TheCheckNotesResourcesOfOneBlockAndQuantitiesBelowOne) {
 }
 
 } // namespace
+
+// A line the writer added is a line of the file like the others: a quantity
+// changed after it was written is written the next time, in a file with
+// blocks and in one without.
+TEST_F(QuantityBlocks, AQuantityChangedAfterItsLineWasWrittenIsWrittenNextTime) {
+  for (const char* text : {"resource\twine,\t2,\t0,\t0\nfaction\tnorthmen\n", kEqual}) {
+    SCOPED_TRACE(text);
+    Load(Cp1251(U(text)));
+    ASSERT_TRUE(doc->PlaceRes(2, 0, Name("silk"), 4));
+    doc->WriteStrat();
+    ASSERT_TRUE(doc->SetQuantity(2, 0, Name("silk")->Id(), 6));
+    EXPECT_TRUE(doc->WriteStrat().Written);
+    const QByteArray file = ReadFile(dir.filePath(QStringLiteral("descr_strat.txt")));
+    EXPECT_TRUE(file.contains("resource\tsilk,\t6,\t2,\t0")) << file.toStdString();
+    EXPECT_FALSE(file.contains("silk,\t4,")) << file.toStdString();
+  }
+}
