@@ -99,12 +99,11 @@ int32_t Quantity(const QString& option, const QString& text) {
   return int32_t(*v);
 }
 
-// X,Y,NAME and, with `quantity`, a fourth piece: the quantity, optional
-// unless `needed`.
-TCliStep CellAndName(TKind kind, const QString& option, const QString& text, bool quantity, bool needed) {
+// X,Y,NAME and a fourth piece, the quantity, optional unless `needed`.
+TCliStep CellAndName(TKind kind, const QString& option, const QString& text, bool needed) {
   const qsizetype first = text.indexOf(u',');
   const qsizetype second = first < 0 ? -1 : text.indexOf(u',', first + 1);
-  const qsizetype third = second < 0 || !quantity ? -1 : text.indexOf(u',', second + 1);
+  const qsizetype third = second < 0 ? -1 : text.indexOf(u',', second + 1);
   if (second < 0 || (needed && third < 0))
     Fail(kind == TKind::Place ? TCliOptions::tr("--place wants X,Y,NAME or X,Y,NAME,N, not \"%1\".").arg(text)
                               : TCliOptions::tr("--quantity wants X,Y,NAME,N, not \"%1\".").arg(text));
@@ -255,9 +254,9 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
     } else if (option == u"--select") {
       options.Steps.push_back(Select(value()));
     } else if (option == u"--place") {
-      options.Steps.push_back(Place(CellAndName(TKind::Place, option, value(), true, false)));
+      options.Steps.push_back(Place(CellAndName(TKind::Place, option, value(), false)));
     } else if (option == u"--quantity") {
-      options.Steps.push_back(CellAndName(TKind::Quantity, option, value(), true, true));
+      options.Steps.push_back(CellAndName(TKind::Quantity, option, value(), true));
     } else if (option == u"--block") {
       options.Steps.push_back(Block(value()));
     } else if (option == u"--erase") {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/Economy.h"
+#include "model/EconomyTableModel.h"
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -12,7 +13,7 @@ class TEconomyTotalsModel : public QAbstractTableModel {
 public:
   enum TColumn { kTypeColumn, kCountColumn, kQuantityColumn, kValueColumn, kColumnCount };
   // Numbers as numbers (-1 for no value), texts as they show, for sorting.
-  static constexpr int kSortRole = Qt::UserRole; // as the region table's
+  static constexpr int kSortRole = TEconomyTableModel::kSortRole;
 
   explicit TEconomyTotalsModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 

@@ -105,27 +105,10 @@ private:
   std::vector<TTakenRes> f_Taken;
 };
 
-// The resource of that name on that cell (off the grid: in the void region).
-TRes* FindRes(const TMap& map, const TResAt& at) {
-  const auto matches = [&](const TRes* res) {
-    return res && res->ResName()->Id() == at.NameId && res->x() == at.x && res->y() == at.y;
-  };
-  if (const TPixel* cell = map.GetPixel(at.x, at.y)) {
-    for (int16_t i = 0; i < cell->ResCount(); ++i)
-      if (matches(cell->GetRes(i)))
-        return cell->GetRes(i);
-    return nullptr;
-  }
-  for (int32_t i = 0; i < map.ResVisibleCount(); ++i)
-    if (matches(map.GetResVisible(i)))
-      return map.GetResVisible(i);
-  return nullptr;
-}
-
 std::vector<TTakenRes> TakeOut(TMap& map, const std::vector<TResAt>& erase, std::vector<TResAt>* notErased) {
   std::vector<TTakenRes> taken;
   for (const TResAt& at : erase) {
-    TRes* res = FindRes(map, at);
+    TRes* res = map.FindResAt(at.NameId, at.x, at.y);
     if (res)
       taken.push_back(map.TakeOutResVisible(res));
     else if (notErased)
@@ -311,7 +294,7 @@ std::unique_ptr<TEditCommand> EraseAndPlaceCommand(TMap& map, const std::vector<
   const int32_t before = map.ResVisibleCount();
   for (const TResAt& at : place) {
     const int32_t count = map.ResVisibleCount();
-    if (FindRes(map, at) || !map.AddResVisibleByXY(at.x, at.y, Engine->GetResName(at.NameId)) ||
+    if (map.FindResAt(at.NameId, at.x, at.y) || !map.AddResVisibleByXY(at.x, at.y, Engine->GetResName(at.NameId)) ||
         map.ResVisibleCount() == count) {
       if (notPlaced)
         notPlaced->push_back(at);

@@ -159,7 +159,8 @@ public:
   // takes it off as the shown block then holds it or not. False when it is
   // to be shown and cannot be placed (its cell has no region).
   bool SetBlockState(int16_t nameId, int16_t x, int16_t y, const TResBlocks::TState& state);
-  // The placed resource of that name on that cell, or nullptr.
+  // The placed resource of that name on that cell (off the grid: among the
+  // resources of the void region), or nullptr.
   TRes* FindResAt(int16_t nameId, int16_t x, int16_t y) const;
 
   // ---- Placing and editing ----

@@ -202,8 +202,7 @@ void TMapDocument::ShowBlock(TShownBlock shown) {
   if (!f_Map->HasBlocks() || f_Map->ShownBlock() == shown)
     return;
   f_Map->ShowBlock(shown);
-  MapRebuilt();
-  emit BlockShown(shown);
+  MapRebuilt(); // MapReplaced tells the views, the block controls among them
 }
 
 bool TMapDocument::EraseCell(int16_t x, int16_t y) {

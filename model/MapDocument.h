@@ -146,8 +146,6 @@ signals:
   void CheckUpdated(const std::vector<uint64_t>& groups);
   // The whole check was run again.
   void CheckRedone();
-  // Another quantity block is shown (after MapReplaced).
-  void BlockShown(TShownBlock shown);
 
 private:
   bool Push(std::unique_ptr<TEditCommand> step);

@@ -688,7 +688,6 @@ void TForm1::CreateMap(uint8_t scale, TEngine* catalogue) {
     for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
       connect(stack, signal, this, &TForm1::UpdateUndoTexts);
     connect(stack, &QUndoStack::indexChanged, this, &TForm1::UpdateUndoTexts);
-    connect(f_Document.get(), &TMapDocument::BlockShown, this, &TForm1::UpdateBlockControls);
     connect(f_Document.get(), &TMapDocument::MapReplaced, this, &TForm1::UpdateBlockControls);
     connect(f_Document.get(), &TMapDocument::CellsChanged, this, &TForm1::UpdateCellField);
     f_Document->SetNewQuantity(int32_t(ClampRound32(ReadRoundedNumber(edt_Quantity->text()), 1, 99)));
@@ -757,7 +756,7 @@ void TForm1::ChangeQuantity(int delta) {
                   "while the block with quantities is shown."));
     return;
   }
-  const int32_t now = res->Amount() < 1 ? 1 : res->Amount();
+  const int32_t now = std::max(1, res->Quantity());
   int32_t quantity = std::clamp(now + delta, 1, 99);
   if (delta == 0) {
     quantity = AskQuantity(this, tr("Quantity of %1 on cell %2:").arg(res->Eng(), CellText(cell)), now);
@@ -765,7 +764,6 @@ void TForm1::ChangeQuantity(int delta) {
       return;
   }
   f_Document->SetQuantity(int16_t(cell.x()), int16_t(cell.y()), res->ResName()->Id(), quantity);
-  UpdateCellField();
 }
 
 void TForm1::ReleaseDocument() {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -35,15 +36,18 @@ void TMapCheck::RecheckAll() {
 // One pass over the placed resources rather than over the cells: a map of
 // millions of cells holds some thousands of resources.
 void TMapCheck::CheckResources() {
+  std::unordered_set<uint64_t> checked;
   for (int32_t i = 0; i < f_Map.ResVisibleCount(); ++i) {
     const TRes* res = f_Map.GetResVisible(i);
     const TPixel* cell = res->Pixel();
-    if (cell && cell->GetRes(0) == res)
+    if (cell && cell->GetRes(0) == res) {
       RecheckCell(QPoint(cell->x(), cell->y()));
+      checked.insert(CellGroup(QPoint(cell->x(), cell->y())));
+    }
   }
   // Resources of a quantity block the map does not show have findings too.
   for (const auto& [x, y] : f_Map.Blocks().Cells())
-    if (!f_Groups.count(CellGroup(QPoint(x, y))))
+    if (!checked.count(CellGroup(QPoint(x, y))))
       RecheckCell(QPoint(x, y));
   for (int16_t i = 0; i < f_Map.RegionCount(); ++i)
     RecheckRegion(*f_Map.GetRegion(i));
