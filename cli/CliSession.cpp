@@ -206,6 +206,13 @@ void TCliSession::Place(const TCliStep& step) {
                    .arg(step.X)
                    .arg(step.Y) +
                kCrLf);
+  else if (Engine->HasModResNames() && !Engine->ModListsResName(name))
+    PrintError(tr("caravan-cli: warning: the campaign's type list (descr_sm_resources.txt) does not list \"%1\": "
+                  "placed at %2,%3, but the game stops at start on a resource line of a type it does not know.")
+                   .arg(name->Eng())
+                   .arg(step.X)
+                   .arg(step.Y) +
+               kCrLf);
 }
 
 void TCliSession::Render(const QString& file) {

@@ -62,7 +62,7 @@ TEconomyRow EconomyRow(const TRegion& region) {
     entry.Type = list->ResName();
     entry.Count = int32_t(list->Ress().size());
     for (const TRes* res : list->Ress())
-      entry.Quantity += res->Quantity();
+      entry.Quantity += res->Goods();
     entry.Value = ValueOf(*entry.Type, entry.Quantity);
     row.Entries.push_back(entry);
   }

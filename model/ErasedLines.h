@@ -26,6 +26,8 @@ public:
     int16_t NameId;     // the resource it placed, as the writer matches it
     int16_t x;
     int16_t y;
+    TResBlock Block;  // the quantity block it stood in
+    int32_t Quantity; // as the line gave it; -1 for a line without one
     TStratScript::TEncoding Encoding;
     uint8_t EndLength; // bytes of its line end, 0 for a last line without one
     QByteArray Bytes;  // the line with its line end
@@ -36,16 +38,16 @@ public:
   // (placed since the last write) leaves nothing to note.
   void Note(const TStratScript& script, const std::vector<TResAt>& erased);
 
-  // The lines last noted for the resource, in file order; none when it was
-  // never erased from a file.
-  std::vector<const TLine*> LinesOf(int16_t nameId, int16_t x, int16_t y) const;
+  // The lines last noted for the resource in that block, in file order;
+  // none when it was never erased from there.
+  std::vector<const TLine*> LinesOf(int16_t nameId, int16_t x, int16_t y, TResBlock block) const;
   // The line of that number, when one was noted.
   const TLine* ById(uint32_t id) const;
   bool Empty() const { return f_Lines.empty(); }
 
 private:
-  static uint64_t Key(int16_t nameId, int16_t x, int16_t y);
+  static uint64_t Key(int16_t nameId, int16_t x, int16_t y, TResBlock block);
   std::unordered_map<uint32_t, TLine> f_Lines;              // by line number
-  std::unordered_map<uint64_t, std::vector<uint32_t>> f_Of; // the lines of a resource
+  std::unordered_map<uint64_t, std::vector<uint32_t>> f_Of; // the lines of a resource in a block
   uint64_t f_Order = 0;
 };

@@ -177,6 +177,9 @@ public:
   // bears and that "create missing" leaves out because the campaign's type
   // list lacks them, by English name, each once.
   QStringList UnlistedMissingTypes() const;
+  // The selected rows of the region list that the fills leave out: the sea
+  // and the regions no block of descr_regions.txt describes.
+  int16_t SelectedRowsNotFilled() const;
   int16_t AddRandomRess(TRegion* n_Region, int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk);
   int16_t AddRandomRess(int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk);
   // The cell under a pixel of the picture (rows count from the bottom).
@@ -331,7 +334,7 @@ private:
   void ReadResourceLine(QStringView line, int32_t lineNo, const QString& FileName, TStratReading& reading);
   void FinishReading(TStratReading& reading, TStratScript* script);
   void FinishReadingBlocks(TStratReading& reading, TStratScript& script);
-  int32_t ShownQuantity(const TResBlocks::TState& state) const;
+  void ShowState(TRes& res, const TResBlocks::TState& state) const;
   void PlaceStratLine(const TStratLine& line, TStratScript* script, std::vector<TStratReport>& reports);
   TCellBlock& NewCellBlock(size_t count);
   // A cell leaves the grid for good; FreeUnusedCellBlocks then frees the

@@ -126,8 +126,7 @@ bool TMapDocument::PlaceInBlocks(int16_t x, int16_t y, TResName* name, int32_t q
   for (const TResBlock block : {TResBlock::Enabled, TResBlock::Disabled}) {
     if (!(f_Map->EditedBlocks() & BlockBit(block)) || change.After.Has(block))
       continue;
-    change.After.In |= BlockBit(block);
-    change.After.Quantity[size_t(block)] = block == TResBlock::Enabled ? quantity : 1;
+    change.After.Add(block, block == TResBlock::Enabled ? quantity : 1);
   }
   return Push(BlockCommand(*f_Map, {change}, PlaceName(name)));
 }
@@ -137,12 +136,17 @@ bool TMapDocument::PlaceInBlocks(int16_t x, int16_t y, TResName* name, int32_t q
 bool TMapDocument::EraseInBlocks(int16_t x, int16_t y) {
   const uint8_t erased = f_Map->EditedBlocks() | BlockBit(TResBlock::Outside);
   std::vector<TBlockChange> changes;
+  if (f_Script) {
+    std::vector<TResAt> keys;
+    for (const TResBlocks::TEntry* entry : f_Map->Blocks().AtCell(x, y))
+      keys.push_back({entry->NameId, x, y});
+    f_Erased.Note(*f_Script, keys);
+  }
   for (const TResBlocks::TEntry* entry : f_Map->Blocks().AtCell(x, y)) {
     TBlockChange change{entry->NameId, x, y, entry->State, entry->State};
-    change.After.In &= uint8_t(~erased);
     for (int b = 0; b < kResBlockCount; ++b)
       if (erased & (1u << b))
-        change.After.Quantity[size_t(b)] = -1;
+        change.After.Drop(TResBlock(b));
     changes.push_back(change);
   }
   return Push(BlockCommand(*f_Map, std::move(changes), [x, y] {
@@ -159,8 +163,7 @@ bool TMapDocument::PlacedIntoBlocks(int32_t before, std::function<QString()> nam
     change.After = change.Before;
     for (const TResBlock block : {TResBlock::Enabled, TResBlock::Disabled})
       if ((f_Map->EditedBlocks() & BlockBit(block)) && !change.After.Has(block)) {
-        change.After.In |= BlockBit(block);
-        change.After.Quantity[size_t(block)] = block == TResBlock::Enabled ? f_NewQuantity : 1;
+        change.After.Add(block, block == TResBlock::Enabled ? f_NewQuantity : 1);
       }
     changes.push_back(change);
   }
@@ -392,8 +395,9 @@ TFileStates FileStates(const TStratScript& script) {
                                            TBlockChange{placed.NameId, placed.x, placed.y, {}, {}})
                               .first->second;
     if (!state.Before.Has(placed.Block))
-      state.Before.Quantity[size_t(placed.Block)] = placed.Quantity;
-    state.Before.In |= BlockBit(placed.Block);
+      state.Before.Add(placed.Block, placed.Quantity);
+    else
+      state.Before.More[size_t(placed.Block)].push_back(placed.Quantity);
   }
   return states;
 }
@@ -427,12 +431,11 @@ TMapDocument::TReapplied TMapDocument::ReloadBlocks(std::unique_ptr<TStratScript
       const bool was = edit.Before.Has(block), wanted = edit.After.Has(block);
       if (was && !wanted) {
         erasedNothing = erasedNothing || !now.Has(block);
-        change.After.In &= uint8_t(~BlockBit(block));
-        change.After.Quantity[size_t(b)] = -1;
+        change.After.Drop(block);
       } else if (!was && wanted) {
         placedNothing = placedNothing || now.Has(block);
-        change.After.In |= BlockBit(block);
-        change.After.Quantity[size_t(b)] = edit.After.QuantityIn(block);
+        change.After.Add(block, edit.After.QuantityIn(block));
+        change.After.More[size_t(b)] = edit.After.MoreIn(block);
       } else if (was && wanted && now.Has(block) && edit.Before.QuantityIn(block) != edit.After.QuantityIn(block)) {
         change.After.Quantity[size_t(b)] = edit.After.QuantityIn(block);
       }

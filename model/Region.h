@@ -49,6 +49,10 @@ public:
 
   bool IsSea() const { return (f_Color & 0xFFFF) == 0x8C29; }
   bool IsLand() const { return !IsSea(); }
+  // Named by a block of descr_regions.txt, and neither the sea nor the void
+  // region (cells of no described colour, settlements without land around):
+  // the regions the game gives resources to.
+  bool IsDescribedLand() const { return f_IndNamed >= 0 && !IsSea() && f_Color != kVoidColor; }
   bool IsCoastial() const { return HasPort(); }
   bool IsInland() const { return HasCity() && !HasPort(); }
 

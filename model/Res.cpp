@@ -15,6 +15,13 @@ QString TRes::Rus() const { return f_ResName->Rus(); }
 QString TRes::Full() const { return f_ResName->Full(); }
 TColor TRes::Color() const { return f_ResName->Color(); }
 
+int32_t TRes::Goods() const {
+  int32_t goods = Quantity();
+  for (const int32_t amount : f_MoreCopies)
+    goods += amount < 0 ? 1 : amount;
+  return goods;
+}
+
 TPixel* TRes::Pixel() const { return f_Map->GetPixel(f_x, f_y); }
 
 TDPixel* TRes::DPixel() const {

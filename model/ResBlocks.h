@@ -16,13 +16,29 @@
 class TResBlocks {
 public:
   // Where one resource stands: a bit per block (BlockBit), and its quantity
-  // in each (-1 where it stands not, or its line gave none).
+  // in each (-1 where it stands not, or its line gave none). A block whose
+  // lines place it more than once keeps the quantities of the further copies
+  // too, in line order; the first copy's is Quantity.
   struct TState {
     uint8_t In = 0;
     std::array<int32_t, kResBlockCount> Quantity{-1, -1, -1};
+    std::array<std::vector<int32_t>, kResBlockCount> More{};
     bool operator==(const TState&) const = default;
     bool Has(TResBlock block) const { return In & BlockBit(block); }
     int32_t QuantityIn(TResBlock block) const { return Quantity[size_t(block)]; }
+    const std::vector<int32_t>& MoreIn(TResBlock block) const { return More[size_t(block)]; }
+    // Takes the resource out of the block, with all its copies there.
+    void Drop(TResBlock block) {
+      In &= uint8_t(~BlockBit(block));
+      Quantity[size_t(block)] = -1;
+      More[size_t(block)].clear();
+    }
+    // Puts a single copy of it into the block, where it stood not.
+    void Add(TResBlock block, int32_t quantity) {
+      In |= BlockBit(block);
+      Quantity[size_t(block)] = quantity;
+      More[size_t(block)].clear();
+    }
   };
   struct TEntry {
     int16_t NameId;

@@ -16,13 +16,16 @@ namespace {
 
 using TStep = TStratRewrite::TStep;
 using TKind = TStep::TKind;
+using TErased = TErasedLines::TLine;
+using TPlacedLine = TStratScript::TPlacedLine;
 
-// A resource by its name and cell: what ties it to its line.
-uint64_t Key(int16_t nameId, int16_t x, int16_t y) {
-  return (uint64_t(uint16_t(nameId)) << 32) | (uint64_t(uint16_t(x)) << 16) | uint16_t(y);
+// A resource in one quantity block (Outside for a line outside the blocks,
+// and for every line of a file without them): what ties it to its lines.
+uint64_t Key(int16_t nameId, int16_t x, int16_t y, TResBlock block) {
+  return (uint64_t(block) << 48) | (uint64_t(uint16_t(nameId)) << 32) | (uint64_t(uint16_t(x)) << 16) | uint16_t(y);
 }
 
-uint64_t Key(const TRes& res) { return Key(res.ResName()->Id(), res.x(), res.y()); }
+uint64_t Key(const TPlacedLine& placed) { return Key(placed.NameId, placed.x, placed.y, placed.Block); }
 
 // Whether the line's first word is `word`, in any letter case.
 bool FirstWordIs(QStringView line, QStringView word) {
@@ -44,87 +47,35 @@ int32_t InsertionPoint(const TStratScript& script) {
   return script.LineCount();
 }
 
-using TErased = TErasedLines::TLine;
+// The quantity of each copy the map holds of each resource in each block,
+// the first copy first. The file's lines of a resource in a block stand for
+// its copies there, in line order: line k for copy k.
+using TWanted = std::unordered_map<uint64_t, std::vector<int32_t>>;
 
-// The erased lines that come back: those of the resources on the map that
-// the file has no line for, each under the line it is to follow.
-struct TPutBack {
-  // By the number of the line they follow (kFileStart: the file's start).
-  std::unordered_map<uint32_t, std::vector<const TErased*>> After;
-  // Those whose place is gone: at the insertion point, before the new lines.
-  std::vector<const TErased*> AtInsertion;
-  std::unordered_set<uint64_t> Keys; // the resources that get their old lines
-};
-
-// Where a line put back goes: after the line that stood before it when it
-// was erased; when that line is gone too, after the line that stood before
-// that one, and so on; when none is left, nowhere (the insertion point).
-std::optional<uint32_t> PlaceOf(const TErased& line, const TErasedLines& erased,
-                                const std::unordered_set<uint32_t>& present) {
-  uint32_t after = line.Preceding;
-  std::unordered_set<uint32_t> seen;
-  while (after != TErasedLines::kFileStart && !present.count(after)) {
-    const TErased* gone = erased.ById(after);
-    if (!gone || !seen.insert(after).second)
-      return std::nullopt;
-    after = gone->Preceding;
-  }
-  return after;
-}
-
-TPutBack PlanPutBack(const TStratScript& script, const TMap& map, const TErasedLines& erased,
-                     const std::unordered_set<uint64_t>& inFile) {
-  TPutBack put;
-  std::vector<const TErased*> lines;
-  std::unordered_set<uint32_t> present; // the lines of the file and those put back
+TWanted WantedOnMap(const TMap& map) {
+  TWanted wanted;
+  wanted.reserve(size_t(map.ResVisibleCount()));
   for (int32_t i = 0; i < map.ResVisibleCount(); ++i) {
-    // Hidden names too: their lines were in the file, and stay in it.
     const TRes& res = *map.GetResVisible(i);
-    if (inFile.count(Key(res)))
-      continue;
-    for (const TErased* line : erased.LinesOf(res.ResName()->Id(), res.x(), res.y()))
-      if (line->Encoding == script.Encoding()) {
-        lines.push_back(line);
-        present.insert(line->Id);
-        put.Keys.insert(Key(res));
-      }
+    std::vector<int32_t>& copies = wanted[Key(res.ResName()->Id(), res.x(), res.y(), TResBlock::Outside)];
+    copies.push_back(res.Amount());
+    copies.insert(copies.end(), res.MoreCopies().begin(), res.MoreCopies().end());
   }
-  if (lines.empty())
-    return put;
-  for (int32_t i = 0; i < script.LineCount(); ++i)
-    present.insert(script.LineId(i));
-  for (const TErased* line : lines) {
-    if (const std::optional<uint32_t> after = PlaceOf(*line, erased, present))
-      put.After[*after].push_back(line);
-    else
-      put.AtInsertion.push_back(line);
-  }
-  // Lines that followed the same line: the one erased first stood first.
-  const auto byOrder = [](const TErased* a, const TErased* b) { return a->Order < b->Order; };
-  for (auto& [after, following] : put.After)
-    std::sort(following.begin(), following.end(), byOrder);
-  std::sort(put.AtInsertion.begin(), put.AtInsertion.end(), byOrder);
-  return put;
+  return wanted;
 }
 
-// The lines put back, each followed by the lines that stood after it, depth
-// first (a run of erased lines comes back as one run).
-void PutBackLines(const std::vector<const TErased*>& first, const TPutBack& put, const TStratScript& script,
-                  std::vector<TStep>& steps) {
-  std::vector<const TErased*> stack(first.rbegin(), first.rend());
-  while (!stack.empty()) {
-    const TErased* line = stack.back();
-    stack.pop_back();
-    steps.push_back(
-        {TKind::PutBack, -1, nullptr, script.Decode(QByteArrayView(line->Bytes).chopped(line->EndLength)), line});
-    if (const auto it = put.After.find(line->Id); it != put.After.end())
-      stack.insert(stack.end(), it->second.rbegin(), it->second.rend());
-  }
-}
-
-void PutBackAfter(uint32_t id, const TPutBack& put, const TStratScript& script, std::vector<TStep>& steps) {
-  if (const auto it = put.After.find(id); it != put.After.end())
-    PutBackLines(it->second, put, script, steps);
+TWanted WantedInBlocks(const TResBlocks& blocks) {
+  TWanted wanted;
+  for (const TResBlocks::TEntry* entry : blocks.InOrder())
+    for (int b = 0; b < kResBlockCount; ++b) {
+      const auto block = TResBlock(b);
+      if (!entry->State.Has(block))
+        continue;
+      std::vector<int32_t>& copies = wanted[Key(entry->NameId, entry->x, entry->y, block)];
+      copies.push_back(entry->State.QuantityIn(block));
+      copies.insert(copies.end(), entry->State.MoreIn(block).begin(), entry->State.MoreIn(block).end());
+    }
+  return wanted;
 }
 
 // The line with `quantity` in place of the digits of its quantity, the
@@ -147,74 +98,114 @@ QByteArray WithQuantity(QByteArrayView line, int32_t quantity) {
   return line.first(from).toByteArray() + QByteArray::number(quantity) + line.sliced(to).toByteArray();
 }
 
-QByteArray RequantifiedLine(const TStratScript& script, int32_t line, int32_t quantity) {
+// A line of the script's encoding, without its line end, with another quantity.
+QByteArray Requantified(const TStratScript& script, QByteArrayView bytes, int32_t quantity) {
   const auto encoding = script.Encoding();
   if (encoding != TStratScript::TEncoding::Utf16LE && encoding != TStratScript::TEncoding::Utf16BE)
-    return WithQuantity(script.LineBytes(line), quantity);
+    return WithQuantity(bytes, quantity);
   // UTF-16: the same on the text, which comes back as the same units.
-  const QByteArray latin = WithQuantity(script.LineText(line).toUtf8(), quantity);
+  const QByteArray latin = WithQuantity(script.Decode(bytes).toUtf8(), quantity);
   bool ok = true;
   return script.Encode(QString::fromUtf8(latin), &ok);
 }
 
-// The step list of the rewrite: every old line kept or removed, the added
-// lines and the lines put back at their places.
-std::vector<TStep> PlanSteps(const TStratScript& script, const TMap& map, const TErasedLines* erased,
-                             TStratRewrite& rewrite) {
-  std::unordered_map<uint64_t, int32_t> onMap; // the quantity of each
-  onMap.reserve(size_t(map.ResVisibleCount()));
-  for (int32_t i = 0; i < map.ResVisibleCount(); ++i)
-    onMap.emplace(Key(*map.GetResVisible(i)), map.GetResVisible(i)->Amount());
-  // The quantity the resource was read with: its first line's, which the
-  // reader gave it. Only a quantity changed since changes its lines.
-  std::unordered_map<uint64_t, int32_t> read;
-  std::vector<bool> goes(size_t(script.LineCount()), false);
-  std::vector<int32_t> requantify(size_t(script.LineCount()), -1);
-  for (const TStratScript::TPlacedLine& placed : script.PlacedLines()) {
-    const uint64_t key = Key(placed.NameId, placed.x, placed.y);
-    const auto [first, fresh] = read.emplace(key, placed.Quantity);
-    if (first->second < 0)
-      first->second = placed.Quantity;
-    const int32_t readQuantity = first->second;
-    const auto on = onMap.find(key);
-    if (on == onMap.end()) {
-      goes[size_t(placed.Line)] = true, ++rewrite.Removed;
-      continue;
-    }
-    ++rewrite.Kept;
-    if (placed.Quantity >= 0 && on->second >= 0 && on->second != readQuantity)
-      requantify[size_t(placed.Line)] = on->second, ++rewrite.Requantified;
-  }
-  std::unordered_set<uint64_t> inFile;
-  for (const auto& [key, quantity] : read)
-    inFile.insert(key);
-  const TPutBack put = erased && !erased->Empty() ? PlanPutBack(script, map, *erased, inFile) : TPutBack();
+// Whether a line that gave `had` is to be written with the copy's quantity
+// instead: only a line that gives one, for a copy that has one.
+bool QuantityDiffers(int32_t had, int32_t copy) { return had >= 0 && copy >= 0 && had != copy; }
 
-  std::vector<TStep> steps;
-  steps.reserve(size_t(script.LineCount()));
-  const int32_t insertAt = InsertionPoint(script);
-  PutBackAfter(TErasedLines::kFileStart, put, script, steps);
-  for (int32_t i = 0; i <= script.LineCount(); ++i) {
-    if (i == insertAt) {
-      PutBackLines(put.AtInsertion, put, script, steps);
-      map.ForEachWrittenRes([&](const TRegion*, const TRes& res) {
-        if (!inFile.count(Key(res)) && !put.Keys.count(Key(res)))
-          steps.push_back({TKind::Add, -1, &res, map.StratLine(res)});
-      });
-    }
-    if (i < script.LineCount() && requantify[size_t(i)] >= 0) {
-      TStep step{TKind::Requantify, i};
-      step.Placed.Quantity = requantify[size_t(i)];
-      step.Bytes = RequantifiedLine(script, i, requantify[size_t(i)]);
-      step.Text = script.Decode(step.Bytes);
-      steps.push_back(std::move(step));
-      PutBackAfter(script.LineId(i), put, script, steps);
-    } else if (i < script.LineCount()) {
-      steps.push_back({goes[size_t(i)] ? TKind::Remove : TKind::Keep, i, nullptr, QString()});
-      PutBackAfter(script.LineId(i), put, script, steps);
-    }
+// The erased lines that come back: those of the copies on the map that the
+// file has no line for, each under the line it is to follow.
+struct TPutBack {
+  // By the number of the line they follow (kFileStart: the file's start).
+  std::unordered_map<uint32_t, std::vector<TStep>> After;
+  // Those whose place is gone: at their block's insertion point.
+  std::array<std::vector<TStep>, kResBlockCount> AtInsertion;
+  std::unordered_map<uint64_t, int32_t> Count; // the copies of each resource that get their old lines
+};
+
+// Where a line put back goes: after the line that stood before it when it
+// was erased; when that line is gone too, after the line that stood before
+// that one, and so on; when none is left, nowhere (the insertion point).
+std::optional<uint32_t> PlaceOf(const TErased& line, const TErasedLines& erased,
+                                const std::unordered_set<uint32_t>& present) {
+  uint32_t after = line.Preceding;
+  std::unordered_set<uint32_t> seen;
+  while (after != TErasedLines::kFileStart && !present.count(after)) {
+    const TErased* gone = erased.ById(after);
+    if (!gone || !seen.insert(after).second)
+      return std::nullopt;
+    after = gone->Preceding;
   }
-  return steps;
+  return after;
+}
+
+// The step that writes an erased line again for a copy of that quantity.
+TStep PutBackStep(const TStratScript& script, const TErased& line, int32_t quantity) {
+  TStep step{TKind::PutBack, -1};
+  step.Erased = &line;
+  const QByteArrayView bytes = QByteArrayView(line.Bytes).chopped(line.EndLength);
+  step.Placed = {-1, line.NameId, line.x, line.y, line.Block, line.Quantity};
+  if (QuantityDiffers(line.Quantity, quantity)) {
+    step.Bytes = Requantified(script, bytes, quantity);
+    step.Placed.Quantity = quantity;
+  }
+  step.Text = script.Decode(step.Bytes.isEmpty() ? bytes : QByteArrayView(step.Bytes));
+  return step;
+}
+
+TPutBack PlanPutBack(const TStratScript& script, const TWanted& wanted, const TErasedLines& erased,
+                     const std::unordered_map<uint64_t, int32_t>& inFile) {
+  TPutBack put;
+  std::vector<std::pair<const TErased*, int32_t>> lines; // with the quantity of their copy
+  std::unordered_set<uint32_t> present;                  // the lines of the file and those put back
+  for (const auto& [key, copies] : wanted) {
+    if (inFile.count(key))
+      continue;
+    const auto block = TResBlock(key >> 48);
+    const auto nameId = int16_t(uint16_t(key >> 32)), x = int16_t(uint16_t(key >> 16)), y = int16_t(uint16_t(key));
+    int32_t copy = 0;
+    for (const TErased* line : erased.LinesOf(nameId, x, y, block))
+      if (line->Encoding == script.Encoding() && size_t(copy) < copies.size()) {
+        lines.emplace_back(line, copies[size_t(copy++)]);
+        present.insert(line->Id);
+      }
+    if (copy > 0)
+      put.Count[key] = copy;
+  }
+  if (lines.empty())
+    return put;
+  for (int32_t i = 0; i < script.LineCount(); ++i)
+    present.insert(script.LineId(i));
+  // Lines that followed the same line: the one erased first stood first.
+  std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first->Order < b.first->Order; });
+  for (const auto& [line, quantity] : lines) {
+    if (const std::optional<uint32_t> after = PlaceOf(*line, erased, present))
+      put.After[*after].push_back(PutBackStep(script, *line, quantity));
+    else
+      put.AtInsertion[size_t(line->Block)].push_back(PutBackStep(script, *line, quantity));
+  }
+  return put;
+}
+
+// The lines put back, each followed by the lines that stood after it, depth
+// first (a run of erased lines comes back as one run).
+void PutBackLines(const std::vector<TStep>& first, const TPutBack& put, std::vector<TStep>& steps) {
+  std::vector<const TStep*> stack;
+  for (auto it = first.rbegin(); it != first.rend(); ++it)
+    stack.push_back(&*it);
+  while (!stack.empty()) {
+    const TStep* step = stack.back();
+    stack.pop_back();
+    steps.push_back(*step);
+    if (const auto it = put.After.find(step->Erased->Id); it != put.After.end())
+      for (auto following = it->second.rbegin(); following != it->second.rend(); ++following)
+        stack.push_back(&*following);
+  }
+}
+
+void PutBackAfter(uint32_t id, const TPutBack& put, std::vector<TStep>& steps) {
+  if (const auto it = put.After.find(id); it != put.After.end())
+    PutBackLines(it->second, put, steps);
 }
 
 // The leading blanks of a line, which lines added next to it take.
@@ -226,62 +217,99 @@ QString Indent(const TStratScript& script, int32_t line) {
   return text.first(n);
 }
 
-// The step list of a script with quantity blocks: each resource line kept,
-// removed or given another quantity as its resource stands in its block;
-// the resources new to a block after the block's last resource line.
-std::vector<TStep> PlanBlockSteps(const TStratScript& script, const TMap& map, TStratRewrite& rewrite) {
-  const TResBlocks& blocks = map.Blocks();
-  std::vector<const TStratScript::TPlacedLine*> placedAt(size_t(script.LineCount()), nullptr);
-  std::array<std::unordered_set<uint64_t>, kResBlockCount> inBlock;
-  for (const TStratScript::TPlacedLine& placed : script.PlacedLines()) {
-    placedAt[size_t(placed.Line)] = &placed;
-    inBlock[size_t(placed.Block)].insert(Key(placed.NameId, placed.x, placed.y));
+TStep AddStep(const QString& indent, int16_t nameId, int16_t x, int16_t y, TResBlock block, int32_t quantity) {
+  TStep step{TKind::Add, -1};
+  step.Text = indent + TMap::StratLineOf(Engine->GetResName(nameId)->Eng(), quantity, x, y);
+  step.Placed = {-1, nameId, x, y, block, quantity};
+  return step;
+}
+
+// The step list of the rewrite: every old line kept, removed or given its
+// copy's quantity, the added lines and the lines put back at their places.
+// Line k of a resource in a block stands for its copy k there: a line stays
+// while its copy is on the map, and its digits change only when the copy's
+// quantity did. Copies without a line get their erased line back, else a
+// new line: in a file without blocks after the file's last resource line, in
+// the map's order; in a quantity block after the block's last resource line.
+std::vector<TStep> PlanSteps(const TStratScript& script, const TMap& map, const TErasedLines* erased,
+                             TStratRewrite& rewrite) {
+  const bool blocks = !script.Blocks().empty() && map.HasBlocks();
+  const TWanted wanted = blocks ? WantedInBlocks(map.Blocks()) : WantedOnMap(map);
+  std::unordered_map<uint64_t, int32_t> inFile; // lines of each resource in the file
+  std::vector<TStep> lineSteps;
+  lineSteps.reserve(size_t(script.LineCount()));
+  for (int32_t i = 0; i < script.LineCount(); ++i)
+    lineSteps.push_back({TKind::Keep, i});
+  for (const TPlacedLine& placed : script.PlacedLines()) {
+    const uint64_t key = Key(placed);
+    const int32_t copy = inFile[key]++;
+    TStep& step = lineSteps[size_t(placed.Line)];
+    const auto on = wanted.find(key);
+    if (on == wanted.end() || size_t(copy) >= on->second.size()) {
+      step.Kind = TKind::Remove, ++rewrite.Removed;
+      continue;
+    }
+    ++rewrite.Kept;
+    if (const int32_t quantity = on->second[size_t(copy)]; QuantityDiffers(placed.Quantity, quantity)) {
+      step.Kind = TKind::Requantify, ++rewrite.Requantified;
+      step.Placed = placed;
+      step.Placed.Quantity = quantity;
+      step.Bytes = Requantified(script, script.LineBytes(placed.Line), quantity);
+      step.Text = script.Decode(step.Bytes);
+    }
   }
-  // After which line each block's new lines go.
-  std::array<int32_t, 2> after{-1, -1};
-  for (const TBlockSpan& span : script.Blocks())
-    if (after[size_t(span.Block)] < 0)
-      after[size_t(span.Block)] = span.LastResource >= 0 ? span.LastResource : span.Keyword;
-  const std::vector<const TResBlocks::TEntry*> entries = blocks.InOrder();
+  const TPutBack put = erased && !erased->Empty() ? PlanPutBack(script, wanted, *erased, inFile) : TPutBack();
+  // The copies of a resource that need a new line: those after the ones put back.
+  const auto firstNew = [&](uint64_t key) {
+    if (inFile.count(key))
+      return INT32_MAX;
+    const auto it = put.Count.find(key);
+    return it == put.Count.end() ? 0 : it->second;
+  };
 
   std::vector<TStep> steps;
   steps.reserve(size_t(script.LineCount()));
-  for (int32_t i = 0; i < script.LineCount(); ++i) {
-    const TStratScript::TPlacedLine* placed = placedAt[size_t(i)];
-    if (!placed) {
-      steps.push_back({TKind::Keep, i});
-    } else if (const TResBlocks::TState state = blocks.StateOf(placed->NameId, placed->x, placed->y);
-               !state.Has(placed->Block)) {
-      steps.push_back({TKind::Remove, i});
-      ++rewrite.Removed;
-    } else if (const int32_t quantity = state.QuantityIn(placed->Block);
-               placed->Quantity >= 0 && quantity >= 0 && quantity != placed->Quantity) {
-      TStep step{TKind::Requantify, i};
-      step.Placed = *placed;
-      step.Placed.Quantity = quantity;
-      step.Bytes = RequantifiedLine(script, i, quantity);
-      step.Text = script.Decode(step.Bytes);
-      steps.push_back(std::move(step));
-      ++rewrite.Kept;
-      ++rewrite.Requantified;
-    } else {
-      steps.push_back({TKind::Keep, i});
-      ++rewrite.Kept;
+  const int32_t insertAt = InsertionPoint(script);
+  // After which line each block's new lines go.
+  std::array<int32_t, 2> after{-1, -1};
+  for (const TBlockSpan& span : script.Blocks())
+    if (blocks && after[size_t(span.Block)] < 0)
+      after[size_t(span.Block)] = span.LastResource >= 0 ? span.LastResource : span.Keyword;
+  std::vector<const TResBlocks::TEntry*> entries;
+  if (blocks)
+    entries = map.Blocks().InOrder();
+
+  PutBackAfter(TErasedLines::kFileStart, put, steps);
+  for (int32_t i = 0; i <= script.LineCount(); ++i) {
+    if (i == insertAt) {
+      PutBackLines(put.AtInsertion[size_t(TResBlock::Outside)], put, steps);
+      if (!blocks)
+        map.ForEachWrittenRes([&](const TRegion*, const TRes& res) {
+          const uint64_t key = Key(res.ResName()->Id(), res.x(), res.y(), TResBlock::Outside);
+          for (int32_t copy = firstNew(key); copy < res.CopyCount(); ++copy) {
+            const int32_t amount = res.CopyAmount(copy), goods = amount < 0 ? 1 : amount;
+            steps.push_back(AddStep(QString(), res.ResName()->Id(), res.x(), res.y(), TResBlock::Outside,
+                                    map.WritesAmounts() ? goods : -1));
+          }
+        });
     }
+    if (i == script.LineCount())
+      break;
+    steps.push_back(std::move(lineSteps[size_t(i)]));
+    PutBackAfter(script.LineId(i), put, steps);
     for (const TResBlock block : {TResBlock::Enabled, TResBlock::Disabled}) {
       if (after[size_t(block)] != i)
         continue;
+      PutBackLines(put.AtInsertion[size_t(block)], put, steps);
       const QString indent = Indent(script, i);
       for (const TResBlocks::TEntry* entry : entries) {
-        const TResName* name = Engine->GetResName(entry->NameId);
-        if (!entry->State.Has(block) || inBlock[size_t(block)].count(Key(entry->NameId, entry->x, entry->y)) ||
-            !name->Visible())
+        if (!entry->State.Has(block) || !Engine->GetResName(entry->NameId)->Visible())
           continue;
-        const int32_t quantity = std::max(entry->State.QuantityIn(block), int32_t(1));
-        TStep step{TKind::Add, -1};
-        step.Text = indent + TMap::StratLineOf(name->Eng(), quantity, entry->x, entry->y);
-        step.Placed = {-1, entry->NameId, entry->x, entry->y, block, quantity};
-        steps.push_back(std::move(step));
+        const uint64_t key = Key(entry->NameId, entry->x, entry->y, block);
+        const auto& copies = wanted.at(key);
+        for (int32_t copy = firstNew(key); copy < int32_t(copies.size()); ++copy)
+          steps.push_back(
+              AddStep(indent, entry->NameId, entry->x, entry->y, block, std::max(copies[size_t(copy)], int32_t(1))));
       }
     }
   }
@@ -293,7 +321,7 @@ std::vector<TStep> PlanBlockSteps(const TStratScript& script, const TMap& map, T
 TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map, const TErasedLines* erased) {
   TStratRewrite rewrite;
   const bool blocks = !script.Blocks().empty() && map.HasBlocks();
-  rewrite.Steps = blocks ? PlanBlockSteps(script, map, rewrite) : PlanSteps(script, map, erased, rewrite);
+  rewrite.Steps = PlanSteps(script, map, erased, rewrite);
   // The resource lines of the file by line index.
   std::vector<const TStratScript::TPlacedLine*> placedAt(size_t(script.LineCount()), nullptr);
   for (const TStratScript::TPlacedLine& placed : script.PlacedLines())
@@ -331,10 +359,16 @@ TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map, const TE
       placed.back().Quantity = step.Placed.Quantity;
       ids.push_back(script.LineId(step.OldLine));
     } else if (step.Kind == TKind::PutBack) {
-      out += step.Erased->Bytes;
-      open = step.Erased->EndLength == 0;
-      placed.push_back({line, step.Erased->NameId, step.Erased->x, step.Erased->y});
-      ids.push_back(step.Erased->Id);
+      const TErasedLines::TLine& old = *step.Erased;
+      if (step.Bytes.isEmpty()) {
+        out += old.Bytes;
+      } else {
+        out += step.Bytes;
+        out += QByteArrayView(old.Bytes).last(old.EndLength);
+      }
+      open = old.EndLength == 0;
+      placed.push_back(step.Placed), placed.back().Line = line;
+      ids.push_back(old.Id);
       ++rewrite.Added;
     } else {
       bool ok = true;
@@ -342,12 +376,9 @@ TStratRewrite RewriteStrat(const TStratScript& script, const TMap& map, const TE
       out += lineEnd;
       open = false;
       if (!ok && rewrite.Unencodable.isEmpty())
-        rewrite.Unencodable = step.Res ? step.Res->Eng() : Engine->GetResName(step.Placed.NameId)->Eng();
-      if (step.Res) // with the quantity map.StratLine gave it, so that a later change of it is written
-        placed.push_back({line, step.Res->ResName()->Id(), step.Res->x(), step.Res->y(), TResBlock::Outside,
-                          map.WritesAmounts() ? step.Res->Quantity() : -1});
-      else
-        placed.push_back(step.Placed), placed.back().Line = line;
+        rewrite.Unencodable = Engine->GetResName(step.Placed.NameId)->Eng();
+      // With the quantity it was written with, so that a later change of it is written
+      placed.push_back(step.Placed), placed.back().Line = line;
       ids.push_back(TStratScript::NewLineId());
       ++rewrite.Added;
     }

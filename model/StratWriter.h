@@ -42,13 +42,14 @@ struct TStratRewrite {
     enum class TKind : uint8_t { Keep, Remove, Add, PutBack, Requantify };
     TKind Kind;
     int32_t OldLine;
-    const TRes* Res = nullptr;                   // Add only, outside the quantity blocks
     QString Text{};                              // Add, PutBack and Requantify
     const TErasedLines::TLine* Erased = nullptr; // PutBack only
-    // Add into a quantity block, and Requantify: the line as the new script
-    // will know it (its index there is set on writing).
+    // Add, PutBack and Requantify: the line as the new script will know it
+    // (its index there is set on writing).
     TStratScript::TPlacedLine Placed{};
-    QByteArray Bytes{}; // Requantify: the new line without its line end
+    // Requantify, and PutBack with another quantity: the new line without
+    // its line end.
+    QByteArray Bytes{};
   };
   std::vector<TStep> Steps;
   int32_t Requantified = 0; // resource lines whose quantity changed (among the kept ones)

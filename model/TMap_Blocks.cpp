@@ -21,10 +21,12 @@ uint8_t TMap::EditedBlocks() const {
   return uint8_t(chosen & f_Blocks.Present());
 }
 
-// A resource shown for its line outside the blocks has that line's quantity.
-int32_t TMap::ShownQuantity(const TResBlocks::TState& state) const {
-  const TResBlock block = QuantityBlock();
-  return state.Has(block) ? state.QuantityIn(block) : state.QuantityIn(TResBlock::Outside);
+// A resource shown for its line outside the blocks has that line's quantity
+// and copies.
+void TMap::ShowState(TRes& res, const TResBlocks::TState& state) const {
+  const TResBlock block = state.Has(QuantityBlock()) ? QuantityBlock() : TResBlock::Outside;
+  res.SetAmount(state.QuantityIn(block));
+  res.SetMoreCopies(state.MoreIn(block));
 }
 
 TRes* TMap::FindResAt(int16_t nameId, int16_t x, int16_t y) const {
@@ -56,7 +58,7 @@ bool TMap::SetBlockState(int16_t nameId, int16_t x, int16_t y, const TResBlocks:
   }
   f_Blocks.Set(nameId, x, y, state);
   if (res) {
-    res->SetAmount(ShownQuantity(state));
+    ShowState(*res, state);
     if (const TResBlocks::TEntry* entry = f_Blocks.Find(nameId, x, y); entry && entry->FromFile)
       res->SetFromFile();
   }
@@ -73,7 +75,7 @@ void TMap::ShowBlock(TShownBlock shown) {
     if (!(entry->State.In & ShownBlocks()))
       continue;
     if (TRes* res = AddResVisibleByXY(entry->x, entry->y, Engine->GetResName(entry->NameId))) {
-      res->SetAmount(ShownQuantity(entry->State));
+      ShowState(*res, entry->State);
       if (entry->FromFile)
         res->SetFromFile();
     }
@@ -111,8 +113,9 @@ void TMap::FinishReadingBlocks(TStratReading& reading, TStratScript& script) {
       f_WritesAmounts = true;
     TResBlocks::TState state = f_Blocks.StateOf(id, line.x, line.y);
     if (!state.Has(line.Block))
-      state.Quantity[size_t(line.Block)] = quantity;
-    state.In |= BlockBit(line.Block);
+      state.Add(line.Block, quantity);
+    else // the game places each copy: a repeated line is kept as one
+      state.More[size_t(line.Block)].push_back(quantity);
     f_Blocks.Set(id, line.x, line.y, state, true);
     script.AddPlacedLine({line.LineNo - 1, id, line.x, line.y, line.Block, quantity});
   }
@@ -123,7 +126,7 @@ void TMap::FinishReadingBlocks(TStratReading& reading, TStratScript& script) {
       continue;
     PlaceStratLine(line, nullptr, reading.Reports);
     if (TRes* res = FindResAt(ids[i], line.x, line.y))
-      res->SetAmount(ShownQuantity(f_Blocks.StateOf(ids[i], line.x, line.y)));
+      ShowState(*res, f_Blocks.StateOf(ids[i], line.x, line.y));
   }
   std::stable_sort(reading.Reports.begin(), reading.Reports.end(),
                    [](const TStratReport& a, const TStratReport& b) { return a.Line < b.Line; });

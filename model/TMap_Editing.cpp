@@ -97,7 +97,9 @@ std::vector<TPixel*> TMap::CandidateCells(const TRegion* region) const {
 }
 
 int16_t TMap::CreateOutsideRessVisible(TRegion* n_Region) {
-  if (!n_Region || n_Region->Map() != this || n_Region->Color() == kVoidColor)
+  // The sea and colours no description names get none: the check warns of
+  // resources there, and the game gives them nothing.
+  if (!n_Region || n_Region->Map() != this || !n_Region->IsDescribedLand())
     return 0;
   std::vector<TPixel*> cells = CandidateCells(n_Region);
   int16_t count = 0;
@@ -116,7 +118,9 @@ int16_t TMap::CreateOutsideRessVisible(TRegion* n_Region) {
 }
 
 int16_t TMap::AddRandomRess(TRegion* n_Region, int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk) {
-  if (!n_Region || n_Region->Map() != this || n_Region->Color() == kVoidColor)
+  // The sea and colours no description names get none: the check warns of
+  // resources there, and the game gives them nothing.
+  if (!n_Region || n_Region->Map() != this || !n_Region->IsDescribedLand())
     return 0;
   std::vector<TPixel*> cells = CandidateCells(n_Region);
   // Listed names only; trade goods that are not placed at random stay out.
@@ -172,6 +176,10 @@ int16_t TMap::CreateOutsideRessVisible() {
   const int16_t sum = ForSelectedRegions(f_lbx_Regions, [this](TRegion* r) { return CreateOutsideRessVisible(r); });
   lbx_RegionsClick();
   return sum;
+}
+
+int16_t TMap::SelectedRowsNotFilled() const {
+  return ForSelectedRegions(f_lbx_Regions, [](TRegion* region) { return int16_t(!region->IsDescribedLand()); });
 }
 
 QStringList TMap::UnlistedMissingTypes() const {

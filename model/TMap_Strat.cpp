@@ -127,14 +127,19 @@ void TMap::PlaceStratLine(const TStratLine& line, TStratScript* script, std::vec
   const auto report = [&](TStratReport::TKind kind) {
     reports.push_back({kind, line.File, line.LineNo, line.Text.toString(), {}, line.Name.toString(), line.x, line.y});
   };
+  const int32_t before = ResVisibleCount();
   TRes* res = AddResVisibleByXY(line.x, line.y, line.Name, QString());
-  if (line.Amount) {
+  if (line.Amount)
     f_WritesAmounts = true;
-    if (res && res->Amount() < 0)
-      res->SetAmount(*line.Amount);
-  }
   if (!res)
     return report(TStratReport::TKind::NoRegion);
+  // A line that places the type on the cell again is a further copy, which
+  // the game places too: the resource keeps its quantity.
+  const int32_t amount = line.Amount ? *line.Amount : -1;
+  if (ResVisibleCount() == before)
+    res->AddCopy(amount);
+  else
+    res->SetAmount(amount);
   res->SetFromFile();
   if (script)
     script->AddPlacedLine(

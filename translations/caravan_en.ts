@@ -71,6 +71,10 @@
         <source>Comma-separated values</source>
         <translation>Comma-separated values</translation>
     </message>
+    <message>
+        <source>Type not in the campaign&apos;s list</source>
+        <translation>Type not in the campaign&apos;s list</translation>
+    </message>
 </context>
 <context>
     <name>Economy</name>
@@ -486,6 +490,31 @@
     <message>
         <source>Quantity below 1</source>
         <translation>Quantity below 1</translation>
+    </message>
+    <message numerus="yes">
+        <source>resource &quot;%1&quot; is placed on this cell by %n lines: the game places each</source>
+        <translation>
+            <numerusform>resource &quot;%1&quot; is placed on this cell by %n line: the game places each</numerusform>
+            <numerusform>resource &quot;%1&quot; is placed on this cell by %n lines: the game places each</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>resource &quot;%1&quot; is placed on this cell by %n lines (quantities %2): the game places each</source>
+        <translation>
+            <numerusform>resource &quot;%1&quot; is placed on this cell by %n line (quantities %2): the game places each</numerusform>
+            <numerusform>resource &quot;%1&quot; is placed on this cell by %n lines (quantities %2): the game places each</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>resource &quot;%1&quot; is placed on this cell by %n lines in %3 (quantities %2): the game places each</source>
+        <translation>
+            <numerusform>resource &quot;%1&quot; is placed on this cell by %n line in %3 (quantities %2): the game places each</numerusform>
+            <numerusform>resource &quot;%1&quot; is placed on this cell by %n lines in %3 (quantities %2): the game places each</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Resource placed by several lines</source>
+        <translation>Resource placed by several lines</translation>
     </message>
 </context>
 <context>
@@ -991,6 +1020,10 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>--find: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
         <translation>--find: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</translation>
+    </message>
+    <message>
+        <source>caravan-cli: warning: the campaign&apos;s type list (descr_sm_resources.txt) does not list &quot;%1&quot;: placed at %2,%3, but the game stops at start on a resource line of a type it does not know.</source>
+        <translation>caravan-cli: warning: the campaign&apos;s type list (descr_sm_resources.txt) does not list &quot;%1&quot;: placed at %2,%3, but the game stops at start on a resource line of a type it does not know.</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1731,21 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</source>
         <translation>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</translation>
+    </message>
+    <message>
+        <source>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</source>
+        <translation>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</translation>
+    </message>
+    <message>
+        <source>%1 not placed: the campaign&apos;s type list lacks it.</source>
+        <translation>%1 not placed: the campaign&apos;s type list lacks it.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected row(s) left out: the sea and colours that descr_regions.txt does not describe get no resources.</source>
+        <translation>
+            <numerusform>%n selected row left out: the sea and colours that descr_regions.txt does not describe get no resources.</numerusform>
+            <numerusform>%n selected rows left out: the sea and colours that descr_regions.txt does not describe get no resources.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>Comma-separated values</source>
         <translation>Значения через запятую</translation>
     </message>
+    <message>
+        <source>Type not in the campaign&apos;s list</source>
+        <translation>Типа нет в списке кампании</translation>
+    </message>
 </context>
 <context>
     <name>Economy</name>
@@ -486,6 +490,34 @@
     <message>
         <source>Quantity below 1</source>
         <translation>Количество меньше 1</translation>
+    </message>
+    <message numerus="yes">
+        <source>resource &quot;%1&quot; is placed on this cell by %n lines: the game places each</source>
+        <translation>
+            <numerusform>ресурс «%1» поставлен на эту клетку %n строкой: игра ставит каждую</numerusform>
+            <numerusform>ресурс «%1» поставлен на эту клетку %n строками: игра ставит каждую</numerusform>
+            <numerusform>ресурс «%1» поставлен на эту клетку %n строками: игра ставит каждую</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>resource &quot;%1&quot; is placed on this cell by %n lines (quantities %2): the game places each</source>
+        <translation>
+            <numerusform>ресурс «%1» поставлен на эту клетку %n строкой (количества %2): игра ставит каждую</numerusform>
+            <numerusform>ресурс «%1» поставлен на эту клетку %n строками (количества %2): игра ставит каждую</numerusform>
+            <numerusform>ресурс «%1» поставлен на эту клетку %n строками (количества %2): игра ставит каждую</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>resource &quot;%1&quot; is placed on this cell by %n lines in %3 (quantities %2): the game places each</source>
+        <translation>
+            <numerusform>ресурс «%1» поставлен на эту клетку %n строкой в %3 (количества %2): игра ставит каждую</numerusform>
+            <numerusform>ресурс «%1» поставлен на эту клетку %n строками в %3 (количества %2): игра ставит каждую</numerusform>
+            <numerusform>ресурс «%1» поставлен на эту клетку %n строками в %3 (количества %2): игра ставит каждую</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Resource placed by several lines</source>
+        <translation>Ресурс поставлен несколькими строками</translation>
     </message>
 </context>
 <context>
@@ -991,6 +1023,10 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>--find: &quot;%1&quot; is no resource name of resources.txt or of the campaign&apos;s descr_sm_resources.txt.</source>
         <translation>--find: «%1» — не имя ресурса из resources.txt или из descr_sm_resources.txt кампании.</translation>
+    </message>
+    <message>
+        <source>caravan-cli: warning: the campaign&apos;s type list (descr_sm_resources.txt) does not list &quot;%1&quot;: placed at %2,%3, but the game stops at start on a resource line of a type it does not know.</source>
+        <translation>caravan-cli: предупреждение: в списке типов кампании (descr_sm_resources.txt) нет «%1»: поставлен на %2,%3, но игра останавливается при запуске на строке ресурса неизвестного ей типа.</translation>
     </message>
 </context>
 <context>
@@ -1704,6 +1740,22 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</source>
         <translation>При масштабе от 16 точек на клетку каждый ресурс рисуется значком своего типа</translation>
+    </message>
+    <message>
+        <source>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</source>
+        <translation>В списке типов кампании (descr_sm_resources.txt) нет %1. Игра останавливается при запуске на строке ресурса неизвестного ей типа. Всё равно поставить %1?</translation>
+    </message>
+    <message>
+        <source>%1 not placed: the campaign&apos;s type list lacks it.</source>
+        <translation>%1 не поставлен: его нет в списке типов кампании.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected row(s) left out: the sea and colours that descr_regions.txt does not describe get no resources.</source>
+        <translation>
+            <numerusform>Пропущена %n выбранная строка: море и цвета, которых нет в descr_regions.txt, ресурсов не получают.</numerusform>
+            <numerusform>Пропущены %n выбранные строки: море и цвета, которых нет в descr_regions.txt, ресурсов не получают.</numerusform>
+            <numerusform>Пропущено %n выбранных строк: море и цвета, которых нет в descr_regions.txt, ресурсов не получают.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,16 @@ TSaveChoice AskSaveEdits(QWidget* parent, const QString& text) {
                                           : TSaveChoice::Cancel;
 }
 
+bool AskPlaceUnlisted(QWidget* parent, const QString& text) {
+  if (g_Recorder) {
+    g_Recorder->Questions.append(text);
+    return !g_Recorder->PlaceUnlisted.isEmpty() && g_Recorder->PlaceUnlisted.takeFirst();
+  }
+  // No is the default: the game stops at start on such a line.
+  return QMessageBox::warning(parent, Tr(QT_TRANSLATE_NOOP("Dialogs", "Type not in the campaign's list")), text,
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 TChangedChoice AskChangedOnDisk(QWidget* parent, const QString& text) {
   if (g_Recorder) {
     g_Recorder->Questions.append(text);
@@ -98,7 +108,7 @@ bool ShowWarningBoxOrSkip(QWidget* parent, const QString& text) {
     g_Recorder->Warnings.append(text);
     return g_Recorder->SkipRestOfWarnings;
   }
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"), text, QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Warning, Tr(QT_TRANSLATE_NOOP("Dialogs", "Warning")), text, QMessageBox::Ok, parent);
   QPushButton* skip = box.addButton(QCoreApplication::translate("Dialogs", "Skip the rest of this file's warnings"),
                                     QMessageBox::RejectRole);
   box.exec();

@@ -37,6 +37,7 @@ struct TDialogRecorder {
   QStringList CellTexts;                // answers of the go-to-cell box, from the front; none left = cancelled
   QStringList CsvFiles;                 // answers of the save-CSV dialog, from the front; none left = cancelled
   QList<int> Quantities;                // answers of the quantity box, from the front; none left = cancelled
+  QList<bool> PlaceUnlisted;            // answers to "place a type the campaign lacks?", from the front; none left = no
   // The answer of the strategy warnings' boxes: skip the rest of the file's warnings.
   bool SkipRestOfWarnings = false;
 };
@@ -61,6 +62,9 @@ QString AskPictureFile(QWidget* parent, TPictureDialog kind, const QString& fold
 // Asks whether to save the edits not yet saved (`text` says what would lose
 // them): Save, Discard or Cancel.
 TSaveChoice AskSaveEdits(QWidget* parent, const QString& text);
+// Asks whether to place a type the campaign's type list lacks (`text` names
+// it and what the game does then); true to place it.
+bool AskPlaceUnlisted(QWidget* parent, const QString& text);
 // Asks what to do with a file that changed on disk.
 TChangedChoice AskChangedOnDisk(QWidget* parent, const QString& text);
 // The kept version chosen to restore among `versions` (texts, the newest

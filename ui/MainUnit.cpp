@@ -211,7 +211,9 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   languageRow->addWidget(lbl_Language);
   languageRow->addWidget(cmb_Language, 1);
   paletteLayout->addLayout(languageRow);
-  chb_OnlyCampaignTypes = CheckBox(Panel1, u"chb_OnlyCampaignTypes", false);
+  // On: a campaign with its own type list is offered only what the game
+  // will take from it.
+  chb_OnlyCampaignTypes = CheckBox(Panel1, u"chb_OnlyCampaignTypes", true);
   chb_OnlyCampaignTypes->setEnabled(false); // until a campaign that lists its types is loaded
   connect(chb_OnlyCampaignTypes, &QCheckBox::toggled, this, &TForm1::LayoutPalette);
   auto* typesRow = new QHBoxLayout;
@@ -556,7 +558,8 @@ void TForm1::LayoutPalette() {
   int row = 0;
   for (size_t i = 0; i < f_ResImgs.size(); ++i) {
     const int id = int(i) - f_BaseInstrumentCount;
-    const bool shown = id < 0 || !only || Engine->ModListsResName(Engine->GetResName(int16_t(id)));
+    const TResName* name = id < 0 ? nullptr : Engine->GetResName(int16_t(id));
+    const bool shown = !name || !only || (Engine->ModListsResName(name) && name->Visible());
     f_ResImgs[i]->setHidden(!shown);
     f_ResLbls[i]->setHidden(!shown);
     if (f_ResSwatches[i])
@@ -604,6 +607,8 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::RetranslateUi() {
+  // A message made in the old language goes; the next one is in the new.
+  StatusBar->clearMessage();
   PageControl1->setTabText(0, tr("Map"));
   PageControl1->setTabText(1, tr("Resources"));
   PageControl1->setTabText(2, tr("Check"));
@@ -730,15 +735,25 @@ void TForm1::UpdateCellField() {
     lbl_Cell->clear();
     return;
   }
-  QString text = CellText(cell);
-  if (map->WritesAmounts()) {
-    QStringList quantities;
-    for (int16_t i = 0; i < pixel->ResCount(); ++i)
-      if (const TRes* res = pixel->GetRes(i))
-        quantities << QStringLiteral("%1 %2").arg(res->Eng()).arg(res->Quantity());
-    if (!quantities.isEmpty())
-      text += QStringLiteral(": ") + quantities.join(QStringLiteral(", "));
+  // Each resource with its quantity, and each further copy that the file's
+  // lines place there: "wine 4 + 1"; without quantities "wine ×2".
+  QStringList shown;
+  for (int16_t i = 0; i < pixel->ResCount(); ++i) {
+    const TRes* res = pixel->GetRes(i);
+    if (!res)
+      continue;
+    if (map->WritesAmounts()) {
+      QStringList copies;
+      for (int32_t copy = 0; copy < res->CopyCount(); ++copy)
+        copies << QString::number(res->CopyAmount(copy) < 0 ? 1 : res->CopyAmount(copy));
+      shown << res->Eng() + u' ' + copies.join(QStringLiteral(" + "));
+    } else if (res->CopyCount() > 1) {
+      shown << res->Eng() + QStringLiteral(" ×") + QString::number(res->CopyCount());
+    }
   }
+  QString text = CellText(cell);
+  if (!shown.isEmpty())
+    text += QStringLiteral(": ") + shown.join(QStringLiteral(", "));
   lbl_Cell->setText(text);
 }
 
@@ -748,7 +763,12 @@ void TForm1::ChangeQuantity(int delta) {
   const TMap& map = f_Document->Map();
   const QPoint cell = map.Cur();
   const TPixel* pixel = map.GetPixel(cell.x(), cell.y());
+  // The type chosen in the palette when the cell has it, else the cell's
+  // last; the change takes its first copy.
   const TRes* res = pixel ? pixel->Res() : nullptr;
+  for (int16_t i = 0; pixel && i < pixel->ResCount(); ++i)
+    if (pixel->GetRes(i)->ResName()->Id() == f_Instrument - f_BaseInstrumentCount)
+      res = pixel->GetRes(i);
   if (!res)
     return;
   if (!f_Document->QuantitiesEditable()) {
@@ -767,6 +787,7 @@ void TForm1::ChangeQuantity(int delta) {
 }
 
 void TForm1::ReleaseDocument() {
+  f_UnlistedAllowed.clear();
   Pic->SetMap(nullptr);
   f_CheckPage->SetDocument(nullptr);
   f_Overview->SetDocument(nullptr);
@@ -993,6 +1014,8 @@ void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
 // map view will take otherwise than the user may think.
 void TForm1::PlaceChosen(int16_t x, int16_t y, TResName* name) {
   TMap& map = f_Document->Map();
+  if (!ConfirmUnlisted(*name))
+    return;
   const bool placed = f_Document->PlaceRes(x, y, name);
   const TPixel* cell = map.GetPixel(x, y);
   if (!placed) {
@@ -1008,6 +1031,23 @@ void TForm1::PlaceChosen(int16_t x, int16_t y, TResName* name) {
         tr("%1 placed on a cell with %n other resource(s): the map shows only the last.", "", cell->ResCount() - 1)
             .arg(name->Eng()));
   }
+}
+
+// A type the campaign's list lacks makes the game refuse the campaign at
+// start: asked once per type and campaign before the first such placement.
+bool TForm1::ConfirmUnlisted(const TResName& name) {
+  if (!Engine->HasModResNames() || Engine->ModListsResName(&name) || !name.Visible() ||
+      f_UnlistedAllowed.contains(name.Id()))
+    return true;
+  const QString text = tr("The campaign's type list (descr_sm_resources.txt) does not list %1. The game stops at start "
+                          "on a resource line of a type it does not know. Place %1 anyway?")
+                           .arg(name.Eng());
+  if (!AskPlaceUnlisted(this, text)) {
+    ShowStatus(tr("%1 not placed: the campaign's type list lacks it.").arg(name.Eng()));
+    return false;
+  }
+  f_UnlistedAllowed.insert(name.Id());
+  return true;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -1187,17 +1227,26 @@ void TForm1::btn_AddRandomRessClick() {
     return;
   const int32_t before = f_Document->Map().ResVisibleCount();
   f_Document->AddRandomRess(n, chb_AddRandomRessUnique->isChecked(), chb_AddRandomRessExcephSilk->isChecked());
-  ShowStatus(PlacedText(f_Document->Map().ResVisibleCount() - before));
+  ShowStatus(PlacedText(f_Document->Map().ResVisibleCount() - before) + NotFilledText());
 }
 
 QString TForm1::PlacedText(int count) { return tr("%n resource(s) placed.", "", count); }
+
+QString TForm1::NotFilledText() const {
+  const int skipped = f_Document->Map().SelectedRowsNotFilled();
+  if (skipped == 0)
+    return QString();
+  return u' ' + tr("%n selected row(s) left out: the sea and colours that descr_regions.txt does not describe get no "
+                   "resources.",
+                   "", skipped);
+}
 
 void TForm1::btn_CreateOutsideRessVisibleClick() {
   if (!f_Document)
     return;
   const int32_t before = f_Document->Map().ResVisibleCount();
   f_Document->CreateOutsideRessVisible();
-  QString status = PlacedText(f_Document->Map().ResVisibleCount() - before);
+  QString status = PlacedText(f_Document->Map().ResVisibleCount() - before) + NotFilledText();
   const QStringList skipped = f_Document->Map().UnlistedMissingTypes();
   if (!skipped.isEmpty())
     status += u' ' +

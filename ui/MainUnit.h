@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QPointF>
+#include <QSet>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -160,6 +161,7 @@ private:
   void PicMouseMove(int X, int Y);
   void PicMouseUp(Qt::MouseButton Button, int X, int Y);
   void PlaceChosen(int16_t x, int16_t y, TResName* name);
+  bool ConfirmUnlisted(const TResName& name);
   void FormMouseWheel(int WheelDelta);
   void OptionsChange(QObject* Sender);
   void SetScaleAnchored(int16_t scale, QPointF anchor, bool centred);
@@ -169,6 +171,8 @@ private:
   void btn_AddRandomRessClick();
   void btn_CreateOutsideRessVisibleClick();
   static QString PlacedText(int count);
+  // What the fills left out of the selected rows, for the status line.
+  QString NotFilledText() const;
   static QString KeptLinesText(int count);
   void ResClick(QObject* Sender);
 
@@ -208,6 +212,7 @@ private:
   QWidget* Panel1;
   QScrollArea* scbx_Instruments;
   QCheckBox* chb_OnlyCampaignTypes;
+  QSet<int16_t> f_UnlistedAllowed; // types the campaign's list lacks that the user chose to place
   QPushButton* btn_FindType;
   QLabel* lbl_Language;
   QComboBox* cmb_Language;

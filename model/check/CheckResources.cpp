@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -66,8 +67,8 @@ TDescribe ReservedKind(const TPixel& cell) {
   if (cell.ColorMapRegions() == kWhite)
     return [] { return QCoreApplication::translate("MapCheck", "port"); };
   if (cell.IsFeatures())
-    return [features = cell.StringFeatures()] {
-      return QCoreApplication::translate("MapCheck", "terrain-feature (%1)").arg(features);
+    return [color = cell.ColorMapFeatures()] { // named when shown, in the language of the moment
+      return QCoreApplication::translate("MapCheck", "terrain-feature (%1)").arg(FeatureName(color));
     };
   return {};
 }
@@ -203,24 +204,64 @@ TDescribe OneBlockText(const QString& eng, bool on) {
   };
 }
 
+// The game places each copy, so the copies are kept and traded; the note
+// says so, since a modder often repeats a line by mistake.
+TDescribe RepeatedText(const QString& eng, const std::vector<int32_t>& quantities, TResBlock block) {
+  QStringList shown;
+  for (const int32_t quantity : quantities)
+    shown << (quantity < 0 ? QStringLiteral("-") : QString::number(quantity));
+  const bool none = std::all_of(quantities.begin(), quantities.end(), [](int32_t q) { return q < 0; });
+  return [eng, count = int(quantities.size()), shown = shown.join(QStringLiteral(", ")), where = BlockName(block),
+          none] {
+    if (none && where.isEmpty())
+      return QCoreApplication::translate(
+                 "MapCheck", "resource \"%1\" is placed on this cell by %n lines: the game places each", nullptr, count)
+          .arg(eng);
+    return where.isEmpty()
+               ? QCoreApplication::translate("MapCheck",
+                                             "resource \"%1\" is placed on this cell by %n lines (quantities %2): "
+                                             "the game places each",
+                                             nullptr, count)
+                     .arg(eng, shown)
+               : QCoreApplication::translate("MapCheck",
+                                             "resource \"%1\" is placed on this cell by %n lines in %3 "
+                                             "(quantities %2): the game places each",
+                                             nullptr, count)
+                     .arg(eng, shown, where);
+  };
+}
+
+// Every copy's quantity, the first copy's first.
+std::vector<int32_t> Copies(int32_t first, const std::vector<int32_t>& more) {
+  std::vector<int32_t> copies{first};
+  copies.insert(copies.end(), more.begin(), more.end());
+  return copies;
+}
+
 } // namespace
 
 void CheckCellQuantities(const TMap& map, QPoint cell, std::vector<TFinding>& out) {
   const int16_t x = int16_t(cell.x()), y = int16_t(cell.y());
+  // One resource's copies in one block.
+  const auto check = [&](const QString& eng, const std::vector<int32_t>& copies, TResBlock block) {
+    if (std::count(copies.begin(), copies.end(), 0) > 0)
+      out.push_back(CellFinding(TSeverity::Error, TRule::BadQuantity, map, cell, BadQuantityText(eng, 0, block)));
+    if (copies.size() > 1)
+      out.push_back(CellFinding(TSeverity::Note, TRule::RepeatedLine, map, cell, RepeatedText(eng, copies, block)));
+  };
   if (!map.HasBlocks()) {
     if (const TPixel* pixel = map.GetPixel(x, y))
       for (int16_t i = 0; i < pixel->ResCount(); ++i)
-        if (const TRes* res = pixel->GetRes(i); res && res->Amount() == 0)
-          out.push_back(CellFinding(TSeverity::Error, TRule::BadQuantity, map, cell,
-                                    BadQuantityText(res->Eng(), 0, TResBlock::Outside)));
+        if (const TRes* res = pixel->GetRes(i))
+          check(res->Eng(), Copies(res->Amount(), res->MoreCopies()), TResBlock::Outside);
     return;
   }
   const bool both = map.Blocks().Present() == kBothBlocks;
   for (const TResBlocks::TEntry* entry : map.Blocks().AtCell(x, y)) {
     const QString eng = Engine->GetResName(entry->NameId)->Eng();
     for (const TResBlock block : {TResBlock::Enabled, TResBlock::Disabled, TResBlock::Outside})
-      if (entry->State.Has(block) && entry->State.QuantityIn(block) == 0)
-        out.push_back(CellFinding(TSeverity::Error, TRule::BadQuantity, map, cell, BadQuantityText(eng, 0, block)));
+      if (entry->State.Has(block))
+        check(eng, Copies(entry->State.QuantityIn(block), entry->State.MoreIn(block)), block);
     const bool on = entry->State.Has(TResBlock::Enabled), off = entry->State.Has(TResBlock::Disabled);
     if (both && on != off)
       out.push_back(CellFinding(TSeverity::Note, TRule::OneBlockOnly, map, cell, OneBlockText(eng, on)));

@@ -75,6 +75,9 @@ QString RuleName(TFinding::TRule rule) {
   case R::BadQuantity:
     name = QT_TRANSLATE_NOOP("MapCheck", "Quantity below 1");
     break;
+  case R::RepeatedLine:
+    name = QT_TRANSLATE_NOOP("MapCheck", "Resource placed by several lines");
+    break;
   }
   return QCoreApplication::translate("MapCheck", name);
 }

@@ -32,6 +32,7 @@ struct TFinding {
     BlockWithoutEnd,    // a resource quantity block without its "end"
     OneBlockOnly,       // a resource placed in only one of the two quantity blocks
     BadQuantity,        // a resource quantity below 1
+    RepeatedLine,       // a resource placed on its cell by more than one line of a block
   };
   TSeverity Severity;
   TRule Rule;
@@ -56,7 +57,7 @@ QString SeverityWord(TFinding::TSeverity severity);
 // What the rule checks, in a few words of the interface language.
 QString RuleName(TFinding::TRule rule);
 // Every rule, in the order of TRule.
-constexpr int kRuleCount = int(TFinding::TRule::BadQuantity) + 1;
+constexpr int kRuleCount = int(TFinding::TRule::RepeatedLine) + 1;
 
 // The finding as caravan-cli --check prints it: "error 12,34 Region_Name:
 // text", "-" for a missing cell or a region without a name.

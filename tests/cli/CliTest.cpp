@@ -96,6 +96,23 @@ TEST_F(CliSmall, PlacesAndErasesByCell) {
                                          "resource\twine,\t3,\t1\r\n");
 }
 
+// A type the campaign's own list lacks is placed as asked, with a warning:
+// the game stops at start on its line.
+TEST(Cli, PlacingATypeTheCampaignDoesNotListWarns) {
+  const TProgram program;
+  QTemporaryDir dir;
+  WriteSmallCampaign(dir.path(), dir.path());
+  WriteFile(dir.filePath(QStringLiteral("descr_sm_resources.txt")), QByteArray("type\twine\n"));
+  const TRun run =
+      program.Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--campaign"), dir.path(),
+                   QStringLiteral("--place"), QStringLiteral("0,1,iron"), QStringLiteral("--place"),
+                   QStringLiteral("0,0,wine"), QStringLiteral("--print"), QStringLiteral("strat")});
+  ASSERT_EQ(run.Code, 0) << run.Show();
+  EXPECT_TRUE(run.OutText().contains(QStringLiteral("iron,\t0,\t1"))) << run.Show();
+  EXPECT_TRUE(run.ErrText().contains(QStringLiteral("does not list \"iron\""))) << run.Show();
+  EXPECT_FALSE(run.ErrText().contains(QStringLiteral("\"wine\""))) << run.Show();
+}
+
 // A listed name that is hidden (dogs, without a campaign type list saying
 // otherwise) is placed, but the strategy lines leave it out: the script hears of it.
 TEST(Cli, PlacingAHiddenNameIsTold) {

@@ -335,9 +335,9 @@ TEST_F(Editing, RandomResourcesStopWhenFreeCellsRunOut) {
   EXPECT_TRUE(map->GetPixel(4, 3)->HasRes());
   EXPECT_FALSE(map->GetPixel(3, 3)->HasRes()); // the river source
   EXPECT_FALSE(map->GetPixel(4, 1)->HasRes()); // the port
-  // Sea cells are free cells like any other.
-  EXPECT_EQ(map->AddRandomRess(Sea, 3, false, false), 1);
-  EXPECT_TRUE(map->GetPixel(4, 0)->HasRes());
+  // The sea gets none: the game gives it nothing, and the check would warn.
+  EXPECT_EQ(map->AddRandomRess(Sea, 3, false, false), 0);
+  EXPECT_FALSE(map->GetPixel(4, 0)->HasRes());
 }
 
 TEST_F(Editing, SelectedRegionsFormsWorkOnTheListSelection) {
@@ -356,8 +356,36 @@ TEST_F(Editing, SelectedRegionsFormsWorkOnTheListSelection) {
   map.List.Select(0);
   EXPECT_EQ(map->CreateOutsideRessVisible(), 2); // wine and iron in Region_A; B and the sea have nothing missing
   EXPECT_TRUE(map.Memo.Text.startsWith(u";RegionNamedCount=2 SeaCount1\r\n"));
-  EXPECT_EQ(map->AddRandomRess(1, false, false), 3); // one in each of the three regions
-  EXPECT_EQ(map->ResVisibleCount(), 7);
+  // One in each described land region; the sea's row is left out, and said so.
+  EXPECT_EQ(map->AddRandomRess(1, false, false), 2);
+  EXPECT_EQ(map->ResVisibleCount(), 6);
+  EXPECT_FALSE(map->GetPixel(4, 0)->HasRes());
+  EXPECT_EQ(map->SelectedRowsNotFilled(), 1);
+  map.List.SelectOnly(1);
+  EXPECT_EQ(map->SelectedRowsNotFilled(), 0);
+}
+
+// Cells of a colour no block describes form a region of their own in the
+// list; neither fill places anything there.
+TEST(FillsStayOnLand, NoResourceOnAnUndescribedColourOrTheVoid) {
+  TEngineScope engine{kResources};
+  const TColor kStray = Rgb(200, 100, 50);
+  TSmallMap map{RegionBlock(QStringLiteral("Region_A"), QStringLiteral("Town_A"), kA, QStringLiteral("wine, iron")),
+                3,
+                1,
+                {kA, kStray, kStray}};
+  // A resource off the grid makes the void region.
+  ASSERT_TRUE(map->AddResVisibleByXY(-5, -5, Engine->GetResName(kWine)));
+  map.List.SelectOnly(0);
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    SeedRandom(seed);
+    map->AddRandomRess(5, false, false);
+    map->CreateOutsideRessVisible();
+  }
+  EXPECT_TRUE(map->GetPixel(0, 0)->HasRes());
+  EXPECT_FALSE(map->GetPixel(1, 0)->HasRes());
+  EXPECT_FALSE(map->GetPixel(2, 0)->HasRes());
+  EXPECT_EQ(map->SelectedRowsNotFilled(), 2); // the stray colour and the void
 }
 
 } // namespace

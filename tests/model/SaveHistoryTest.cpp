@@ -157,7 +157,7 @@ TEST(SaveHistory, ALineWhosePlaceIsGoneGoesToTheInsertionPoint) {
   TErasedLines erased;
   TResName* wine = Engine->ResNameByEng(u"wine"_s);
   erased.Note(*campaign->StratScript(), {{wine->Id(), 0, 0}});
-  ASSERT_EQ(erased.LinesOf(wine->Id(), 0, 0).size(), 1u);
+  ASSERT_EQ(erased.LinesOf(wine->Id(), 0, 0, TResBlock::Outside).size(), 1u);
   WriteFile(campaign.Strat, "; the north\r\nresource\tiron,\t3,\t0\r\nfaction\tx\r\n");
   campaign.Reopen();
   ASSERT_TRUE(campaign->PlaceRes(0, 0, wine));

@@ -5,10 +5,15 @@
 
 #include "ui/CheckPage.h"
 
+#include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 class TLanguageAndLayoutTest : public QObject {
@@ -17,6 +22,7 @@ private slots:
   void initTestCase();
   void languageSwitchesAtOnce();
   void oneLanguageAtATime();
+  void noVisibleTextKeepsTheOldLanguage();
   void textsFitTheirControls_data();
   void textsFitTheirControls();
   void textsFitAtOneAndAHalfScale();
@@ -134,6 +140,72 @@ void TLanguageAndLayoutTest::oneLanguageAtATime() {
   DeliverLanguageChange();
   QCOMPARE(ChangingTexts(h), russian);
   QCOMPARE(saveFails(), russianError);
+}
+
+namespace {
+
+// The texts of every visible widget of the window: labels, buttons, boxes,
+// tabs, the rows of the visible tables and lists, tooltips, the menus, the
+// status line and the title. The language choice names each language in
+// itself, and is left out.
+QStringList VisibleTexts(const QWidget& window) {
+  QStringList texts{window.windowTitle()};
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->objectName() == u"lbl_Language" || w->objectName() == u"cmb_Language")
+      continue;
+    texts << w->toolTip();
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+      texts << label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+      texts << button->text();
+    else if (const auto* group = qobject_cast<const QGroupBox*>(w))
+      texts << group->title();
+    else if (const auto* combo = qobject_cast<const QComboBox*>(w); combo && !combo->isEditable())
+      texts << combo->currentText();
+    else if (const auto* tabs = qobject_cast<const QTabBar*>(w))
+      for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    else if (const auto* bar = qobject_cast<const QStatusBar*>(w))
+      texts << bar->currentMessage();
+    else if (const auto* view = qobject_cast<const QAbstractItemView*>(w); view && view->model())
+      for (int r = 0; r < view->model()->rowCount(); ++r)
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+          texts << view->model()->index(r, c).data().toString();
+  }
+  for (const QAction* action : window.findChildren<QAction*>())
+    texts << action->text();
+  texts.removeAll(QString());
+  return texts;
+}
+
+} // namespace
+
+// A finding that names a terrain feature, a status message, then a switch:
+// on every page, no text the window shows is left in Russian.
+void TLanguageAndLayoutTest::noVisibleTextKeepsTheOldLanguage() {
+  TCampaignSetup setup;
+  setup.River = QPoint(5, 3);
+  TWindowHarness h(setup);
+  Click(h.Form1->ResImgs()[7]); // iron, on the river
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
+  QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
+  auto* pages = h.Child<QTabWidget>("PageControl1");
+  pages->setCurrentIndex(2);
+  QVERIFY(VisibleTexts(*h.Form1).join(u'\n').contains(u"(Река)"_s));
+  const QString status = h.Form1->findChild<QStatusBar*>()->currentMessage();
+  QVERIFY2(HasCyrillic(status), qPrintable(status));
+
+  auto* choice = h.Child<QComboBox>("cmb_Language");
+  choice->setCurrentIndex(choice->findData(u"en"_s));
+  DeliverLanguageChange();
+  for (int page = 0; page < pages->count(); ++page) {
+    pages->setCurrentIndex(page);
+    QCoreApplication::processEvents();
+    for (const QString& text : VisibleTexts(*h.Form1))
+      QVERIFY2(!HasCyrillic(text), qPrintable(u"page %1: %2"_s.arg(page).arg(text)));
+  }
+  choice->setCurrentIndex(choice->findData(u"ru"_s));
+  DeliverLanguageChange();
 }
 
 // Each language with each family of the window's font list that this

@@ -18,6 +18,7 @@ private slots:
   void chosenInstrumentRowIsHighlighted();
   void paletteRowsGrowWithTheFont();
   void paletteShowsOnlyTheCampaignsTypes();
+  void aTypeTheCampaignLacksIsAskedFor();
   void legendShowsEachTypesMapColour();
 };
 
@@ -194,9 +195,13 @@ void TPaletteTest::paletteShowsOnlyTheCampaignsTypes() {
   auto* only = h.Child<QCheckBox>("chb_OnlyCampaignTypes");
   QCOMPARE(only->text(), u"только типы кампании"_s);
   QVERIFY(!only->isEnabled()); // the harness's campaign lists no types
+  // On by default: a campaign with its own list is offered what the game takes.
+  QVERIFY(only->isChecked());
   WriteFile(h.Scope->Path(u"descr_sm_resources.txt"_s), QByteArray("type\twine\ntype\tfish\n"));
   QVERIFY(h.Form1->OpenCampaign(h.Scope->Folder()));
   QVERIFY(only->isEnabled());
+  QVERIFY(only->isChecked());
+  only->setChecked(false);
   const auto shownRows = [&] {
     QStringList rows;
     const auto& labels = h.Form1->ResLbls();
@@ -219,6 +224,39 @@ void TPaletteTest::paletteShowsOnlyTheCampaignsTypes() {
   QCOMPARE(shownRows(), all);
   QCOMPARE(h.Form1->Instrument(), 9);
   QCOMPARE(h.Form1->HighlightedRow().top(), 180);
+}
+
+// A keyed list's hidden types stay out of the filtered palette; placing a
+// type the list lacks asks once per type, names what the game does, and a
+// "no" places nothing.
+void TPaletteTest::aTypeTheCampaignLacksIsAskedFor() {
+  TWindowHarness h;
+  WriteFile(h.Scope->Path(u"descr_sm_resources.txt"_s),
+            QByteArray("{ \"resources\": { \"wine\": {}, \"silk\": { \"subtype\": \"hidden\" }, } }\n"));
+  QVERIFY(h.Form1->OpenCampaign(h.Scope->Folder()));
+  const auto& labels = h.Form1->ResLbls();
+  QVERIFY(!labels[6]->isHidden()); // wine
+  QVERIFY(labels[7]->isHidden());  // iron: not listed
+  QVERIFY(labels[8]->isHidden());  // silk: hidden
+  h.Child<QCheckBox>("chb_OnlyCampaignTypes")->setChecked(false);
+  Click(h.Form1->ResImgs()[7]); // iron
+  h.Dialogs.PlaceUnlisted = {false};
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 2));
+  QCOMPARE(h.Dialogs.Questions.size(), 1);
+  QVERIFY2(h.Dialogs.Questions.constLast().contains(u"iron"_s) &&
+               h.Dialogs.Questions.constLast().contains(u"descr_sm_resources.txt"_s),
+           qPrintable(h.Dialogs.Questions.constLast()));
+  QVERIFY(h.CellRess(5, 2).isEmpty());
+  h.Dialogs.PlaceUnlisted = {true};
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 2));
+  QCOMPARE(h.CellRess(5, 2), QStringList{u"iron"_s});
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(6, 2)); // asked once
+  QCOMPARE(h.CellRess(6, 2), QStringList{u"iron"_s});
+  QCOMPARE(h.Dialogs.Questions.size(), 2);
+  Click(h.Form1->ResImgs()[6]); // wine is listed: no question
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(6, 1));
+  QCOMPARE(h.CellRess(6, 1), QStringList{u"wine"_s});
+  QCOMPARE(h.Dialogs.Questions.size(), 2);
 }
 
 // Rows stay 20 pixels apart while the text fits them; a taller font makes

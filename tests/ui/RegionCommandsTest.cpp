@@ -69,22 +69,30 @@ void TRegionCommandsTest::missingResources() {
   auto* status = h.Child<QStatusBar>("StatusBar");
   Click(h.Child<QPushButton>("btn_CreateOutsideRessVisible"));
   // Alpha lacked iron (its wine is placed), Beta lacked silk.
+  // The sea's row is selected too, and left out: the status line says so.
+  const QString leftOut =
+      u" Пропущена 1 выбранная строка: море и цвета, которых нет в descr_regions.txt, ресурсов не получают."_s;
   QCOMPARE(map.ResVisibleCount(), 3);
-  QCOMPARE(status->currentMessage(), u"Поставлено 2 ресурса."_s);
+  QCOMPARE(status->currentMessage(), u"Поставлено 2 ресурса."_s + leftOut);
   Click(h.Child<QPushButton>("btn_CreateOutsideRessVisible"));
   QCOMPARE(map.ResVisibleCount(), 3);
-  QCOMPARE(status->currentMessage(), u"Поставлено 0 ресурсов."_s);
+  QCOMPARE(status->currentMessage(), u"Поставлено 0 ресурсов."_s + leftOut);
   // "Add" says how many it placed, in the plural form of the number.
-  h.Child<QLineEdit>("edt_AddRandomRess")->setText(u"1"_s); // in each of the three regions
+  h.Child<QLineEdit>("edt_AddRandomRess")->setText(u"1"_s); // in each of the two land regions
   int32_t before = map.ResVisibleCount();
   Click(h.Child<QPushButton>("btn_AddRandomRess"));
-  QCOMPARE(map.ResVisibleCount() - before, 3);
-  QCOMPARE(status->currentMessage(), u"Поставлено 3 ресурса."_s);
+  QCOMPARE(map.ResVisibleCount() - before, 2);
+  QCOMPARE(status->currentMessage(), u"Поставлено 2 ресурса."_s + leftOut);
+  list->item(0)->setSelected(false);
+  for (int i = 1; i < list->count(); ++i)
+    list->item(i)->setSelected(list->Text(i).contains(u"Alpha"_s));
+  Click(h.Child<QPushButton>("btn_AddRandomRess"));
+  QCOMPARE(status->currentMessage(), u"Поставлен 1 ресурс."_s);
   QVERIFY(SetInterfaceLanguage(u"en"_s));
   const auto russian = qScopeGuard([] { SetInterfaceLanguage(DefaultLanguage()); });
   before = map.ResVisibleCount();
   Click(h.Child<QPushButton>("btn_AddRandomRess"));
-  QCOMPARE(status->currentMessage(), u"%1 resources placed."_s.arg(map.ResVisibleCount() - before));
+  QCOMPARE(status->currentMessage(), u"1 resource placed."_s);
 }
 
 void TRegionCommandsTest::textWindowKeepsItsCopy() {

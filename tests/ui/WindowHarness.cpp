@@ -52,7 +52,10 @@ TWindowHarness::TWindowHarness(const TCampaignSetup& setup, bool show)
   const auto path = [this](const char* name) { return Scope->Path(QString::fromLatin1(name)); };
   WriteFile(path("descr_regions.txt"), Utf8Bom(RegionsText()));
   WriteFile(path("map_regions.tga"), MakeTga(kWidth, kHeight, RegionPixels()));
-  WriteFile(path("map_features.tga"), MakeTga(kWidth, kHeight, std::vector<int32_t>(kWidth * kHeight, kBlack)));
+  std::vector<int32_t> features(kWidth * kHeight, kBlack);
+  if (setup.River.x() >= 0) // rows from the top
+    features[size_t((kHeight - 1 - setup.River.y()) * kWidth + setup.River.x())] = 0xFF0000;
+  WriteFile(path("map_features.tga"), MakeTga(kWidth, kHeight, features));
   if (setup.WithStrat) {
     const QString strat = setup.StratText.isEmpty()
                               ? QStringLiteral("; start of resources\r\nresource\twine,\t2,\t1\r\n")

@@ -19,6 +19,7 @@ struct TCampaignSetup {
   QString CampaignDir = {}; // the folder the window is told; empty = the program's folder
   QString ScaleText = {};   // typed into the scale box before the window shows
   QByteArray TypeList = {}; // the campaign's descr_sm_resources.txt when not empty
+  QPoint River{-1, -1};     // a river cell of map_features.tga, when on the map
 };
 
 // A program folder with resources.txt, the palette's icons and a small
