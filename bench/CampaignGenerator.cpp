@@ -584,6 +584,15 @@ TCampaignCounts WriteCampaign(const QString& folder, const TCampaignSpec& spec) 
   const QStringList script =
       spec.ScriptLines > 0 ? CampaignScript(w, rng, names, spec) : DescrStrat(w, rng, names, spec);
   Save(dir.filePath(QStringLiteral("descr_strat.txt")), CrLf(script));
+  if (spec.TypeList) {
+    QStringList types;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+      types << QStringLiteral("type\t") + names[i];
+      if (names[i] != u"dogs" && names[i] != u"pigs") // hidden, as the game has them
+        types << QStringLiteral("trade_value\t") + QString::number(2 + i % 14);
+    }
+    Save(dir.filePath(QStringLiteral("descr_sm_resources.txt")), CrLf(types));
+  }
   counts.ResourceLines = spec.ResourceLines;
   counts.ScriptLines = int(script.size());
   return counts;

@@ -30,6 +30,11 @@ struct TCampaignSpec {
   // quantity 1 inside resource_quantity_disabled ... end; both blocks place
   // the same resources. Each line carries a quantity then.
   bool QuantityBlocks = false;
+  // A descr_sm_resources.txt beside the files: every name of
+  // CampaignResourceNames() a type with a trade value from 2 to 15, except
+  // dogs and pigs, which stay hidden without one. The trade estimate needs
+  // the values.
+  bool TypeList = false;
 };
 
 // What was written, for the benchmarks' labels and sanity checks.

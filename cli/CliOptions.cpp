@@ -159,12 +159,15 @@ TCliOutput Print(const QString& text) {
     return {TOut::List};
   if (what == u"economy")
     return {TOut::Economy};
+  if (what == u"trade")
+    return {TOut::Trade};
   if (what.startsWith(QStringLiteral("hover:"))) {
     TCliOutput out{TOut::Hover};
     std::tie(out.XX, out.YY) = Pair16(QStringLiteral("--print hover:"), text.mid(6));
     return out;
   }
-  Fail(TCliOptions::tr("--print wants strat, regions, list, memo, economy or hover:XX,YY, not \"%1\".").arg(text));
+  Fail(TCliOptions::tr("--print wants strat, regions, list, memo, economy, trade or hover:XX,YY, not \"%1\".")
+           .arg(text));
 }
 
 bool CanWrite(const QString& file) {
@@ -293,6 +296,10 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
       options.Steps.push_back({TKind::NoResBorder});
     } else if (option == u"--icons") {
       options.Steps.push_back({TKind::Icons});
+    } else if (option == u"--roads") {
+      options.Trade.Roads = Bounded(option, value(), 0, TTradeAssumptions::kMaxRoads);
+    } else if (option == u"--without-trade-rights") {
+      options.Trade.TradeRights = false;
     } else if (option == u"--print") {
       options.Outputs.push_back(Print(value()));
     } else if (option == u"--write") {
@@ -414,6 +421,13 @@ QString CliHelp() {
                         "                     region and shown type: region,type,count,quantity,value\n"
                         "                     (value: quantity x the trade value of the campaign's\n"
                         "                     descr_sm_resources.txt, empty when it gives none)\n"
+                        "  --print trade      CSV of the land trade each described land region earns\n"
+                        "                     from each bordering one, as the game pays it:\n"
+                        "                     region,neighbour,resources,population,income; it\n"
+                        "                     assumes no governor, trade buildings, war, plague or\n"
+                        "                     siege; sea trade is not estimated\n"
+                        "  --roads N          road level 0 to 3 for --print trade (default 0)\n"
+                        "  --without-trade-rights  --print trade as if the owners had no trade rights\n"
                         "  --find NAME        every placed resource of type NAME, one a line,\n"
                         "                     \"X,Y REGION QUANTITY\", in the order of the strategy\n"
                         "                     lines; a name no list knows exits with 2\n"

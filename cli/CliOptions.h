@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/Trade.h"
+
 #include "model/StratBlocks.h"
 
 #include <QCoreApplication>
@@ -41,7 +43,7 @@ struct TCliStep {
 
 // One output; outputs come after every step, in the order given.
 struct TCliOutput {
-  enum class TKind { Strat, Regions, List, Memo, Hover, Render, Write, Diff, Check, Economy, Find };
+  enum class TKind { Strat, Regions, List, Memo, Hover, Render, Write, Diff, Check, Economy, Trade, Find };
   TKind Kind;
   int16_t XX = 0; // Hover: a pixel of the picture
   int16_t YY = 0;
@@ -52,11 +54,12 @@ struct TCliOutput {
 struct TCliOptions {
   bool Help = false;
   bool Version = false;
-  QString Language;   // --lang; empty: the Language key of Options.ini
-  QString Campaign;   // empty: the program's folder
-  QString Strat;      // empty: the campaign's own descr_strat.txt
-  QString Game;       // --game; empty: the GameFolder key of Options.ini
-  bool Force = false; // --write overwrites a strategy file that changed on disk
+  QString Language;        // --lang; empty: the Language key of Options.ini
+  QString Campaign;        // empty: the program's folder
+  QString Strat;           // empty: the campaign's own descr_strat.txt
+  QString Game;            // --game; empty: the GameFolder key of Options.ini
+  bool Force = false;      // --write overwrites a strategy file that changed on disk
+  TTradeAssumptions Trade; // --roads, --without-trade-rights
   std::vector<TCliStep> Steps;
   std::vector<TCliOutput> Outputs;
 

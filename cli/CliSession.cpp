@@ -12,6 +12,7 @@
 #include "model/OpenCampaign.h"
 #include "model/Picture.h"
 #include "model/ResIcons.h"
+#include "model/Trade.h"
 #include "model/check/MapCheck.h"
 
 #include <QCoreApplication>
@@ -271,6 +272,11 @@ QByteArray TCliSession::Output(const TCliOutput& output) {
     return Lines(CheckLines());
   case TKind::Economy:
     return Lines(EconomyCsv(EconomyRows(*f_Map)));
+  case TKind::Trade: {
+    const TStratScript* script = f_Document->StratScript();
+    const TTradeEstimate trade(*f_Map, script ? TPopulations::Read(*script) : TPopulations(), f_Options.Trade);
+    return Lines(TradeCsv(trade));
+  }
   case TKind::Find:
     return Lines(FoundLines(output.Name));
   }

@@ -75,6 +75,17 @@ public:
     return CellAt(size_t(x) * size_t(f_Height) + size_t(y));
   }
   TDPixel* GetDPixel(int u, int v) const;
+  // The number x * Height + y of a grid cell told by its address alone, for
+  // passes over every region's cells that would otherwise read each cell;
+  // -1 once the map keeps a table of its cells (after a resize or another
+  // picture) or for a cell outside the grid's one block.
+  int64_t GridNumberOf(const TPixel* cell) const {
+    if (!f_Grid.empty() || !f_GridBlock)
+      return -1;
+    const auto offset = reinterpret_cast<uintptr_t>(cell) - reinterpret_cast<uintptr_t>(f_GridBlock);
+    const uintptr_t n = offset / sizeof(TPixel);
+    return offset % sizeof(TPixel) == 0 && n < size_t(f_Width) * size_t(f_Height) ? int64_t(n) : -1;
+  }
   void Resize(int16_t NewWidth, int16_t NewHeight, bool IsRepaint);
 
   TRegion* GetRegion(int16_t Index) const;

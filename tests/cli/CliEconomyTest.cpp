@@ -190,3 +190,53 @@ TEST_F(CliEconomy, FoundPlacesAreThoseOfTheStrategyLines) {
 }
 
 } // namespace
+
+// --print trade: the land trade of each ordered pair of bordering regions,
+// names as the file writes them, two decimals; the roads and trade rights
+// assumed; bad values refused with the flag and its range.
+TEST_F(CliEconomy, LandTradePerBorderingPair) {
+  WriteTypeList();
+  // A lacks silk (1 + 4, value 7), B lacks wine (3 + 1, value 5); iron and
+  // gold have no value, the hidden dogs pay nothing; no settlements.
+  const TRun run = Run({QStringLiteral("--print"), QStringLiteral("trade")});
+  ASSERT_EQ(run.Code, 0) << run.Show();
+  EXPECT_EQ(run.OutText().toStdString(), QStringLiteral("region,neighbour,resources,population,income\r\n"
+                                                        "\"Gaul, \"\"North\"\"\",Регион_Б,70.00,0.00,70.00\r\n"
+                                                        "Регион_Б,\"Gaul, \"\"North\"\"\",40.00,0.00,40.00\r\n")
+                                             .toStdString());
+  const TRun assumed = Run({QStringLiteral("--roads"), QStringLiteral("1"), QStringLiteral("--without-trade-rights"),
+                            QStringLiteral("--print"), QStringLiteral("trade")});
+  ASSERT_EQ(assumed.Code, 0) << assumed.Show();
+  EXPECT_TRUE(assumed.OutText().contains(QStringLiteral(",70.00,0.00,46.20\r\n"))) << assumed.Show();
+  EXPECT_TRUE(assumed.OutText().contains(QStringLiteral(",40.00,0.00,26.40\r\n"))) << assumed.Show();
+  for (const char* bad : {"7", "x", "-1"}) {
+    const TRun refused = Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--roads"),
+                              QString::fromLatin1(bad), QStringLiteral("--print"), QStringLiteral("trade")});
+    EXPECT_EQ(refused.Code, 2) << refused.Show();
+    EXPECT_TRUE(refused.ErrText().contains(QStringLiteral("--roads wants a whole number from 0 to 3")))
+        << refused.Show();
+  }
+}
+
+// In a file with quantity blocks the block shown counts: here silk stands
+// only in the block with quantities.
+TEST_F(CliEconomy, LandTradeFollowsTheBlockShown) {
+  WriteTypeList();
+  WriteFile(f_Dir.path() + QStringLiteral("/descr_strat.txt"), "resource_quantity_enabled\n"
+                                                               "resource\twine,\t3,\t0,\t0\n"
+                                                               "resource\tsilk,\t2,\t2,\t0\n"
+                                                               "end\n"
+                                                               "resource_quantity_disabled\n"
+                                                               "resource\twine,\t1,\t0,\t0\n"
+                                                               "end\n");
+  const auto rows = [&](const char* block) {
+    const TRun run = Run(
+        {QStringLiteral("--block"), QString::fromLatin1(block), QStringLiteral("--print"), QStringLiteral("trade")});
+    EXPECT_EQ(run.Code, 0) << run.Show();
+    return run.OutText().split(QStringLiteral("\r\n")).mid(1, 2);
+  };
+  EXPECT_EQ(rows("enabled"), (QStringList{QStringLiteral("\"Gaul, \"\"North\"\"\",Регион_Б,28.00,0.00,28.00"),
+                                          QStringLiteral("Регион_Б,\"Gaul, \"\"North\"\"\",30.00,0.00,30.00")}));
+  EXPECT_EQ(rows("disabled"), (QStringList{QStringLiteral("\"Gaul, \"\"North\"\"\",Регион_Б,0.00,0.00,0.00"),
+                                           QStringLiteral("Регион_Б,\"Gaul, \"\"North\"\"\",10.00,0.00,10.00")}));
+}

@@ -113,7 +113,7 @@ TEST(RepeatedLines, TheResourceKeepsEveryCopyAndAQuantityChangeTakesTheFirst) {
     int16_t x, y;
     std::vector<int32_t> copies; // as the map shows them
     int32_t goods;
-    QByteArray changed; // the repeated cell's first line after its quantity became 9
+    QByteArray changed;   // the repeated cell's first line after its quantity became 9
     int32_t requantified; // lines changed: both blocks' first, when both are edited
   };
   const Row rows[] = {

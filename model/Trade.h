@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/Populations.h"
+
+#include <QString>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class TMap;
+class TRegion;
+
+// What the land trade estimate assumes that the campaign files do not say.
+// No governor, no trade buildings, no war, plague or siege.
+struct TTradeAssumptions {
+  int Roads = 0;            // road level of both settlements, 0 to 3
+  bool TradeRights = true;  // the owners trade with each other
+  static constexpr int kMaxRoads = 3;
+};
+
+// The land trade a region's settlement earns from one neighbour, unrounded.
+struct TTradeIncome {
+  double Resources = 0;  // 2 × the goods of B whose type M lacks, each × its trade value
+  double Population = 0; // 0.13 × √(population of M + population of B)
+  double Income = 0;     // (Resources + Population) × (roads + 1), × 0.33 without trade rights
+};
+
+// The land trade of the described land regions as the game pays it: each
+// settlement earns from every region it borders for the goods placed there
+// whose type it lacks, plus a share for the two populations. Sea trade
+// depends on fleets and distances the files do not hold, and is not
+// estimated. Regions border when two cells sharing an edge belong one to
+// each, by the regions' cell lists (settlements and ports to the region the
+// map binds them to). The map shows one quantity block: its resources count.
+class TTradeEstimate {
+public:
+  TTradeEstimate(const TMap& map, TPopulations populations, TTradeAssumptions assumptions = {});
+
+  const TTradeAssumptions& Assumptions() const { return f_Assumptions; }
+  void SetAssumptions(const TTradeAssumptions& assumptions);
+
+  // The described land regions, in the order of descr_regions.txt's blocks.
+  const std::vector<const TRegion*>& Regions() const { return f_Regions; }
+  // The index of a region in Regions(), -1 for one that is not there.
+  int32_t IndexOf(const TRegion* region) const;
+  // The regions bordering region i, in the order of Regions().
+  const std::vector<int32_t>& Neighbours(int32_t i) const { return f_Neighbours[size_t(i)]; }
+  // What region m earns from its neighbour b.
+  TTradeIncome Income(int32_t m, int32_t b) const;
+  // Region i's land trade: the sum over its neighbours.
+  double LandTrade(int32_t i) const { return f_LandTrade[size_t(i)]; }
+  int64_t Population(int32_t i) const { return f_Population[size_t(i)]; }
+  const TPopulations& Populations() const { return f_Populations; }
+
+  // The resources of these regions changed: their goods are counted again,
+  // and the land trade of each and of its neighbours computed again.
+  void Update(const std::vector<const TRegion*>& changed);
+  // Everything counted again from the map (another block shown, another picture).
+  void Recount();
+
+  // The goods of each type placed in region i, by type id; hidden types and
+  // types without a trade value are left out, and so is nothing else: a type
+  // without a value still counts as held.
+  struct TGoods {
+    std::vector<std::pair<int16_t, int64_t>> ByType; // sorted by type id
+    bool Has(int16_t type) const;
+  };
+  const TGoods& Goods(int32_t i) const { return f_Goods[size_t(i)]; }
+
+  // Bytes the border table takes (the neighbour lists).
+  size_t BorderBytes() const;
+
+private:
+  void FindBorders();
+  void CountGoods(int32_t i);
+  void ComputeLandTrade(int32_t i);
+
+  const TMap& f_Map;
+  TPopulations f_Populations;
+  TTradeAssumptions f_Assumptions;
+  std::vector<const TRegion*> f_Regions;
+  std::unordered_map<const TRegion*, int32_t> f_Index;
+  std::vector<std::vector<int32_t>> f_Neighbours;
+  std::vector<TGoods> f_Goods;
+  std::vector<int64_t> f_Population;
+  std::vector<double> f_LandTrade;
+};
+
+// The estimate as CSV: "region,neighbour,resources,population,income", one
+// line per ordered pair of bordering regions in the order of the regions,
+// numbers rounded to two decimals, CR LF after every line.
+QString TradeCsv(const TTradeEstimate& estimate);
