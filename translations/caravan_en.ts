@@ -933,6 +933,10 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      program, else the square of the type&apos;s colour
 </translation>
     </message>
+    <message>
+        <source>--render: &quot;%1&quot; differs only in letter case from %2, which is already there; Windows and the game would take the two for one file: save the picture under another name.</source>
+        <translation>--render: &quot;%1&quot; differs only in letter case from %2, which is already there; Windows and the game would take the two for one file: save the picture under another name.</translation>
+    </message>
 </context>
 <context>
     <name>TCliSession</name>
@@ -1217,6 +1221,10 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Totals per type</source>
         <translation>Totals per type</translation>
+    </message>
+    <message>
+        <source>The table was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows would take the two for one file. Save it under another name, or under that very name to replace it.</source>
+        <translation>The table was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows would take the two for one file. Save it under another name, or under that very name to replace it.</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1706,10 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</source>
         <translation>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</source>
+        <translation>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</translation>
     </message>
 </context>
 <context>

@@ -933,6 +933,10 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      цвета типа
 </translation>
     </message>
+    <message>
+        <source>--render: &quot;%1&quot; differs only in letter case from %2, which is already there; Windows and the game would take the two for one file: save the picture under another name.</source>
+        <translation>--render: «%1» отличается только регистром букв от %2, который уже есть там; Windows и игра приняли бы их за один файл: сохраните рисунок под другим именем.</translation>
+    </message>
 </context>
 <context>
     <name>TCliSession</name>
@@ -1217,6 +1221,10 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Totals per type</source>
         <translation>Итоги по типам</translation>
+    </message>
+    <message>
+        <source>The table was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows would take the two for one file. Save it under another name, or under that very name to replace it.</source>
+        <translation>Таблица не сохранена: в папке уже есть %1, имя которого отличается от %2 только регистром букв, и Windows приняла бы их за один файл. Сохраните её под другим именем или под тем самым, чтобы заменить его.</translation>
     </message>
 </context>
 <context>
@@ -1704,6 +1712,10 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</source>
         <translation>При масштабе от 16 точек на клетку каждый ресурс рисуется значком своего типа</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</source>
+        <translation>Рисунок не сохранён: в папке уже есть %1, имя которого отличается от %2 только регистром букв, и Windows и игра приняли бы их за один файл. Сохраните его под другим именем или под тем самым, чтобы заменить тот файл.</translation>
     </message>
 </context>
 <context>

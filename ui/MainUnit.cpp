@@ -1147,6 +1147,15 @@ void TForm1::btn_SaveClick() {
     ShowStatus(text);
     return;
   }
+  if (const QString taken = NameTakenInOtherCase(file); !taken.isEmpty()) {
+    const QString text = tr("The picture was not saved: the folder already has %1, whose name differs from %2 only "
+                            "in letter case, and Windows and the game would take the two for one file. Save it "
+                            "under another name, or under that very name to replace it.")
+                             .arg(taken, QDir::toNativeSeparators(file));
+    ShowErrorBox(this, text);
+    ShowStatus(text);
+    return;
+  }
   // At high scales the picture takes seconds and gigabytes: say so first.
   ShowStatus(tr("Saving a picture of %1 x %2 pixels (%3 MB) to %4...")
                  .arg(size.Width)
