@@ -23,6 +23,7 @@
 #include "ui/ColorBox.h"
 #include "ui/Dialogs.h"
 #include "ui/EconomyPage.h"
+#include "ui/MapPan.h"
 #include "ui/MapPicture.h"
 #include "ui/OverviewBox.h"
 #include "ui/PaletteIcon.h"
@@ -263,10 +264,16 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   // The wheel zooms wherever the mouse is over the window, before the control
   // under it scrolls; so the window watches the wheel events of all controls.
   qApp->installEventFilter(this);
+  // Its filter comes after the window's and so sees events first: Space over
+  // the map pans even while the palette, which types names, has the keyboard.
+  f_Pan = new TMapPan(scbx_Image, Pic, this);
 }
 
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
+  // Its filter refers to the map view, which goes with the window's children.
+  delete f_Pan;
+  f_Pan = nullptr;
   // The map refers to the list, the memo and the picture; it goes first,
   // and the settings chosen go on in the first catalogue.
   ReleaseDocument();
@@ -1015,8 +1022,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     SetInstrument(f_Instrument); // the highlight keeps the palette's width
   if (watched == scbx_Instruments && event->type() == QEvent::KeyPress)
     return PaletteKey(*static_cast<QKeyEvent*>(event));
-  // A double click on a cell edits the quantity of its last resource.
-  if (watched == Pic && event->type() == QEvent::MouseButtonDblClick &&
+  // A double click on a cell edits the quantity of its last resource; with
+  // Space held the mouse moves the map instead.
+  if (watched == Pic && event->type() == QEvent::MouseButtonDblClick && !(f_Pan && f_Pan->Active()) &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     ChangeQuantity(0);
     return true;
