@@ -71,6 +71,14 @@
         <source>Comma-separated values</source>
         <translation>Comma-separated values</translation>
     </message>
+    <message>
+        <source>Restore a version</source>
+        <translation>Restore a version</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
 </context>
 <context>
     <name>Economy</name>
@@ -518,12 +526,12 @@ Settings: %3</translation>
         <translation>No earlier version of %1 is kept yet: a version is kept each time saving replaces the file.</translation>
     </message>
     <message>
-        <source>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them.</source>
-        <translation>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them.</translation>
-    </message>
-    <message>
         <source>Restore</source>
         <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them. The original (the file as the program first found it) is always kept.</source>
+        <translation>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them. The original (the file as the program first found it) is always kept.</translation>
     </message>
 </context>
 <context>
@@ -1710,6 +1718,28 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</source>
         <translation>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</translation>
+    </message>
+    <message>
+        <source>%1 (the original: the file as the program first found it)</source>
+        <translation>%1 (the original: the file as the program first found it)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %1 to its original, as the program first found it, kept on %2 (%n byte(s))?</source>
+        <translation>
+            <numerusform>Restore %1 to its original, as the program first found it, kept on %2 (%n byte)?</numerusform>
+            <numerusform>Restore %1 to its original, as the program first found it, kept on %2 (%n bytes)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %1 to the version kept on %2 (%n byte(s))?</source>
+        <translation>
+            <numerusform>Restore %1 to the version kept on %2 (%n byte)?</numerusform>
+            <numerusform>Restore %1 to the version kept on %2 (%n bytes)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file as it is now is kept among the backups; edits not yet saved are made on the restored version.</source>
+        <translation>The file as it is now is kept among the backups; edits not yet saved are made on the restored version.</translation>
     </message>
 </context>
 <context>

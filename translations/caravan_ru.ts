@@ -71,6 +71,14 @@
         <source>Comma-separated values</source>
         <translation>Значения через запятую</translation>
     </message>
+    <message>
+        <source>Restore a version</source>
+        <translation>Восстановление версии</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
 </context>
 <context>
     <name>Economy</name>
@@ -518,12 +526,12 @@ Qt %2
         <translation>Прежних версий %1 пока нет: версия сохраняется всякий раз, когда запись заменяет файл.</translation>
     </message>
     <message>
-        <source>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them.</source>
-        <translation>Прежние версии %1, сначала новые. При восстановлении файл, каким он стал, сохраняется среди них.</translation>
-    </message>
-    <message>
         <source>Restore</source>
         <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them. The original (the file as the program first found it) is always kept.</source>
+        <translation>Прежние версии %1, сначала новые. При восстановлении файл, каким он стал, сохраняется среди них. Оригинал (файл, каким программа нашла его впервые) хранится всегда.</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +1724,30 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</source>
         <translation>Рисунок не сохранён: в папке уже есть %1, имя которого отличается от %2 только регистром букв, и Windows и игра приняли бы их за один файл. Сохраните его под другим именем или под тем самым, чтобы заменить тот файл.</translation>
+    </message>
+    <message>
+        <source>%1 (the original: the file as the program first found it)</source>
+        <translation>%1 (оригинал: файл, каким программа нашла его впервые)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %1 to its original, as the program first found it, kept on %2 (%n byte(s))?</source>
+        <translation>
+            <numerusform>Вернуть %1 к оригиналу, каким программа нашла файл впервые, сохранённому %2 (%n байт)?</numerusform>
+            <numerusform>Вернуть %1 к оригиналу, каким программа нашла файл впервые, сохранённому %2 (%n байта)?</numerusform>
+            <numerusform>Вернуть %1 к оригиналу, каким программа нашла файл впервые, сохранённому %2 (%n байтов)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %1 to the version kept on %2 (%n byte(s))?</source>
+        <translation>
+            <numerusform>Вернуть %1 к версии, сохранённой %2 (%n байт)?</numerusform>
+            <numerusform>Вернуть %1 к версии, сохранённой %2 (%n байта)?</numerusform>
+            <numerusform>Вернуть %1 к версии, сохранённой %2 (%n байтов)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file as it is now is kept among the backups; edits not yet saved are made on the restored version.</source>
+        <translation>Файл, каким он стал, сохранится среди резервных копий; несохранённые правки будут внесены в восстановленную версию.</translation>
     </message>
 </context>
 <context>

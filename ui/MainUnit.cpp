@@ -1652,15 +1652,37 @@ void TForm1::BackupsClick() {
   const TBackupStore store(path);
   const std::vector<TBackupStore::TVersion> versions = store.Versions();
   // To the second: versions of one minute must be told apart.
+  const auto when = [](const TBackupStore::TVersion& version) {
+    return version.Time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  };
+  const auto size = [](const TBackupStore::TVersion& version) {
+    return int(std::min<qint64>(version.Size, std::numeric_limits<int>::max()));
+  };
   QStringList texts;
-  for (const TBackupStore::TVersion& version : versions)
-    texts.append(tr("%1, %n byte(s)", "", int(std::min<qint64>(version.Size, std::numeric_limits<int>::max())))
-                     .arg(version.Time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+  for (const TBackupStore::TVersion& version : versions) {
+    QString text = tr("%1, %n byte(s)", "", size(version)).arg(when(version));
+    if (version.Original)
+      text = tr("%1 (the original: the file as the program first found it)").arg(text);
+    texts.append(text);
+  }
   const int chosen = AskVersion(this, path, texts);
   if (chosen < 0 || size_t(chosen) >= versions.size())
     return;
+  // Restoring replaces the file at once: the user sees first which version
+  // and of when.
+  const TBackupStore::TVersion& version = versions[size_t(chosen)];
+  const QString shown = QDir::toNativeSeparators(path);
+  const QString question =
+      version.Original
+          ? tr("Restore %1 to its original, as the program first found it, kept on %2 (%n byte(s))?", "", size(version))
+                .arg(shown, when(version))
+          : tr("Restore %1 to the version kept on %2 (%n byte(s))?", "", size(version)).arg(shown, when(version));
+  if (!AskRestoreVersion(this, question + u' ' +
+                                   tr("The file as it is now is kept among the backups; edits not yet saved are "
+                                      "made on the restored version.")))
+    return;
   try {
-    store.Restore(versions[size_t(chosen)]);
+    store.Restore(version);
   } catch (const TFileError& error) {
     ShowErrorBox(this, tr("The version was not restored. %1").arg(error.Message()));
     return;
