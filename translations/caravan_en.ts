@@ -495,6 +495,78 @@
         <source>Quantity below 1</source>
         <translation>Quantity below 1</translation>
     </message>
+    <message>
+        <source>Every colour of map_regions.tga must be a described region&apos;s, sea, black (a settlement) or white (a port). Paint these cells in a region&apos;s colour, or describe a region of this colour in descr_regions.txt.</source>
+        <translation>Every colour of map_regions.tga must be a described region&apos;s, sea, black (a settlement) or white (a port). Paint these cells in a region&apos;s colour, or describe a region of this colour in descr_regions.txt.</translation>
+    </message>
+    <message>
+        <source>Each land region needs exactly one black pixel in map_regions.tga, its settlement. Put one black pixel inside the region.</source>
+        <translation>Each land region needs exactly one black pixel in map_regions.tga, its settlement. Put one black pixel inside the region.</translation>
+    </message>
+    <message>
+        <source>A region may have only one black pixel, its settlement. Paint all but one of them in the region&apos;s colour.</source>
+        <translation>A region may have only one black pixel, its settlement. Paint all but one of them in the region&apos;s colour.</translation>
+    </message>
+    <message>
+        <source>A region may have at most one white pixel, its port. Paint the others in the region&apos;s colour.</source>
+        <translation>A region may have at most one white pixel, its port. Paint the others in the region&apos;s colour.</translation>
+    </message>
+    <message>
+        <source>The game stops at start-up on a resource of a type it does not know. Erase the resource, or add its type to the campaign&apos;s list of types.</source>
+        <translation>The game stops at start-up on a resource of a type it does not know. Erase the resource, or add its type to the campaign&apos;s list of types.</translation>
+    </message>
+    <message>
+        <source>A region described in descr_regions.txt but without a pixel of its colour in map_regions.tga has no land. Paint its cells, or take its block out.</source>
+        <translation>A region described in descr_regions.txt but without a pixel of its colour in map_regions.tga has no land. Paint its cells, or take its block out.</translation>
+    </message>
+    <message>
+        <source>Each block of descr_regions.txt needs a colour of its own: the cells of a colour go to the first block that has it. Give this block another colour and paint its cells in it.</source>
+        <translation>Each block of descr_regions.txt needs a colour of its own: the cells of a colour go to the first block that has it. Give this block another colour and paint its cells in it.</translation>
+    </message>
+    <message>
+        <source>Each block of descr_regions.txt needs a name of its own. Rename this block.</source>
+        <translation>Each block of descr_regions.txt needs a name of its own. Rename this block.</translation>
+    </message>
+    <message>
+        <source>A port (white pixel) must touch the sea among its eight neighbours, or no ship reaches it. Move it next to a sea cell.</source>
+        <translation>A port (white pixel) must touch the sea among its eight neighbours, or no ship reaches it. Move it next to a sea cell.</translation>
+    </message>
+    <message>
+        <source>Resources belong on the land cells of described regions. Erase this one, or place it on land.</source>
+        <translation>Resources belong on the land cells of described regions. Erase this one, or place it on land.</translation>
+    </message>
+    <message>
+        <source>The game takes a resource on a settlement, port or terrain-feature cell, but the editor&apos;s random placement keeps them off such cells. Move it if it was not meant to stand there.</source>
+        <translation>The game takes a resource on a settlement, port or terrain-feature cell, but the editor&apos;s random placement keeps them off such cells. Move it if it was not meant to stand there.</translation>
+    </message>
+    <message>
+        <source>The game takes several resources on one cell, but the map shows only the last. Give each a cell of its own if they were not meant to share it.</source>
+        <translation>The game takes several resources on one cell, but the map shows only the last. Give each a cell of its own if they were not meant to share it.</translation>
+    </message>
+    <message>
+        <source>A resource line of descr_strat.txt that places nothing as it stands; writing keeps it as it is. Correct the line in the file, or take it out.</source>
+        <translation>A resource line of descr_strat.txt that places nothing as it stands; writing keeps it as it is. Correct the line in the file, or take it out.</translation>
+    </message>
+    <message>
+        <source>Each resource a region&apos;s description names should stand on a cell of the region. &quot;Create missing resources&quot; places them, or place them by hand.</source>
+        <translation>Each resource a region&apos;s description names should stand on a cell of the region. &quot;Create missing resources&quot; places them, or place them by hand.</translation>
+    </message>
+    <message>
+        <source>A resource of a hidden type stays on the map but is not written into descr_strat.txt. Erase it, or place a visible type instead.</source>
+        <translation>A resource of a hidden type stays on the map but is not written into descr_strat.txt. Erase it, or place a visible type instead.</translation>
+    </message>
+    <message>
+        <source>A resource quantity block of descr_strat.txt must close with an &quot;end&quot; line; without it the lines after it are read as the block&apos;s. Add the &quot;end&quot; line in the file.</source>
+        <translation>A resource quantity block of descr_strat.txt must close with an &quot;end&quot; line; without it the lines after it are read as the block&apos;s. Add the &quot;end&quot; line in the file.</translation>
+    </message>
+    <message>
+        <source>A remastered campaign places its resources in both quantity blocks; this one is missing when the game&apos;s resource quantities are set the other way. Show both blocks and place it again, or erase it.</source>
+        <translation>A remastered campaign places its resources in both quantity blocks; this one is missing when the game&apos;s resource quantities are set the other way. Show both blocks and place it again, or erase it.</translation>
+    </message>
+    <message>
+        <source>The game wants a resource quantity of at least 1. Set the quantity with + over the cell.</source>
+        <translation>The game wants a resource quantity of at least 1. Set the quantity with + over the cell.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -495,6 +495,78 @@
         <source>Quantity below 1</source>
         <translation>Количество меньше 1</translation>
     </message>
+    <message>
+        <source>Every colour of map_regions.tga must be a described region&apos;s, sea, black (a settlement) or white (a port). Paint these cells in a region&apos;s colour, or describe a region of this colour in descr_regions.txt.</source>
+        <translation>Каждый цвет map_regions.tga должен быть цветом описанного региона, морем, чёрным (поселение) или белым (порт). Перекрасьте эти клетки в цвет региона или опишите регион этого цвета в descr_regions.txt.</translation>
+    </message>
+    <message>
+        <source>Each land region needs exactly one black pixel in map_regions.tga, its settlement. Put one black pixel inside the region.</source>
+        <translation>Каждому сухопутному региону нужен ровно один чёрный пиксель в map_regions.tga — его поселение. Поставьте один чёрный пиксель внутри региона.</translation>
+    </message>
+    <message>
+        <source>A region may have only one black pixel, its settlement. Paint all but one of them in the region&apos;s colour.</source>
+        <translation>У региона может быть только один чёрный пиксель — его поселение. Перекрасьте все, кроме одного, в цвет региона.</translation>
+    </message>
+    <message>
+        <source>A region may have at most one white pixel, its port. Paint the others in the region&apos;s colour.</source>
+        <translation>У региона может быть не больше одного белого пикселя — его порта. Перекрасьте остальные в цвет региона.</translation>
+    </message>
+    <message>
+        <source>The game stops at start-up on a resource of a type it does not know. Erase the resource, or add its type to the campaign&apos;s list of types.</source>
+        <translation>Игра останавливается при запуске на ресурсе неизвестного ей типа. Удалите ресурс или добавьте его тип в список типов кампании.</translation>
+    </message>
+    <message>
+        <source>A region described in descr_regions.txt but without a pixel of its colour in map_regions.tga has no land. Paint its cells, or take its block out.</source>
+        <translation>Регион, описанный в descr_regions.txt, но без единого пикселя своего цвета в map_regions.tga, остаётся без земли. Нарисуйте его клетки или уберите его блок.</translation>
+    </message>
+    <message>
+        <source>Each block of descr_regions.txt needs a colour of its own: the cells of a colour go to the first block that has it. Give this block another colour and paint its cells in it.</source>
+        <translation>Каждому блоку descr_regions.txt нужен свой цвет: клетки цвета достаются первому блоку с этим цветом. Дайте этому блоку другой цвет и перекрасьте в него его клетки.</translation>
+    </message>
+    <message>
+        <source>Each block of descr_regions.txt needs a name of its own. Rename this block.</source>
+        <translation>Каждому блоку descr_regions.txt нужно своё имя. Переименуйте этот блок.</translation>
+    </message>
+    <message>
+        <source>A port (white pixel) must touch the sea among its eight neighbours, or no ship reaches it. Move it next to a sea cell.</source>
+        <translation>Порт (белый пиксель) должен касаться моря одной из восьми соседних клеток, иначе к нему не подойдёт ни один корабль. Перенесите его к клетке моря.</translation>
+    </message>
+    <message>
+        <source>Resources belong on the land cells of described regions. Erase this one, or place it on land.</source>
+        <translation>Ресурсам место на сухопутных клетках описанных регионов. Удалите этот ресурс или поставьте его на сушу.</translation>
+    </message>
+    <message>
+        <source>The game takes a resource on a settlement, port or terrain-feature cell, but the editor&apos;s random placement keeps them off such cells. Move it if it was not meant to stand there.</source>
+        <translation>Игра принимает ресурс на клетке поселения, порта или особенности местности, но случайная расстановка редактора такие клетки обходит. Перенесите ресурс, если он стоит там не намеренно.</translation>
+    </message>
+    <message>
+        <source>The game takes several resources on one cell, but the map shows only the last. Give each a cell of its own if they were not meant to share it.</source>
+        <translation>Игра принимает несколько ресурсов на одной клетке, но карта показывает только последний. Дайте каждому свою клетку, если они оказались вместе не намеренно.</translation>
+    </message>
+    <message>
+        <source>A resource line of descr_strat.txt that places nothing as it stands; writing keeps it as it is. Correct the line in the file, or take it out.</source>
+        <translation>Строка ресурса в descr_strat.txt, которая в таком виде ничего не ставит; при записи она остаётся как есть. Исправьте строку в файле или уберите её.</translation>
+    </message>
+    <message>
+        <source>Each resource a region&apos;s description names should stand on a cell of the region. &quot;Create missing resources&quot; places them, or place them by hand.</source>
+        <translation>Каждый ресурс, названный в описании региона, должен стоять на клетке этого региона. Их разместит «Создать отсутствующие на карте ресурсы», или поставьте их вручную.</translation>
+    </message>
+    <message>
+        <source>A resource of a hidden type stays on the map but is not written into descr_strat.txt. Erase it, or place a visible type instead.</source>
+        <translation>Ресурс скрытого типа остаётся на карте, но не записывается в descr_strat.txt. Удалите его или поставьте вместо него видимый тип.</translation>
+    </message>
+    <message>
+        <source>A resource quantity block of descr_strat.txt must close with an &quot;end&quot; line; without it the lines after it are read as the block&apos;s. Add the &quot;end&quot; line in the file.</source>
+        <translation>Блок количеств ресурсов в descr_strat.txt должен закрываться строкой «end»; без неё следующие строки читаются как строки блока. Добавьте строку «end» в файл.</translation>
+    </message>
+    <message>
+        <source>A remastered campaign places its resources in both quantity blocks; this one is missing when the game&apos;s resource quantities are set the other way. Show both blocks and place it again, or erase it.</source>
+        <translation>Ремастированная кампания ставит свои ресурсы в оба блока количеств; этого ресурса нет, когда количества ресурсов в игре переключены на другой блок. Покажите оба блока и поставьте его снова или удалите его.</translation>
+    </message>
+    <message>
+        <source>The game wants a resource quantity of at least 1. Set the quantity with + over the cell.</source>
+        <translation>Игра требует количество ресурса не меньше 1. Задайте количество клавишей + над клеткой.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
