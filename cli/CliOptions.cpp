@@ -182,9 +182,10 @@ TCliOutput Render(const QString& file) {
 }
 
 // A picture is never saved over a file that the campaign or the program
-// reads, and only in a format that can be written: refused with the
-// arguments, before anything is loaded or written. The first is said first,
-// whatever the file's extension.
+// reads, nor beside an entry of its name in another letter case, and only in
+// a format that can be written: refused with the arguments, before anything
+// is loaded or written. The first is said first, whatever the file's
+// extension.
 void RefuseProtectedRenders(const TCliOptions& options) {
   const QString dir = options.Campaign.isEmpty() ? ProgramFolder() : options.Campaign;
   TCampaignFiles files;
@@ -206,6 +207,10 @@ void RefuseProtectedRenders(const TCliOptions& options) {
       Fail(TCliOptions::tr("--render: \"%1\" would replace %2, which the campaign or the program reads; "
                            "save the picture elsewhere.")
                .arg(output.File, protecting));
+    if (const QString taken = output.File.isEmpty() ? QString() : NameTakenInOtherCase(output.File); !taken.isEmpty())
+      Fail(TCliOptions::tr("--render: \"%1\" differs only in letter case from %2, which is already there; Windows "
+                           "and the game would take the two for one file: save the picture under another name.")
+               .arg(output.File, taken));
     if (output.File.isEmpty() || !CanWrite(output.File))
       Fail(TCliOptions::tr("--render: cannot write pictures of the kind \"%1\" names; use .png, .bmp or .tga.")
                .arg(output.File));

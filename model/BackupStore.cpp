@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimeZone>
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +20,15 @@ namespace {
 // for versions of one millisecond, so that names sort as times do.
 const QString kTimeFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
 constexpr qsizetype kTimeLength = 19;
+// The mark of the original, after the number: "20240501-093000-125-000-original.txt".
+const QString kOriginalMark = QStringLiteral("-original");
+
+// The parts of a version's name: its time, its number and the original's mark.
+QRegularExpressionMatch NameParts(const QString& name) {
+  static const QRegularExpression parts(QStringLiteral("^(\\d{8}-\\d{6}-\\d{3})-(\\d+)(-original)?(\\.|$)"));
+  return parts.match(name);
+}
+
 constexpr int kMaxNameLength = 100;
 
 QString AbsolutePath(const QString& file) {
@@ -67,7 +78,8 @@ std::vector<TBackupStore::TVersion> TBackupStore::Versions() const {
     if (!time.isValid())
       continue; // not one of ours
     time.setTimeZone(QTimeZone::utc());
-    versions.push_back({info.absoluteFilePath(), time.toLocalTime(), info.size()});
+    const bool original = NameParts(info.fileName()).hasCaptured(3);
+    versions.push_back({info.absoluteFilePath(), time.toLocalTime(), info.size(), original});
   }
   return versions;
 }
@@ -76,22 +88,33 @@ void TBackupStore::Keep(const QByteArray& bytes) const {
   const std::vector<TVersion> versions = Versions();
   if (!versions.empty() && versions.front().Size == bytes.size() && ReadBytes(versions.front().Path) == bytes)
     return;
+  // The first version kept of the file is the file as the program found it.
+  const QString mark = versions.empty() ? kOriginalMark : QString();
   if (!QDir().mkpath(f_Folder))
     throw TFileError(QCoreApplication::translate("Files", "Cannot make the backup folder \"%1\".")
                          .arg(QDir::toNativeSeparators(f_Folder)));
   const QString stamp = QDateTime::currentDateTimeUtc().toString(kTimeFormat);
   const QString suffix = QFileInfo(f_File).suffix();
+  // Numbered after the versions of the same millisecond: the rotation may
+  // have taken the lowest numbers, and one used again would sort the new
+  // version among the oldest.
+  int n = 0;
+  for (const TVersion& version : versions)
+    if (const QRegularExpressionMatch parts = NameParts(QFileInfo(version.Path).fileName());
+        parts.hasMatch() && parts.captured(1) == stamp)
+      n = std::max(n, parts.captured(2).toInt() + 1);
   QString path;
-  for (int n = 0; path.isEmpty() || QFileInfo::exists(path); ++n)
-    path = QDir(f_Folder).filePath(QStringLiteral("%1-%2%3")
+  for (; path.isEmpty() || QFileInfo::exists(path); ++n)
+    path = QDir(f_Folder).filePath(QStringLiteral("%1-%2%3%4")
                                        .arg(stamp)
                                        .arg(n, 3, 10, QChar(u'0'))
-                                       .arg(suffix.isEmpty() ? QString() : u'.' + suffix));
+                                       .arg(mark, suffix.isEmpty() ? QString() : u'.' + suffix));
   WriteBytes(path, bytes);
-  // The oldest go; the one just kept is among the newest.
-  const std::vector<TVersion> now = Versions();
-  for (size_t i = kKept; i < now.size(); ++i)
-    QFile::remove(now[i].Path);
+  // The oldest go, the original apart; the one just kept is among the newest.
+  int kept = 0;
+  for (const TVersion& version : Versions())
+    if (!version.Original && ++kept > kKept)
+      QFile::remove(version.Path);
 }
 
 void TBackupStore::Restore(const TVersion& version) const {

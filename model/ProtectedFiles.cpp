@@ -4,6 +4,7 @@
 #include "catalogue/Text.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <filesystem>
 #include <system_error>
@@ -25,14 +26,6 @@ bool SameFile(const QString& a, const QString& b) {
 
 } // namespace
 
-Qt::CaseSensitivity TProtectedFiles::PathCase() {
-#ifdef Q_OS_WIN
-  return Qt::CaseInsensitive;
-#else
-  return Qt::CaseSensitive;
-#endif
-}
-
 QString TProtectedFiles::ResolvedPath(const QString& path) {
   const QFileInfo info(path);
   if (const QString canonical = info.canonicalFilePath(); !canonical.isEmpty())
@@ -49,8 +42,7 @@ bool TProtectedFiles::IsUnder(const QString& path, const QString& folder, Qt::Ca
   return path.startsWith(prefix, cs);
 }
 
-TProtectedFiles::TProtectedFiles(const TCampaignFiles& campaign, const QString& programFolder, Qt::CaseSensitivity cs)
-    : f_Case(cs) {
+TProtectedFiles::TProtectedFiles(const TCampaignFiles& campaign, const QString& programFolder) {
   const auto file = [this](const QString& path) {
     if (!path.isEmpty())
       f_Files.push_back({QDir::toNativeSeparators(path), ResolvedPath(path)});
@@ -70,7 +62,7 @@ TProtectedFiles::TProtectedFiles(const TCampaignFiles& campaign, const QString& 
 
 QString TProtectedFiles::Protecting(const QString& path) const {
   const QString resolved = ResolvedPath(path);
-  const Qt::CaseSensitivity cs = f_Case;
+  const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
   for (const TEntry& entry : f_Files)
     if (resolved.compare(entry.Resolved, cs) == 0 || SameFile(resolved, entry.Resolved))
       return entry.Shown;
@@ -80,6 +72,21 @@ QString TProtectedFiles::Protecting(const QString& path) const {
   // The type list of any mod or game: the game reads it by this name.
   if (QFileInfo(resolved).fileName().compare(kModResources, Qt::CaseInsensitive) == 0)
     return QDir::toNativeSeparators(resolved);
+  return QString();
+}
+
+QString NameTakenInOtherCase(const QString& path) {
+  const QFileInfo info(path);
+  const QString name = info.fileName();
+  if (name.isEmpty())
+    return QString();
+  QDirIterator entries(info.absolutePath(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  while (entries.hasNext()) {
+    entries.next();
+    const QString entry = entries.fileName();
+    if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0 && !SameFile(entries.filePath(), path))
+      return QDir::toNativeSeparators(entries.filePath());
+  }
   return QString();
 }
 

@@ -9,23 +9,23 @@
 // The files that a saved picture must never replace: those the campaign and
 // the program read. A render saved over map_regions.tga destroys the region
 // map, and the file dialog's own "replace?" question does not tell a
-// picture of the map from the map. Paths are compared as the file system
-// finds them: links resolved, and on Windows without regard to letter case.
+// picture of the map from the map. Paths are compared with their links
+// resolved and without regard to letter case, on every system: the campaign's
+// files are found in any letter case (FindIgnoringCase), so on Linux a
+// "Map_Regions.TGA" written beside map_regions.tga is a second region picture,
+// and the campaign no longer opens.
 class TProtectedFiles {
 public:
   // The campaign's four files and, in a mod, everything under its data/
   // folder; the program's reference files in `programFolder` (Options.ini,
   // resources.txt, descr_beliefs.txt and the images/ folder); and every file
-  // named descr_sm_resources.txt, wherever it stands. `cs` is how letter
-  // case counts, the platform's by default.
-  TProtectedFiles(const TCampaignFiles& campaign, const QString& programFolder, Qt::CaseSensitivity cs = PathCase());
+  // named descr_sm_resources.txt, wherever it stands.
+  TProtectedFiles(const TCampaignFiles& campaign, const QString& programFolder);
 
   // The protected file or folder that `path` is or lies in, as the user
   // would know it; empty when the path may be written.
   QString Protecting(const QString& path) const;
 
-  // How two paths compare: letter case counts except on Windows.
-  static Qt::CaseSensitivity PathCase();
   // The path with its links resolved: the file's own when it exists, else
   // its folder's and its name.
   static QString ResolvedPath(const QString& path);
@@ -39,8 +39,15 @@ private:
   };
   std::vector<TEntry> f_Files;
   std::vector<TEntry> f_Folders; // protected with everything under them
-  Qt::CaseSensitivity f_Case;
 };
+
+// The entry of the folder of `path` whose name is the path's own in another
+// letter case ("foo.png" for ".../Foo.png"), as the user would know it; empty
+// when there is none, or when the file system takes the two names for one
+// file (Windows), so that writing replaces that file. Where letter case
+// counts, writing would make a second file that Windows, the game and this
+// program's own search for the campaign's files cannot tell from the first.
+QString NameTakenInOtherCase(const QString& path);
 
 // A mod's data/ folder, found from where its region description stands
 // (data/world/maps/base/); empty for a campaign whose files share a folder.

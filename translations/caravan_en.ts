@@ -72,6 +72,14 @@
         <translation>Comma-separated values</translation>
     </message>
     <message>
+        <source>Restore a version</source>
+        <translation>Restore a version</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
         <source>Type not in the campaign&apos;s list</source>
         <translation>Type not in the campaign&apos;s list</translation>
     </message>
@@ -491,6 +499,78 @@
         <source>Quantity below 1</source>
         <translation>Quantity below 1</translation>
     </message>
+    <message>
+        <source>Every colour of map_regions.tga must be a described region&apos;s, sea, black (a settlement) or white (a port). Paint these cells in a region&apos;s colour, or describe a region of this colour in descr_regions.txt.</source>
+        <translation>Every colour of map_regions.tga must be a described region&apos;s, sea, black (a settlement) or white (a port). Paint these cells in a region&apos;s colour, or describe a region of this colour in descr_regions.txt.</translation>
+    </message>
+    <message>
+        <source>Each land region needs exactly one black pixel in map_regions.tga, its settlement. Put one black pixel inside the region.</source>
+        <translation>Each land region needs exactly one black pixel in map_regions.tga, its settlement. Put one black pixel inside the region.</translation>
+    </message>
+    <message>
+        <source>A region may have only one black pixel, its settlement. Paint all but one of them in the region&apos;s colour.</source>
+        <translation>A region may have only one black pixel, its settlement. Paint all but one of them in the region&apos;s colour.</translation>
+    </message>
+    <message>
+        <source>A region may have at most one white pixel, its port. Paint the others in the region&apos;s colour.</source>
+        <translation>A region may have at most one white pixel, its port. Paint the others in the region&apos;s colour.</translation>
+    </message>
+    <message>
+        <source>The game stops at start-up on a resource of a type it does not know. Erase the resource, or add its type to the campaign&apos;s list of types.</source>
+        <translation>The game stops at start-up on a resource of a type it does not know. Erase the resource, or add its type to the campaign&apos;s list of types.</translation>
+    </message>
+    <message>
+        <source>A region described in descr_regions.txt but without a pixel of its colour in map_regions.tga has no land. Paint its cells, or take its block out.</source>
+        <translation>A region described in descr_regions.txt but without a pixel of its colour in map_regions.tga has no land. Paint its cells, or take its block out.</translation>
+    </message>
+    <message>
+        <source>Each block of descr_regions.txt needs a colour of its own: the cells of a colour go to the first block that has it. Give this block another colour and paint its cells in it.</source>
+        <translation>Each block of descr_regions.txt needs a colour of its own: the cells of a colour go to the first block that has it. Give this block another colour and paint its cells in it.</translation>
+    </message>
+    <message>
+        <source>Each block of descr_regions.txt needs a name of its own. Rename this block.</source>
+        <translation>Each block of descr_regions.txt needs a name of its own. Rename this block.</translation>
+    </message>
+    <message>
+        <source>A port (white pixel) must touch the sea among its eight neighbours, or no ship reaches it. Move it next to a sea cell.</source>
+        <translation>A port (white pixel) must touch the sea among its eight neighbours, or no ship reaches it. Move it next to a sea cell.</translation>
+    </message>
+    <message>
+        <source>Resources belong on the land cells of described regions. Erase this one, or place it on land.</source>
+        <translation>Resources belong on the land cells of described regions. Erase this one, or place it on land.</translation>
+    </message>
+    <message>
+        <source>The game takes a resource on a settlement, port or terrain-feature cell, but the editor&apos;s random placement keeps them off such cells. Move it if it was not meant to stand there.</source>
+        <translation>The game takes a resource on a settlement, port or terrain-feature cell, but the editor&apos;s random placement keeps them off such cells. Move it if it was not meant to stand there.</translation>
+    </message>
+    <message>
+        <source>The game takes several resources on one cell, but the map shows only the last. Give each a cell of its own if they were not meant to share it.</source>
+        <translation>The game takes several resources on one cell, but the map shows only the last. Give each a cell of its own if they were not meant to share it.</translation>
+    </message>
+    <message>
+        <source>A resource line of descr_strat.txt that places nothing as it stands; writing keeps it as it is. Correct the line in the file, or take it out.</source>
+        <translation>A resource line of descr_strat.txt that places nothing as it stands; writing keeps it as it is. Correct the line in the file, or take it out.</translation>
+    </message>
+    <message>
+        <source>Each resource a region&apos;s description names should stand on a cell of the region. &quot;Create missing resources&quot; places them, or place them by hand.</source>
+        <translation>Each resource a region&apos;s description names should stand on a cell of the region. &quot;Create missing resources&quot; places them, or place them by hand.</translation>
+    </message>
+    <message>
+        <source>A resource of a hidden type stays on the map but is not written into descr_strat.txt. Erase it, or place a visible type instead.</source>
+        <translation>A resource of a hidden type stays on the map but is not written into descr_strat.txt. Erase it, or place a visible type instead.</translation>
+    </message>
+    <message>
+        <source>A resource quantity block of descr_strat.txt must close with an &quot;end&quot; line; without it the lines after it are read as the block&apos;s. Add the &quot;end&quot; line in the file.</source>
+        <translation>A resource quantity block of descr_strat.txt must close with an &quot;end&quot; line; without it the lines after it are read as the block&apos;s. Add the &quot;end&quot; line in the file.</translation>
+    </message>
+    <message>
+        <source>A remastered campaign places its resources in both quantity blocks; this one is missing when the game&apos;s resource quantities are set the other way. Show both blocks and place it again, or erase it.</source>
+        <translation>A remastered campaign places its resources in both quantity blocks; this one is missing when the game&apos;s resource quantities are set the other way. Show both blocks and place it again, or erase it.</translation>
+    </message>
+    <message>
+        <source>The game wants a resource quantity of at least 1. Set the quantity with + over the cell.</source>
+        <translation>The game wants a resource quantity of at least 1. Set the quantity with + over the cell.</translation>
+    </message>
     <message numerus="yes">
         <source>resource &quot;%1&quot; is placed on this cell by %n lines: the game places each</source>
         <translation>
@@ -547,12 +627,12 @@ Settings: %3</translation>
         <translation>No earlier version of %1 is kept yet: a version is kept each time saving replaces the file.</translation>
     </message>
     <message>
-        <source>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them.</source>
-        <translation>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them.</translation>
-    </message>
-    <message>
         <source>Restore</source>
         <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them. The original (the file as the program first found it) is always kept.</source>
+        <translation>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them. The original (the file as the program first found it) is always kept.</translation>
     </message>
 </context>
 <context>
@@ -891,8 +971,28 @@ are on) and resource_quantity_disabled (when they are off):
 </translation>
     </message>
     <message>
-        <source>--print wants strat, regions, list, memo, economy or hover:XX,YY, not &quot;%1&quot;.</source>
-        <translation>--print wants strat, regions, list, memo, economy or hover:XX,YY, not &quot;%1&quot;.</translation>
+        <source>  --icons            at 16 pixels a cell and more, draw each resource as its
+                     type&apos;s icon over the cell&apos;s colour, as the editor&apos;s
+                     &quot;Resource icons&quot; does: the icon the campaign&apos;s type list
+                     names (under the folder above the mod&apos;s data/, then the
+                     game folder), else images/resources/NAME.tga beside this
+                     program, else the square of the type&apos;s colour
+</source>
+        <translation>  --icons            at 16 pixels a cell and more, draw each resource as its
+                     type&apos;s icon over the cell&apos;s colour, as the editor&apos;s
+                     &quot;Resource icons&quot; does: the icon the campaign&apos;s type list
+                     names (under the folder above the mod&apos;s data/, then the
+                     game folder), else images/resources/NAME.tga beside this
+                     program, else the square of the type&apos;s colour
+</translation>
+    </message>
+    <message>
+        <source>--render: &quot;%1&quot; differs only in letter case from %2, which is already there; Windows and the game would take the two for one file: save the picture under another name.</source>
+        <translation>--render: &quot;%1&quot; differs only in letter case from %2, which is already there; Windows and the game would take the two for one file: save the picture under another name.</translation>
+    </message>
+    <message>
+        <source>--print wants strat, regions, list, memo, economy, trade or hover:XX,YY, not &quot;%1&quot;.</source>
+        <translation>--print wants strat, regions, list, memo, economy, trade or hover:XX,YY, not &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
@@ -906,6 +1006,13 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      region and shown type: region,type,count,quantity,value
                      (value: quantity x the trade value of the campaign&apos;s
                      descr_sm_resources.txt, empty when it gives none)
+  --print trade      CSV of the land trade each described land region earns
+                     from each bordering one, as the game pays it:
+                     region,neighbour,resources,population,income; it
+                     assumes no governor, trade buildings, war, plague or
+                     siege; sea trade is not estimated
+  --roads N          road level 0 to 3 for --print trade (default 0)
+  --without-trade-rights  --print trade as if the owners had no trade rights
   --find NAME        every placed resource of type NAME, one a line,
                      &quot;X,Y REGION QUANTITY&quot;, in the order of the strategy
                      lines; a name no list knows exits with 2
@@ -931,6 +1038,13 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      region and shown type: region,type,count,quantity,value
                      (value: quantity x the trade value of the campaign&apos;s
                      descr_sm_resources.txt, empty when it gives none)
+  --print trade      CSV of the land trade each described land region earns
+                     from each bordering one, as the game pays it:
+                     region,neighbour,resources,population,income; it
+                     assumes no governor, trade buildings, war, plague or
+                     siege; sea trade is not estimated
+  --roads N          road level 0 to 3 for --print trade (default 0)
+  --without-trade-rights  --print trade as if the owners had no trade rights
   --find NAME        every placed resource of type NAME, one a line,
                      &quot;X,Y REGION QUANTITY&quot;, in the order of the strategy
                      lines; a name no list knows exits with 2
@@ -944,22 +1058,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      cell or no region name), errors first, then warnings,
                      then notes; the first word is always error, warning or
                      note, in every language
-</translation>
-    </message>
-    <message>
-        <source>  --icons            at 16 pixels a cell and more, draw each resource as its
-                     type&apos;s icon over the cell&apos;s colour, as the editor&apos;s
-                     &quot;Resource icons&quot; does: the icon the campaign&apos;s type list
-                     names (under the folder above the mod&apos;s data/, then the
-                     game folder), else images/resources/NAME.tga beside this
-                     program, else the square of the type&apos;s colour
-</source>
-        <translation>  --icons            at 16 pixels a cell and more, draw each resource as its
-                     type&apos;s icon over the cell&apos;s colour, as the editor&apos;s
-                     &quot;Resource icons&quot; does: the icon the campaign&apos;s type list
-                     names (under the folder above the mod&apos;s data/, then the
-                     game folder), else images/resources/NAME.tga beside this
-                     program, else the square of the type&apos;s colour
 </translation>
     </message>
 </context>
@@ -1250,6 +1348,10 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Totals per type</source>
         <translation>Totals per type</translation>
+    </message>
+    <message>
+        <source>The table was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows would take the two for one file. Save it under another name, or under that very name to replace it.</source>
+        <translation>The table was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows would take the two for one file. Save it under another name, or under that very name to replace it.</translation>
     </message>
 </context>
 <context>
@@ -1731,6 +1833,32 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</source>
         <translation>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</source>
+        <translation>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</translation>
+    </message>
+    <message>
+        <source>%1 (the original: the file as the program first found it)</source>
+        <translation>%1 (the original: the file as the program first found it)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %1 to its original, as the program first found it, kept on %2 (%n byte(s))?</source>
+        <translation>
+            <numerusform>Restore %1 to its original, as the program first found it, kept on %2 (%n byte)?</numerusform>
+            <numerusform>Restore %1 to its original, as the program first found it, kept on %2 (%n bytes)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %1 to the version kept on %2 (%n byte(s))?</source>
+        <translation>
+            <numerusform>Restore %1 to the version kept on %2 (%n byte)?</numerusform>
+            <numerusform>Restore %1 to the version kept on %2 (%n bytes)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file as it is now is kept among the backups; edits not yet saved are made on the restored version.</source>
+        <translation>The file as it is now is kept among the backups; edits not yet saved are made on the restored version.</translation>
     </message>
     <message>
         <source>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</source>

@@ -72,6 +72,14 @@
         <translation>Значения через запятую</translation>
     </message>
     <message>
+        <source>Restore a version</source>
+        <translation>Восстановление версии</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
         <source>Type not in the campaign&apos;s list</source>
         <translation>Типа нет в списке кампании</translation>
     </message>
@@ -491,6 +499,78 @@
         <source>Quantity below 1</source>
         <translation>Количество меньше 1</translation>
     </message>
+    <message>
+        <source>Every colour of map_regions.tga must be a described region&apos;s, sea, black (a settlement) or white (a port). Paint these cells in a region&apos;s colour, or describe a region of this colour in descr_regions.txt.</source>
+        <translation>Каждый цвет map_regions.tga должен быть цветом описанного региона, морем, чёрным (поселение) или белым (порт). Перекрасьте эти клетки в цвет региона или опишите регион этого цвета в descr_regions.txt.</translation>
+    </message>
+    <message>
+        <source>Each land region needs exactly one black pixel in map_regions.tga, its settlement. Put one black pixel inside the region.</source>
+        <translation>Каждому сухопутному региону нужен ровно один чёрный пиксель в map_regions.tga — его поселение. Поставьте один чёрный пиксель внутри региона.</translation>
+    </message>
+    <message>
+        <source>A region may have only one black pixel, its settlement. Paint all but one of them in the region&apos;s colour.</source>
+        <translation>У региона может быть только один чёрный пиксель — его поселение. Перекрасьте все, кроме одного, в цвет региона.</translation>
+    </message>
+    <message>
+        <source>A region may have at most one white pixel, its port. Paint the others in the region&apos;s colour.</source>
+        <translation>У региона может быть не больше одного белого пикселя — его порта. Перекрасьте остальные в цвет региона.</translation>
+    </message>
+    <message>
+        <source>The game stops at start-up on a resource of a type it does not know. Erase the resource, or add its type to the campaign&apos;s list of types.</source>
+        <translation>Игра останавливается при запуске на ресурсе неизвестного ей типа. Удалите ресурс или добавьте его тип в список типов кампании.</translation>
+    </message>
+    <message>
+        <source>A region described in descr_regions.txt but without a pixel of its colour in map_regions.tga has no land. Paint its cells, or take its block out.</source>
+        <translation>Регион, описанный в descr_regions.txt, но без единого пикселя своего цвета в map_regions.tga, остаётся без земли. Нарисуйте его клетки или уберите его блок.</translation>
+    </message>
+    <message>
+        <source>Each block of descr_regions.txt needs a colour of its own: the cells of a colour go to the first block that has it. Give this block another colour and paint its cells in it.</source>
+        <translation>Каждому блоку descr_regions.txt нужен свой цвет: клетки цвета достаются первому блоку с этим цветом. Дайте этому блоку другой цвет и перекрасьте в него его клетки.</translation>
+    </message>
+    <message>
+        <source>Each block of descr_regions.txt needs a name of its own. Rename this block.</source>
+        <translation>Каждому блоку descr_regions.txt нужно своё имя. Переименуйте этот блок.</translation>
+    </message>
+    <message>
+        <source>A port (white pixel) must touch the sea among its eight neighbours, or no ship reaches it. Move it next to a sea cell.</source>
+        <translation>Порт (белый пиксель) должен касаться моря одной из восьми соседних клеток, иначе к нему не подойдёт ни один корабль. Перенесите его к клетке моря.</translation>
+    </message>
+    <message>
+        <source>Resources belong on the land cells of described regions. Erase this one, or place it on land.</source>
+        <translation>Ресурсам место на сухопутных клетках описанных регионов. Удалите этот ресурс или поставьте его на сушу.</translation>
+    </message>
+    <message>
+        <source>The game takes a resource on a settlement, port or terrain-feature cell, but the editor&apos;s random placement keeps them off such cells. Move it if it was not meant to stand there.</source>
+        <translation>Игра принимает ресурс на клетке поселения, порта или особенности местности, но случайная расстановка редактора такие клетки обходит. Перенесите ресурс, если он стоит там не намеренно.</translation>
+    </message>
+    <message>
+        <source>The game takes several resources on one cell, but the map shows only the last. Give each a cell of its own if they were not meant to share it.</source>
+        <translation>Игра принимает несколько ресурсов на одной клетке, но карта показывает только последний. Дайте каждому свою клетку, если они оказались вместе не намеренно.</translation>
+    </message>
+    <message>
+        <source>A resource line of descr_strat.txt that places nothing as it stands; writing keeps it as it is. Correct the line in the file, or take it out.</source>
+        <translation>Строка ресурса в descr_strat.txt, которая в таком виде ничего не ставит; при записи она остаётся как есть. Исправьте строку в файле или уберите её.</translation>
+    </message>
+    <message>
+        <source>Each resource a region&apos;s description names should stand on a cell of the region. &quot;Create missing resources&quot; places them, or place them by hand.</source>
+        <translation>Каждый ресурс, названный в описании региона, должен стоять на клетке этого региона. Их разместит «Создать отсутствующие на карте ресурсы», или поставьте их вручную.</translation>
+    </message>
+    <message>
+        <source>A resource of a hidden type stays on the map but is not written into descr_strat.txt. Erase it, or place a visible type instead.</source>
+        <translation>Ресурс скрытого типа остаётся на карте, но не записывается в descr_strat.txt. Удалите его или поставьте вместо него видимый тип.</translation>
+    </message>
+    <message>
+        <source>A resource quantity block of descr_strat.txt must close with an &quot;end&quot; line; without it the lines after it are read as the block&apos;s. Add the &quot;end&quot; line in the file.</source>
+        <translation>Блок количеств ресурсов в descr_strat.txt должен закрываться строкой «end»; без неё следующие строки читаются как строки блока. Добавьте строку «end» в файл.</translation>
+    </message>
+    <message>
+        <source>A remastered campaign places its resources in both quantity blocks; this one is missing when the game&apos;s resource quantities are set the other way. Show both blocks and place it again, or erase it.</source>
+        <translation>Ремастированная кампания ставит свои ресурсы в оба блока количеств; этого ресурса нет, когда количества ресурсов в игре переключены на другой блок. Покажите оба блока и поставьте его снова или удалите его.</translation>
+    </message>
+    <message>
+        <source>The game wants a resource quantity of at least 1. Set the quantity with + over the cell.</source>
+        <translation>Игра требует количество ресурса не меньше 1. Задайте количество клавишей + над клеткой.</translation>
+    </message>
     <message numerus="yes">
         <source>resource &quot;%1&quot; is placed on this cell by %n lines: the game places each</source>
         <translation>
@@ -550,12 +630,12 @@ Qt %2
         <translation>Прежних версий %1 пока нет: версия сохраняется всякий раз, когда запись заменяет файл.</translation>
     </message>
     <message>
-        <source>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them.</source>
-        <translation>Прежние версии %1, сначала новые. При восстановлении файл, каким он стал, сохраняется среди них.</translation>
-    </message>
-    <message>
         <source>Restore</source>
         <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Earlier versions of %1, the newest first. Restoring one keeps the file as it is now among them. The original (the file as the program first found it) is always kept.</source>
+        <translation>Прежние версии %1, сначала новые. При восстановлении файл, каким он стал, сохраняется среди них. Оригинал (файл, каким программа нашла его впервые) хранится всегда.</translation>
     </message>
 </context>
 <context>
@@ -894,8 +974,28 @@ are on) and resource_quantity_disabled (when they are off):
 </translation>
     </message>
     <message>
-        <source>--print wants strat, regions, list, memo, economy or hover:XX,YY, not &quot;%1&quot;.</source>
-        <translation>--print: нужно strat, regions, list, memo, economy или hover:XX,YY, а не «%1».</translation>
+        <source>  --icons            at 16 pixels a cell and more, draw each resource as its
+                     type&apos;s icon over the cell&apos;s colour, as the editor&apos;s
+                     &quot;Resource icons&quot; does: the icon the campaign&apos;s type list
+                     names (under the folder above the mod&apos;s data/, then the
+                     game folder), else images/resources/NAME.tga beside this
+                     program, else the square of the type&apos;s colour
+</source>
+        <translation>  --icons            при масштабе от 16 точек на клетку рисовать каждый ресурс
+                     значком его типа поверх цвета клетки, как «Значки ресурсов»
+                     редактора: значок из списка типов кампании (от папки над
+                     data/ мода, затем от папки игры), иначе
+                     images/resources/ИМЯ.tga рядом с программой, иначе квадрат
+                     цвета типа
+</translation>
+    </message>
+    <message>
+        <source>--render: &quot;%1&quot; differs only in letter case from %2, which is already there; Windows and the game would take the two for one file: save the picture under another name.</source>
+        <translation>--render: «%1» отличается только регистром букв от %2, который уже есть там; Windows и игра приняли бы их за один файл: сохраните рисунок под другим именем.</translation>
+    </message>
+    <message>
+        <source>--print wants strat, regions, list, memo, economy, trade or hover:XX,YY, not &quot;%1&quot;.</source>
+        <translation>--print: нужно strat, regions, list, memo, economy, trade или hover:XX,YY, а не «%1».</translation>
     </message>
     <message>
         <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
@@ -909,6 +1009,13 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      region and shown type: region,type,count,quantity,value
                      (value: quantity x the trade value of the campaign&apos;s
                      descr_sm_resources.txt, empty when it gives none)
+  --print trade      CSV of the land trade each described land region earns
+                     from each bordering one, as the game pays it:
+                     region,neighbour,resources,population,income; it
+                     assumes no governor, trade buildings, war, plague or
+                     siege; sea trade is not estimated
+  --roads N          road level 0 to 3 for --print trade (default 0)
+  --without-trade-rights  --print trade as if the owners had no trade rights
   --find NAME        every placed resource of type NAME, one a line,
                      &quot;X,Y REGION QUANTITY&quot;, in the order of the strategy
                      lines; a name no list knows exits with 2
@@ -934,6 +1041,13 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      регион и показываемый тип: region,type,count,quantity,value
                      (value: количество x торговая ценность из
                      descr_sm_resources.txt кампании, пусто, если её нет)
+  --print trade      CSV торгового дохода каждого описанного сухопутного региона
+                     с каждого соседнего, как его платит игра:
+                     region,neighbour,resources,population,income; без
+                     наместника, торговых зданий, войны, чумы и осады;
+                     морская торговля не оценивается
+  --roads N          уровень дорог от 0 до 3 для --print trade (по умолчанию 0)
+  --without-trade-rights  --print trade, как будто у владельцев нет торговых прав
   --find ИМЯ         все размещённые ресурсы типа ИМЯ, по одному в строке,
                      «X,Y РЕГИОН КОЛИЧЕСТВО», в порядке строк стратегии;
                      имя, которого не знает ни один список, даёт выход 2
@@ -947,22 +1061,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      или имени региона), сначала ошибки, потом предупреждения,
                      потом заметки; первое слово всегда error, warning или
                      note, на любом языке
-</translation>
-    </message>
-    <message>
-        <source>  --icons            at 16 pixels a cell and more, draw each resource as its
-                     type&apos;s icon over the cell&apos;s colour, as the editor&apos;s
-                     &quot;Resource icons&quot; does: the icon the campaign&apos;s type list
-                     names (under the folder above the mod&apos;s data/, then the
-                     game folder), else images/resources/NAME.tga beside this
-                     program, else the square of the type&apos;s colour
-</source>
-        <translation>  --icons            при масштабе от 16 точек на клетку рисовать каждый ресурс
-                     значком его типа поверх цвета клетки, как «Значки ресурсов»
-                     редактора: значок из списка типов кампании (от папки над
-                     data/ мода, затем от папки игры), иначе
-                     images/resources/ИМЯ.tga рядом с программой, иначе квадрат
-                     цвета типа
 </translation>
     </message>
 </context>
@@ -1253,6 +1351,10 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Totals per type</source>
         <translation>Итоги по типам</translation>
+    </message>
+    <message>
+        <source>The table was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows would take the two for one file. Save it under another name, or under that very name to replace it.</source>
+        <translation>Таблица не сохранена: в папке уже есть %1, имя которого отличается от %2 только регистром букв, и Windows приняла бы их за один файл. Сохраните её под другим именем или под тем самым, чтобы заменить его.</translation>
     </message>
 </context>
 <context>
@@ -1740,6 +1842,34 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</source>
         <translation>При масштабе от 16 точек на клетку каждый ресурс рисуется значком своего типа</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</source>
+        <translation>Рисунок не сохранён: в папке уже есть %1, имя которого отличается от %2 только регистром букв, и Windows и игра приняли бы их за один файл. Сохраните его под другим именем или под тем самым, чтобы заменить тот файл.</translation>
+    </message>
+    <message>
+        <source>%1 (the original: the file as the program first found it)</source>
+        <translation>%1 (оригинал: файл, каким программа нашла его впервые)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %1 to its original, as the program first found it, kept on %2 (%n byte(s))?</source>
+        <translation>
+            <numerusform>Вернуть %1 к оригиналу, каким программа нашла файл впервые, сохранённому %2 (%n байт)?</numerusform>
+            <numerusform>Вернуть %1 к оригиналу, каким программа нашла файл впервые, сохранённому %2 (%n байта)?</numerusform>
+            <numerusform>Вернуть %1 к оригиналу, каким программа нашла файл впервые, сохранённому %2 (%n байтов)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %1 to the version kept on %2 (%n byte(s))?</source>
+        <translation>
+            <numerusform>Вернуть %1 к версии, сохранённой %2 (%n байт)?</numerusform>
+            <numerusform>Вернуть %1 к версии, сохранённой %2 (%n байта)?</numerusform>
+            <numerusform>Вернуть %1 к версии, сохранённой %2 (%n байтов)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file as it is now is kept among the backups; edits not yet saved are made on the restored version.</source>
+        <translation>Файл, каким он стал, сохранится среди резервных копий; несохранённые правки будут внесены в восстановленную версию.</translation>
     </message>
     <message>
         <source>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</source>

@@ -15,7 +15,8 @@ TBackupsDialog::TBackupsDialog(const QString& file, const QStringList& versions,
                                                    "time saving replaces the file.")
                                                     .arg(QDir::toNativeSeparators(file))
                                               : tr("Earlier versions of %1, the newest first. Restoring one keeps "
-                                                   "the file as it is now among them.")
+                                                   "the file as it is now among them. The original (the file as "
+                                                   "the program first found it) is always kept.")
                                                     .arg(QDir::toNativeSeparators(file)),
                            this);
   label->setWordWrap(true);

@@ -16,8 +16,10 @@
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -89,6 +91,7 @@ public:
       return TFindingListModel::data(index, role);
     return f_Icons[size_t(index.data(kSeverityRole).toInt())];
   }
+  const QIcon& Icon(TFinding::TSeverity severity) const { return f_Icons[size_t(severity)]; }
 
 private:
   std::array<QIcon, 3> f_Icons;
@@ -166,7 +169,38 @@ void TCheckPage::CheckRedone() {
   else
     f_Model->Clear();
   tbl_Findings->resizeColumnsToContents();
+  FitSeverityColumn();
   ShowCounts();
+}
+
+// The severity column takes the longest of the three words in the language
+// of the moment, whatever the rows hold now: fitted to the rows alone, it cut
+// a warning that came with a later edit or a language with longer words
+// ("Преду..."). Measured as the table's delegate measures a cell: the style's
+// size of an item with the icon and the word.
+void TCheckPage::FitSeverityColumn() {
+  QStyleOptionViewItem option;
+  option.initFrom(tbl_Findings);
+  option.widget = tbl_Findings;
+  option.font = tbl_Findings->font();
+  option.fontMetrics = QFontMetrics(option.font);
+  option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+  option.decorationPosition = QStyleOptionViewItem::Left;
+  option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  const QStyle* style = tbl_Findings->style();
+  const int side = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tbl_Findings);
+  const QSize iconSize = tbl_Findings->iconSize().isValid() ? tbl_Findings->iconSize() : QSize(side, side);
+  const auto* model = static_cast<const TIconModel*>(f_Model);
+  int width = tbl_Findings->horizontalHeader()->sectionSizeHint(TFindingListModel::kSeverityColumn);
+  for (const auto severity : {TFinding::TSeverity::Error, TFinding::TSeverity::Warning, TFinding::TSeverity::Note}) {
+    option.text = SeverityName(severity);
+    option.icon = model->Icon(severity);
+    option.decorationSize = option.icon.actualSize(iconSize);
+    const int cell = style->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), tbl_Findings).width();
+    // The grid line takes a pixel of the column, as in the table's own fitting.
+    width = std::max(width, cell + (tbl_Findings->showGrid() ? 1 : 0));
+  }
+  tbl_Findings->setColumnWidth(TFindingListModel::kSeverityColumn, width);
 }
 
 void TCheckPage::CheckUpdated(const std::vector<uint64_t>& groups) {
@@ -183,6 +217,8 @@ void TCheckPage::Activated(const QModelIndex& index) {
 void TCheckPage::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange)
     RetranslateUi();
+  else if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    FitSeverityColumn();
   QWidget::changeEvent(event);
 }
 
@@ -191,6 +227,7 @@ void TCheckPage::RetranslateUi() {
   for (int i = 0; i < severities.size(); ++i)
     cmb_Severity->setItemText(i, severities[i]);
   f_Model->Retranslate();
+  FitSeverityColumn();
   ShowCounts();
   ShowWhole(tbl_Findings->currentIndex());
 }

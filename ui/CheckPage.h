@@ -45,6 +45,7 @@ private:
   void ShowCounts();
   void ShowRules();
   void ShowWhole(const QModelIndex& index);
+  void FitSeverityColumn();
   void Filter();
   void RetranslateUi();
 

@@ -89,6 +89,19 @@ int AskVersion(QWidget* parent, const QString& file, const QStringList& versions
   return dialog.exec() == QDialog::Accepted ? dialog.Chosen() : -1;
 }
 
+bool AskRestoreVersion(QWidget* parent, const QString& text) {
+  if (g_Recorder) {
+    g_Recorder->Questions.append(text);
+    return !g_Recorder->RestoreAnswers.isEmpty() && g_Recorder->RestoreAnswers.takeFirst();
+  }
+  QMessageBox box(QMessageBox::Question, Tr(QT_TRANSLATE_NOOP("Dialogs", "Restore a version")), text,
+                  QMessageBox::Cancel, parent);
+  QAbstractButton* restore = box.addButton(Tr(QT_TRANSLATE_NOOP("Dialogs", "Restore")), QMessageBox::AcceptRole);
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.exec();
+  return box.clickedButton() == restore;
+}
+
 QString AskCampaignFolder(QWidget* parent, const QString& folder) {
   if (g_Recorder) {
     return g_Recorder->CampaignFolders.isEmpty() ? QString() : g_Recorder->CampaignFolders.takeFirst();

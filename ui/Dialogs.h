@@ -32,6 +32,7 @@ struct TDialogRecorder {
   QList<TChangedChoice> ChangedChoices; // answers to "the file changed on disk", from the front; none left = Cancel
   QList<QStringList> VersionLists;      // the versions each backups dialog listed
   QList<int> VersionChoices;            // answers of the backups dialog, from the front; none left = closed
+  QList<bool> RestoreAnswers;           // answers to "restore this version?", from the front; none left = Cancel
   QStringList CampaignFolders;          // answers of the folder dialog, from the front; empty = cancelled
   QStringList GameFolders;              // answers of the game folder dialog, from the front; empty = cancelled
   QStringList CellTexts;                // answers of the go-to-cell box, from the front; none left = cancelled
@@ -70,6 +71,8 @@ TChangedChoice AskChangedOnDisk(QWidget* parent, const QString& text);
 // The kept version chosen to restore among `versions` (texts, the newest
 // first), or -1 when the dialog is closed.
 int AskVersion(QWidget* parent, const QString& file, const QStringList& versions);
+// Asks whether to restore the version `text` names; Cancel is the default.
+bool AskRestoreVersion(QWidget* parent, const QString& text);
 // The campaign folder chosen in a folder dialog starting in `folder`; empty
 // when the user cancels.
 QString AskCampaignFolder(QWidget* parent, const QString& folder);

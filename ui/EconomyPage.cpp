@@ -153,6 +153,13 @@ void TEconomyPage::SaveCsv() {
                            .arg(shown, protecting));
     return;
   }
+  if (const QString taken = NameTakenInOtherCase(file); !taken.isEmpty()) {
+    ShowErrorBox(this, tr("The table was not saved: the folder already has %1, whose name differs from %2 only in "
+                          "letter case, and Windows would take the two for one file. Save it under another name, "
+                          "or under that very name to replace it.")
+                           .arg(taken, shown));
+    return;
+  }
   try {
     // The byte-order mark tells spreadsheet programs the file is UTF-8:
     // without it they read Cyrillic region names in the system's code page.

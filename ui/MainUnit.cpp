@@ -23,6 +23,7 @@
 #include "ui/ColorBox.h"
 #include "ui/Dialogs.h"
 #include "ui/EconomyPage.h"
+#include "ui/MapPan.h"
 #include "ui/MapPicture.h"
 #include "ui/OverviewBox.h"
 #include "ui/PaletteIcon.h"
@@ -265,10 +266,16 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   // The wheel zooms wherever the mouse is over the window, before the control
   // under it scrolls; so the window watches the wheel events of all controls.
   qApp->installEventFilter(this);
+  // Its filter comes after the window's and so sees events first: Space over
+  // the map pans even while the palette, which types names, has the keyboard.
+  f_Pan = new TMapPan(scbx_Image, Pic, this);
 }
 
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
+  // Its filter refers to the map view, which goes with the window's children.
+  delete f_Pan;
+  f_Pan = nullptr;
   // The map refers to the list, the memo and the picture; it goes first,
   // and the settings chosen go on in the first catalogue.
   ReleaseDocument();
@@ -1055,8 +1062,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     SetInstrument(f_Instrument); // the highlight keeps the palette's width
   if (watched == scbx_Instruments && event->type() == QEvent::KeyPress)
     return PaletteKey(*static_cast<QKeyEvent*>(event));
-  // A double click on a cell edits the quantity of its last resource.
-  if (watched == Pic && event->type() == QEvent::MouseButtonDblClick &&
+  // A double click on a cell edits the quantity of its last resource; with
+  // Space held the mouse moves the map instead.
+  if (watched == Pic && event->type() == QEvent::MouseButtonDblClick && !(f_Pan && f_Pan->Active()) &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     ChangeQuantity(0);
     return true;
@@ -1183,6 +1191,15 @@ void TForm1::btn_SaveClick() {
     const QString text = tr("The picture was not saved: %1 would replace %2, which the campaign or the program "
                             "reads. Save it under another name or elsewhere.")
                              .arg(QDir::toNativeSeparators(file), protecting);
+    ShowErrorBox(this, text);
+    ShowStatus(text);
+    return;
+  }
+  if (const QString taken = NameTakenInOtherCase(file); !taken.isEmpty()) {
+    const QString text = tr("The picture was not saved: the folder already has %1, whose name differs from %2 only "
+                            "in letter case, and Windows and the game would take the two for one file. Save it "
+                            "under another name, or under that very name to replace it.")
+                             .arg(taken, QDir::toNativeSeparators(file));
     ShowErrorBox(this, text);
     ShowStatus(text);
     return;
@@ -1684,15 +1701,37 @@ void TForm1::BackupsClick() {
   const TBackupStore store(path);
   const std::vector<TBackupStore::TVersion> versions = store.Versions();
   // To the second: versions of one minute must be told apart.
+  const auto when = [](const TBackupStore::TVersion& version) {
+    return version.Time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  };
+  const auto size = [](const TBackupStore::TVersion& version) {
+    return int(std::min<qint64>(version.Size, std::numeric_limits<int>::max()));
+  };
   QStringList texts;
-  for (const TBackupStore::TVersion& version : versions)
-    texts.append(tr("%1, %n byte(s)", "", int(std::min<qint64>(version.Size, std::numeric_limits<int>::max())))
-                     .arg(version.Time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+  for (const TBackupStore::TVersion& version : versions) {
+    QString text = tr("%1, %n byte(s)", "", size(version)).arg(when(version));
+    if (version.Original)
+      text = tr("%1 (the original: the file as the program first found it)").arg(text);
+    texts.append(text);
+  }
   const int chosen = AskVersion(this, path, texts);
   if (chosen < 0 || size_t(chosen) >= versions.size())
     return;
+  // Restoring replaces the file at once: the user sees first which version
+  // and of when.
+  const TBackupStore::TVersion& version = versions[size_t(chosen)];
+  const QString shown = QDir::toNativeSeparators(path);
+  const QString question =
+      version.Original
+          ? tr("Restore %1 to its original, as the program first found it, kept on %2 (%n byte(s))?", "", size(version))
+                .arg(shown, when(version))
+          : tr("Restore %1 to the version kept on %2 (%n byte(s))?", "", size(version)).arg(shown, when(version));
+  if (!AskRestoreVersion(this, question + u' ' +
+                                   tr("The file as it is now is kept among the backups; edits not yet saved are "
+                                      "made on the restored version.")))
+    return;
   try {
-    store.Restore(versions[size_t(chosen)]);
+    store.Restore(version);
   } catch (const TFileError& error) {
     ShowErrorBox(this, tr("The version was not restored. %1").arg(error.Message()));
     return;

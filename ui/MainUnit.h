@@ -35,6 +35,7 @@ class TEngine;
 class TMap;
 class TMapDocument;
 class TMapPicture;
+class TMapPan;
 class TOverviewBox;
 class TPaletteIcon;
 class TResIcons;
@@ -239,6 +240,7 @@ private:
   QScrollArea* scbx_Image;
   TMapPicture* Pic;
   TOverviewBox* f_Overview;
+  TMapPan* f_Pan = nullptr; // Space and a drag, and the keys, move the map view
   QLineEdit* edt_RegionFilter;
   TRegionListBox* lbx_Regions;
   QSplitter* Splitter1;

@@ -17,6 +17,18 @@ QString SeverityWord(TFinding::TSeverity severity) {
   return QString();
 }
 
+QString SeverityName(TFinding::TSeverity severity) {
+  switch (severity) {
+  case TFinding::TSeverity::Error:
+    return QCoreApplication::translate("MapCheck", "Error");
+  case TFinding::TSeverity::Warning:
+    return QCoreApplication::translate("MapCheck", "Warning");
+  case TFinding::TSeverity::Note:
+    return QCoreApplication::translate("MapCheck", "Note");
+  }
+  return QString();
+}
+
 QString RuleName(TFinding::TRule rule) {
   using R = TFinding::TRule;
   const char* name = "";
@@ -80,6 +92,94 @@ QString RuleName(TFinding::TRule rule) {
     break;
   }
   return QCoreApplication::translate("MapCheck", name);
+}
+
+QString RuleAdvice(TFinding::TRule rule) {
+  using R = TFinding::TRule;
+  const char* advice = "";
+  switch (rule) {
+  case R::StrayColor:
+    advice = QT_TRANSLATE_NOOP(
+        "MapCheck",
+        "Every colour of map_regions.tga must be a described region's, sea, black (a settlement) or white (a port). "
+        "Paint these cells in a region's colour, or describe a region of this colour in descr_regions.txt.");
+    break;
+  case R::NoSettlement:
+    advice = QT_TRANSLATE_NOOP("MapCheck", "Each land region needs exactly one black pixel in map_regions.tga, its "
+                                           "settlement. Put one black pixel inside the region.");
+    break;
+  case R::ManySettlements:
+    advice = QT_TRANSLATE_NOOP(
+        "MapCheck",
+        "A region may have only one black pixel, its settlement. Paint all but one of them in the region's colour.");
+    break;
+  case R::ManyPorts:
+    advice = QT_TRANSLATE_NOOP(
+        "MapCheck", "A region may have at most one white pixel, its port. Paint the others in the region's colour.");
+    break;
+  case R::UnknownType:
+    advice = QT_TRANSLATE_NOOP("MapCheck", "The game stops at start-up on a resource of a type it does not know. Erase "
+                                           "the resource, or add its type to the campaign's list of types.");
+    break;
+  case R::NoCells:
+    advice = QT_TRANSLATE_NOOP("MapCheck", "A region described in descr_regions.txt but without a pixel of its colour "
+                                           "in map_regions.tga has no land. Paint its cells, or take its block out.");
+    break;
+  case R::SameColor:
+    advice = QT_TRANSLATE_NOOP(
+        "MapCheck", "Each block of descr_regions.txt needs a colour of its own: the cells of a colour go to the first "
+                    "block that has it. Give this block another colour and paint its cells in it.");
+    break;
+  case R::SameName:
+    advice =
+        QT_TRANSLATE_NOOP("MapCheck", "Each block of descr_regions.txt needs a name of its own. Rename this block.");
+    break;
+  case R::PortAwayFromSea:
+    advice = QT_TRANSLATE_NOOP("MapCheck", "A port (white pixel) must touch the sea among its eight neighbours, or no "
+                                           "ship reaches it. Move it next to a sea cell.");
+    break;
+  case R::ResourceOffLand:
+    advice = QT_TRANSLATE_NOOP(
+        "MapCheck", "Resources belong on the land cells of described regions. Erase this one, or place it on land.");
+    break;
+  case R::ResourceOnReserved:
+    advice = QT_TRANSLATE_NOOP(
+        "MapCheck", "The game takes a resource on a settlement, port or terrain-feature cell, but the editor's random "
+                    "placement keeps them off such cells. Move it if it was not meant to stand there.");
+    break;
+  case R::CrowdedCell:
+    advice = QT_TRANSLATE_NOOP("MapCheck", "The game takes several resources on one cell, but the map shows only the "
+                                           "last. Give each a cell of its own if they were not meant to share it.");
+    break;
+  case R::StratLine:
+    advice = QT_TRANSLATE_NOOP("MapCheck", "A resource line of descr_strat.txt that places nothing as it stands; "
+                                           "writing keeps it as it is. Correct the line in the file, or take it out.");
+    break;
+  case R::NotPlaced:
+    advice = QT_TRANSLATE_NOOP("MapCheck", "Each resource a region's description names should stand on a cell of the "
+                                           "region. \"Create missing resources\" places them, or place them by hand.");
+    break;
+  case R::HiddenType:
+    advice = QT_TRANSLATE_NOOP("MapCheck", "A resource of a hidden type stays on the map but is not written into "
+                                           "descr_strat.txt. Erase it, or place a visible type instead.");
+    break;
+  case R::BlockWithoutEnd:
+    advice = QT_TRANSLATE_NOOP("MapCheck",
+                               "A resource quantity block of descr_strat.txt must close with an \"end\" line; without "
+                               "it the lines after it are read as the block's. Add the \"end\" line in the file.");
+    break;
+  case R::OneBlockOnly:
+    advice = QT_TRANSLATE_NOOP(
+        "MapCheck",
+        "A remastered campaign places its resources in both quantity blocks; this one is missing when the game's "
+        "resource quantities are set the other way. Show both blocks and place it again, or erase it.");
+    break;
+  case R::BadQuantity:
+    advice = QT_TRANSLATE_NOOP(
+        "MapCheck", "The game wants a resource quantity of at least 1. Set the quantity with + over the cell.");
+    break;
+  }
+  return QCoreApplication::translate("MapCheck", advice);
 }
 
 QString FindingLine(const TFinding& finding) {

@@ -54,8 +54,15 @@ struct TFinding {
 // read it.
 QString SeverityWord(TFinding::TSeverity severity);
 
+// "Error", "Warning" or "Note" in the interface language, for the window.
+QString SeverityName(TFinding::TSeverity severity);
+
 // What the rule checks, in a few words of the interface language.
 QString RuleName(TFinding::TRule rule);
+// What the rule checks and what to do about a finding of it, in a sentence
+// or two of the interface language: the tooltip of a finding, whose own text
+// says what is wrong where.
+QString RuleAdvice(TFinding::TRule rule);
 // Every rule, in the order of TRule.
 constexpr int kRuleCount = int(TFinding::TRule::RepeatedLine) + 1;
 

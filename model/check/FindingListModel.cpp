@@ -7,24 +7,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-namespace {
-
-// The severity in the interface's language (the command line keeps the
-// English words for scripts).
-QString SeverityName(TFinding::TSeverity severity) {
-  switch (severity) {
-  case TFinding::TSeverity::Error:
-    return QCoreApplication::translate("MapCheck", "Error");
-  case TFinding::TSeverity::Warning:
-    return QCoreApplication::translate("MapCheck", "Warning");
-  case TFinding::TSeverity::Note:
-    return QCoreApplication::translate("MapCheck", "Note");
-  }
-  return QString();
-}
-
-} // namespace
-
 void TFindingListModel::Reset(const TMapCheck& check) {
   beginResetModel();
   f_Rows = check.Findings();
@@ -83,9 +65,10 @@ QVariant TFindingListModel::data(const QModelIndex& index, int role) const {
     return finding.HasCell ? QVariant(finding.Cell) : QVariant();
   if (role == kRuleRole)
     return int(finding.Rule);
-  // The whole text, which the column may cut.
+  // The row's text says what is wrong where (and stands whole under the
+  // table); the tooltip what the rule asks for and what to do.
   if (role == Qt::ToolTipRole)
-    return index.column() == kTextColumn ? QVariant(finding.Text()) : QVariant();
+    return RuleAdvice(finding.Rule);
   if (role != Qt::DisplayRole)
     return QVariant();
   switch (index.column()) {

@@ -61,6 +61,56 @@ TEST(CliRender, AFileTheCampaignOrTheProgramReadsIsRefusedWithTheArguments) {
   EXPECT_EQ(ReadFile(base + QStringLiteral("/map_regions.tga")), MakeTga(4, 3, kRegionsPicture));
 }
 
+// The four files in one folder, as a modder keeps a campaign to edit: a
+// picture named as one of them in other letters is refused (on Linux it
+// would be a second region picture, and the campaign would no longer open),
+// and so is any name that another file of the folder has in other letters.
+TEST(CliRender, ANameTheFolderHasInAnotherLetterCaseIsRefused) {
+  TProgram program;
+  QTemporaryDir dir;
+  const QString folder = dir.path() + QStringLiteral("/north/");
+  WriteSmallCampaign(folder, folder);
+  WriteFile(folder + QStringLiteral("overview.png"), "older picture");
+  const QStringList before = QDir(folder).entryList(QDir::Files, QDir::Name);
+
+  struct Row {
+    const char* name;   // in the campaign's folder
+    const char* reason; // in the message; empty when the picture is saved
+  };
+  const Row rows[] = {
+      {"Map_Regions.TGA", "which the campaign or the program reads"},
+      {"MAP_FEATURES.tga", "which the campaign or the program reads"},
+      {"Descr_Strat.txt", "which the campaign or the program reads"},
+#ifndef Q_OS_WIN // where the file system takes both names for one file
+      {"Overview.PNG", "differs only in letter case"},
+      {"OVERVIEW.png", "differs only in letter case"},
+#endif
+      {"overview.png", ""}, // its own name: replaced
+      {"north_map.png", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QString target = folder + QString::fromLatin1(row.name);
+    const QByteArray regions = ReadFile(folder + QStringLiteral("map_regions.tga"));
+    const TRun run = program.Run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--campaign"), folder,
+                                  QStringLiteral("--render"), target});
+    if (*row.reason) {
+      EXPECT_EQ(run.Code, 2) << run.Show();
+      EXPECT_TRUE(run.ErrText().contains(QString::fromLatin1(row.reason))) << run.Show();
+      EXPECT_TRUE(run.ErrText().contains(target)) << run.Show();
+      // Nothing written: no second spelling beside the first.
+      EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), before);
+      EXPECT_EQ(ReadFile(folder + QStringLiteral("map_regions.tga")), regions);
+    } else {
+      EXPECT_EQ(run.Code, 0) << run.Show();
+      EXPECT_EQ(ReadFile(target).left(4), QByteArray("\x89PNG"));
+    }
+  }
+  // The campaign still opens.
+  const TRun check = program.Run({QStringLiteral("--campaign"), folder, QStringLiteral("--check")});
+  EXPECT_NE(check.Code, 1) << check.Show();
+}
+
 // Each --write replaces the .bak of the run before; the versions it replaced
 // stay in the user's data folder, which both programs share.
 TEST(CliWrite, EveryReplacedVersionIsKeptInTheUsersDataFolder) {

@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +58,7 @@ TEST(BackupStore, EachWriteKeepsTheVersionItReplacesInTheUsersDataFolder) {
   EXPECT_EQ(store.Versions().size(), 3u);
 }
 
+// Beside the last twenty, the original: the first version kept.
 TEST(BackupStore, TheLastTwentyStayAndTheSameBytesAreKeptOnce) {
   TEngineScope engine;
   const QString file = engine.Path(u"descr_strat.txt"_s);
@@ -67,8 +70,59 @@ TEST(BackupStore, TheLastTwentyStayAndTheSameBytesAreKeptOnce) {
   QList<QByteArray> expected;
   for (int i = 24; i >= 5; --i)
     expected.append(QByteArray::number(i));
+  expected.append("0");
   EXPECT_EQ(Contents(store), expected);
-  EXPECT_EQ(QDir(store.Folder()).entryList(QDir::Files).size(), TBackupStore::kKept);
+  EXPECT_EQ(QDir(store.Folder()).entryList(QDir::Files).size(), TBackupStore::kKept + 1);
+}
+
+// The file as the program first found it is what a modder most wants back,
+// and the one the rotation would drop first.
+TEST(BackupStore, TheOriginalIsKeptPastEveryRotation) {
+  TEngineScope engine;
+  const QString file = engine.Path(u"descr_strat.txt"_s);
+  const TBackupStore store(file);
+  store.Keep("as found");
+  for (int i = 1; i <= 2 * TBackupStore::kKept + 3; ++i)
+    store.Keep(QByteArray::number(i));
+  const std::vector<TBackupStore::TVersion> versions = store.Versions();
+  ASSERT_EQ(versions.size(), size_t(TBackupStore::kKept + 1));
+  EXPECT_EQ(ReadFile(versions.back().Path), QByteArray("as found"));
+  for (size_t i = 0; i < versions.size(); ++i)
+    EXPECT_EQ(versions[i].Original, i + 1 == versions.size()) << i;
+  EXPECT_EQ(ReadFile(versions.front().Path), QByteArray::number(2 * TBackupStore::kKept + 3));
+  // Its name says what it is; the others keep their plain names.
+  EXPECT_TRUE(QFileInfo(versions.back().Path).fileName().endsWith(u"-original.txt"_s))
+      << qPrintable(versions.back().Path);
+  EXPECT_FALSE(QFileInfo(versions.front().Path).fileName().contains(u"original"_s));
+
+  // Restoring it keeps the file as it is now as an ordinary version, and the
+  // original stays the original.
+  WriteFile(file, "edited");
+  store.Restore(versions.back());
+  EXPECT_EQ(ReadFile(file), QByteArray("as found"));
+  const std::vector<TBackupStore::TVersion> after = store.Versions();
+  ASSERT_EQ(after.size(), size_t(TBackupStore::kKept + 1));
+  EXPECT_EQ(ReadFile(after.front().Path), QByteArray("edited"));
+  EXPECT_FALSE(after.front().Original);
+  EXPECT_TRUE(after.back().Original);
+  EXPECT_EQ(ReadFile(after.back().Path), QByteArray("as found"));
+}
+
+// A store begun before originals were marked reads as it did, and gets no
+// original later: its oldest version is not the file as first found.
+TEST(BackupStore, AStoreWithoutAnOriginalStaysReadable) {
+  TEngineScope engine;
+  const QString file = engine.Path(u"descr_strat.txt"_s);
+  const TBackupStore store(file);
+  WriteFile(QDir(store.Folder()).filePath(u"20240501-093000-125-000.txt"_s), "older");
+  WriteFile(QDir(store.Folder()).filePath(u"notes.txt"_s), "not a version");
+  store.Keep("newer");
+  const std::vector<TBackupStore::TVersion> versions = store.Versions();
+  ASSERT_EQ(versions.size(), 2u);
+  EXPECT_EQ(ReadFile(versions[1].Path), QByteArray("older"));
+  EXPECT_EQ(versions[1].Time, QDateTime(QDate(2024, 5, 1), QTime(9, 30, 0, 125), QTimeZone::utc()).toLocalTime());
+  EXPECT_FALSE(versions[0].Original);
+  EXPECT_FALSE(versions[1].Original);
 }
 
 TEST(BackupStore, RestoringKeepsTheCurrentFileFirst) {

@@ -112,8 +112,17 @@ TEST_F(FindingList, ShowsEachColumnAndRole) {
               int(model.At(row).Severity));
     EXPECT_EQ(at(row, TFindingListModel::kCellColumn, TFindingListModel::kCellRole).toPoint(), model.At(row).Cell);
     EXPECT_EQ(at(row, TFindingListModel::kTextColumn, TFindingListModel::kRuleRole).toInt(), int(model.At(row).Rule));
-    EXPECT_EQ(at(row, TFindingListModel::kTextColumn, Qt::ToolTipRole), at(row, TFindingListModel::kTextColumn));
+    // Over each cell of the row, what the rule asks for: the text itself
+    // stands in its column and under the table.
+    for (int column = 0; column < model.columnCount(); ++column) {
+      const QString tip = at(row, column, Qt::ToolTipRole).toString();
+      EXPECT_EQ(tip, RuleAdvice(model.At(row).Rule)) << column;
+      EXPECT_NE(tip, at(row, TFindingListModel::kTextColumn).toString());
+    }
   }
+  // Two rules, two tooltips.
+  ASSERT_EQ(model.rowCount(), 2);
+  EXPECT_NE(at(0, 0, Qt::ToolTipRole), at(1, 0, Qt::ToolTipRole));
   // The crowded cell (0, 0), then the note at the region's settlement.
   EXPECT_EQ(rows, (std::vector<std::string>{
                       "Note|0,0|Region_A|cell holds 2 resources (wine, iron): the editor's random placement puts at "

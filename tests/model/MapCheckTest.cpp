@@ -8,6 +8,8 @@
 #include "model/check/MapCheck.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace maptest;
@@ -221,6 +223,9 @@ TEST_P(MapCheckFaults, GiveExactlyTheirFindings) {
       EXPECT_EQ(findings[i].Cell, QPoint(c.Expected[i].x, c.Expected[i].y));
     }
     EXPECT_FALSE(findings[i].Text().isEmpty());
+    // The tooltip says what the rule asks for, not the finding again.
+    EXPECT_FALSE(RuleAdvice(findings[i].Rule).isEmpty());
+    EXPECT_NE(RuleAdvice(findings[i].Rule), findings[i].Text());
   }
   Engine = previous;
 }
@@ -242,6 +247,33 @@ TEST(MapCheckHidden, ATypePlacedInTheEditorThatIsNotWritten) {
   EXPECT_EQ(findings[0].Severity, TFinding::TSeverity::Warning);
   EXPECT_EQ(findings[0].Rule, TFinding::TRule::HiddenType);
   EXPECT_EQ(findings[0].Cell, QPoint(3, 1));
+  EXPECT_FALSE(RuleAdvice(findings[0].Rule).isEmpty());
+  EXPECT_NE(RuleAdvice(findings[0].Rule), findings[0].Text());
+}
+
+// Each rule has its own advice, in each language, apart from its short
+// name: what it checks and what to do (the findings' own texts are compared
+// with it where each rule's faults are planted, here and in
+// QuantityBlocksTest).
+TEST(MapCheckTexts, EachRuleSaysWhatItChecksAndWhatToDo) {
+  QHash<QString, int> english;
+  {
+    const TLanguageScope language(QStringLiteral("en"));
+    for (int rule = 0; rule < kRuleCount; ++rule)
+      english.insert(RuleAdvice(TRule(rule)), rule);
+  }
+  const TLanguageScope language(QStringLiteral("ru"));
+  QSet<QString> russian;
+  for (int rule = 0; rule < kRuleCount; ++rule) {
+    SCOPED_TRACE(rule);
+    const QString advice = RuleAdvice(TRule(rule));
+    EXPECT_GT(advice.size(), RuleName(TRule(rule)).size());
+    EXPECT_FALSE(english.contains(advice)) << qPrintable(advice); // translated
+    russian.insert(advice);
+  }
+  // One advice per rule, in both languages.
+  EXPECT_EQ(english.size(), kRuleCount);
+  EXPECT_EQ(russian.size(), kRuleCount);
 }
 
 // The texts state what is wrong, where and which rule it breaks. A 4 x 2

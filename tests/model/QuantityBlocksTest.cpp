@@ -152,6 +152,8 @@ TEST_F(QuantityBlocks, ABlockWithoutEndIsAnErrorOfTheCheckAndEndsAtTheNextBlock)
       ends.push_back(finding);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].Severity, TFinding::TSeverity::Error);
+  EXPECT_FALSE(RuleAdvice(ends[0].Rule).isEmpty());
+  EXPECT_NE(RuleAdvice(ends[0].Rule), ends[0].Text());
   EXPECT_EQ(ends[0].Text().section(u':', 0, 0), QStringLiteral("descr_strat.txt, строка 1"))
       << ends[0].Text().toStdString();
   // The wine of the disabled block stands in that block only.
@@ -290,12 +292,15 @@ TEST_F(QuantityBlocks, TheCheckNotesResourcesOfOneBlockAndQuantitiesBelowOne) {
   Load(Cp1251(U(kDiffer).replace(QStringLiteral("silk , 7"), QStringLiteral("silk , 0"))));
   QStringList found;
   for (const TFinding& finding : doc->Check().Findings())
-    if (finding.Rule == TFinding::TRule::OneBlockOnly || finding.Rule == TFinding::TRule::BadQuantity)
+    if (finding.Rule == TFinding::TRule::OneBlockOnly || finding.Rule == TFinding::TRule::BadQuantity) {
+      EXPECT_FALSE(RuleAdvice(finding.Rule).isEmpty());
+      EXPECT_NE(RuleAdvice(finding.Rule), finding.Text());
       found << QStringLiteral("%1 %2,%3 %4")
                    .arg(SeverityWord(finding.Severity))
                    .arg(finding.Cell.x())
                    .arg(finding.Cell.y())
                    .arg(finding.Rule == TFinding::TRule::OneBlockOnly ? U("one block") : U("quantity"));
+    }
   found.sort();
   EXPECT_EQ(found, (QStringList{U("error 1,1 quantity"), U("note 1,1 one block"), U("note 3,2 one block")}));
 }

@@ -13,6 +13,7 @@ private slots:
   void pictureDialogsStartInTheCampaignFolder();
   void theSaveDialogStartsBesideTheModWithANameOfItsOwn();
   void savingRefusesTheFilesTheCampaignOrTheProgramReads();
+  void savingRefusesANameTheFolderHasInAnotherLetterCase();
   void savingTellsThePictureSize();
 };
 
@@ -214,6 +215,45 @@ void TPictureFilesTest::savingRefusesTheFilesTheCampaignOrTheProgramReads() {
   Click(h.Child<QPushButton>("btn_Save"));
   QCOMPARE(h.Dialogs.Errors.size(), errors);
   QCOMPARE(ReadFile(free).left(4), QByteArray("\x89PNG"));
+}
+
+// The harness's campaign has its four files in one folder, beside the
+// program's: a picture named as one of them in other letters would be a
+// second region picture on Linux, and so would be any other second spelling.
+void TPictureFilesTest::savingRefusesANameTheFolderHasInAnotherLetterCase() {
+  TWindowHarness h;
+  const QString older = h.Scope->Path(u"overview.png"_s);
+  WriteFile(older, "older picture");
+  const QStringList before = QDir(h.Scope->Folder()).entryList(QDir::Files);
+  struct Row {
+    QString name;
+    QString message; // how the error box starts
+  };
+  const QList<Row> rows = {
+      {u"Map_Regions.TGA"_s, u"Рисунок не сохранён: "_s},
+      {u"DESCR_STRAT.TXT"_s, u"Рисунок не сохранён: "_s},
+      {u"Options.INI"_s, u"Рисунок не сохранён: "_s},
+#ifndef Q_OS_WIN // where the file system takes both names for one file
+      {u"Overview.png"_s, u"Рисунок не сохранён: в папке уже есть "_s},
+#endif
+  };
+  for (const Row& row : rows) {
+    const QString file = h.Scope->Path(row.name);
+    const int errors = int(h.Dialogs.Errors.size());
+    h.Dialogs.FileNames = {file};
+    Click(h.Child<QPushButton>("btn_Save"));
+    QCOMPARE(h.Dialogs.Errors.size(), errors + 1);
+    const QString& error = h.Dialogs.Errors.constLast();
+    QVERIFY2(error.startsWith(row.message) && error.contains(QDir::toNativeSeparators(file)), qPrintable(error));
+    QCOMPARE(QDir(h.Scope->Folder()).entryList(QDir::Files), before);
+  }
+  QCOMPARE(ReadFile(older), QByteArray("older picture"));
+  // Under its own name the picture replaces it.
+  h.Dialogs.FileNames = {older};
+  const int errors = int(h.Dialogs.Errors.size());
+  Click(h.Child<QPushButton>("btn_Save"));
+  QCOMPARE(h.Dialogs.Errors.size(), errors);
+  QCOMPARE(ReadFile(older).left(4), QByteArray("\x89PNG"));
 }
 
 QTEST_MAIN(TPictureFilesTest)

@@ -205,10 +205,49 @@ void TUndoAndSaveTest::backupsAreListedAndRestored() {
   // When each was replaced, to the second, and its size.
   static const QRegularExpression line(u"^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d, \\d+ байт(а|ов)?$"_s);
   QVERIFY2(line.match(h.Dialogs.VersionLists[1][0]).hasMatch(), qPrintable(h.Dialogs.VersionLists[1][0]));
+  // The older one is the file as the window first found it: the original.
+  const QString original = h.Dialogs.VersionLists[1][1];
+  static const QRegularExpression originalLine(
+      u"^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d, \\d+ байт(а|ов)? \\(оригинал"_s);
+  QVERIFY2(originalLine.match(original).hasMatch(), qPrintable(original));
+  QVERIFY(!h.Dialogs.VersionLists[1][0].contains(u"оригинал"_s));
   QCOMPARE(ReadFile(strat), second);
 
-  // The older one: the file as the window read it.
+  // Chosen, the original is restored only once the user says so; cancelled,
+  // nothing changes: the file, the map, the backups.
+  const QList<QByteArray> keptBefore = [&] {
+    QList<QByteArray> kept;
+    for (const TBackupStore::TVersion& version : TBackupStore(strat).Versions())
+      kept.append(ReadFile(version.Path));
+    return kept;
+  }();
+  const qsizetype questions = h.Dialogs.Questions.size();
   h.Dialogs.VersionChoices = {1};
+  h.Dialogs.RestoreAnswers = {false};
+  backups->trigger();
+  QCOMPARE(h.Dialogs.Questions.size(), questions + 1);
+  const QString question = h.Dialogs.Questions.constLast();
+  // It names the file, the original and when it was kept.
+  QVERIFY2(question.contains(QDir::toNativeSeparators(strat)), qPrintable(question));
+  QVERIFY2(question.contains(u"оригинал"_s), qPrintable(question));
+  QVERIFY2(question.contains(original.left(19)), qPrintable(question));
+  QCOMPARE(ReadFile(strat), second);
+  QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
+  QList<QByteArray> keptNow;
+  for (const TBackupStore::TVersion& version : TBackupStore(strat).Versions())
+    keptNow.append(ReadFile(version.Path));
+  QCOMPARE(keptNow, keptBefore);
+
+  // The newer one names its own time, and is no original.
+  h.Dialogs.VersionChoices = {0};
+  backups->trigger();
+  QVERIFY(h.Dialogs.Questions.constLast().contains(h.Dialogs.VersionLists.constLast()[0].left(19)));
+  QVERIFY(!h.Dialogs.Questions.constLast().contains(u"оригинал"_s));
+  QCOMPARE(ReadFile(strat), second);
+
+  // Said yes: the file as the window read it.
+  h.Dialogs.VersionChoices = {1};
+  h.Dialogs.RestoreAnswers = {true};
   backups->trigger();
   QCOMPARE(ReadFile(strat), kStratAsWritten);
   QCOMPARE(h.CellRess(2, 1), QStringList{u"wine"_s});
