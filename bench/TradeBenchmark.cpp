@@ -34,13 +34,12 @@ struct TTradeCampaign {
     spec.Amounts = true;
     spec.TypeList = true;
     WriteCampaign(Campaign.path(), spec);
-    Catalogue = std::make_unique<TEngine>(Program.path() + u'/', Campaign.filePath(QStringLiteral("descr_sm_resources.txt")),
-                                          false);
+    Catalogue = std::make_unique<TEngine>(Program.path() + u'/',
+                                          Campaign.filePath(QStringLiteral("descr_sm_resources.txt")), false);
   }
   std::unique_ptr<TMap> Load() {
-    return std::make_unique<TMap>(QString(), &Img, &List, &Memo, uint8_t(6), true, true, 0x000000, 0xFFFFFF,
-                                  0x0000FF, 0x00FFFF, 0x008000, TCampaignFiles::InFolder(Campaign.path() + u'/'),
-                                  &Warnings);
+    return std::make_unique<TMap>(QString(), &Img, &List, &Memo, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF,
+                                  0x00FFFF, 0x008000, TCampaignFiles::InFolder(Campaign.path() + u'/'), &Warnings);
   }
   QTemporaryDir Program, Campaign;
   std::unique_ptr<TEngine> Catalogue;

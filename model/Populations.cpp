@@ -82,8 +82,8 @@ TPopulations TPopulations::Read(const TStratScript& script) {
     block.reset();
   };
   // UTF-16 files are read as UTF-8; the others on their own bytes.
-  const bool wide = script.Encoding() == TStratScript::TEncoding::Utf16LE ||
-                    script.Encoding() == TStratScript::TEncoding::Utf16BE;
+  const bool wide =
+      script.Encoding() == TStratScript::TEncoding::Utf16LE || script.Encoding() == TStratScript::TEncoding::Utf16BE;
   const auto text = [&](QByteArrayView bytes) { return wide ? QString::fromUtf8(bytes) : script.Decode(bytes); };
   QByteArray wideLine;
   for (int32_t i = 0; i < script.LineCount(); ++i) {
@@ -126,6 +126,4 @@ TPopulations TPopulations::Read(const TStratScript& script) {
   return result;
 }
 
-int64_t TPopulations::Of(const QString& region) const {
-  return f_ByRegion.value(AsciiLower(region), 0);
-}
+int64_t TPopulations::Of(const QString& region) const { return f_ByRegion.value(AsciiLower(region), 0); }

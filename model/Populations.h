@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
-#include <QHash>
 #include <vector>
 
 class TStratScript;

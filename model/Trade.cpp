@@ -3,8 +3,8 @@
 
 #include "catalogue/Engine.h"
 #include "catalogue/ResName.h"
-#include "model/Map.h"
 #include "model/Economy.h"
+#include "model/Map.h"
 
 #include <algorithm>
 #include <cmath>

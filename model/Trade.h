@@ -14,8 +14,8 @@ class TRegion;
 // What the land trade estimate assumes that the campaign files do not say.
 // No governor, no trade buildings, no war, plague or siege.
 struct TTradeAssumptions {
-  int Roads = 0;            // road level of both settlements, 0 to 3
-  bool TradeRights = true;  // the owners trade with each other
+  int Roads = 0;           // road level of both settlements, 0 to 3
+  bool TradeRights = true; // the owners trade with each other
   static constexpr int kMaxRoads = 3;
 };
 

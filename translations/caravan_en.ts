@@ -596,6 +596,10 @@
         <source>Resource placed by several lines</source>
         <translation>Resource placed by several lines</translation>
     </message>
+    <message>
+        <source>Each line places one more of the resource, and the game trades each. Keep the lines if that is meant; erase the cell and place one if not.</source>
+        <translation>Each line places one more of the resource, and the game trades each. Keep the lines if that is meant; erase the cell and place one if not.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -599,6 +599,10 @@
         <source>Resource placed by several lines</source>
         <translation>Ресурс поставлен несколькими строками</translation>
     </message>
+    <message>
+        <source>Each line places one more of the resource, and the game trades each. Keep the lines if that is meant; erase the cell and place one if not.</source>
+        <translation>Каждая строка ставит ещё один такой ресурс, и игра торгует каждым. Оставьте строки, если так задумано; иначе сотрите клетку и поставьте один.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -178,6 +178,10 @@ QString RuleAdvice(TFinding::TRule rule) {
     advice = QT_TRANSLATE_NOOP(
         "MapCheck", "The game wants a resource quantity of at least 1. Set the quantity with + over the cell.");
     break;
+  case R::RepeatedLine:
+    advice = QT_TRANSLATE_NOOP("MapCheck", "Each line places one more of the resource, and the game trades each. "
+                                           "Keep the lines if that is meant; erase the cell and place one if not.");
+    break;
   }
   return QCoreApplication::translate("MapCheck", advice);
 }

@@ -148,8 +148,8 @@ TEST_F(Trade, RoadsAndTradeRightsScaleTheIncome) {
 // again; the figures equal a new estimate of the edited map.
 TEST_F(Trade, AnUpdateGivesWhatANewEstimateGives) {
   TTradeEstimate trade = Estimate();
-  ASSERT_TRUE(doc->PlaceRes(1, 1, Engine->ResNameByEng(u"wine")));   // B now holds wine
-  ASSERT_TRUE(doc->PlaceRes(3, 0, Engine->ResNameByEng(u"silk")));   // D now holds silk
+  ASSERT_TRUE(doc->PlaceRes(1, 1, Engine->ResNameByEng(u"wine"))); // B now holds wine
+  ASSERT_TRUE(doc->PlaceRes(3, 0, Engine->ResNameByEng(u"silk"))); // D now holds silk
   trade.Update({doc->Map().GetPixel(1, 1)->Region(), doc->Map().GetPixel(3, 0)->Region()});
   const TTradeEstimate fresh = Estimate();
   for (int32_t i = 0; i < int32_t(fresh.Regions().size()); ++i)
