@@ -25,12 +25,17 @@ QVariant TEconomyTableModel::NumberData(const std::optional<int64_t>& value, int
   return value ? QVariant(QString::number(*value)) : QVariant(QString());
 }
 
-void TEconomyTableModel::Reset(const TMap& map) {
+TEconomyTableModel::TEconomyTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+TEconomyTableModel::~TEconomyTableModel() = default;
+
+void TEconomyTableModel::Reset(const TMap& map, const TStratScript* script) {
   beginResetModel();
   f_Rows = EconomyRows(map);
   f_RowOf.clear();
   for (size_t i = 0; i < f_Rows.size(); ++i)
     f_RowOf.insert(f_Rows[i].Region, int(i));
+  f_Trade = std::make_unique<TTradeEstimate>(map, script ? TPopulations::Read(*script) : TPopulations(), f_Assumptions);
   endResetModel();
 }
 
@@ -38,17 +43,28 @@ void TEconomyTableModel::Clear() {
   beginResetModel();
   f_Rows.clear();
   f_RowOf.clear();
+  f_Trade.reset();
   endResetModel();
+}
+
+void TEconomyTableModel::SetTradeAssumptions(const TTradeAssumptions& assumptions) {
+  f_Assumptions = assumptions;
+  if (!f_Trade)
+    return;
+  f_Trade->SetAssumptions(assumptions);
+  if (!f_Rows.empty())
+    emit dataChanged(index(0, kLandTradeColumn), index(int(f_Rows.size()) - 1, kLandTradeColumn));
 }
 
 // Each touched row once; a resource off the grid lies in no described region.
 void TEconomyTableModel::CellsChanged(const TMap& map, const std::vector<QPoint>& cells) {
   std::vector<int> rows;
+  std::vector<const TRegion*> regions;
   for (const QPoint& cell : cells) {
     const TPixel* pixel = map.GetPixel(cell.x(), cell.y());
     const auto it = pixel ? f_RowOf.constFind(pixel->Region()) : f_RowOf.constEnd();
     if (it != f_RowOf.constEnd())
-      rows.push_back(*it);
+      rows.push_back(*it), regions.push_back(pixel->Region());
   }
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -56,6 +72,15 @@ void TEconomyTableModel::CellsChanged(const TMap& map, const std::vector<QPoint>
     f_Rows[size_t(row)] = EconomyRow(*f_Rows[size_t(row)].Region);
     emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
   }
+  if (!f_Trade)
+    return;
+  // The neighbours' land trade follows the goods of the regions touched.
+  f_Trade->Update(regions);
+  for (const TRegion* region : regions)
+    if (const int32_t i = f_Trade->IndexOf(region); i >= 0)
+      for (const int32_t n : f_Trade->Neighbours(i))
+        if (const auto it = f_RowOf.constFind(f_Trade->Regions()[size_t(n)]); it != f_RowOf.constEnd())
+          emit dataChanged(index(*it, kLandTradeColumn), index(*it, kLandTradeColumn));
 }
 
 int TEconomyTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(f_Rows.size()); }
@@ -63,7 +88,7 @@ int TEconomyTableModel::rowCount(const QModelIndex& parent) const { return paren
 int TEconomyTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
 
 QVariant TEconomyTableModel::data(const QModelIndex& index, int role) const {
-  const bool number = index.column() >= kCountColumn && index.column() <= kValueColumn;
+  const bool number = index.column() >= kCountColumn && index.column() <= kLandTradeColumn;
   if (role == Qt::TextAlignmentRole && number)
     return QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
   if (!index.isValid() || (role != Qt::DisplayRole && role != kSortRole))
@@ -82,6 +107,14 @@ QVariant TEconomyTableModel::data(const QModelIndex& index, int role) const {
     return NumberData(row.Quantity(), role);
   case kValueColumn:
     return NumberData(row.Value(), role);
+  case kLandTradeColumn: {
+    // Empty for a described region that is no land (the sea given a block).
+    const int32_t i = f_Trade ? f_Trade->IndexOf(row.Region) : -1;
+    if (i < 0)
+      return role == kSortRole ? QVariant(-1.0) : QVariant(QString());
+    return role == kSortRole ? QVariant(f_Trade->LandTrade(i))
+                             : QVariant(QString::number(f_Trade->LandTrade(i), 'f', 2));
+  }
   }
   return QVariant();
 }
@@ -101,7 +134,9 @@ QVariant TEconomyTableModel::headerData(int section, Qt::Orientation orientation
   case kQuantityColumn:
     return QCoreApplication::translate("Economy", "Quantity");
   case kValueColumn:
-    return QCoreApplication::translate("Economy", "Trade value");
+    return QCoreApplication::translate("Economy", "Own goods value");
+  case kLandTradeColumn:
+    return QCoreApplication::translate("Economy", "Land trade");
   }
   return QVariant();
 }

@@ -2,19 +2,23 @@
 #pragma once
 
 #include "model/Economy.h"
+#include "model/Trade.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QPoint>
+#include <memory>
 #include <vector>
 
 class TMap;
 class TRegion;
+class TStratScript;
 
 // Each described region's placed resources as a table for a list view:
-// region, settlement, count, quantity, trade value and the resources with
-// their quantities. An edit remakes only the rows of the regions it touched; a
-// sorting proxy orders the rows.
+// region, settlement, count, quantity, the value of its own goods, the land
+// trade it earns from its neighbours, and the resources with their
+// quantities. An edit remakes only the rows of the regions it touched (and
+// the land trade of their neighbours); a sorting proxy orders the rows.
 class TEconomyTableModel : public QAbstractTableModel {
 public:
   // The numbers before the resources, whose text may be long.
@@ -24,6 +28,7 @@ public:
     kCountColumn,
     kQuantityColumn,
     kValueColumn,
+    kLandTradeColumn,
     kResourcesColumn,
     kColumnCount
   };
@@ -33,10 +38,16 @@ public:
   // for sorting a number, none below every value.
   static QVariant NumberData(const std::optional<int64_t>& value, int role);
 
-  explicit TEconomyTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+  explicit TEconomyTableModel(QObject* parent = nullptr);
+  ~TEconomyTableModel() override;
 
-  // One row per described region of the map, in the region list's order.
-  void Reset(const TMap& map);
+  // One row per described region of the map, in the region list's order;
+  // the settlements' populations come from `script` (none without one).
+  void Reset(const TMap& map, const TStratScript* script = nullptr);
+  // The land trade estimate the rows show; nullptr without a map.
+  const TTradeEstimate* Trade() const { return f_Trade.get(); }
+  const TTradeAssumptions& TradeAssumptions() const { return f_Assumptions; }
+  void SetTradeAssumptions(const TTradeAssumptions& assumptions);
   // No rows: no map.
   void Clear();
   // Remakes the rows of the regions of these cells of `map` (the map of the
@@ -52,4 +63,6 @@ public:
 private:
   std::vector<TEconomyRow> f_Rows;
   QHash<const TRegion*, int> f_RowOf;
+  TTradeAssumptions f_Assumptions;
+  std::unique_ptr<TTradeEstimate> f_Trade;
 };

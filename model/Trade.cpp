@@ -6,6 +6,8 @@
 #include "model/Economy.h"
 #include "model/Map.h"
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -114,16 +116,68 @@ void TTradeEstimate::CountGoods(int32_t i) {
   std::sort(goods.ByType.begin(), goods.ByType.end());
 }
 
-TTradeIncome TTradeEstimate::Income(int32_t m, int32_t b) const {
+TTradeIncome TTradeEstimate::IncomeOf(const TGoods& own, const TGoods& other, int64_t popOwn, int64_t popOther) const {
   TTradeIncome income;
-  const TGoods& own = f_Goods[size_t(m)];
-  for (const auto& [type, quantity] : f_Goods[size_t(b)].ByType)
+  for (const auto& [type, quantity] : other.ByType)
     if (!own.Has(type))
       income.Resources += 2.0 * double(quantity) * double(Engine->GetResName(type)->TradeValue().value_or(0));
-  income.Population = 0.13 * std::sqrt(double(f_Population[size_t(m)] + f_Population[size_t(b)]));
+  income.Population = 0.13 * std::sqrt(double(popOwn + popOther));
   income.Income = (income.Resources + income.Population) * double(f_Assumptions.Roads + 1) *
                   (f_Assumptions.TradeRights ? 1.0 : 0.33);
   return income;
+}
+
+TTradeIncome TTradeEstimate::Income(int32_t m, int32_t b) const {
+  return IncomeOf(f_Goods[size_t(m)], f_Goods[size_t(b)], f_Population[size_t(m)], f_Population[size_t(b)]);
+}
+
+std::vector<std::pair<int16_t, double>> TTradeEstimate::PayingTypes(int32_t m, int32_t b) const {
+  std::vector<std::pair<int16_t, double>> paying;
+  for (const auto& [type, quantity] : f_Goods[size_t(b)].ByType)
+    if (const int32_t value = Engine->GetResName(type)->TradeValue().value_or(0);
+        value > 0 && !f_Goods[size_t(m)].Has(type))
+      paying.emplace_back(type, 2.0 * double(quantity) * double(value));
+  return paying;
+}
+
+double TTradeEstimate::LandTradeWith(int32_t x, int32_t i, const TGoods& goods) const {
+  const auto goodsOf = [&](int32_t r) -> const TGoods& { return r == i ? goods : f_Goods[size_t(r)]; };
+  double sum = 0;
+  for (const int32_t b : f_Neighbours[size_t(x)])
+    sum += IncomeOf(goodsOf(x), goodsOf(b), f_Population[size_t(x)], f_Population[size_t(b)]).Income;
+  return sum;
+}
+
+std::vector<TTradeEstimate::TChange> TTradeEstimate::WhatIf(int32_t i, int16_t type, int64_t quantity) const {
+  std::vector<TChange> changes;
+  if (i < 0 || !Engine->GetResName(type)->Visible())
+    return changes;
+  TGoods goods = f_Goods[size_t(i)];
+  const auto at =
+      std::lower_bound(goods.ByType.begin(), goods.ByType.end(), std::pair<int16_t, int64_t>(type, INT64_MIN));
+  if (at != goods.ByType.end() && at->first == type)
+    at->second += quantity;
+  else
+    goods.ByType.insert(at, {type, quantity});
+  std::vector<int32_t> touched = f_Neighbours[size_t(i)];
+  touched.insert(std::lower_bound(touched.begin(), touched.end(), i), i);
+  for (const int32_t x : touched)
+    if (const double amount = LandTradeWith(x, i, goods) - f_LandTrade[size_t(x)]; std::abs(amount) > 1e-9)
+      changes.push_back({x, amount});
+  return changes;
+}
+
+std::vector<TTradeEstimate::TChange> TTradeEstimate::WherePaysMost(int16_t type) const {
+  std::vector<TChange> ranked;
+  for (int32_t i = 0; i < int32_t(f_Regions.size()); ++i) {
+    double net = 0;
+    for (const TChange& change : WhatIf(i, type))
+      net += change.Amount;
+    ranked.push_back({i, net});
+  }
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const TChange& a, const TChange& b) { return a.Amount > b.Amount; });
+  return ranked;
 }
 
 void TTradeEstimate::ComputeLandTrade(int32_t i) {
@@ -152,6 +206,51 @@ size_t TTradeEstimate::BorderBytes() const {
   for (const std::vector<int32_t>& list : f_Neighbours)
     bytes += list.capacity() * sizeof(int32_t);
   return bytes;
+}
+
+namespace {
+
+QString Money(double v) { return QString::number(v, 'f', 2); }
+
+} // namespace
+
+QString TradeBreakdown(const TTradeEstimate& estimate, int32_t i) {
+  const TRegion& region = *estimate.Regions()[size_t(i)];
+  if (estimate.Neighbours(i).empty())
+    return QCoreApplication::translate("Trade", "%1 borders no described land region: it earns no land trade.")
+        .arg(region.Name());
+  QStringList lines{QCoreApplication::translate("Trade", "%1 earns %2 in land trade:")
+                        .arg(region.Name(), Money(estimate.LandTrade(i)))};
+  for (const int32_t b : estimate.Neighbours(i)) {
+    const TTradeIncome income = estimate.Income(i, b);
+    QStringList paying;
+    for (const auto& [type, amount] : estimate.PayingTypes(i, b))
+      paying << Engine->GetResName(type)->Shown() + u' ' + Money(amount);
+    lines << QCoreApplication::translate("Trade", "from %1: %2 (goods %3: %4; population %5)")
+                 .arg(estimate.Regions()[size_t(b)]->Name(), Money(income.Income), Money(income.Resources),
+                      paying.isEmpty() ? QCoreApplication::translate("Trade", "none it lacks")
+                                       : paying.join(QStringLiteral(", ")),
+                      Money(income.Population));
+  }
+  return lines.join(u'\n');
+}
+
+QString TradeAssumptionsText(const TTradeAssumptions& assumptions) {
+  return (assumptions.TradeRights
+              ? QCoreApplication::translate(
+                    "Trade",
+                    "Land trade as the game pays it, with roads of level %1 and trade rights between all owners, no "
+                    "governor, no trade buildings, no war, plague or siege.")
+              : QCoreApplication::translate(
+                    "Trade",
+                    "Land trade as the game pays it, with roads of level %1 and no trade rights between the owners, "
+                    "no governor, no trade buildings, no war, plague or siege."))
+             .arg(assumptions.Roads) +
+         u' ' +
+         QCoreApplication::translate(
+             "Trade",
+             "Sea trade is not estimated: it depends on fleets and the distances between ports, which the campaign's "
+             "files do not hold.");
 }
 
 QString TradeCsv(const TTradeEstimate& estimate) {

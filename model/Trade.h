@@ -48,6 +48,9 @@ public:
   const std::vector<int32_t>& Neighbours(int32_t i) const { return f_Neighbours[size_t(i)]; }
   // What region m earns from its neighbour b.
   TTradeIncome Income(int32_t m, int32_t b) const;
+  // The types of b that pay m (m lacks them, their value is above 0), each
+  // with what it pays before roads and rights, by type id.
+  std::vector<std::pair<int16_t, double>> PayingTypes(int32_t m, int32_t b) const;
   // Region i's land trade: the sum over its neighbours.
   double LandTrade(int32_t i) const { return f_LandTrade[size_t(i)]; }
   int64_t Population(int32_t i) const { return f_Population[size_t(i)]; }
@@ -71,7 +74,23 @@ public:
   // Bytes the border table takes (the neighbour lists).
   size_t BorderBytes() const;
 
+  // What placing `quantity` goods of a type in region i would change: each
+  // region whose land trade changes, with the signed amount, in region
+  // order. Neighbours that lack the type gain; region i loses what the type
+  // paid it from neighbours that hold it. A hidden type changes nothing.
+  struct TChange {
+    int32_t Region;
+    double Amount;
+  };
+  std::vector<TChange> WhatIf(int32_t i, int16_t type, int64_t quantity = 1) const;
+  // Regions ranked by the net change that placing one of the type in each
+  // would bring, the most first (ties in region order).
+  std::vector<TChange> WherePaysMost(int16_t type) const;
+
 private:
+  TTradeIncome IncomeOf(const TGoods& own, const TGoods& other, int64_t popOwn, int64_t popOther) const;
+  // Region x's land trade with region i's goods taken as `goods`.
+  double LandTradeWith(int32_t x, int32_t i, const TGoods& goods) const;
   void FindBorders();
   void CountGoods(int32_t i);
   void ComputeLandTrade(int32_t i);
@@ -86,6 +105,12 @@ private:
   std::vector<int64_t> f_Population;
   std::vector<double> f_LandTrade;
 };
+
+// What region i earns from each neighbour, a line each, in the interface
+// language: the income, the types that pay it and the population's share.
+QString TradeBreakdown(const TTradeEstimate& estimate, int32_t i);
+// The one line that says what the estimate assumes.
+QString TradeAssumptionsText(const TTradeAssumptions& assumptions);
 
 // The estimate as CSV: "region,neighbour,resources,population,income", one
 // line per ordered pair of bordering regions in the order of the regions,

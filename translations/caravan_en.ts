@@ -114,6 +114,14 @@
         <source>Type</source>
         <translation>Type</translation>
     </message>
+    <message>
+        <source>Own goods value</source>
+        <translation>Own goods value</translation>
+    </message>
+    <message>
+        <source>Land trade</source>
+        <translation>Land trade</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -1357,6 +1365,18 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <source>The table was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows would take the two for one file. Save it under another name, or under that very name to replace it.</source>
         <translation>The table was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows would take the two for one file. Save it under another name, or under that very name to replace it.</translation>
     </message>
+    <message>
+        <source>Choose a region in the table to see what each neighbour pays it.</source>
+        <translation>Choose a region in the table to see what each neighbour pays it.</translation>
+    </message>
+    <message>
+        <source>Roads:</source>
+        <translation>Roads:</translation>
+    </message>
+    <message>
+        <source>trade rights</source>
+        <translation>trade rights</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1946,6 +1966,37 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>&quot;%1&quot; is not a valid whole number.</source>
         <translation>&quot;%1&quot; is not a valid whole number.</translation>
+    </message>
+</context>
+<context>
+    <name>Trade</name>
+    <message>
+        <source>%1 borders no described land region: it earns no land trade.</source>
+        <translation>%1 borders no described land region: it earns no land trade.</translation>
+    </message>
+    <message>
+        <source>%1 earns %2 in land trade:</source>
+        <translation>%1 earns %2 in land trade:</translation>
+    </message>
+    <message>
+        <source>from %1: %2 (goods %3: %4; population %5)</source>
+        <translation>from %1: %2 (goods %3: %4; population %5)</translation>
+    </message>
+    <message>
+        <source>none it lacks</source>
+        <translation>none it lacks</translation>
+    </message>
+    <message>
+        <source>Land trade as the game pays it, with roads of level %1 and trade rights between all owners, no governor, no trade buildings, no war, plague or siege.</source>
+        <translation>Land trade as the game pays it, with roads of level %1 and trade rights between all owners, no governor, no trade buildings, no war, plague or siege.</translation>
+    </message>
+    <message>
+        <source>Land trade as the game pays it, with roads of level %1 and no trade rights between the owners, no governor, no trade buildings, no war, plague or siege.</source>
+        <translation>Land trade as the game pays it, with roads of level %1 and no trade rights between the owners, no governor, no trade buildings, no war, plague or siege.</translation>
+    </message>
+    <message>
+        <source>Sea trade is not estimated: it depends on fleets and the distances between ports, which the campaign&apos;s files do not hold.</source>
+        <translation>Sea trade is not estimated: it depends on fleets and the distances between ports, which the campaign&apos;s files do not hold.</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,14 @@
         <source>Type</source>
         <translation>Тип</translation>
     </message>
+    <message>
+        <source>Own goods value</source>
+        <translation>Ценность своих товаров</translation>
+    </message>
+    <message>
+        <source>Land trade</source>
+        <translation>Сухопутная торговля</translation>
+    </message>
 </context>
 <context>
     <name>EditCommands</name>
@@ -1360,6 +1368,18 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <source>The table was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows would take the two for one file. Save it under another name, or under that very name to replace it.</source>
         <translation>Таблица не сохранена: в папке уже есть %1, имя которого отличается от %2 только регистром букв, и Windows приняла бы их за один файл. Сохраните её под другим именем или под тем самым, чтобы заменить его.</translation>
     </message>
+    <message>
+        <source>Choose a region in the table to see what each neighbour pays it.</source>
+        <translation>Выберите регион в таблице, чтобы увидеть, сколько платит ему каждый сосед.</translation>
+    </message>
+    <message>
+        <source>Roads:</source>
+        <translation>Дороги:</translation>
+    </message>
+    <message>
+        <source>trade rights</source>
+        <translation>торговые права</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1958,6 +1978,37 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>&quot;%1&quot; is not a valid whole number.</source>
         <translation>&quot;%1&quot; не является корректным целым числом.</translation>
+    </message>
+</context>
+<context>
+    <name>Trade</name>
+    <message>
+        <source>%1 borders no described land region: it earns no land trade.</source>
+        <translation>%1 не граничит ни с одним описанным сухопутным регионом: сухопутной торговли нет.</translation>
+    </message>
+    <message>
+        <source>%1 earns %2 in land trade:</source>
+        <translation>%1 получает от сухопутной торговли %2:</translation>
+    </message>
+    <message>
+        <source>from %1: %2 (goods %3: %4; population %5)</source>
+        <translation>от %1: %2 (товары %3: %4; население %5)</translation>
+    </message>
+    <message>
+        <source>none it lacks</source>
+        <translation>нет таких, которых ему не хватает</translation>
+    </message>
+    <message>
+        <source>Land trade as the game pays it, with roads of level %1 and trade rights between all owners, no governor, no trade buildings, no war, plague or siege.</source>
+        <translation>Сухопутная торговля, как её платит игра: дороги уровня %1, торговые права между всеми владельцами, без наместника, торговых зданий, войны, чумы и осады.</translation>
+    </message>
+    <message>
+        <source>Land trade as the game pays it, with roads of level %1 and no trade rights between the owners, no governor, no trade buildings, no war, plague or siege.</source>
+        <translation>Сухопутная торговля, как её платит игра: дороги уровня %1, без торговых прав между владельцами, без наместника, торговых зданий, войны, чумы и осады.</translation>
+    </message>
+    <message>
+        <source>Sea trade is not estimated: it depends on fleets and the distances between ports, which the campaign&apos;s files do not hold.</source>
+        <translation>Морская торговля не оценивается: она зависит от флотов и расстояний между портами, которых нет в файлах кампании.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "model/ProtectedFiles.h"
 #include "ui/Dialogs.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -74,28 +76,56 @@ TEconomyPage::TEconomyPage(QWidget* parent) : QWidget(parent) {
   tbl_Regions = MakeTable(this, u"tbl_Economy", f_Proxy, TEconomyTableModel::kSortRole);
   tbl_Totals = MakeTable(this, u"tbl_EconomyTotals", f_TotalsProxy, TEconomyTotalsModel::kSortRole);
 
+  lbl_Roads = new QLabel(this);
+  spn_Roads = new QSpinBox(this);
+  spn_Roads->setObjectName(QStringLiteral("spn_Roads"));
+  spn_Roads->setRange(0, TTradeAssumptions::kMaxRoads);
+  lbl_Roads->setBuddy(spn_Roads);
+  chb_TradeRights = new QCheckBox(this);
+  chb_TradeRights->setObjectName(QStringLiteral("chb_TradeRights"));
+  chb_TradeRights->setChecked(true);
+  lbl_TradeAssumptions = new QLabel(this);
+  lbl_TradeAssumptions->setObjectName(QStringLiteral("lbl_TradeAssumptions"));
+  lbl_TradeAssumptions->setWordWrap(true);
+  lbl_Breakdown = new QLabel(this);
+  lbl_Breakdown->setObjectName(QStringLiteral("lbl_Breakdown"));
+  lbl_Breakdown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lbl_Breakdown->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
   auto* top = new QHBoxLayout;
   top->addWidget(edt_Filter, 1);
+  top->addWidget(lbl_Roads);
+  top->addWidget(spn_Roads);
+  top->addWidget(chb_TradeRights);
   top->addWidget(btn_SaveCsv);
   top->addWidget(lbl_Saved, 1);
+  auto* regions = new QWidget(this);
+  auto* regionsLayout = new QVBoxLayout(regions);
+  regionsLayout->setContentsMargins(0, 0, 0, 0);
+  regionsLayout->addWidget(tbl_Regions, 1);
+  regionsLayout->addWidget(lbl_Breakdown);
   auto* totals = new QWidget(this);
   auto* totalsLayout = new QVBoxLayout(totals);
   totalsLayout->setContentsMargins(0, 0, 0, 0);
   totalsLayout->addWidget(lbl_Totals);
   totalsLayout->addWidget(tbl_Totals, 1);
   auto* splitter = new QSplitter(Qt::Vertical, this);
-  splitter->addWidget(tbl_Regions);
+  splitter->addWidget(regions);
   splitter->addWidget(totals);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 1);
   splitter->setChildrenCollapsible(false);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
+  layout->addWidget(lbl_TradeAssumptions);
   layout->addWidget(splitter, 1);
 
   connect(edt_Filter, &QLineEdit::textChanged, f_Proxy, &QSortFilterProxyModel::setFilterFixedString);
   connect(btn_SaveCsv, &QPushButton::clicked, this, &TEconomyPage::SaveCsv);
   connect(tbl_Regions, &QTableView::activated, this, &TEconomyPage::Activated);
+  connect(tbl_Regions->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TEconomyPage::ShowBreakdown);
+  connect(spn_Roads, &QSpinBox::valueChanged, this, &TEconomyPage::AssumptionsChanged);
+  connect(chb_TradeRights, &QCheckBox::toggled, this, &TEconomyPage::AssumptionsChanged);
   RetranslateUi();
 }
 
@@ -115,16 +145,34 @@ void TEconomyPage::SetDocument(const TMapDocument* document) {
 
 void TEconomyPage::Remake() {
   if (f_Document)
-    f_Model->Reset(f_Document->Map());
+    f_Model->Reset(f_Document->Map(), f_Document->StratScript());
   else
     f_Model->Clear();
   tbl_Regions->resizeColumnsToContents();
   ShowTotals();
+  ShowBreakdown();
 }
 
 void TEconomyPage::CellsChanged(const std::vector<QPoint>& cells) {
   f_Model->CellsChanged(f_Document->Map(), cells);
   ShowTotals();
+  ShowBreakdown();
+}
+
+void TEconomyPage::AssumptionsChanged() {
+  f_Model->SetTradeAssumptions({spn_Roads->value(), chb_TradeRights->isChecked()});
+  lbl_TradeAssumptions->setText(TradeAssumptionsText(f_Model->TradeAssumptions()));
+  ShowBreakdown();
+}
+
+// What each neighbour pays the region of the current row.
+void TEconomyPage::ShowBreakdown() {
+  const QModelIndex current = tbl_Regions->currentIndex();
+  const TTradeEstimate* trade = f_Model->Trade();
+  const int row = current.isValid() ? f_Proxy->mapToSource(current).row() : -1;
+  const int32_t i = trade && row >= 0 ? trade->IndexOf(f_Model->Rows()[size_t(row)].Region) : -1;
+  lbl_Breakdown->setText(i >= 0 ? TradeBreakdown(*trade, i)
+                                : tr("Choose a region in the table to see what each neighbour pays it."));
 }
 
 void TEconomyPage::ShowTotals() {
@@ -180,6 +228,9 @@ void TEconomyPage::RetranslateUi() {
   edt_Filter->setPlaceholderText(tr("Filter by region, settlement or resource"));
   btn_SaveCsv->setText(tr("Save CSV..."));
   lbl_Totals->setText(tr("Totals per type"));
+  lbl_Roads->setText(tr("Roads:"));
+  chb_TradeRights->setText(tr("trade rights"));
+  lbl_TradeAssumptions->setText(TradeAssumptionsText(f_Model->TradeAssumptions()));
   // The names of the types follow the language too.
   Remake();
 }

@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
+class QSpinBox;
 class QLineEdit;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -15,11 +17,14 @@ class TEconomyTotalsModel;
 class TMapDocument;
 
 // The page "Economy": each described region's settlement, placed resources
-// with their quantities, their count and trade value, sortable by each column
-// and filtered by a text; under it the totals per type; "Save CSV..." writes
-// what caravan-cli --print economy prints. The page follows the document:
-// an edit remakes the rows of the regions of the cells it touched.
-// Activating a region asks the window to show its settlement.
+// with their quantities, their count, the value of its own goods and the
+// land trade it earns from its neighbours, sortable by each column and
+// filtered by a text; the roads and trade rights the estimate assumes, and
+// for the selected region what each neighbour pays it; under it the totals
+// per type; "Save CSV..." writes what caravan-cli --print economy prints.
+// The page follows the document: an edit remakes the rows of the regions of
+// the cells it touched. Activating a region asks the window to show its
+// settlement.
 class TEconomyPage : public QWidget {
   Q_OBJECT
 public:
@@ -34,6 +39,9 @@ public:
   QLineEdit* Filter() const { return edt_Filter; }
   QPushButton* SaveButton() const { return btn_SaveCsv; }
   const TEconomyTableModel& Model() const { return *f_Model; }
+  QSpinBox* Roads() const { return spn_Roads; }
+  QCheckBox* TradeRights() const { return chb_TradeRights; }
+  QLabel* Breakdown() const { return lbl_Breakdown; }
 
   // Asks for a file and writes the rows as CSV into it; says in the page
   // what became of it.
@@ -50,6 +58,8 @@ private:
   void CellsChanged(const std::vector<QPoint>& cells);
   void ShowTotals();
   void Activated(const QModelIndex& index);
+  void AssumptionsChanged();
+  void ShowBreakdown();
   void RetranslateUi();
 
   const TMapDocument* f_Document = nullptr;
@@ -63,4 +73,9 @@ private:
   QLabel* lbl_Saved;
   QTableView* tbl_Regions;
   QTableView* tbl_Totals;
+  QLabel* lbl_Roads;
+  QSpinBox* spn_Roads;
+  QCheckBox* chb_TradeRights;
+  QLabel* lbl_TradeAssumptions;
+  QLabel* lbl_Breakdown;
 };

@@ -160,3 +160,36 @@ TEST_F(Trade, AnUpdateGivesWhatANewEstimateGives) {
   trade.Update({doc->Map().GetPixel(1, 1)->Region(), doc->Map().GetPixel(3, 0)->Region()});
   EXPECT_DOUBLE_EQ(trade.Income(Index(trade, "Region_B"), Index(trade, "Region_C")).Resources, 40.0);
 }
+
+// The figures said before a placement are the changes the placement makes.
+TEST_F(Trade, WhatIfEqualsTheEstimateAfterThePlacement) {
+  struct Row {
+    int16_t x, y;
+    const char16_t* type;
+  };
+  // silk into C (B holds it: C loses what silk paid it), wine into B (C and
+  // D hold it), gold into D (no value: no change), iron into B.
+  for (const Row& row : {Row{2, 0, u"silk"}, Row{1, 1, u"wine"}, Row{3, 0, u"iron"}, Row{3, 0, u"dogs"}}) {
+    SCOPED_TRACE(QString::fromUtf16(row.type).toStdString());
+    const TTradeEstimate before = Estimate();
+    const TResName* type = Engine->ResNameByEng(QString::fromUtf16(row.type));
+    const int32_t region = before.IndexOf(doc->Map().GetPixel(row.x, row.y)->Region());
+    const std::vector<TTradeEstimate::TChange> said = before.WhatIf(region, type->Id());
+    ASSERT_TRUE(doc->PlaceRes(row.x, row.y, Engine->ResNameByEng(QString::fromUtf16(row.type))));
+    const TTradeEstimate after = Estimate();
+    std::vector<double> made(before.Regions().size(), 0.0);
+    for (const TTradeEstimate::TChange& change : said)
+      made[size_t(change.Region)] = change.Amount;
+    for (int32_t i = 0; i < int32_t(made.size()); ++i)
+      EXPECT_NEAR(after.LandTrade(i) - before.LandTrade(i), made[size_t(i)], 1e-9) << i;
+    doc->UndoStack().undo();
+  }
+  // One more silk pays C 20 from B or from D (a tie, in region order); in C
+  // it would pay D 20 and cost C the 20 B's silk pays it; A borders no one.
+  const TTradeEstimate trade = Estimate();
+  const auto ranked = trade.WherePaysMost(Engine->ResNameByEng(u"silk")->Id());
+  QStringList names;
+  for (const TTradeEstimate::TChange& change : ranked)
+    names << trade.Regions()[size_t(change.Region)]->Name() + u' ' + QString::number(change.Amount, 'f', 2);
+  EXPECT_EQ(names.join(u", ").toStdString(), "Region_B 20.00, Region_D 20.00, Region_A 0.00, Region_C 0.00");
+}

@@ -4,6 +4,9 @@
 
 #include "ui/EconomyPage.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QSpinBox>
 #include <QTimer>
 
 class TFindAndEconomyTest : public QObject {
@@ -132,20 +135,39 @@ void TFindAndEconomyTest::economyPageFollowsEditsAndSavesCsv() {
   const QAbstractItemModel* rows = page->Table()->model();
   const QAbstractItemModel* totals = page->Totals()->model();
   QCOMPARE(rows->rowCount(), 2);
-  QCOMPARE(Row(rows, 0), u"Alpha|Alphaton|1|2|12|wine (Вино) ×2"_s);
-  QCOMPARE(Row(rows, 1), u"Beta|Betaton|2|4|36|wine (Вино) ×1, silk (Шёлк) ×3"_s);
+  // Alpha lacks Beta's silk: 2 × 3 × 10; Beta holds wine, as Alpha does.
+  QCOMPARE(Row(rows, 0), u"Alpha|Alphaton|1|2|12|60.00|wine (Вино) ×2"_s);
+  QCOMPARE(Row(rows, 1), u"Beta|Betaton|2|4|36|0.00|wine (Вино) ×1, silk (Шёлк) ×3"_s);
   QCOMPARE(Row(totals, 0), u"wine (Вино)|2|3|18"_s);
   QCOMPARE(Row(totals, 1), u"silk (Шёлк)|1|3|30"_s);
 
   // An edit and its undo reach the page at once; iron has no value.
   h.Form1->SetInstrument(7);
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(3, 1));
-  QCOMPARE(Row(rows, 0), u"Alpha|Alphaton|2|3|12|wine (Вино) ×2, iron (Железо) ×1"_s);
+  QCOMPARE(Row(rows, 0), u"Alpha|Alphaton|2|3|12|60.00|wine (Вино) ×2, iron (Железо) ×1"_s);
   QCOMPARE(totals->rowCount(), 3);
   QCOMPARE(Row(totals, 1), u"iron (Железо)|1|1|"_s);
   Key(h, Qt::Key_Z);
-  QCOMPARE(Row(rows, 0), u"Alpha|Alphaton|1|2|12|wine (Вино) ×2"_s);
+  QCOMPARE(Row(rows, 0), u"Alpha|Alphaton|1|2|12|60.00|wine (Вино) ×2"_s);
   QCOMPARE(totals->rowCount(), 2);
+
+  // The land trade and the breakdown of the chosen region follow an edit and
+  // its undo; the roads and trade rights recompute at once.
+  page->Table()->setCurrentIndex(rows->index(0, 0));
+  QVERIFY2(page->Breakdown()->text().contains(u"от Beta: 60.00"_s), qPrintable(page->Breakdown()->text()));
+  QVERIFY(page->Breakdown()->text().contains(u"silk (Шёлк) 60.00"_s));
+  h.Form1->SetInstrument(8); // silk into Alpha: Beta's silk pays it no more, Alpha's pays Beta nothing (it has silk)
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(3, 1));
+  QCOMPARE(rows->index(0, 5).data().toString(), u"0.00"_s);
+  QVERIFY2(page->Breakdown()->text().contains(u"Beta: 0.00"_s), qPrintable(page->Breakdown()->text()));
+  Key(h, Qt::Key_Z);
+  QCOMPARE(rows->index(0, 5).data().toString(), u"60.00"_s);
+  QVERIFY(page->Breakdown()->text().contains(u"Beta: 60.00"_s));
+  page->Roads()->setValue(2);
+  page->TradeRights()->setChecked(false);
+  QCOMPARE(rows->index(0, 5).data().toString(), u"59.40"_s); // 60 × 3 × 0.33
+  page->Roads()->setValue(0);
+  page->TradeRights()->setChecked(true);
 
   // Sorted by value, filtered by a resource's or a settlement's name.
   page->Table()->sortByColumn(4, Qt::DescendingOrder); // the value
