@@ -235,6 +235,20 @@ QString TradeBreakdown(const TTradeEstimate& estimate, int32_t i) {
   return lines.join(u'\n');
 }
 
+QString TradeWhatIfText(const TTradeEstimate& estimate, const QString& type,
+                        const std::vector<TTradeEstimate::TChange>& changes) {
+  if (changes.empty())
+    return QCoreApplication::translate("Trade", "Placing %1 here changes no land trade.").arg(type);
+  QStringList parts;
+  double net = 0;
+  for (const TTradeEstimate::TChange& change : changes) {
+    parts << estimate.Regions()[size_t(change.Region)]->Name() + u' ' + QString::asprintf("%+.2f", change.Amount);
+    net += change.Amount;
+  }
+  return QCoreApplication::translate("Trade", "Placing %1 here: %2; net %3")
+      .arg(type, parts.join(QStringLiteral(", ")), QString::asprintf("%+.2f", net));
+}
+
 QString TradeAssumptionsText(const TTradeAssumptions& assumptions) {
   return (assumptions.TradeRights
               ? QCoreApplication::translate(

@@ -109,6 +109,10 @@ private:
 // What region i earns from each neighbour, a line each, in the interface
 // language: the income, the types that pay it and the population's share.
 QString TradeBreakdown(const TTradeEstimate& estimate, int32_t i);
+// What placing the type would change, for the status line: "placing wine
+// here: Region_B +8.00, Region_A -12.00; net -4.00".
+QString TradeWhatIfText(const TTradeEstimate& estimate, const QString& type,
+                        const std::vector<TTradeEstimate::TChange>& changes);
 // The one line that says what the estimate assumes.
 QString TradeAssumptionsText(const TTradeAssumptions& assumptions);
 

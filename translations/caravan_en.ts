@@ -1998,6 +1998,14 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
         <source>Sea trade is not estimated: it depends on fleets and the distances between ports, which the campaign&apos;s files do not hold.</source>
         <translation>Sea trade is not estimated: it depends on fleets and the distances between ports, which the campaign&apos;s files do not hold.</translation>
     </message>
+    <message>
+        <source>Placing %1 here changes no land trade.</source>
+        <translation>Placing %1 here changes no land trade.</translation>
+    </message>
+    <message>
+        <source>Placing %1 here: %2; net %3</source>
+        <translation>Placing %1 here: %2; net %3</translation>
+    </message>
 </context>
 <context>
     <name>caravan</name>

@@ -2010,6 +2010,14 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
         <source>Sea trade is not estimated: it depends on fleets and the distances between ports, which the campaign&apos;s files do not hold.</source>
         <translation>Морская торговля не оценивается: она зависит от флотов и расстояний между портами, которых нет в файлах кампании.</translation>
     </message>
+    <message>
+        <source>Placing %1 here changes no land trade.</source>
+        <translation>Если поставить %1 здесь, сухопутная торговля не изменится.</translation>
+    </message>
+    <message>
+        <source>Placing %1 here: %2; net %3</source>
+        <translation>Если поставить %1 здесь: %2; итого %3</translation>
+    </message>
 </context>
 <context>
     <name>caravan</name>

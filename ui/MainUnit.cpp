@@ -7,6 +7,7 @@
 #include "catalogue/Text.h"
 #include "model/BackupStore.h"
 #include "model/CampaignFolder.h"
+#include "model/EconomyTableModel.h"
 #include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
@@ -16,6 +17,7 @@
 #include "model/ProtectedFiles.h"
 #include "model/Region.h"
 #include "model/ResIcons.h"
+#include "model/Trade.h"
 #include "ui/AboutBox.h"
 #include "ui/CellText.h"
 #include "ui/CheckPage.h"
@@ -191,6 +193,10 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   f_CheckPage = Named(new TCheckPage(PageControl1), u"CheckPage");
   PageControl1->addTab(f_CheckPage, QString());
   f_EconomyPage = Named(new TEconomyPage(PageControl1), u"EconomyPage");
+  // The estimate the page keeps is the one the what-if figures come from:
+  // they follow it after every edit, undo and redo.
+  connect(&f_EconomyPage->Model(), &QAbstractItemModel::dataChanged, this, &TForm1::UpdateTradeWhatIf);
+  connect(&f_EconomyPage->Model(), &QAbstractItemModel::modelReset, this, &TForm1::UpdateTradeWhatIf);
   PageControl1->addTab(f_EconomyPage, QString());
   const auto showCell = [this](QPoint cell) {
     PageControl1->setCurrentIndex(0);
@@ -238,7 +244,9 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   // The cell under the mouse with its resources' quantities, and the
   // quantity block shown, of a strategy file that has them.
   lbl_Cell = Label(StatusBar, u"lbl_Cell");
+  lbl_TradeWhatIf = Label(StatusBar, u"lbl_TradeWhatIf");
   lbl_Block = Label(StatusBar, u"lbl_Block");
+  StatusBar->addPermanentWidget(lbl_TradeWhatIf);
   StatusBar->addPermanentWidget(lbl_Cell);
   StatusBar->addPermanentWidget(lbl_Block);
   StatusBar->addPermanentWidget(lbl_Modified);
@@ -734,10 +742,34 @@ void TForm1::UpdateBlockControls() {
   UpdateCellField();
 }
 
+void TForm1::UpdateTradeWhatIf() {
+  if (!lbl_TradeWhatIf || !f_EconomyPage)
+    return;
+  const TMap* map = ActiveMap();
+  const TTradeEstimate* trade = f_EconomyPage->Model().Trade();
+  const QPoint cell = map ? map->Cur() : QPoint(-1, -1);
+  const TPixel* pixel = map ? map->GetPixel(cell.x(), cell.y()) : nullptr;
+  const int32_t region = pixel && trade ? trade->IndexOf(pixel->Region()) : -1;
+  const auto type = int16_t(f_Instrument - f_BaseInstrumentCount);
+  // Only where the chosen type would be placed: on land of a described
+  // region, on a cell that has it not yet.
+  bool placeable = region >= 0 && type >= 0 && type <= Engine->ResNameHigh();
+  for (int16_t i = 0; placeable && i < pixel->ResCount(); ++i)
+    placeable = pixel->GetRes(i)->ResName()->Id() != type;
+  if (!placeable) {
+    lbl_TradeWhatIf->clear();
+    return;
+  }
+  const int64_t goods = map->WritesAmounts() ? f_Document->NewQuantity() : 1;
+  lbl_TradeWhatIf->setText(
+      TradeWhatIfText(*trade, Engine->GetResName(type)->Eng(), trade->WhatIf(region, type, goods)));
+}
+
 void TForm1::UpdateCellField() {
   const TMap* map = ActiveMap();
   const QPoint cell = map ? map->Cur() : QPoint(-1, -1);
   const TPixel* pixel = map ? map->GetPixel(cell.x(), cell.y()) : nullptr;
+  UpdateTradeWhatIf();
   if (!pixel) {
     lbl_Cell->clear();
     return;
@@ -842,6 +874,7 @@ void TForm1::SetInstrument(int16_t v) {
     if (f_RowHighlight)
       f_RowHighlight->hide();
   }
+  UpdateTradeWhatIf();
 }
 
 QRect TForm1::HighlightedRow() const {

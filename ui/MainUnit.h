@@ -174,6 +174,9 @@ private:
   static QString PlacedText(int count);
   // What the fills left out of the selected rows, for the status line.
   QString NotFilledText() const;
+  // What placing the chosen type on the cell under the mouse would change in
+  // land trade, beside the cell field.
+  void UpdateTradeWhatIf();
   static QString KeptLinesText(int count);
   void ResClick(QObject* Sender);
 
@@ -236,7 +239,7 @@ private:
   TColorBox* clbx_SelColor;
   QTabWidget* PageControl1;
   TCheckPage* f_CheckPage;
-  TEconomyPage* f_EconomyPage;
+  TEconomyPage* f_EconomyPage = nullptr;
   QScrollArea* scbx_Image;
   TMapPicture* Pic;
   TOverviewBox* f_Overview;
@@ -268,6 +271,7 @@ private:
   QAction* act_QuantityDown = nullptr;
   QLabel* lbl_Block = nullptr;
   QLabel* lbl_Cell = nullptr;
+  QLabel* lbl_TradeWhatIf = nullptr;
   QLabel* lbl_Quantity = nullptr;
   QLineEdit* edt_Quantity = nullptr;
   TUpDown* updn_Quantity = nullptr;

@@ -169,6 +169,20 @@ void TFindAndEconomyTest::economyPageFollowsEditsAndSavesCsv() {
   page->Roads()->setValue(0);
   page->TradeRights()->setChecked(true);
 
+  // With silk chosen, the status line says what placing it under the mouse
+  // would change: Alpha would lose what Beta's silk pays it; after the
+  // placement the figures follow (nothing left to place there), and after
+  // its undo they come back.
+  auto* whatIf = h.Child<QLabel>("lbl_TradeWhatIf");
+  QTest::mouseMove(h.Pic(), h.CellPoint(3, 1));
+  QCOMPARE(whatIf->text(), u"Если поставить silk здесь: Alpha -60.00; итого -60.00"_s);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(3, 1));
+  QCOMPARE(whatIf->text(), QString());
+  QTest::mouseMove(h.Pic(), h.CellPoint(2, 1));
+  QCOMPARE(whatIf->text(), u"Если поставить silk здесь, сухопутная торговля не изменится."_s);
+  Key(h, Qt::Key_Z);
+  QCOMPARE(whatIf->text(), u"Если поставить silk здесь: Alpha -60.00; итого -60.00"_s);
+
   // Sorted by value, filtered by a resource's or a settlement's name.
   page->Table()->sortByColumn(4, Qt::DescendingOrder); // the value
   QCOMPARE(rows->index(0, 0).data().toString(), u"Beta"_s);
