@@ -259,6 +259,20 @@ public:
   TColor FrameOf(int16_t resources) const {
     return resources > 1 ? f_ColorMultiResBorder : resources == 1 ? f_ColorResBorder : f_ColorBorder;
   }
+  // The fill a cell is drawn with: FillOf, but where the map is tinted by
+  // region, a cell without resources takes its region's tint.
+  TColor ShownFill(const TPixel& cell) const {
+    if (!f_RegionTint.empty() && !cell.HasRes())
+      if (const TRegion* region = cell.Region(); region && size_t(region->f_No) < f_RegionTint.size())
+        if (const TColor tint = f_RegionTint[size_t(region->f_No)]; tint != kNoTint)
+          return tint;
+    return FillOf(cell);
+  }
+  // Tints the regions: a colour per region, kNoTint for a region drawn as
+  // itself; an empty list draws every region as itself.
+  static constexpr TColor kNoTint = 0xFFFFFFFF;
+  void SetRegionTint(std::unordered_map<const TRegion*, TColor> tint);
+  bool IsTinted() const { return !f_RegionTint.empty(); }
   bool FramedOf(int16_t resources) const { return f_Scale > 2 && (resources > 0 ? f_IsResBorder : f_IsBorder); }
   TCellLook CellLook(const TPixel& cell) const {
     const int x = cell.x(), y = cell.y();
@@ -266,7 +280,7 @@ public:
     const int16_t resources = cell.ResCount();
     TCellLook look;
     look.Frame = sel ? f_ColorSel : cur ? f_ColorCur : FrameOf(resources);
-    look.Fill = FillOf(cell);
+    look.Fill = ShownFill(cell);
     look.Framed = sel || cur || FramedOf(resources);
     return look;
   }
@@ -404,6 +418,7 @@ private:
   std::vector<TStratReport> f_StratReports;
   std::unique_ptr<TStratScript> f_StratScript;
   TResBlocks f_Blocks;
+  std::vector<TColor> f_RegionTint; // by region number; see SetRegionTint
   TShownBlock f_Shown = TShownBlock::Enabled;
   bool f_RegionsCapped = false; // told once that the region cap was reached
   TColor f_ColorSea;

@@ -8,7 +8,7 @@
 
 uint32_t TMap::PlainLook(const TPixel& cell) const {
   const int16_t resources = cell.ResCount();
-  const TColor fill = FillOf(cell);
+  const TColor fill = ShownFill(cell);
   if (uint32_t(fill) > 0xFFFFFF)
     return kMixedLook; // a display colour: drawn through the one rule
   // In the screen's order once here, not on every drawing.
@@ -29,6 +29,21 @@ const uint32_t* TMap::CellLooks() const {
           f_CellLooks[size_t(f_Height - 1 - y) * size_t(f_Width) + size_t(x)] = PlainLook(*GetPixel(x, y));
   }
   return f_CellLooks.data();
+}
+
+void TMap::SetRegionTint(std::unordered_map<const TRegion*, TColor> tint) {
+  std::vector<TColor> byNumber;
+  if (!tint.empty()) {
+    byNumber.assign(f_RegionStore.size(), kNoTint);
+    for (const auto& [region, color] : tint)
+      if (region && size_t(region->f_No) < byNumber.size())
+        byNumber[size_t(region->f_No)] = color;
+  }
+  if (byNumber == f_RegionTint)
+    return;
+  f_RegionTint = std::move(byNumber);
+  ForgetCellLooks();
+  Repaint();
 }
 
 void TMap::Repaint(int x, int y) {

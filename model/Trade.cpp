@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 TTradeEstimate::TTradeEstimate(const TMap& map, TPopulations populations, TTradeAssumptions assumptions)
     : f_Map(map), f_Populations(std::move(populations)), f_Assumptions(assumptions) {
@@ -247,6 +248,26 @@ QString TradeWhatIfText(const TTradeEstimate& estimate, const QString& type,
   }
   return QCoreApplication::translate("Trade", "Placing %1 here: %2; net %3")
       .arg(type, parts.join(QStringLiteral(", ")), QString::asprintf("%+.2f", net));
+}
+
+TColor TradeTint(double value, double most) {
+  // Pale yellow to dark red: light reads as little, dark as much.
+  static constexpr int kStops[][3] = {{255, 255, 178}, {254, 204, 92}, {253, 141, 60}, {240, 59, 32}, {189, 0, 38}};
+  constexpr int kLast = int(std::size(kStops)) - 1;
+  const double t = most > 0 ? std::clamp(value / most, 0.0, 1.0) * kLast : 0.0;
+  const int i = std::min(int(t), kLast - 1);
+  const double f = t - i;
+  const auto mix = [&](int c) { return int(std::lround(kStops[i][c] + (kStops[i + 1][c] - kStops[i][c]) * f)); };
+  return Rgb(mix(0), mix(1), mix(2));
+}
+
+TTradeTints TradeTints(const TTradeEstimate& estimate) {
+  TTradeTints tints;
+  for (int32_t i = 0; i < int32_t(estimate.Regions().size()); ++i)
+    tints.Most = std::max(tints.Most, estimate.LandTrade(i));
+  for (int32_t i = 0; i < int32_t(estimate.Regions().size()); ++i)
+    tints.ByRegion.emplace(estimate.Regions()[size_t(i)], TradeTint(estimate.LandTrade(i), tints.Most));
+  return tints;
 }
 
 QString TradeAssumptionsText(const TTradeAssumptions& assumptions) {

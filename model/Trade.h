@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "catalogue/Types.h"
 #include "model/Populations.h"
 
 #include <QString>
@@ -113,6 +114,17 @@ QString TradeBreakdown(const TTradeEstimate& estimate, int32_t i);
 // here: Region_B +8.00, Region_A -12.00; net -4.00".
 QString TradeWhatIfText(const TTradeEstimate& estimate, const QString& type,
                         const std::vector<TTradeEstimate::TChange>& changes);
+// The colour of a land trade on the sequential scale from 0 (pale yellow)
+// to `most` (dark red); every value when `most` is 0 takes the palest.
+TColor TradeTint(double value, double most);
+// Each described land region's tint by its land trade, and the largest land
+// trade, which the scale ends at.
+struct TTradeTints {
+  std::unordered_map<const TRegion*, TColor> ByRegion;
+  double Most = 0;
+};
+TTradeTints TradeTints(const TTradeEstimate& estimate);
+
 // The one line that says what the estimate assumes.
 QString TradeAssumptionsText(const TTradeAssumptions& assumptions);
 

@@ -1899,6 +1899,18 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
             <numerusform>%n selected rows left out: the sea and colours that descr_regions.txt does not describe get no resources.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Land trade from 0 to %1:</source>
+        <translation>Land trade from 0 to %1:</translation>
+    </message>
+    <message>
+        <source>Land trade tint</source>
+        <translation>Land trade tint</translation>
+    </message>
+    <message>
+        <source>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</source>
+        <translation>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -1911,6 +1911,18 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
             <numerusform>Пропущено %n выбранных строк: море и цвета, которых нет в descr_regions.txt, ресурсов не получают.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Land trade from 0 to %1:</source>
+        <translation>Сухопутная торговля от 0 до %1:</translation>
+    </message>
+    <message>
+        <source>Land trade tint</source>
+        <translation>Оттенок сухопутной торговли</translation>
+    </message>
+    <message>
+        <source>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</source>
+        <translation>Каждый описанный сухопутный регион окрашен по своей сухопутной торговле: бледно — мало, тёмно-красным — больше всех</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

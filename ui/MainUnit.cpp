@@ -195,8 +195,10 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   f_EconomyPage = Named(new TEconomyPage(PageControl1), u"EconomyPage");
   // The estimate the page keeps is the one the what-if figures come from:
   // they follow it after every edit, undo and redo.
-  connect(&f_EconomyPage->Model(), &QAbstractItemModel::dataChanged, this, &TForm1::UpdateTradeWhatIf);
-  connect(&f_EconomyPage->Model(), &QAbstractItemModel::modelReset, this, &TForm1::UpdateTradeWhatIf);
+  for (const auto slot : {&TForm1::UpdateTradeWhatIf, &TForm1::UpdateTradeTint}) {
+    connect(&f_EconomyPage->Model(), &QAbstractItemModel::dataChanged, this, slot);
+    connect(&f_EconomyPage->Model(), &QAbstractItemModel::modelReset, this, slot);
+  }
   PageControl1->addTab(f_EconomyPage, QString());
   const auto showCell = [this](QPoint cell) {
     PageControl1->setCurrentIndex(0);
@@ -245,6 +247,12 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   // quantity block shown, of a strategy file that has them.
   lbl_Cell = Label(StatusBar, u"lbl_Cell");
   lbl_TradeWhatIf = Label(StatusBar, u"lbl_TradeWhatIf");
+  lbl_TradeLegend = Label(StatusBar, u"lbl_TradeLegend");
+  lbl_TradeScale = Label(StatusBar, u"lbl_TradeScale");
+  lbl_TradeLegend->hide();
+  lbl_TradeScale->hide();
+  StatusBar->addPermanentWidget(lbl_TradeLegend);
+  StatusBar->addPermanentWidget(lbl_TradeScale);
   lbl_Block = Label(StatusBar, u"lbl_Block");
   StatusBar->addPermanentWidget(lbl_TradeWhatIf);
   StatusBar->addPermanentWidget(lbl_Cell);
@@ -740,6 +748,32 @@ void TForm1::UpdateBlockControls() {
   act_QuantityUp->setEnabled(quantities);
   act_QuantityDown->setEnabled(quantities);
   UpdateCellField();
+}
+
+// The tint follows the estimate the Economy page keeps, after every edit,
+// undo, redo and change of what it assumes; the legend gives its ends.
+void TForm1::UpdateTradeTint() {
+  if (!act_TradeTint || !lbl_TradeLegend || !f_EconomyPage)
+    return;
+  TMap* map = ActiveMap();
+  const TTradeEstimate* trade = f_EconomyPage->Model().Trade();
+  const bool on = act_TradeTint->isChecked() && map && trade;
+  lbl_TradeLegend->setVisible(on);
+  lbl_TradeScale->setVisible(on);
+  if (!on) {
+    if (map)
+      map->SetRegionTint({});
+    return;
+  }
+  TTradeTints tints = TradeTints(*trade);
+  map->SetRegionTint(std::move(tints.ByRegion));
+  // A strip of the scale between its two ends.
+  QImage strip(60, 10, QImage::Format_RGB32);
+  for (int x = 0; x < strip.width(); ++x)
+    for (int y = 0; y < strip.height(); ++y)
+      strip.setPixel(x, y, 0xFF000000u | BgrToRgb(TradeTint(x, strip.width() - 1)));
+  lbl_TradeScale->setPixmap(QPixmap::fromImage(strip));
+  lbl_TradeLegend->setText(tr("Land trade from 0 to %1:").arg(QString::number(tints.Most, 'f', 2)));
 }
 
 void TForm1::UpdateTradeWhatIf() {
@@ -1354,6 +1388,9 @@ void TForm1::CreateMenus() {
   act_ResIcons->setCheckable(true);
   act_ResIcons->setChecked(Engine && Engine->ShowsResIcons());
   connect(act_ResIcons, &QAction::toggled, this, &TForm1::ShowResIcons);
+  act_TradeTint = menu_View->addAction(QString());
+  act_TradeTint->setCheckable(true);
+  connect(act_TradeTint, &QAction::toggled, this, &TForm1::UpdateTradeTint);
 
   // The quantity block of a remastered strategy file that the map shows.
   menu_View->addSeparator();
@@ -1392,6 +1429,7 @@ void TForm1::CreateMenus() {
                                                         {act_GoToCell, u"act_GoToCell"},
                                                         {act_Overview, u"act_Overview"},
                                                         {act_ResIcons, u"act_ResIcons"},
+                                                        {act_TradeTint, u"act_TradeTint"},
                                                         {act_FindType, u"act_FindType"},
                                                         {act_FindNext, u"act_FindNext"},
                                                         {act_FindPrevious, u"act_FindPrevious"},
@@ -1427,6 +1465,10 @@ void TForm1::RetranslateMenus() {
   menu_View->setTitle(tr("&View"));
   act_Overview->setText(tr("Overview"));
   act_Overview->setToolTip(tr("The whole campaign small in a corner of the map; a click there shows that place"));
+  act_TradeTint->setText(tr("Land trade tint"));
+  act_TradeTint->setToolTip(tr("Each described land region tinted by the land trade it earns, pale for little, "
+                               "dark red for the most"));
+  UpdateTradeTint();
   act_ResIcons->setText(tr("Resource icons"));
   act_ResIcons->setToolTip(tr("At 16 pixels a cell and more, each resource is drawn as its type's icon"));
   act_FindType->setText(tr("Show all of the chosen type"));

@@ -177,6 +177,8 @@ private:
   // What placing the chosen type on the cell under the mouse would change in
   // land trade, beside the cell field.
   void UpdateTradeWhatIf();
+  // The regions tinted by their land trade, when the View menu says so.
+  void UpdateTradeTint();
   static QString KeptLinesText(int count);
   void ResClick(QObject* Sender);
 
@@ -272,6 +274,9 @@ private:
   QLabel* lbl_Block = nullptr;
   QLabel* lbl_Cell = nullptr;
   QLabel* lbl_TradeWhatIf = nullptr;
+  QLabel* lbl_TradeLegend = nullptr;
+  QLabel* lbl_TradeScale = nullptr;
+  QAction* act_TradeTint = nullptr;
   QLabel* lbl_Quantity = nullptr;
   QLineEdit* edt_Quantity = nullptr;
   TUpDown* updn_Quantity = nullptr;

@@ -2,6 +2,7 @@
 // "Show all" of a palette type with its markers and F3, and the Economy page.
 #include "WindowTestTools.h"
 
+#include "model/MapRenderer.h"
 #include "ui/EconomyPage.h"
 
 #include <QCheckBox>
@@ -182,6 +183,24 @@ void TFindAndEconomyTest::economyPageFollowsEditsAndSavesCsv() {
   QCOMPARE(whatIf->text(), u"Если поставить silk здесь, сухопутная торговля не изменится."_s);
   Key(h, Qt::Key_Z);
   QCOMPARE(whatIf->text(), u"Если поставить silk здесь: Alpha -60.00; итого -60.00"_s);
+
+  // The land trade tint, drawn by the map's renderer: Alpha (60) dark red,
+  // Beta (0) pale; a placement that takes Alpha's trade away and its undo
+  // reach it, and the legend gives the scale's end.
+  const auto fill = [&](QPoint cell) {
+    return RenderWholeMap(*h.Form1->ActiveMap()).pixelColor(h.CellPoint(cell.x(), cell.y()));
+  };
+  const QColor alphaBefore = fill({0, 0});
+  h.Child<QAction>("act_TradeTint")->trigger();
+  QCOMPARE(fill({0, 0}), QColor(189, 0, 38));
+  QCOMPARE(fill({7, 0}), QColor(255, 255, 178));
+  QVERIFY(h.Child<QLabel>("lbl_TradeLegend")->text().contains(u"60.00"_s));
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(3, 1));
+  QCOMPARE(fill({0, 0}), QColor(255, 255, 178));
+  Key(h, Qt::Key_Z);
+  QCOMPARE(fill({0, 0}), QColor(189, 0, 38));
+  h.Child<QAction>("act_TradeTint")->trigger();
+  QCOMPARE(fill({0, 0}), alphaBefore);
 
   // Sorted by value, filtered by a resource's or a settlement's name.
   page->Table()->sortByColumn(4, Qt::DescendingOrder); // the value
