@@ -1377,6 +1377,10 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <source>trade rights</source>
         <translation>trade rights</translation>
     </message>
+    <message>
+        <source>Where one more pays most:</source>
+        <translation>Where one more pays most:</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -1380,6 +1380,10 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <source>trade rights</source>
         <translation>торговые права</translation>
     </message>
+    <message>
+        <source>Where one more pays most:</source>
+        <translation>Где ещё один принесёт больше всего:</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

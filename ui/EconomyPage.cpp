@@ -3,6 +3,7 @@
 
 #include "catalogue/Engine.h"
 #include "catalogue/FileError.h"
+#include "catalogue/ResName.h"
 #include "catalogue/Text.h"
 #include "model/EconomyTableModel.h"
 #include "model/EconomyTotalsModel.h"
@@ -12,12 +13,14 @@
 #include "ui/Dialogs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
@@ -109,9 +112,26 @@ TEconomyPage::TEconomyPage(QWidget* parent) : QWidget(parent) {
   totalsLayout->setContentsMargins(0, 0, 0, 0);
   totalsLayout->addWidget(lbl_Totals);
   totalsLayout->addWidget(tbl_Totals, 1);
+  lbl_Ranking = new QLabel(this);
+  cmb_RankedType = new QComboBox(this);
+  cmb_RankedType->setObjectName(QStringLiteral("cmb_RankedType"));
+  lst_Ranking = new QListWidget(this);
+  lst_Ranking->setObjectName(QStringLiteral("lst_Ranking"));
+  auto* ranking = new QWidget(this);
+  auto* rankingLayout = new QVBoxLayout(ranking);
+  rankingLayout->setContentsMargins(0, 0, 0, 0);
+  auto* rankingTop = new QHBoxLayout;
+  rankingTop->addWidget(lbl_Ranking);
+  rankingTop->addWidget(cmb_RankedType, 1);
+  rankingLayout->addLayout(rankingTop);
+  rankingLayout->addWidget(lst_Ranking, 1);
+  auto* bottom = new QSplitter(Qt::Horizontal, this);
+  bottom->addWidget(totals);
+  bottom->addWidget(ranking);
+  bottom->setChildrenCollapsible(false);
   auto* splitter = new QSplitter(Qt::Vertical, this);
   splitter->addWidget(regions);
-  splitter->addWidget(totals);
+  splitter->addWidget(bottom);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 1);
   splitter->setChildrenCollapsible(false);
@@ -125,6 +145,9 @@ TEconomyPage::TEconomyPage(QWidget* parent) : QWidget(parent) {
   connect(tbl_Regions, &QTableView::activated, this, &TEconomyPage::Activated);
   connect(tbl_Regions->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TEconomyPage::ShowBreakdown);
   connect(spn_Roads, &QSpinBox::valueChanged, this, &TEconomyPage::AssumptionsChanged);
+  connect(cmb_RankedType, &QComboBox::currentIndexChanged, this, &TEconomyPage::ShowRanking);
+  connect(lst_Ranking, &QListWidget::itemActivated, this, &TEconomyPage::RankingActivated);
+  connect(lst_Ranking, &QListWidget::itemClicked, this, &TEconomyPage::RankingActivated);
   connect(chb_TradeRights, &QCheckBox::toggled, this, &TEconomyPage::AssumptionsChanged);
   RetranslateUi();
 }
@@ -151,18 +174,69 @@ void TEconomyPage::Remake() {
   tbl_Regions->resizeColumnsToContents();
   ShowTotals();
   ShowBreakdown();
+  FillRankedTypes();
+}
+
+// The visible types with a trade value, in catalogue order: only they can
+// pay anything.
+void TEconomyPage::FillRankedTypes() {
+  const QVariant chosen = cmb_RankedType->currentData();
+  const QSignalBlocker quiet(cmb_RankedType);
+  cmb_RankedType->clear();
+  for (int16_t i = 0; Engine && f_Document && i <= Engine->ResNameHigh(); ++i)
+    if (const TResName* name = Engine->GetResName(i); name->Visible() && name->TradeValue().value_or(0) > 0)
+      cmb_RankedType->addItem(name->Shown(), int(name->Id()));
+  const int again = cmb_RankedType->findData(chosen);
+  cmb_RankedType->setCurrentIndex(again >= 0 ? again : 0);
+  ShowRanking();
+}
+
+void TEconomyPage::ChooseRankedType(int16_t typeId) {
+  if (const int i = cmb_RankedType->findData(int(typeId)); i >= 0)
+    cmb_RankedType->setCurrentIndex(i);
+}
+
+void TEconomyPage::ShowRanking() {
+  f_RankingStale = true;
+  if (!isVisible())
+    return;
+  f_RankingStale = false;
+  lst_Ranking->clear();
+  const TTradeEstimate* trade = f_Model->Trade();
+  if (!trade || cmb_RankedType->currentIndex() < 0)
+    return;
+  for (const TTradeEstimate::TChange& change : trade->WherePaysMost(int16_t(cmb_RankedType->currentData().toInt()))) {
+    const TRegion* region = trade->Regions()[size_t(change.Region)];
+    auto* item = new QListWidgetItem(QString::asprintf("%+.2f", change.Amount) + QStringLiteral("  ") + region->Name(),
+                                     lst_Ranking);
+    item->setData(Qt::UserRole, QVariant::fromValue(static_cast<const void*>(region)));
+  }
+}
+
+void TEconomyPage::RankingActivated(QListWidgetItem* item) {
+  const auto* region = static_cast<const TRegion*>(item->data(Qt::UserRole).value<const void*>());
+  if (const TPixel* capital = region ? region->Capital() : nullptr)
+    emit CellActivated(QPoint(capital->x(), capital->y()));
+}
+
+void TEconomyPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (f_RankingStale)
+    ShowRanking();
 }
 
 void TEconomyPage::CellsChanged(const std::vector<QPoint>& cells) {
   f_Model->CellsChanged(f_Document->Map(), cells);
   ShowTotals();
   ShowBreakdown();
+  ShowRanking();
 }
 
 void TEconomyPage::AssumptionsChanged() {
   f_Model->SetTradeAssumptions({spn_Roads->value(), chb_TradeRights->isChecked()});
   lbl_TradeAssumptions->setText(TradeAssumptionsText(f_Model->TradeAssumptions()));
   ShowBreakdown();
+  ShowRanking();
 }
 
 // What each neighbour pays the region of the current row.
@@ -229,6 +303,7 @@ void TEconomyPage::RetranslateUi() {
   btn_SaveCsv->setText(tr("Save CSV..."));
   lbl_Totals->setText(tr("Totals per type"));
   lbl_Roads->setText(tr("Roads:"));
+  lbl_Ranking->setText(tr("Where one more pays most:"));
   chb_TradeRights->setText(tr("trade rights"));
   lbl_TradeAssumptions->setText(TradeAssumptionsText(f_Model->TradeAssumptions()));
   // The names of the types follow the language too.

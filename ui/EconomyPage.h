@@ -6,7 +6,10 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 class QSpinBox;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +45,11 @@ public:
   QSpinBox* Roads() const { return spn_Roads; }
   QCheckBox* TradeRights() const { return chb_TradeRights; }
   QLabel* Breakdown() const { return lbl_Breakdown; }
+  QComboBox* RankedType() const { return cmb_RankedType; }
+  QListWidget* Ranking() const { return lst_Ranking; }
+  // The type whose best places the page ranks: the one chosen in the
+  // palette, when it is a type with a trade value.
+  void ChooseRankedType(int16_t typeId);
 
   // Asks for a file and writes the rows as CSV into it; says in the page
   // what became of it.
@@ -49,6 +57,7 @@ public:
 
 protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 signals:
   void CellActivated(QPoint cell);
@@ -60,6 +69,11 @@ private:
   void Activated(const QModelIndex& index);
   void AssumptionsChanged();
   void ShowBreakdown();
+  void FillRankedTypes();
+  // Ranks the regions for the type chosen, now when the page is shown, else
+  // when it is next shown.
+  void ShowRanking();
+  void RankingActivated(QListWidgetItem* item);
   void RetranslateUi();
 
   const TMapDocument* f_Document = nullptr;
@@ -78,4 +92,8 @@ private:
   QCheckBox* chb_TradeRights;
   QLabel* lbl_TradeAssumptions;
   QLabel* lbl_Breakdown;
+  QLabel* lbl_Ranking;
+  QComboBox* cmb_RankedType;
+  QListWidget* lst_Ranking;
+  bool f_RankingStale = true;
 };

@@ -908,6 +908,8 @@ void TForm1::SetInstrument(int16_t v) {
     if (f_RowHighlight)
       f_RowHighlight->hide();
   }
+  if (f_EconomyPage && f_Instrument >= f_BaseInstrumentCount)
+    f_EconomyPage->ChooseRankedType(int16_t(f_Instrument - f_BaseInstrumentCount));
   UpdateTradeWhatIf();
 }
 

@@ -6,7 +6,9 @@
 #include "ui/EconomyPage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -201,6 +203,26 @@ void TFindAndEconomyTest::economyPageFollowsEditsAndSavesCsv() {
   QCOMPARE(fill({0, 0}), QColor(189, 0, 38));
   h.Child<QAction>("act_TradeTint")->trigger();
   QCOMPARE(fill({0, 0}), alphaBefore);
+
+  // Where one more silk (the palette's choice) pays most: in Beta it pays
+  // Alpha 20; in Alpha it would cost Alpha what Beta's silk pays it. It
+  // follows an edit; a click shows the region's settlement.
+  pages->setCurrentWidget(page);
+  QCOMPARE(page->RankedType()->currentText(), u"silk (Шёлк)"_s);
+  const auto ranking = [&] {
+    QStringList items;
+    for (int i = 0; i < page->Ranking()->count(); ++i)
+      items << page->Ranking()->item(i)->text();
+    return items;
+  };
+  QCOMPARE(ranking(), (QStringList{u"+20.00  Beta"_s, u"-60.00  Alpha"_s}));
+  h.Form1->SetInstrument(6); // wine
+  QCOMPARE(page->RankedType()->currentText(), u"wine (Вино)"_s);
+  QCOMPARE(ranking(), (QStringList{u"+0.00  Alpha"_s, u"+0.00  Beta"_s}));
+  h.Form1->SetInstrument(8);
+  emit page->Ranking()->itemClicked(page->Ranking()->item(1));
+  QCOMPARE(pages->currentIndex(), 0);
+  QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(1, 2));
 
   // Sorted by value, filtered by a resource's or a settlement's name.
   page->Table()->sortByColumn(4, Qt::DescendingOrder); // the value
