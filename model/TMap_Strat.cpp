@@ -9,6 +9,7 @@
 #include "catalogue/Engine.h"
 #include "catalogue/Text.h"
 #include "model/Map.h"
+#include "model/Populations.h"
 #include "model/StratScript.h"
 
 #include <algorithm>
@@ -83,6 +84,10 @@ void TMap::LoadRes(std::unique_ptr<TStratScript> script) {
     FinishReading(reading, script.get());
   else
     FinishReadingBlocks(reading, *script);
+  // A settlement without a population trades as one of none: the check says so.
+  const TPopulations populations = TPopulations::Read(*script);
+  for (const TPopulations::TFault& fault : populations.Faults())
+    f_StratReports.push_back({TStratReport::TKind::NoPopulation, FileName, fault.Line, fault.Text, {}, fault.Region});
   f_StratScript = std::move(script);
 }
 

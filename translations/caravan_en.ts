@@ -608,6 +608,22 @@
         <source>Each line places one more of the resource, and the game trades each. Keep the lines if that is meant; erase the cell and place one if not.</source>
         <translation>Each line places one more of the resource, and the game trades each. Keep the lines if that is meant; erase the cell and place one if not.</translation>
     </message>
+    <message>
+        <source>%1: the settlement block names no region; no settlement&apos;s population comes from it</source>
+        <translation>%1: the settlement block names no region; no settlement&apos;s population comes from it</translation>
+    </message>
+    <message>
+        <source>%1: the settlement block of region &quot;%2&quot; gives no population the game can read; the land trade estimate counts none for it</source>
+        <translation>%1: the settlement block of region &quot;%2&quot; gives no population the game can read; the land trade estimate counts none for it</translation>
+    </message>
+    <message>
+        <source>Settlement without population</source>
+        <translation>Settlement without population</translation>
+    </message>
+    <message>
+        <source>A settlement block of descr_strat.txt needs a &quot;region NAME&quot; line and a &quot;population N&quot; line. Add the missing one in a text editor.</source>
+        <translation>A settlement block of descr_strat.txt needs a &quot;region NAME&quot; line and a &quot;population N&quot; line. Add the missing one in a text editor.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

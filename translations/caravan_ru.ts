@@ -611,6 +611,22 @@
         <source>Each line places one more of the resource, and the game trades each. Keep the lines if that is meant; erase the cell and place one if not.</source>
         <translation>Каждая строка ставит ещё один такой ресурс, и игра торгует каждым. Оставьте строки, если так задумано; иначе сотрите клетку и поставьте один.</translation>
     </message>
+    <message>
+        <source>%1: the settlement block names no region; no settlement&apos;s population comes from it</source>
+        <translation>%1: блок settlement не называет региона; население из него не берётся</translation>
+    </message>
+    <message>
+        <source>%1: the settlement block of region &quot;%2&quot; gives no population the game can read; the land trade estimate counts none for it</source>
+        <translation>%1: блок settlement региона «%2» не даёт населения, которое может прочесть игра; оценка сухопутной торговли считает его нулевым</translation>
+    </message>
+    <message>
+        <source>Settlement without population</source>
+        <translation>Поселение без населения</translation>
+    </message>
+    <message>
+        <source>A settlement block of descr_strat.txt needs a &quot;region NAME&quot; line and a &quot;population N&quot; line. Add the missing one in a text editor.</source>
+        <translation>Блоку settlement в descr_strat.txt нужны строки «region ИМЯ» и «population N». Допишите недостающую в текстовом редакторе.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -55,6 +55,16 @@ QString ReportText(const TStratReport& report, int mapWidth, int mapHeight) {
                                        "%1: the block \"%2\" has no \"end\" before the next block or the first "
                                        "faction; it was read as ending there")
         .arg(where, line);
+  case TKind::NoPopulation:
+    return report.Name.isEmpty()
+               ? QCoreApplication::translate("MapCheck",
+                                             "%1: the settlement block names no region; no settlement's population "
+                                             "comes from it")
+                     .arg(where)
+               : QCoreApplication::translate("MapCheck",
+                                             "%1: the settlement block of region \"%2\" gives no population the game "
+                                             "can read; the land trade estimate counts none for it")
+                     .arg(where, report.Name);
   case TKind::NoRegion:
     return QCoreApplication::translate("MapCheck",
                                        "%1: cell %2,%3 belongs to no region; the resource \"%4\" was not placed")
@@ -73,6 +83,8 @@ void CheckStratLines(const TMap& map, std::vector<TFinding>& out) {
     TFinding finding{TFinding::TSeverity::Warning, TFinding::TRule::StratLine};
     if (report.Kind == TKind::NoBlockEnd)
       finding = {TFinding::TSeverity::Error, TFinding::TRule::BlockWithoutEnd};
+    if (report.Kind == TKind::NoPopulation)
+      finding = {TFinding::TSeverity::Warning, TFinding::TRule::SettlementPopulation};
     if (report.Kind == TKind::UnknownName || report.Kind == TKind::NoRegion) {
       if (const TPixel* cell = map.GetPixel(report.x, report.y)) {
         finding.HasCell = true;

@@ -90,6 +90,9 @@ QString RuleName(TFinding::TRule rule) {
   case R::RepeatedLine:
     name = QT_TRANSLATE_NOOP("MapCheck", "Resource placed by several lines");
     break;
+  case R::SettlementPopulation:
+    name = QT_TRANSLATE_NOOP("MapCheck", "Settlement without population");
+    break;
   }
   return QCoreApplication::translate("MapCheck", name);
 }
@@ -181,6 +184,10 @@ QString RuleAdvice(TFinding::TRule rule) {
   case R::RepeatedLine:
     advice = QT_TRANSLATE_NOOP("MapCheck", "Each line places one more of the resource, and the game trades each. "
                                            "Keep the lines if that is meant; erase the cell and place one if not.");
+    break;
+  case R::SettlementPopulation:
+    advice = QT_TRANSLATE_NOOP("MapCheck", "A settlement block of descr_strat.txt needs a \"region NAME\" line and a "
+                                           "\"population N\" line. Add the missing one in a text editor.");
     break;
   }
   return QCoreApplication::translate("MapCheck", advice);

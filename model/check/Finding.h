@@ -14,25 +14,26 @@ struct TFinding {
   enum class TSeverity : uint8_t { Error, Warning, Note };
   // Which rule found it; the window and the tests tell findings apart by it.
   enum class TRule : uint8_t {
-    StrayColor,         // a picture colour no description names, not sea, black or white
-    NoSettlement,       // a described land region without a black cell
-    ManySettlements,    // a region with more than one black cell
-    ManyPorts,          // a region with more than one white cell
-    UnknownType,        // a placed resource of a type the game will not know
-    NoCells,            // a described region whose colour the picture lacks
-    SameColor,          // a description block with the colour of an earlier one
-    SameName,           // a description block with the name of an earlier one
-    PortAwayFromSea,    // a white cell without sea among its eight neighbours
-    ResourceOffLand,    // a resource on sea or on a colour no description names
-    ResourceOnReserved, // a resource on a settlement, port or terrain-feature cell
-    CrowdedCell,        // a cell holding more than one resource
-    StratLine,          // a resource line of the strategy file the reader could not take as it stands
-    NotPlaced,          // described resources of a region that no cell of it bears
-    HiddenType,         // a resource of a hidden type placed in the editor, which is not written
-    BlockWithoutEnd,    // a resource quantity block without its "end"
-    OneBlockOnly,       // a resource placed in only one of the two quantity blocks
-    BadQuantity,        // a resource quantity below 1
-    RepeatedLine,       // a resource placed on its cell by more than one line of a block
+    StrayColor,           // a picture colour no description names, not sea, black or white
+    NoSettlement,         // a described land region without a black cell
+    ManySettlements,      // a region with more than one black cell
+    ManyPorts,            // a region with more than one white cell
+    UnknownType,          // a placed resource of a type the game will not know
+    NoCells,              // a described region whose colour the picture lacks
+    SameColor,            // a description block with the colour of an earlier one
+    SameName,             // a description block with the name of an earlier one
+    PortAwayFromSea,      // a white cell without sea among its eight neighbours
+    ResourceOffLand,      // a resource on sea or on a colour no description names
+    ResourceOnReserved,   // a resource on a settlement, port or terrain-feature cell
+    CrowdedCell,          // a cell holding more than one resource
+    StratLine,            // a resource line of the strategy file the reader could not take as it stands
+    NotPlaced,            // described resources of a region that no cell of it bears
+    HiddenType,           // a resource of a hidden type placed in the editor, which is not written
+    BlockWithoutEnd,      // a resource quantity block without its "end"
+    OneBlockOnly,         // a resource placed in only one of the two quantity blocks
+    BadQuantity,          // a resource quantity below 1
+    RepeatedLine,         // a resource placed on its cell by more than one line of a block
+    SettlementPopulation, // a settlement block of descr_strat.txt without a population or region
   };
   TSeverity Severity;
   TRule Rule;
@@ -64,7 +65,7 @@ QString RuleName(TFinding::TRule rule);
 // says what is wrong where.
 QString RuleAdvice(TFinding::TRule rule);
 // Every rule, in the order of TRule.
-constexpr int kRuleCount = int(TFinding::TRule::RepeatedLine) + 1;
+constexpr int kRuleCount = int(TFinding::TRule::SettlementPopulation) + 1;
 
 // The finding as caravan-cli --check prints it: "error 12,34 Region_Name:
 // text", "-" for a missing cell or a region without a name.

@@ -5,9 +5,12 @@
 #include "SmallMap.h"
 #include "catalogue/EngineInForce.h"
 #include "model/MapDocument.h"
+#include "model/check/MapCheck.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -127,6 +130,20 @@ TEST_F(Trade, BordersGoodsAndPopulationsAsTheGamePays) {
                                            "Region_C,Region_B,20.00,3.90,23.90\r\n"
                                            "Region_C,Region_D,0.00,2.91,2.91\r\n"
                                            "Region_D,Region_C,0.00,2.91,2.91\r\n");
+}
+
+// A settlement block without a population the game can read costs its
+// region the population and is one warning of the check, never a failed open.
+TEST_F(Trade, ASettlementWithoutPopulationIsOneWarning) {
+  std::vector<TFinding> found;
+  for (const TFinding& finding : doc->Check().Findings())
+    if (finding.Rule == TFinding::TRule::SettlementPopulation)
+      found.push_back(finding);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].Severity, TFinding::TSeverity::Warning);
+  EXPECT_TRUE(found[0].Text().contains(u"Region_A"_s) && found[0].Text().contains(u"строка 23"_s))
+      << found[0].Text().toStdString();
+  EXPECT_EQ(Estimate().Population(Index(Estimate(), "Region_A")), 0);
 }
 
 TEST_F(Trade, RoadsAndTradeRightsScaleTheIncome) {
