@@ -11,13 +11,39 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 
+# Each stage's wall time, printed at the end of every run, passed or failed.
+stage_names=()
+stage_times=()
+stage_start=$SECONDS
+run_start=$SECONDS
+stage() {
+  local now=$SECONDS
+  if [ ${#stage_names[@]} -gt 0 ]; then
+    stage_times+=($((now - stage_start)))
+  fi
+  stage_names+=("$1")
+  stage_start=$now
+  echo "== $1"
+}
+print_times() {
+  stage_times+=($((SECONDS - stage_start)))
+  echo "== Times"
+  for i in "${!stage_names[@]}"; do
+    printf '%6ss  %s\n' "${stage_times[$i]:-?}" "${stage_names[$i]}"
+  done
+  printf '%6ss  in all\n' $((SECONDS - run_start))
+}
+trap print_times EXIT
+
+stage "Packages, configure and build"
 tools/setup.sh -DCARAVAN_WERROR=ON
-echo "== Formatting"
+stage "Formatting"
 tools/check_format.sh
 
 if [ "${CARAVAN_QUICK:-0}" != 1 ]; then
-  echo "== Replaying the fuzz corpora"
+  stage "Fuzz build"
   CC=clang CXX=clang++ BUILD_DIR=build-fuzz tools/setup.sh -DCARAVAN_FUZZ=ON -DCARAVAN_WERROR=ON
+  stage "Replaying the fuzz corpora"
   for corpus in fuzz/corpus/*/; do
     harness=$(basename "$corpus")
     build-fuzz/bin/fuzz_"$harness" -runs=0 "$corpus"* > build-fuzz/replay_"$harness".log 2>&1 ||
@@ -25,10 +51,11 @@ if [ "${CARAVAN_QUICK:-0}" != 1 ]; then
     echo "fuzz_$harness: $(ls "$corpus" | wc -l) inputs replayed"
   done
 
-  echo "== The tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+  stage "Sanitizer build"
   BUILD_DIR=build-asan tools/setup.sh -DCARAVAN_SANITIZE=ON -DCARAVAN_BENCH=OFF -DCARAVAN_WERROR=ON
+  stage "The tests under AddressSanitizer and UndefinedBehaviorSanitizer"
   ctest --test-dir build-asan --output-on-failure -j2
 fi
 
-echo "== The tests"
+stage "The tests"
 ctest --test-dir build --output-on-failure -j2

@@ -48,8 +48,8 @@ class TBenchCampaign {
 public:
   TBenchCampaign(int width, int height, int resources, uint8_t scale = 6) {
     BenchEngine();
-    f_Map = std::make_unique<TMap>(QString(), &Picture, &List, &Memo, scale, true, true, 0x000000, 0xFFFFFF, 0x0000FF,
-                                   0x00FFFF, 0x008000, TCampaignFiles{});
+    f_Map = std::make_unique<TMap>(QString(), &Picture, scale, true, true, 0x000000, 0xFFFFFF, 0x0000FF, 0x00FFFF,
+                                   0x008000, TCampaignFiles{});
     const int seaWidth = std::max(2, width / 32);
     const int blockW = std::max(1, (width - seaWidth) / 26), blockH = std::max(1, height / 24);
     const auto regionOf = [&](int x, int yFromTop) {
@@ -96,8 +96,6 @@ public:
   TMap& Map() { return *f_Map; }
 
   TMemoryPicture Picture;
-  TMemoryRegionList List;
-  TMemoryMemo Memo;
 
 private:
   std::unique_ptr<TMap> f_Map;

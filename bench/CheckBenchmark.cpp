@@ -52,8 +52,6 @@ private:
 
 struct TControls {
   TMemoryPicture Img;
-  TMemoryRegionList List;
-  TMemoryMemo Memo;
   TMemoryWarnings Warnings;
 };
 
@@ -78,8 +76,8 @@ void BM_CheckAgainstLoad(benchmark::State& state) {
   for (auto _ : state) {
     TControls c;
     double start = CpuSeconds();
-    TMap map(QString(), &c.Img, &c.List, &c.Memo, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF, 0x00FFFF,
-             0x008000, files, &c.Warnings);
+    TMap map(QString(), &c.Img, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF, 0x00FFFF, 0x008000, files,
+             &c.Warnings);
     loads.push_back(CpuSeconds() - start);
 
     start = CpuSeconds();

@@ -92,14 +92,12 @@ void DecodeBoth(const TCampaignFiles& files) {
 
 struct TControls {
   TMemoryPicture Img;
-  TMemoryRegionList List;
-  TMemoryMemo Memo;
   TMemoryWarnings Warnings;
 };
 
 std::unique_ptr<TMap> Load(TControls& c, const TCampaignFiles& files) {
-  return std::make_unique<TMap>(QString(), &c.Img, &c.List, &c.Memo, uint8_t(6), true, true, 0x000000, 0xFFFFFF,
-                                0x0000FF, 0x00FFFF, 0x008000, files, &c.Warnings);
+  return std::make_unique<TMap>(QString(), &c.Img, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF, 0x00FFFF,
+                                0x008000, files, &c.Warnings);
 }
 
 // Bytes of heap in use, small blocks and mapped large ones.

@@ -58,13 +58,11 @@ TSetting& Setting(bool blocks = false) {
 
 struct TControls {
   TMemoryPicture Picture;
-  TMemoryRegionList List;
-  TMemoryMemo Memo;
 };
 
 std::unique_ptr<TMap> Load(TControls& controls, const TCampaignFiles& files) {
-  return std::make_unique<TMap>(QString(), &controls.Picture, &controls.List, &controls.Memo, uint8_t(6), true, true, 0,
-                                0xFFFFFF, 0xFF, 0xFFFF, 0x8000, files);
+  return std::make_unique<TMap>(QString(), &controls.Picture, uint8_t(6), true, true, 0, 0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
+                                files);
 }
 
 // 50 cells with resources erased and 50 resources placed on free cells.

@@ -38,14 +38,12 @@ struct TTradeCampaign {
                                           Campaign.filePath(QStringLiteral("descr_sm_resources.txt")), false);
   }
   std::unique_ptr<TMap> Load() {
-    return std::make_unique<TMap>(QString(), &Img, &List, &Memo, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF,
-                                  0x00FFFF, 0x008000, TCampaignFiles::InFolder(Campaign.path() + u'/'), &Warnings);
+    return std::make_unique<TMap>(QString(), &Img, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF, 0x00FFFF,
+                                  0x008000, TCampaignFiles::InFolder(Campaign.path() + u'/'), &Warnings);
   }
   QTemporaryDir Program, Campaign;
   std::unique_ptr<TEngine> Catalogue;
   TMemoryPicture Img;
-  TMemoryRegionList List;
-  TMemoryMemo Memo;
   TMemoryWarnings Warnings;
 };
 
@@ -56,7 +54,6 @@ void BM_TradeEstimate(benchmark::State& state) {
   size_t borderBytes = 0, regions = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    campaign.List.Items.clear();
     double start = CpuSeconds();
     std::unique_ptr<TMap> map = campaign.Load();
     loads.push_back(CpuSeconds() - start);

@@ -64,8 +64,8 @@ public:
   TLoaded() : f_Previous(Engine) {
     static TGeneratedCampaign campaign;
     Engine = campaign.Engine();
-    f_Map = std::make_unique<TMap>(QString(), &Img, &List, &Memo, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF,
-                                   0x00FFFF, 0x008000, campaign.Files());
+    f_Map = std::make_unique<TMap>(QString(), &Img, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF, 0x00FFFF,
+                                   0x008000, campaign.Files());
     f_Files = campaign.Files();
   }
   ~TLoaded() {
@@ -76,8 +76,6 @@ public:
   const TCampaignFiles& Files() const { return f_Files; }
 
   TMemoryPicture Img;
-  TMemoryRegionList List;
-  TMemoryMemo Memo;
 
 private:
   TEngine* f_Previous;
@@ -127,7 +125,7 @@ BENCHMARK(BM_UndoHistoryOfClicks)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_UndoAddEverywhere(benchmark::State& state) {
   TLoaded loaded;
   TMap& map = loaded.Map();
-  loaded.List.SelectOnly(0); // "Все регионы"
+  const std::vector<TRegion*> all = map.RegionsInListOrder(); // "Все регионы"
   SeedRandom(12);
   std::vector<double> does, undoRedos, ratios;
   int64_t history = 0, placed = 0;
@@ -135,7 +133,7 @@ void BM_UndoAddEverywhere(benchmark::State& state) {
     QUndoStack stack;
     const int32_t before = map.ResVisibleCount();
     double start = CpuSeconds();
-    std::unique_ptr<TEditCommand> step = AddRandomRessCommand(map, 5, false, true);
+    std::unique_ptr<TEditCommand> step = AddRandomRessCommand(map, all, 5, false, true);
     does.push_back(CpuSeconds() - start);
     placed = map.ResVisibleCount() - before;
     stack.push(step.release());

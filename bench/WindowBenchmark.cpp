@@ -13,9 +13,9 @@
 #include "catalogue/Text.h"
 #include "model/Map.h"
 #include "model/Picture.h"
-#include "ui/MainUnit.h"
+#include "ui/MainWindow.h"
 #include "ui/MapPicture.h"
-#include "ui/UnitForm2.h"
+#include "ui/TextsWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -80,20 +80,20 @@ public:
     WriteCampaign(f_Dir.path(), width, height);
     f_Engine = std::make_unique<TEngine>(f_Dir.path());
     Engine = f_Engine.get();
-    f_Form2 = std::make_unique<TForm2>();
-    f_Form1 = std::make_unique<TForm1>(f_Form2.get());
-    f_Form1->findChild<QLineEdit*>(QStringLiteral("edt_Scale"))->setText(QString::number(scale));
-    f_Form1->show();
+    f_Texts = std::make_unique<TTextsWindow>();
+    f_Window = std::make_unique<TMainWindow>(f_Texts.get());
+    f_Window->findChild<QLineEdit*>(QStringLiteral("edt_Scale"))->setText(QString::number(scale));
+    f_Window->show();
     QApplication::processEvents();
   }
   ~TEditor() {
-    f_Form1.reset();
-    f_Form2.reset();
+    f_Window.reset();
+    f_Texts.reset();
     Engine = nullptr;
   }
 
-  TMapPicture* Pic() const { return f_Form1->findChild<TMapPicture*>(QStringLiteral("Pic")); }
-  QScrollArea* ScrollBox() const { return f_Form1->findChild<QScrollArea*>(QStringLiteral("scbx_Image")); }
+  TMapPicture* Pic() const { return f_Window->findChild<TMapPicture*>(QStringLiteral("Pic")); }
+  QScrollArea* ScrollBox() const { return f_Window->findChild<QScrollArea*>(QStringLiteral("scbx_Image")); }
 
   // One mouse move to picture point p, then the repaint of what changed.
   void Hover(QPoint p) const {
@@ -113,8 +113,8 @@ public:
 private:
   QTemporaryDir f_Dir;
   std::unique_ptr<TEngine> f_Engine;
-  std::unique_ptr<TForm2> f_Form2;
-  std::unique_ptr<TForm1> f_Form1;
+  std::unique_ptr<TTextsWindow> f_Texts;
+  std::unique_ptr<TMainWindow> f_Window;
 };
 
 void BM_HoverMove(benchmark::State& state) {
@@ -158,15 +158,15 @@ void BM_FirstPaint(benchmark::State& state) {
   for (auto _ : state) {
     auto engine = std::make_unique<TEngine>(program.path() + u'/');
     Engine = engine.get();
-    auto form2 = std::make_unique<TForm2>();
-    auto form1 = std::make_unique<TForm1>(form2.get(), campaign);
-    form1->show();
+    auto texts = std::make_unique<TTextsWindow>();
+    auto window = std::make_unique<TMainWindow>(texts.get(), campaign);
+    window->show();
     QApplication::processEvents();
-    form1->repaint();
+    window->repaint();
     state.PauseTiming();
-    findings = form1->findChild<QTableView*>(QStringLiteral("tbl_Findings"))->model()->rowCount();
-    form1.reset();
-    form2.reset();
+    findings = window->findChild<QTableView*>(QStringLiteral("tbl_Findings"))->model()->rowCount();
+    window.reset();
+    texts.reset();
     Engine = nullptr;
     engine.reset();
     state.ResumeTiming();

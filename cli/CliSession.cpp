@@ -11,6 +11,7 @@
 #include "model/MapRenderer.h"
 #include "model/OpenCampaign.h"
 #include "model/Picture.h"
+#include "model/RegionListModel.h"
 #include "model/ResIcons.h"
 #include "model/Trade.h"
 #include "model/check/MapCheck.h"
@@ -53,7 +54,7 @@ TCliSession::TCliSession(const TCliOptions& options)
   request.Folder = options.Campaign.isEmpty() ? ProgramFolder() : options.Campaign;
   request.Strat = options.Strat;
   request.GameFolder = options.Game.isEmpty() ? TEngine::GameFolderSetting(ProgramFolder()) : options.Game;
-  request.Views = {&f_Picture, &f_List, &f_Memo, f_Warnings.get()};
+  request.Views = {&f_Picture, f_Warnings.get()};
   f_Document = OpenCampaign(request);
   f_GameFolder = request.GameFolder;
   f_Map = &f_Document->Map();
@@ -164,14 +165,11 @@ void TCliSession::SetQuantity(const TCliStep& step) {
 
 // Each --select replaces the selection, as a click in the list box does.
 void TCliSession::Select(const std::vector<int>& items) {
+  const int rows = f_Document->RegionList().rowCount();
   for (int item : items)
-    if (item >= f_List.Count())
-      throw TUsageError(tr("--select: the region list has items 0 to %1, not %2.").arg(f_List.Count() - 1).arg(item));
-  for (int i = 0; i < f_List.Count(); ++i)
-    f_List.Select(i, false);
-  for (int item : items)
-    f_List.Select(item);
-  f_List.Clicked();
+    if (item >= rows)
+      throw TUsageError(tr("--select: the region list has items 0 to %1, not %2.").arg(rows - 1).arg(item));
+  f_Document->SelectRegionRows(items);
 }
 
 // A name the catalogue does not know is refused rather than added hidden:
@@ -179,7 +177,7 @@ void TCliSession::Select(const std::vector<int>& items) {
 // The described types that "create missing" left out because the
 // campaign's type list lacks them: the game would not start with them.
 void TCliSession::ReportUnlisted() {
-  const QStringList names = f_Map->UnlistedMissingTypes();
+  const QStringList names = TMap::UnlistedMissingTypes(f_Document->SelectedRegions());
   if (!names.isEmpty())
     PrintError(tr("caravan-cli: not created, the campaign's type list lacks these types: %1")
                    .arg(names.join(QStringLiteral(", "))) +
@@ -231,8 +229,9 @@ void TCliSession::Render(const QString& file) {
 
 QString TCliSession::ListItems() const {
   QString text;
-  for (int i = 0; i < f_List.Count(); ++i)
-    text += f_List.Text(i) + kCrLf;
+  const TRegionListModel& list = f_Document->RegionList();
+  for (int i = 0; i < list.rowCount(); ++i)
+    text += list.data(list.index(i)).toString() + kCrLf;
   return text;
 }
 
@@ -256,8 +255,7 @@ QByteArray TCliSession::Output(const TCliOutput& output) {
   case TKind::List:
     return Lines(ListItems());
   case TKind::Memo:
-    f_Map->lbx_RegionsClick();
-    return Lines(f_Memo.Text);
+    return Lines(f_Document->RegionsDescription());
   case TKind::Hover:
     return Lines(f_Map->MouseMoveString(output.XX, output.YY));
   case TKind::Render:
@@ -273,8 +271,7 @@ QByteArray TCliSession::Output(const TCliOutput& output) {
   case TKind::Economy:
     return Lines(EconomyCsv(EconomyRows(*f_Map)));
   case TKind::Trade: {
-    const TStratScript* script = f_Document->StratScript();
-    const TTradeEstimate trade(*f_Map, script ? TPopulations::Read(*script) : TPopulations(), f_Options.Trade);
+    const TTradeEstimate trade(*f_Map, f_Map->Populations(), f_Options.Trade);
     return Lines(TradeCsv(trade));
   }
   case TKind::Find:

@@ -56,8 +56,6 @@ private:
 
   TCliOptions f_Options;
   TMemoryPicture f_Picture;
-  TMemoryRegionList f_List;
-  TMemoryMemo f_Memo;
   std::unique_ptr<IWarningSink> f_Warnings;
   bool f_CheckFoundError = false;
   QString f_GameFolder;               // as the campaign was opened with

@@ -34,18 +34,18 @@ void EnsureEngine() {
 
 TFuzzMap::TFuzzMap() {
   EnsureEngine();
-  Map = std::make_unique<TMap>(QString(), &Picture, &List, &Memo, 3, true, true, 0, 0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
-                               TCampaignFiles{}, &Warnings);
+  Map = std::make_unique<TMap>(QString(), &Picture, 3, true, true, 0, 0xFFFFFF, 0xFF, 0xFFFF, 0x8000, TCampaignFiles{},
+                               &Warnings);
 }
 
 void TouchEverything(TFuzzMap& fuzz) {
   TMap& map = *fuzz.Map;
   (void)map.DescrStrat();
   (void)map.DescrRegions();
-  fuzz.List.Select(0);
-  map.lbx_RegionsClick();
-  map.CreateOutsideRessVisible();
-  map.AddRandomRess(3, true, true);
+  const std::vector<TRegion*> all = map.RegionsInListOrder();
+  (void)map.DescribeRegions(true, std::vector<const TRegion*>(all.begin(), all.end()));
+  map.CreateOutsideRessVisible(all);
+  map.AddRandomRess(all, 3, true, true);
   map.SetCurByXXYY(4, 4);
   (void)map.MouseMoveString(4, 4);
   if (map.Width() > 0 && map.Height() > 0) {

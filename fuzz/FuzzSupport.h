@@ -19,8 +19,6 @@ void EnsureEngine();
 // A map with its controls in memory and nothing read.
 struct TFuzzMap {
   TMemoryPicture Picture;
-  TMemoryRegionList List;
-  TMemoryMemo Memo;
   TMemoryWarnings Warnings;
   std::unique_ptr<TMap> Map;
   TFuzzMap();

@@ -73,14 +73,9 @@ TEconomyRow EconomyRow(const TRegion& region) {
 
 std::vector<const TRegion*> DescribedRegions(const TMap& map) {
   std::vector<const TRegion*> regions;
-  if (const IRegionList* list = map.lbx_Regions()) {
-    for (int i = 1; i < list->Count(); ++i)
-      if (const TRegion* region = list->Region(i); region && region->IndNamed() >= 0)
-        regions.push_back(region);
-    return regions;
-  }
-  for (int16_t i = 0; i < map.RegionNamedCount(); ++i)
-    regions.push_back(map.GetRegionNamed(i));
+  for (const TRegion* region : map.RegionsInListOrder())
+    if (region->IndNamed() >= 0)
+      regions.push_back(region);
   return regions;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -29,13 +30,13 @@ TEconomyTableModel::TEconomyTableModel(QObject* parent) : QAbstractTableModel(pa
 
 TEconomyTableModel::~TEconomyTableModel() = default;
 
-void TEconomyTableModel::Reset(const TMap& map, const TStratScript* script) {
+void TEconomyTableModel::Reset(const TMap& map) {
   beginResetModel();
   f_Rows = EconomyRows(map);
   f_RowOf.clear();
   for (size_t i = 0; i < f_Rows.size(); ++i)
     f_RowOf.insert(f_Rows[i].Region, int(i));
-  f_Trade = std::make_unique<TTradeEstimate>(map, script ? TPopulations::Read(*script) : TPopulations(), f_Assumptions);
+  f_Trade = std::make_unique<TTradeEstimate>(map, map.Populations(), f_Assumptions);
   endResetModel();
 }
 
@@ -74,13 +75,17 @@ void TEconomyTableModel::CellsChanged(const TMap& map, const std::vector<QPoint>
   }
   if (!f_Trade)
     return;
-  // The neighbours' land trade follows the goods of the regions touched.
+  // The neighbours' land trade follows the goods of the regions touched:
+  // one signal for the rows between the first and the last of them.
   f_Trade->Update(regions);
+  int first = INT_MAX, last = -1;
   for (const TRegion* region : regions)
     if (const int32_t i = f_Trade->IndexOf(region); i >= 0)
       for (const int32_t n : f_Trade->Neighbours(i))
         if (const auto it = f_RowOf.constFind(f_Trade->Regions()[size_t(n)]); it != f_RowOf.constEnd())
-          emit dataChanged(index(*it, kLandTradeColumn), index(*it, kLandTradeColumn));
+          first = std::min(first, *it), last = std::max(last, *it);
+  if (last >= 0)
+    emit dataChanged(index(first, kLandTradeColumn), index(last, kLandTradeColumn));
 }
 
 int TEconomyTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(f_Rows.size()); }

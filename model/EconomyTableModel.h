@@ -12,7 +12,6 @@
 
 class TMap;
 class TRegion;
-class TStratScript;
 
 // Each described region's placed resources as a table for a list view:
 // region, settlement, count, quantity, the value of its own goods, the land
@@ -41,9 +40,8 @@ public:
   explicit TEconomyTableModel(QObject* parent = nullptr);
   ~TEconomyTableModel() override;
 
-  // One row per described region of the map, in the region list's order;
-  // the settlements' populations come from `script` (none without one).
-  void Reset(const TMap& map, const TStratScript* script = nullptr);
+  // One row per described region of the map, in the region list's order.
+  void Reset(const TMap& map);
   // The land trade estimate the rows show; nullptr without a map.
   const TTradeEstimate* Trade() const { return f_Trade.get(); }
   const TTradeAssumptions& TradeAssumptions() const { return f_Assumptions; }

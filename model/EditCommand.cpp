@@ -9,7 +9,6 @@ TEditCommand::TEditCommand(TMap& n_Map, QPoint n_Cell, std::function<QString()> 
 void TEditCommand::undo() {
   Undo();
   f_Done = false;
-  f_Map->lbx_RegionsClick();
 }
 
 void TEditCommand::redo() {
@@ -17,5 +16,4 @@ void TEditCommand::redo() {
     return;
   Redo();
   f_Done = true;
-  f_Map->lbx_RegionsClick();
 }

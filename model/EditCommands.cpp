@@ -272,15 +272,16 @@ std::unique_ptr<TEditCommand> EraseCellCommand(TMap& map, int16_t x, int16_t y) 
   return std::make_unique<TEraseCommand>(map, QPoint(x, y), std::move(taken));
 }
 
-std::unique_ptr<TEditCommand> AddRandomRessCommand(TMap& map, int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk) {
+std::unique_ptr<TEditCommand> AddRandomRessCommand(TMap& map, const std::vector<TRegion*>& regions, int16_t n_Count,
+                                                   bool b_IsUnique, bool b_ExceptSilk) {
   const int32_t before = map.ResVisibleCount();
-  map.AddRandomRess(n_Count, b_IsUnique, b_ExceptSilk);
+  map.AddRandomRess(regions, n_Count, b_IsUnique, b_ExceptSilk);
   return PlacedManyCommand(map, before, QT_TRANSLATE_NOOP("EditCommands", "Add"));
 }
 
-std::unique_ptr<TEditCommand> CreateOutsideRessCommand(TMap& map) {
+std::unique_ptr<TEditCommand> CreateOutsideRessCommand(TMap& map, const std::vector<TRegion*>& regions) {
   const int32_t before = map.ResVisibleCount();
-  map.CreateOutsideRessVisible();
+  map.CreateOutsideRessVisible(regions);
   return PlacedManyCommand(map, before, QT_TRANSLATE_NOOP("EditCommands", "Create missing resources"));
 }
 

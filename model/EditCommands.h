@@ -26,6 +26,7 @@
 #include <vector>
 
 class TMap;
+class TRegion;
 class TResName;
 
 // A resource of the name at cell (x, y), as a click with a resource places it.
@@ -39,9 +40,10 @@ std::unique_ptr<TEditCommand> PlaceResCommand(TMap& map, int16_t x, int16_t y, Q
 // Every resource of cell (x, y) erased, as a right click erases them.
 std::unique_ptr<TEditCommand> EraseCellCommand(TMap& map, int16_t x, int16_t y);
 // "Добавить": random resources in the regions selected in the region list.
-std::unique_ptr<TEditCommand> AddRandomRessCommand(TMap& map, int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk);
+std::unique_ptr<TEditCommand> AddRandomRessCommand(TMap& map, const std::vector<TRegion*>& regions, int16_t n_Count,
+                                                   bool b_IsUnique, bool b_ExceptSilk);
 // "Создать отсутствующие на карте ресурсы" in the selected regions.
-std::unique_ptr<TEditCommand> CreateOutsideRessCommand(TMap& map);
+std::unique_ptr<TEditCommand> CreateOutsideRessCommand(TMap& map, const std::vector<TRegion*>& regions);
 
 // The quantity of the placed resource of that name on cell (x, y), in a
 // script without quantity blocks; nullptr when it has that quantity already

@@ -10,42 +10,29 @@
 #include <algorithm>
 #include <unordered_map>
 
-TMap::TMap(const QString& /*FileName*/, IMapPicture* n_Img, IRegionList* n_lbx_Regions, IRegionMemo* n_memo_Regions,
-           uint8_t n_Scale, bool n_IsBorder, bool n_IsResBorder, TColor n_ColorBorder, TColor n_ColorResBorder,
-           TColor n_ColorMultiResBorder, TColor n_ColorCur, TColor n_ColorSel, const TCampaignFiles& n_Campaign,
-           IWarningSink* n_Warnings)
-    : f_lbx_Regions(n_lbx_Regions), f_memo_Regions(n_memo_Regions), f_Warnings(n_Warnings),
-      f_Scale(n_Scale == 0 ? 6 : n_Scale), f_IsBorder(n_IsBorder), f_IsResBorder(n_IsResBorder),
+TMap::TMap(const QString& /*FileName*/, IMapPicture* n_Img, uint8_t n_Scale, bool n_IsBorder, bool n_IsResBorder,
+           TColor n_ColorBorder, TColor n_ColorResBorder, TColor n_ColorMultiResBorder, TColor n_ColorCur,
+           TColor n_ColorSel, const TCampaignFiles& n_Campaign, IWarningSink* n_Warnings)
+    : f_Warnings(n_Warnings), f_Scale(n_Scale == 0 ? 6 : n_Scale), f_IsBorder(n_IsBorder), f_IsResBorder(n_IsResBorder),
       f_ColorSea(Engine->ColorSea()), f_ColorCur(n_ColorCur), f_ColorSel(n_ColorSel), f_ColorBorder(n_ColorBorder),
       f_ColorResBorder(n_ColorResBorder), f_ColorMultiResBorder(n_ColorMultiResBorder) {
   for (int16_t i = 0; i < Engine->RelNameCount(); ++i)
     f_Religions.push_back(std::make_unique<TReligion>(i));
-  if (f_lbx_Regions)
-    f_lbx_Regions->SetClickHandler([this] { lbx_RegionsClick(); });
-  try {
-    if (!n_Campaign.DescrRegions.isEmpty())
-      LoadDescrRegionsFromFile(n_Campaign.DescrRegions);
-    LoadPictures(n_Campaign.MapRegions, n_Campaign.MapFeatures);
-    if (!n_Campaign.DescrStrat.isEmpty())
-      LoadResFromFile(n_Campaign.DescrStrat);
-    // What start-up or the readers had to leave out of a full catalogue.
-    for (const QString& notice : Engine->TakeNotices())
-      Warn(notice);
-  } catch (...) {
-    if (f_lbx_Regions)
-      f_lbx_Regions->SetClickHandler(nullptr);
-    throw;
-  }
+  if (!n_Campaign.DescrRegions.isEmpty())
+    LoadDescrRegionsFromFile(n_Campaign.DescrRegions);
+  LoadPictures(n_Campaign.MapRegions, n_Campaign.MapFeatures);
+  if (!n_Campaign.DescrStrat.isEmpty())
+    LoadResFromFile(n_Campaign.DescrStrat);
+  // What start-up or the readers had to leave out of a full catalogue.
+  for (const QString& notice : Engine->TakeNotices())
+    Warn(notice);
   // The picture learns of the map once the files are read: it is drawn whole
   // then, not cell by cell as the readers place thousands of resources.
   f_Img = n_Img;
   Repaint();
 }
 
-TMap::~TMap() {
-  if (f_lbx_Regions)
-    f_lbx_Regions->SetClickHandler(nullptr);
-}
+TMap::~TMap() = default;
 
 void TMap::Warn(const QString& text) const {
   if (f_Warnings)
@@ -127,7 +114,6 @@ TRegion* TMap::AdoptRegion(std::unique_ptr<TRegion> region, int16_t position) {
   f_Regions.insert(f_Regions.begin() + position, r);
   r->f_Ind = position;
   f_IndsFrom = std::min(f_IndsFrom, size_t(position) + 1);
-  AppendRegionItem(r);
   return r;
 }
 
@@ -137,21 +123,15 @@ void TMap::NumberRegions() const {
   f_IndsFrom = SIZE_MAX;
 }
 
-void TMap::AppendRegionItem(TRegion* region) {
-  if (f_lbx_Regions)
-    f_lbx_Regions->Append(RegionItemText(f_lbx_Regions->Count(), region), region);
+std::vector<TRegion*> TMap::RegionsInListOrder() const {
+  std::vector<TRegion*> regions;
+  regions.reserve(f_RegionStore.size());
+  for (const auto& region : f_RegionStore)
+    regions.push_back(region.get());
+  return regions;
 }
 
 QString TMap::AllRegionsItem() { return QCoreApplication::translate("TMap", "All regions"); }
-
-void TMap::RetranslateRegionItems() {
-  if (!f_lbx_Regions || f_lbx_Regions->Count() == 0)
-    return;
-  f_lbx_Regions->SetText(0, AllRegionsItem());
-  for (int i = 1; i < f_lbx_Regions->Count(); ++i)
-    if (const TRegion* region = f_lbx_Regions->Region(i); region && region->IndNamed() < 0)
-      f_lbx_Regions->SetText(i, RegionItemText(i, region));
-}
 
 QString TMap::RegionItemText(int n, const TRegion* region) const {
   QString text;

@@ -10,6 +10,7 @@
 #include "model/Controls.h"
 #include "model/DPixel.h"
 #include "model/Pixel.h"
+#include "model/Populations.h"
 #include "model/Region.h"
 #include "model/Res.h"
 #include "model/ResBlocks.h"
@@ -40,18 +41,17 @@ struct TCellLook {
 };
 
 // One loaded campaign map: the grid of cells, the doubled grid, the regions,
-// the placed and listed resources and the map's religions. It shows itself
-// through the window's picture, region list and memo (Controls.h).
+// the placed and listed resources and the map's religions. It tells its
+// picture (Controls.h) which rectangles changed; everything else reads it.
 class TMap {
 public:
   // Reads the campaign: descr_regions.txt, map_regions.tga, map_features.tga
   // and descr_strat.txt, in that order, then repaints the whole map once.
   // FileName is accepted and not used. Throws TFileError when a file cannot be
   // read or decoded.
-  TMap(const QString& FileName, IMapPicture* n_Img, IRegionList* n_lbx_Regions, IRegionMemo* n_memo_Regions,
-       uint8_t n_Scale, bool n_IsBorder, bool n_IsResBorder, TColor n_ColorBorder, TColor n_ColorResBorder,
-       TColor n_ColorMultiResBorder, TColor n_ColorCur, TColor n_ColorSel, const TCampaignFiles& n_Campaign,
-       IWarningSink* n_Warnings = nullptr);
+  TMap(const QString& FileName, IMapPicture* n_Img, uint8_t n_Scale, bool n_IsBorder, bool n_IsResBorder,
+       TColor n_ColorBorder, TColor n_ColorResBorder, TColor n_ColorMultiResBorder, TColor n_ColorCur,
+       TColor n_ColorSel, const TCampaignFiles& n_Campaign, IWarningSink* n_Warnings = nullptr);
   ~TMap();
   TMap(const TMap&) = delete;
   TMap& operator=(const TMap&) = delete;
@@ -66,8 +66,8 @@ public:
   TColor ColorSea() const { return f_ColorSea; }
   int16_t SeaPrimaryInd() const { return f_SeaPrimaryInd; }
   IMapPicture* Img() const { return f_Img; }
-  IRegionList* lbx_Regions() const { return f_lbx_Regions; }
-  IRegionMemo* memo_Regions() const { return f_memo_Regions; }
+  // Another picture to tell of changes (the document's relay).
+  void SetImg(IMapPicture* img) { f_Img = img; }
 
   TPixel* GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= f_Width || y >= f_Height)
@@ -148,6 +148,9 @@ public:
   // takes it over to write the file back.
   const TStratScript* StratScript() const { return f_StratScript.get(); }
   std::unique_ptr<TStratScript> TakeStratScript() { return std::move(f_StratScript); }
+  // The populations of the settlement blocks of descr_strat.txt as read (none
+  // when the lines came from elsewhere).
+  const TPopulations& Populations() const { return f_Populations; }
 
   // ---- The quantity blocks of a remastered script (TMap_Blocks.cpp) ----
   // Every resource of both blocks; empty for a script without blocks.
@@ -183,16 +186,16 @@ public:
   void EraseByXXYY(int32_t xx, int32_t yy);
   bool DeleteResVisible(TRes* ResVisible);
   int16_t CreateOutsideRessVisible(TRegion* n_Region);
-  int16_t CreateOutsideRessVisible();
-  // The described types of the selected regions that no cell of the region
-  // bears and that "create missing" leaves out because the campaign's type
-  // list lacks them, by English name, each once.
-  QStringList UnlistedMissingTypes() const;
-  // The selected rows of the region list that the fills leave out: the sea
-  // and the regions no block of descr_regions.txt describes.
-  int16_t SelectedRowsNotFilled() const;
+  int16_t CreateOutsideRessVisible(const std::vector<TRegion*>& regions);
+  // The described types of these regions that no cell of the region bears
+  // and that "create missing" leaves out because the campaign's type list
+  // lacks them, by English name, each once.
+  static QStringList UnlistedMissingTypes(const std::vector<TRegion*>& regions);
+  // How many of these regions the fills leave out: the sea and the regions
+  // no block of descr_regions.txt describes.
+  static int16_t RegionsNotFilled(const std::vector<TRegion*>& regions);
   int16_t AddRandomRess(TRegion* n_Region, int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk);
-  int16_t AddRandomRess(int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk);
+  int16_t AddRandomRess(const std::vector<TRegion*>& regions, int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk);
   // The cell under a pixel of the picture (rows count from the bottom).
   QPoint CellByXXYY(int32_t xx, int32_t yy) const;
 
@@ -299,18 +302,22 @@ public:
   // Pixel coordinates are 32-bit: a picture wider than 32767 pixels (1020
   // cells at scale 255) must still name the cell under the mouse.
   QString MouseMoveString(int32_t xx, int32_t yy) const;
-  void lbx_RegionsClick();
-  // Gives the list items whose text depends on the interface language (item
-  // 0 and the regions no description names) the current language's text.
-  void RetranslateRegionItems();
-  // Item 0 of the region list: "Все регионы" in Russian.
+  // The region description: of every region when `all` (row 0 of the list
+  // is selected), else of the regions given, in list order.
+  QString DescribeRegions(bool all, const std::vector<const TRegion*>& selected) const;
+  // Row 0 of the region list: "Все регионы" in Russian.
   static QString AllRegionsItem();
+  // The text of the list row `n` (1 and up) of a region.
+  QString RegionItemText(int n, const TRegion* region) const;
 
   // Where the regions keep their lists of cells.
   std::pmr::memory_resource* CellListArena() { return &f_CellListArena; }
 
   // The region numbered n in order of creation (cells refer to regions so).
   TRegion* RegionByNo(int32_t n) const { return f_RegionStore[size_t(n)].get(); }
+  int32_t RegionStoreCount() const { return int32_t(f_RegionStore.size()); }
+  // Every region in order of creation, the region list's order.
+  std::vector<TRegion*> RegionsInListOrder() const;
 
 private:
   friend class TPixel;
@@ -328,8 +335,6 @@ private:
   TRegion* FindOrAddRegion(TColor c);
   int16_t ColorPosition(TColor c, bool* found) const;
   void NumberRegions() const; // brings every f_Ind up to date
-  void AppendRegionItem(TRegion* region);
-  QString RegionItemText(int n, const TRegion* region) const;
   TRegion* CreateDescribedRegion(const TRegionBlock& block);
   // Both pictures of a new map; see TMap_Images.cpp.
   void LoadPictures(const QString& regionsFile, const QString& featuresFile);
@@ -408,8 +413,6 @@ private:
   std::vector<std::unique_ptr<TReligion>> f_Religions;
   IMapPicture* f_Img = nullptr;
   TResIcons* f_Icons = nullptr;
-  IRegionList* f_lbx_Regions;
-  IRegionMemo* f_memo_Regions;
   IWarningSink* f_Warnings;
   uint16_t f_Scale;
   bool f_IsBorder;
@@ -417,6 +420,7 @@ private:
   bool f_WritesAmounts = false;
   std::vector<TStratReport> f_StratReports;
   std::unique_ptr<TStratScript> f_StratScript;
+  TPopulations f_Populations;
   TResBlocks f_Blocks;
   std::vector<TColor> f_RegionTint; // by region number; see SetRegionTint
   TShownBlock f_Shown = TShownBlock::Enabled;

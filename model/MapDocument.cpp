@@ -6,6 +6,7 @@
 #include "model/BackupStore.h"
 #include "model/EditCommands.h"
 #include "model/Map.h"
+#include "model/RegionListModel.h"
 #include "model/TakenRes.h"
 #include "model/check/MapCheck.h"
 
@@ -32,6 +33,12 @@ TMapDocument::TMapDocument(std::unique_ptr<TMap> map, std::unique_ptr<TEngine> c
                            QObject* parent)
     : QObject(parent), f_Catalogue(std::move(catalogue)), f_Location(std::move(location)), f_Map(std::move(map)),
       f_Script(f_Map->TakeStratScript()) {
+  f_Picture = std::make_unique<TPictureRelay>(*this, f_Map->Img());
+  f_Map->SetImg(f_Picture.get());
+  f_RegionList = std::make_unique<TRegionListModel>(*f_Map);
+  f_RegionSelection = std::make_unique<QItemSelectionModel>(f_RegionList.get());
+  connect(f_RegionSelection.get(), &QItemSelectionModel::selectionChanged, this,
+          [this] { emit RegionSelectionChanged(); });
   connect(&f_UndoStack, &QUndoStack::cleanChanged, this, [this] { emit ModifiedChanged(IsModified()); });
   connect(&f_UndoStack, &QUndoStack::indexChanged, this, &TMapDocument::HistoryMoved);
 }
@@ -40,7 +47,39 @@ TMapDocument::~TMapDocument() {
   // The history refers to the map: it goes first, with no views to tell.
   f_Clearing = true;
   f_UndoStack.clear();
+  f_Map->SetImg(nullptr);
+  f_RegionSelection.reset();
 }
+
+void TMapDocument::TPictureRelay::SetPictureSize(int width, int height) {
+  if (f_Next)
+    f_Next->SetPictureSize(width, height);
+  emit f_Document.PictureResized(QSize(width, height));
+}
+
+void TMapDocument::TPictureRelay::PictureChanged(const QRect& rect) {
+  if (f_Next)
+    f_Next->PictureChanged(rect);
+  emit f_Document.PictureChanged(rect);
+}
+
+void TMapDocument::SelectRegionRows(const std::vector<int>& rows) {
+  QItemSelection selection;
+  for (int row : rows)
+    if (row >= 0 && row < f_RegionList->rowCount()) {
+      const QModelIndex index = f_RegionList->index(row);
+      selection.select(index, index);
+    }
+  f_RegionSelection->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+bool TMapDocument::AllRegionsSelected() const { return TRegionListModel::AllSelected(*f_RegionSelection); }
+
+std::vector<TRegion*> TMapDocument::SelectedRegions() const {
+  return f_RegionList->SelectedRegions(*f_RegionSelection);
+}
+
+QString TMapDocument::RegionsDescription() const { return f_RegionList->Description(*f_RegionSelection); }
 
 void TMapDocument::SetEditedOutsideHistory(bool edited) {
   const bool was = IsModified();
@@ -53,6 +92,8 @@ void TMapDocument::Retranslate() {
   // The stack hands out its steps as const; they are ours, made by Push.
   for (int i = 0; i < f_UndoStack.count(); ++i)
     const_cast<TEditCommand*>(static_cast<const TEditCommand*>(f_UndoStack.command(i)))->Retranslate();
+  f_RegionList->Retranslate();
+  emit LanguageChanged();
 }
 
 bool TMapDocument::Push(std::unique_ptr<TEditCommand> step) {
@@ -224,20 +265,20 @@ bool TMapDocument::EraseCell(int16_t x, int16_t y) {
 bool TMapDocument::AddRandomRess(int16_t count, bool unique, bool exceptSilk) {
   if (f_Map->HasBlocks()) {
     const int32_t before = f_Map->ResVisibleCount();
-    f_Map->AddRandomRess(count, unique, exceptSilk);
+    f_Map->AddRandomRess(SelectedRegions(), count, unique, exceptSilk);
     return PlacedIntoBlocks(before, [] { return QCoreApplication::translate("EditCommands", "Add"); });
   }
-  return Push(AddRandomRessCommand(*f_Map, count, unique, exceptSilk));
+  return Push(AddRandomRessCommand(*f_Map, SelectedRegions(), count, unique, exceptSilk));
 }
 
 bool TMapDocument::CreateOutsideRessVisible() {
   if (f_Map->HasBlocks()) {
     const int32_t before = f_Map->ResVisibleCount();
-    f_Map->CreateOutsideRessVisible();
+    f_Map->CreateOutsideRessVisible(SelectedRegions());
     return PlacedIntoBlocks(before,
                             [] { return QCoreApplication::translate("EditCommands", "Create missing resources"); });
   }
-  return Push(CreateOutsideRessCommand(*f_Map));
+  return Push(CreateOutsideRessCommand(*f_Map, SelectedRegions()));
 }
 
 void TMapDocument::LoadMapRegionsFromFile(const QString& fileName) {
@@ -251,6 +292,7 @@ void TMapDocument::LoadMapRegionsFromFile(const QString& fileName) {
   f_SeenIndex = 0;
   if (f_Check)
     f_Check->RecheckAll();
+  f_RegionList->MapReplaced();
   emit MapReplaced();
   emit CheckRedone();
 }

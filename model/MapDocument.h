@@ -3,11 +3,15 @@
 
 #include "catalogue/FileError.h"
 #include "model/CampaignFolder.h"
+#include "model/Controls.h"
 #include "model/ResAt.h"
 #include "model/StratWriter.h"
 
+#include <QItemSelectionModel>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QUndoStack>
 #include <cstdint>
@@ -19,6 +23,8 @@ class TEditCommand;
 class TEngine;
 class TMap;
 class TMapCheck;
+class TRegion;
+class TRegionListModel;
 class TRes;
 class TResName;
 
@@ -30,10 +36,11 @@ public:
 };
 
 // One open campaign: the map, descr_strat.txt as read, the history of edits,
-// whether there are edits not yet written, and the map check kept up to date.
-// The window and the command line edit through it, so that every edit is a
-// step of the history; the views follow its signals, so that an edit, an
-// undo, a redo and another picture reach every view the same way.
+// whether there are edits not yet written, the map check kept up to date,
+// and the region list with its selection. The window and the command line
+// edit through it, so that every edit is a step of the history; the views
+// read it and follow its signals, and learn of a change no other way, so
+// that an edit, an undo, a redo and another picture reach every view alike.
 class TMapDocument : public QObject {
   Q_OBJECT
 public:
@@ -55,8 +62,25 @@ public:
   const TStratScript* StratScript() const { return f_Script.get(); }
   QUndoStack& UndoStack() { return f_UndoStack; }
   // The interface language changed: every step of the history is named
-  // again in it.
+  // again in it, the region list's texts follow, and LanguageChanged tells
+  // the views.
   void Retranslate();
+
+  // ---- Regions ----
+  // The region list (row 0 "All regions", then the regions in the map's
+  // order) and which of its rows are selected. A list widget shows them;
+  // the fills and the region description act on the selection.
+  TRegionListModel& RegionList() const { return *f_RegionList; }
+  QItemSelectionModel& RegionSelection() const { return *f_RegionSelection; }
+  // Selects these rows of the region list alone.
+  void SelectRegionRows(const std::vector<int>& rows);
+  // Whether row 0, every region, is selected.
+  bool AllRegionsSelected() const;
+  // The regions the selection stands for, in list order: every region when
+  // row 0 is selected.
+  std::vector<TRegion*> SelectedRegions() const;
+  // The region description of the selection.
+  QString RegionsDescription() const;
   // The check of the map as it is now, run in whole at the first call.
   const TMapCheck& Check() const;
 
@@ -131,6 +155,15 @@ public:
 
 signals:
   void ModifiedChanged(bool modified);
+  // The map's picture has a new size (in pixels at the map's scale), and
+  // is to be drawn whole.
+  void PictureResized(QSize size);
+  // These pixels of the map's picture are to be drawn again.
+  void PictureChanged(QRect rect);
+  // Other rows of the region list are selected.
+  void RegionSelectionChanged();
+  // The interface language changed; texts the document makes follow it.
+  void LanguageChanged();
   // Resources were placed or erased on these cells, by an edit, an undo or a
   // redo (several steps at once when the history jumps). The check is up to
   // date when this comes.
@@ -161,9 +194,25 @@ private:
   void HistoryMoved(int index);
   void Recheck(const std::vector<QPoint>& cells);
 
+  // The map tells its picture of changes; the document passes them on as
+  // signals, and to the picture the map was made with, if any.
+  class TPictureRelay : public IMapPicture {
+  public:
+    TPictureRelay(TMapDocument& document, IMapPicture* next) : f_Document(document), f_Next(next) {}
+    void SetPictureSize(int width, int height) override;
+    void PictureChanged(const QRect& rect) override;
+
+  private:
+    TMapDocument& f_Document;
+    IMapPicture* f_Next;
+  };
+
   std::unique_ptr<TEngine> f_Catalogue; // the map holds its names: it goes last
   TCampaignLocation f_Location;
   std::unique_ptr<TMap> f_Map;
+  std::unique_ptr<TPictureRelay> f_Picture;
+  std::unique_ptr<TRegionListModel> f_RegionList;
+  std::unique_ptr<QItemSelectionModel> f_RegionSelection;
   std::unique_ptr<TStratScript> f_Script;
   QUndoStack f_UndoStack;
   // Edits that no step of the history holds any more: the history was

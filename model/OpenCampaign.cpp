@@ -28,9 +28,8 @@ std::unique_ptr<TMapDocument> OpenCampaign(const TOpenRequest& request) {
   const TEngineInForce reading(catalogue);
   const TMapLook look = request.Look.value_or(TMapLook::Of(*catalogue, 6, true, true));
   const TMapViews& views = request.Views;
-  auto map =
-      std::make_unique<TMap>(location.Files.MapRegions, views.Picture, views.Regions, views.Memo, look.Scale,
-                             look.Border, look.ResBorder, look.ColorBorder, look.ColorResBorder,
-                             look.ColorMultiResBorder, look.ColorCur, look.ColorSel, location.Files, views.Warnings);
+  auto map = std::make_unique<TMap>(location.Files.MapRegions, views.Picture, look.Scale, look.Border, look.ResBorder,
+                                    look.ColorBorder, look.ColorResBorder, look.ColorMultiResBorder, look.ColorCur,
+                                    look.ColorSel, location.Files, views.Warnings);
   return std::make_unique<TMapDocument>(std::move(map), std::move(own), std::move(location));
 }

@@ -10,8 +10,6 @@
 #include <optional>
 
 class IMapPicture;
-class IRegionList;
-class IRegionMemo;
 class IWarningSink;
 class TEngine;
 class TMapDocument;
@@ -35,8 +33,6 @@ struct TMapLook {
 // the in-memory ones of the command line.
 struct TMapViews {
   IMapPicture* Picture = nullptr;
-  IRegionList* Regions = nullptr;
-  IRegionMemo* Memo = nullptr;
   IWarningSink* Warnings = nullptr;
 };
 

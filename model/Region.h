@@ -30,6 +30,9 @@ public:
 
   TMap* Map() const { return f_Map; }
   int16_t Ind() const; // the position in the map's list by colour
+  // The position among the map's regions in order of creation: the region
+  // list's order.
+  int32_t No() const { return f_No; }
   int16_t IndNamed() const { return f_IndNamed; }
   TColor Color() const { return f_Color; }
   const QString& Name() const { return f_Name; }

@@ -80,7 +80,6 @@ void TMap::ShowBlock(TShownBlock shown) {
         res->SetFromFile();
     }
   }
-  lbx_RegionsClick();
 }
 
 // Every line read well stands in the blocks; the map places those of the

@@ -102,8 +102,6 @@ int32_t Citizens(QStringView word) {
 } // namespace
 
 void TMap::LoadDescrRegionsFromFile(const QString& FileName) {
-  if (f_lbx_Regions)
-    f_lbx_Regions->Append(AllRegionsItem(), nullptr);
   const QString text = ReadText(FileName);
   LoadDescrRegions(SplitLines(text));
 }
@@ -113,8 +111,6 @@ void TMap::LoadDescrRegions(const QStringList& lines) {
 }
 
 void TMap::LoadDescrRegions(const QList<QStringView>& lines) {
-  if (f_lbx_Regions && f_lbx_Regions->Count() == 0)
-    f_lbx_Regions->Append(AllRegionsItem(), nullptr);
   TBlockLine slot = TBlockLine::Name;
   TRegionBlock block;
   TRegion* region = nullptr; // the region of the last complete block

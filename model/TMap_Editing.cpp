@@ -153,52 +153,31 @@ int16_t TMap::AddRandomRess(TRegion* n_Region, int16_t n_Count, bool b_IsUnique,
   return count;
 }
 
-namespace {
-// Calls `each` for every region selected in the list (all of them when item
-// 0, "Все регионы", is selected) and adds up the 16-bit results.
-template <typename Each> int16_t ForSelectedRegions(IRegionList* list, Each each) {
-  const int n = list ? list->Count() - 1 : -1;
-  if (n < 0)
-    return 0;
-  const bool all = list->IsSelected(0);
+int16_t TMap::CreateOutsideRessVisible(const std::vector<TRegion*>& regions) {
   int16_t sum = 0;
-  for (int i = 1; i <= n; ++i)
-    if (all || list->IsSelected(i))
-      if (TRegion* region = list->Region(i))
-        sum = int16_t(sum + each(region));
-  return sum;
-}
-} // namespace
-
-int16_t TMap::CreateOutsideRessVisible() {
-  if (!f_lbx_Regions)
-    return 0;
-  const int16_t sum = ForSelectedRegions(f_lbx_Regions, [this](TRegion* r) { return CreateOutsideRessVisible(r); });
-  lbx_RegionsClick();
+  for (TRegion* region : regions)
+    sum = int16_t(sum + CreateOutsideRessVisible(region));
   return sum;
 }
 
-int16_t TMap::SelectedRowsNotFilled() const {
-  return ForSelectedRegions(f_lbx_Regions, [](TRegion* region) { return int16_t(!region->IsDescribedLand()); });
+int16_t TMap::RegionsNotFilled(const std::vector<TRegion*>& regions) {
+  return int16_t(
+      std::count_if(regions.begin(), regions.end(), [](const TRegion* region) { return !region->IsDescribedLand(); }));
 }
 
-QStringList TMap::UnlistedMissingTypes() const {
+QStringList TMap::UnlistedMissingTypes(const std::vector<TRegion*>& regions) {
   QStringList names;
-  ForSelectedRegions(f_lbx_Regions, [&names](TRegion* region) {
+  for (const TRegion* region : regions)
     for (const auto& list : region->f_ResLists)
       if (list->Visible() && list->ResCount() == 0 && !Engine->GameKnowsType(*list->ResName()) &&
           !names.contains(list->ResName()->Eng()))
         names.append(list->ResName()->Eng());
-    return int16_t(0);
-  });
   return names;
 }
 
-int16_t TMap::AddRandomRess(int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk) {
-  if (!f_lbx_Regions)
-    return 0;
-  const int16_t sum = ForSelectedRegions(
-      f_lbx_Regions, [&](TRegion* r) { return AddRandomRess(r, n_Count, b_IsUnique, b_ExceptSilk); });
-  lbx_RegionsClick();
+int16_t TMap::AddRandomRess(const std::vector<TRegion*>& regions, int16_t n_Count, bool b_IsUnique, bool b_ExceptSilk) {
+  int16_t sum = 0;
+  for (TRegion* region : regions)
+    sum = int16_t(sum + AddRandomRess(region, n_Count, b_IsUnique, b_ExceptSilk));
   return sum;
 }

@@ -47,15 +47,12 @@ QString TRegion::PrintString(bool b_DetailInfo, bool b_ResListCount, bool b_ResL
 }
 
 QString TMap::DescrRegions() const {
-  if (!f_lbx_Regions || f_lbx_Regions->Count() < 2)
+  if (f_RegionStore.empty())
     return QString();
-  const auto print = [](const TRegion* r) { return r ? r->PrintString(false, false, false) : QString(); };
-  QString text = print(f_lbx_Regions->Region(1));
-  for (int i = 2; i < f_lbx_Regions->Count(); ++i) {
-    const TRegion* region = f_lbx_Regions->Region(i);
-    if (region && !region->Name().isEmpty())
-      text += kCrLf + print(region);
-  }
+  QString text = f_RegionStore.front()->PrintString(false, false, false);
+  for (size_t i = 1; i < f_RegionStore.size(); ++i)
+    if (const TRegion& region = *f_RegionStore[i]; !region.Name().isEmpty())
+      text += kCrLf + region.PrintString(false, false, false);
   return text;
 }
 
@@ -81,29 +78,21 @@ QString TMap::MouseMoveString(int32_t xx, int32_t yy) const {
   return text;
 }
 
-void TMap::lbx_RegionsClick() {
-  if (!f_lbx_Regions || !f_memo_Regions)
-    return;
-  const IRegionList& list = *f_lbx_Regions;
-  const auto print = [](const TRegion* r) { return r ? r->PrintString(true, true, true) : QString(); };
-  QString text;
-  if (list.IsSelected(0)) {
-    text =
+QString TMap::DescribeRegions(bool all, const std::vector<const TRegion*>& selected) const {
+  const auto print = [](const TRegion* r) { return r->PrintString(true, true, true); };
+  if (all) {
+    QString text =
         QCoreApplication::translate("TMap", ";RegionNamedCount=%1 SeaCount%2").arg(RegionNamedCount()).arg(SeaCount());
-    for (int i = 1; i < list.Count(); ++i)
-      text += kCrLf + print(list.Region(i));
-  } else {
-    std::vector<int> selected;
-    for (int i = 1; i < list.Count(); ++i)
-      if (list.IsSelected(i))
-        selected.push_back(i);
-    if (selected.size() == 1) {
-      text = print(list.Region(selected.front()));
-    } else if (list.Count() > 1) {
-      text = QCoreApplication::translate("TMap", ";RegionSelectedCount=%1").arg(selected.size());
-      for (int i : selected)
-        text += kCrLf + print(list.Region(i));
-    }
+    for (const auto& region : f_RegionStore)
+      text += kCrLf + print(region.get());
+    return text;
   }
-  f_memo_Regions->SetText(text);
+  if (selected.size() == 1)
+    return print(selected.front());
+  if (f_RegionStore.empty())
+    return QString();
+  QString text = QCoreApplication::translate("TMap", ";RegionSelectedCount=%1").arg(selected.size());
+  for (const TRegion* region : selected)
+    text += kCrLf + print(region);
+  return text;
 }

@@ -9,7 +9,6 @@
 #include "catalogue/Engine.h"
 #include "catalogue/Text.h"
 #include "model/Map.h"
-#include "model/Populations.h"
 #include "model/StratScript.h"
 
 #include <algorithm>
@@ -85,8 +84,10 @@ void TMap::LoadRes(std::unique_ptr<TStratScript> script) {
   else
     FinishReadingBlocks(reading, *script);
   // A settlement without a population trades as one of none: the check says so.
-  const TPopulations populations = TPopulations::Read(*script);
-  for (const TPopulations::TFault& fault : populations.Faults())
+  // The settlements' populations are read once here, for the land trade
+  // estimate and the check.
+  f_Populations = TPopulations::Read(*script);
+  for (const TPopulations::TFault& fault : f_Populations.Faults())
     f_StratReports.push_back({TStratReport::TKind::NoPopulation, FileName, fault.Line, fault.Text, {}, fault.Region});
   f_StratScript = std::move(script);
 }
@@ -222,16 +223,8 @@ void TMap::ReadResourceLine(QStringView line, int32_t lineNo, const QString& Fil
 }
 
 void TMap::ForEachWrittenRes(const std::function<void(const TRegion*, const TRes&)>& each) const {
-  if (!f_lbx_Regions) {
-    for (const auto& res : f_RessVisible)
-      if (res->ResName()->Visible())
-        each(res->Region(), *res);
-    return;
-  }
-  for (int i = 1; i < f_lbx_Regions->Count(); ++i) {
-    const TRegion* region = f_lbx_Regions->Region(i);
-    if (!region)
-      continue;
+  for (const auto& stored : f_RegionStore) {
+    const TRegion* region = stored.get();
     for (const auto& list : region->f_ResLists)
       if (list->Visible())
         for (const TRes* res : list->Ress())
@@ -242,13 +235,6 @@ void TMap::ForEachWrittenRes(const std::function<void(const TRegion*, const TRes
 QString TMap::StratLine(const TRes& res) const { return ::StratLine(res, f_WritesAmounts); }
 
 QString TMap::DescrStrat() const {
-  if (!f_lbx_Regions) {
-    // Without the region list every placed resource is written, shown or not.
-    QStringList lines;
-    for (const auto& res : f_RessVisible)
-      lines.append(StratLine(*res));
-    return lines.join(QStringLiteral("\r\n"));
-  }
   QString text;
   const TRegion* group = nullptr;
   ForEachWrittenRes([&](const TRegion* region, const TRes& res) {

@@ -66,8 +66,8 @@ def window_run(program, campaign, env, timeout=120):
             if process.poll() is not None:
                 sys.exit("caravan ended early (%d) on %s" % (process.returncode, campaign))
             if not window:
-                # The main window's caption starts with its name until the mouse moves over the map.
-                found = xdotool(env, "search", "--onlyvisible", "--pid", str(process.pid), "--name", "^Form1")
+                # The main window's caption starts with the program's name until the mouse moves over the map.
+                found = xdotool(env, "search", "--onlyvisible", "--pid", str(process.pid), "--name", "^Caravan")
                 window = found.split("\n")[0] if found else ""
                 if not window:
                     time.sleep(0.005)
@@ -76,7 +76,7 @@ def window_run(program, campaign, env, timeout=120):
             # The middle of the map page: right of the palette, left of the region list.
             xdotool(env, "mousemove", "--window", window, str(500 + step % 2), "300")
             name = xdotool(env, "getwindowname", window)
-            if name and not name.startswith("Form1"):
+            if name and not name.startswith("Caravan"):
                 return time.perf_counter() - start
         sys.exit("caravan gave no hover line within %d s on %s" % (timeout, campaign))
     finally:

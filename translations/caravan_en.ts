@@ -1399,7 +1399,7 @@ with CR LF line ends; a text that does not end with a line break gets one):
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>TMainWindow</name>
     <message>
         <source>select</source>
         <translation>select</translation>
@@ -1433,6 +1433,22 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Resources</translation>
     </message>
     <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Economy</source>
+        <translation>Economy</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step through them</source>
+        <translation>Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step through them</translation>
+    </message>
+    <message>
         <source>Open...</source>
         <translation>Open...</translation>
     </message>
@@ -1447,6 +1463,14 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Scale:</source>
         <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>The quantity of new resources in a strategy file whose lines carry one; over a cell + and - change it, a double click edits it</source>
+        <translation>The quantity of new resources in a strategy file whose lines carry one; over a cell + and - change it, a double click edits it</translation>
     </message>
     <message>
         <source>Frame colour</source>
@@ -1469,28 +1493,103 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Selection colour</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Add</translation>
+        <source>only the campaign&apos;s types</source>
+        <translation>only the campaign&apos;s types</translation>
     </message>
     <message>
-        <source>resources</source>
-        <translation>resources</translation>
-    </message>
-    <message>
-        <source>unique</source>
-        <translation>unique</translation>
-    </message>
-    <message>
-        <source>except silk</source>
-        <translation>except silk</translation>
-    </message>
-    <message>
-        <source>Create the resources missing from the map</source>
-        <translation>Create the resources missing from the map</translation>
+        <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
+        <translation>Show in the palette only the types the campaign lists in descr_sm_resources.txt</translation>
     </message>
     <message>
         <source>The map was not loaded: %1</source>
         <translation>The map was not loaded: %1</translation>
+    </message>
+    <message>
+        <source>Block: %1</source>
+        <translation>Block: %1</translation>
+    </message>
+    <message>
+        <source>Land trade from 0 to %1:</source>
+        <translation>Land trade from 0 to %1:</translation>
+    </message>
+    <message>
+        <source>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</source>
+        <translation>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</translation>
+    </message>
+    <message>
+        <source>Quantity of %1 on cell %2:</source>
+        <translation>Quantity of %1 on cell %2:</translation>
+    </message>
+    <message>
+        <source>Left or right click: empty the cell.</source>
+        <translation>Left or right click: empty the cell.</translation>
+    </message>
+    <message>
+        <source>Left click: place %1; right click: empty the cell.</source>
+        <translation>Left click: place %1; right click: empty the cell.</translation>
+    </message>
+    <message>
+        <source>Left click: select the cell; right click: empty it.</source>
+        <translation>Left click: select the cell; right click: empty it.</translation>
+    </message>
+    <message>
+        <source>Choose a resource type in the palette first.</source>
+        <translation>Choose a resource type in the palette first.</translation>
+    </message>
+    <message>
+        <source>%1: none placed on the map.</source>
+        <translation>%1: none placed on the map.</translation>
+    </message>
+    <message>
+        <source>%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.</source>
+        <translation>%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.</translation>
+    </message>
+    <message>
+        <source>Nothing to step through: choose a type in the palette and &quot;Show all&quot; first.</source>
+        <translation>Nothing to step through: choose a type in the palette and &quot;Show all&quot; first.</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3, cell %4.</source>
+        <translation>%1: %2 of %3, cell %4.</translation>
+    </message>
+    <message>
+        <source>%1 stands on this cell already.</source>
+        <translation>%1 stands on this cell already.</translation>
+    </message>
+    <message>
+        <source>No region here: nothing placed.</source>
+        <translation>No region here: nothing placed.</translation>
+    </message>
+    <message>
+        <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
+        <translation>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</translation>
+    </message>
+    <message>
+        <source>%1 placed on a sea cell: the game wants resources on land.</source>
+        <translation>%1 placed on a sea cell: the game wants resources on land.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 placed on a cell with %n other resource(s): the map shows only the last.</source>
+        <translation>
+            <numerusform>%1 placed on a cell with %n other resource: the map shows only the last.</numerusform>
+            <numerusform>%1 placed on a cell with %n other resources: the map shows only the last.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</source>
+        <translation>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</translation>
+    </message>
+    <message>
+        <source>%1 not placed: the campaign&apos;s type list lacks it.</source>
+        <translation>%1 not placed: the campaign&apos;s type list lacks it.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</source>
+        <translation>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</source>
+        <translation>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</translation>
     </message>
     <message>
         <source>Saving a picture of %1 x %2 pixels (%3 MB) to %4...</source>
@@ -1513,6 +1612,14 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Recent campaigns</translation>
     </message>
     <message>
+        <source>Game folder...</source>
+        <translation>Game folder...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</source>
+        <translation>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</translation>
+    </message>
+    <message>
         <source>Open region picture...</source>
         <translation>Open region picture...</translation>
     </message>
@@ -1525,6 +1632,10 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Save resources</translation>
     </message>
     <message>
+        <source>Backups...</source>
+        <translation>Backups...</translation>
+    </message>
+    <message>
         <source>Quit</source>
         <translation>Quit</translation>
     </message>
@@ -1533,254 +1644,52 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <source>Undo: %1</source>
-        <translation>Undo: %1</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Redo: %1</source>
-        <translation>Redo: %1</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>Unsaved edits</source>
-        <translation>Unsaved edits</translation>
-    </message>
-    <message>
-        <source>The campaign was not opened: %1</source>
-        <translation>The campaign was not opened: %1</translation>
-    </message>
-    <message>
-        <source>The resources have edits not saved into descr_strat.txt. Save them before opening another campaign?</source>
-        <translation>The resources have edits not saved into descr_strat.txt. Save them before opening another campaign?</translation>
-    </message>
-    <message>
-        <source>Opened the campaign %1.</source>
-        <translation>Opened the campaign %1.</translation>
-    </message>
-    <message>
-        <source>The resources were not saved: %1 changed on disk.</source>
-        <translation>The resources were not saved: %1 changed on disk.</translation>
-    </message>
-    <message>
-        <source>The resources were not saved. %1</source>
-        <translation>The resources were not saved. %1</translation>
-    </message>
-    <message>
-        <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
-        <translation>The resources have edits not saved into descr_strat.txt. Save them before closing?</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Check</translation>
-    </message>
-    <message>
-        <source>Filter regions</source>
-        <translation>Filter regions</translation>
-    </message>
-    <message>
         <source>Go to cell...</source>
         <translation>Go to cell...</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names no cell: type X,Y, for example 12,34.</source>
-        <translation>&quot;%1&quot; names no cell: type X,Y, for example 12,34.</translation>
-    </message>
-    <message>
-        <source>The map has no cell %1: it is %2 x %3 cells.</source>
-        <translation>The map has no cell %1: it is %2 x %3 cells.</translation>
-    </message>
-    <message>
-        <source>only the campaign&apos;s types</source>
-        <translation>only the campaign&apos;s types</translation>
-    </message>
-    <message>
-        <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
-        <translation>Show in the palette only the types the campaign lists in descr_sm_resources.txt</translation>
-    </message>
-    <message>
-        <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
-        <translation>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</translation>
-    </message>
-    <message>
-        <source>Not created, the campaign&apos;s type list lacks these types: %1</source>
-        <translation>Not created, the campaign&apos;s type list lacks these types: %1</translation>
-    </message>
-    <message>
-        <source>Game folder...</source>
-        <translation>Game folder...</translation>
-    </message>
-    <message>
-        <source>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</source>
-        <translation>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</source>
-        <translation>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</translation>
-    </message>
-    <message>
-        <source>The game folder is %1.</source>
-        <translation>The game folder is %1.</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>About Caravan...</source>
-        <translation>About Caravan...</translation>
-    </message>
-    <message>
-        <source>Left or right click: empty the cell.</source>
-        <translation>Left or right click: empty the cell.</translation>
-    </message>
-    <message>
-        <source>Left click: place %1; right click: empty the cell.</source>
-        <translation>Left click: place %1; right click: empty the cell.</translation>
-    </message>
-    <message>
-        <source>Left click: select the cell; right click: empty it.</source>
-        <translation>Left click: select the cell; right click: empty it.</translation>
-    </message>
-    <message>
-        <source>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</source>
-        <translation>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</translation>
-    </message>
-    <message>
-        <source>Backups...</source>
-        <translation>Backups...</translation>
-    </message>
-    <message>
-        <source>%1 changed on disk since it was read.
-Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</source>
-        <translation>%1 changed on disk since it was read.
-Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</translation>
-    </message>
-    <message>
-        <source>%1 was not read again. %2</source>
-        <translation>%1 was not read again. %2</translation>
-    </message>
-    <message>
-        <source>%1 read again; edits made on it: %2.</source>
-        <translation>%1 read again; edits made on it: %2.</translation>
-    </message>
-    <message>
-        <source>erase %1: the file no longer has it</source>
-        <translation>erase %1: the file no longer has it</translation>
-    </message>
-    <message>
-        <source>place %1: the file has it already</source>
-        <translation>place %1: the file has it already</translation>
-    </message>
-    <message>
-        <source>Edits that no longer apply: %1.</source>
-        <translation>Edits that no longer apply: %1.</translation>
-    </message>
-    <message>
-        <source>%1 was read again and the edits not yet saved were made on it. These no longer apply:
-%2</source>
-        <translation>%1 was read again and the edits not yet saved were made on it. These no longer apply:
-%2</translation>
-    </message>
-    <message>
-        <source>The version was not restored. %1</source>
-        <translation>The version was not restored. %1</translation>
-    </message>
-    <message>
-        <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
-        <translation>%1 restored to the version of %2; the file as it was is kept among the backups.</translation>
-    </message>
-    <message>
-        <source>%1 stands on this cell already.</source>
-        <translation>%1 stands on this cell already.</translation>
-    </message>
-    <message>
-        <source>No region here: nothing placed.</source>
-        <translation>No region here: nothing placed.</translation>
-    </message>
-    <message>
-        <source>%1 placed on a sea cell: the game wants resources on land.</source>
-        <translation>%1 placed on a sea cell: the game wants resources on land.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 placed on a cell with %n other resource(s): the map shows only the last.</source>
-        <translation>
-            <numerusform>%1 placed on a cell with %n other resource: the map shows only the last.</numerusform>
-            <numerusform>%1 placed on a cell with %n other resources: the map shows only the last.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n resource(s) placed.</source>
-        <translation>
-            <numerusform>%n resource placed.</numerusform>
-            <numerusform>%n resources placed.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 written: %2, %3, %4.</source>
-        <translation>%1 written: %2, %3, %4.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n removed</source>
-        <translation>
-            <numerusform>%n removed</numerusform>
-            <numerusform>%n removed</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n added</source>
-        <translation>
-            <numerusform>%n added</numerusform>
-            <numerusform>%n added</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 not written: nothing changed (%2).</source>
-        <translation>%1 not written: nothing changed (%2).</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n resource line(s) kept</source>
-        <translation>
-            <numerusform>%n resource line kept</numerusform>
-            <numerusform>%n resource lines kept</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %n byte(s)</source>
-        <translation>
-            <numerusform>%1, %n byte</numerusform>
-            <numerusform>%1, %n bytes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Quantity:</source>
-        <translation>Quantity:</translation>
-    </message>
-    <message>
-        <source>The quantity of new resources in a strategy file whose lines carry one; over a cell + and - change it, a double click edits it</source>
-        <translation>The quantity of new resources in a strategy file whose lines carry one; over a cell + and - change it, a double click edits it</translation>
-    </message>
-    <message>
-        <source>Block: %1</source>
-        <translation>Block: %1</translation>
-    </message>
-    <message>
-        <source>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</source>
-        <translation>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</translation>
-    </message>
-    <message>
-        <source>Quantity of %1 on cell %2:</source>
-        <translation>Quantity of %1 on cell %2:</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>The whole campaign small in a corner of the map; a click there shows that place</source>
+        <translation>The whole campaign small in a corner of the map; a click there shows that place</translation>
+    </message>
+    <message>
+        <source>Land trade tint</source>
+        <translation>Land trade tint</translation>
+    </message>
+    <message>
+        <source>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</source>
+        <translation>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</translation>
+    </message>
+    <message>
+        <source>Resource icons</source>
+        <translation>Resource icons</translation>
+    </message>
+    <message>
+        <source>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</source>
+        <translation>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</translation>
+    </message>
+    <message>
+        <source>Show all of the chosen type</source>
+        <translation>Show all of the chosen type</translation>
+    </message>
+    <message>
+        <source>Next found</source>
+        <translation>Next found</translation>
+    </message>
+    <message>
+        <source>Previous found</source>
+        <translation>Previous found</translation>
+    </message>
+    <message>
+        <source>Hide the found marks</source>
+        <translation>Hide the found marks</translation>
     </message>
     <message>
         <source>With quantities</source>
@@ -1815,72 +1724,140 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
         <translation>Quantity down</translation>
     </message>
     <message>
-        <source>Economy</source>
-        <translation>Economy</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>Show all</source>
-        <translation>Show all</translation>
+        <source>About Caravan...</source>
+        <translation>About Caravan...</translation>
     </message>
     <message>
-        <source>Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step through them</source>
-        <translation>Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step through them</translation>
+        <source>Undo: %1</source>
+        <translation>Undo: %1</translation>
     </message>
     <message>
-        <source>Choose a resource type in the palette first.</source>
-        <translation>Choose a resource type in the palette first.</translation>
+        <source>Undo</source>
+        <translation>Undo</translation>
     </message>
     <message>
-        <source>%1: none placed on the map.</source>
-        <translation>%1: none placed on the map.</translation>
+        <source>Redo: %1</source>
+        <translation>Redo: %1</translation>
     </message>
     <message>
-        <source>%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.</source>
-        <translation>%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.</translation>
+        <source>Redo</source>
+        <translation>Redo</translation>
     </message>
     <message>
-        <source>Nothing to step through: choose a type in the palette and &quot;Show all&quot; first.</source>
-        <translation>Nothing to step through: choose a type in the palette and &quot;Show all&quot; first.</translation>
+        <source>Unsaved edits</source>
+        <translation>Unsaved edits</translation>
     </message>
     <message>
-        <source>%1: %2 of %3, cell %4.</source>
-        <translation>%1: %2 of %3, cell %4.</translation>
+        <source>&quot;%1&quot; names no cell: type X,Y, for example 12,34.</source>
+        <translation>&quot;%1&quot; names no cell: type X,Y, for example 12,34.</translation>
     </message>
     <message>
-        <source>Show all of the chosen type</source>
-        <translation>Show all of the chosen type</translation>
+        <source>The map has no cell %1: it is %2 x %3 cells.</source>
+        <translation>The map has no cell %1: it is %2 x %3 cells.</translation>
     </message>
     <message>
-        <source>Next found</source>
-        <translation>Next found</translation>
+        <source>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</source>
+        <translation>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</translation>
     </message>
     <message>
-        <source>Previous found</source>
-        <translation>Previous found</translation>
+        <source>The game folder is %1.</source>
+        <translation>The game folder is %1.</translation>
     </message>
     <message>
-        <source>Hide the found marks</source>
-        <translation>Hide the found marks</translation>
+        <source>The campaign was not opened: %1</source>
+        <translation>The campaign was not opened: %1</translation>
     </message>
     <message>
-        <source>Overview</source>
-        <translation>Overview</translation>
+        <source>The resources have edits not saved into descr_strat.txt. Save them before opening another campaign?</source>
+        <translation>The resources have edits not saved into descr_strat.txt. Save them before opening another campaign?</translation>
     </message>
     <message>
-        <source>The whole campaign small in a corner of the map; a click there shows that place</source>
-        <translation>The whole campaign small in a corner of the map; a click there shows that place</translation>
+        <source>Opened the campaign %1.</source>
+        <translation>Opened the campaign %1.</translation>
     </message>
     <message>
-        <source>Resource icons</source>
-        <translation>Resource icons</translation>
+        <source>%1 changed on disk since it was read.
+Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</source>
+        <translation>%1 changed on disk since it was read.
+Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</translation>
     </message>
     <message>
-        <source>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</source>
-        <translation>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</translation>
+        <source>The resources were not saved: %1 changed on disk.</source>
+        <translation>The resources were not saved: %1 changed on disk.</translation>
     </message>
     <message>
-        <source>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</source>
-        <translation>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</translation>
+        <source>The resources were not saved. %1</source>
+        <translation>The resources were not saved. %1</translation>
+    </message>
+    <message>
+        <source>%1 written: %2, %3, %4.</source>
+        <translation>%1 written: %2, %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n removed</numerusform>
+            <numerusform>%n removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation>
+            <numerusform>%n added</numerusform>
+            <numerusform>%n added</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 not written: nothing changed (%2).</source>
+        <translation>%1 not written: nothing changed (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n resource line(s) kept</source>
+        <translation>
+            <numerusform>%n resource line kept</numerusform>
+            <numerusform>%n resource lines kept</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
+        <translation>The resources have edits not saved into descr_strat.txt. Save them before closing?</translation>
+    </message>
+    <message>
+        <source>%1 was not read again. %2</source>
+        <translation>%1 was not read again. %2</translation>
+    </message>
+    <message>
+        <source>%1 read again; edits made on it: %2.</source>
+        <translation>%1 read again; edits made on it: %2.</translation>
+    </message>
+    <message>
+        <source>erase %1: the file no longer has it</source>
+        <translation>erase %1: the file no longer has it</translation>
+    </message>
+    <message>
+        <source>place %1: the file has it already</source>
+        <translation>place %1: the file has it already</translation>
+    </message>
+    <message>
+        <source>Edits that no longer apply: %1.</source>
+        <translation>Edits that no longer apply: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was read again and the edits not yet saved were made on it. These no longer apply:
+%2</source>
+        <translation>%1 was read again and the edits not yet saved were made on it. These no longer apply:
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n byte(s)</source>
+        <translation>
+            <numerusform>%1, %n byte</numerusform>
+            <numerusform>%1, %n bytes</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 (the original: the file as the program first found it)</source>
@@ -1905,38 +1882,12 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
         <translation>The file as it is now is kept among the backups; edits not yet saved are made on the restored version.</translation>
     </message>
     <message>
-        <source>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</source>
-        <translation>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</translation>
+        <source>The version was not restored. %1</source>
+        <translation>The version was not restored. %1</translation>
     </message>
     <message>
-        <source>%1 not placed: the campaign&apos;s type list lacks it.</source>
-        <translation>%1 not placed: the campaign&apos;s type list lacks it.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected row(s) left out: the sea and colours that descr_regions.txt does not describe get no resources.</source>
-        <translation>
-            <numerusform>%n selected row left out: the sea and colours that descr_regions.txt does not describe get no resources.</numerusform>
-            <numerusform>%n selected rows left out: the sea and colours that descr_regions.txt does not describe get no resources.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Land trade from 0 to %1:</source>
-        <translation>Land trade from 0 to %1:</translation>
-    </message>
-    <message>
-        <source>Land trade tint</source>
-        <translation>Land trade tint</translation>
-    </message>
-    <message>
-        <source>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</source>
-        <translation>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</translation>
-    </message>
-</context>
-<context>
-    <name>TForm2</name>
-    <message>
-        <source>Close</source>
-        <translation>Close</translation>
+        <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
+        <translation>%1 restored to the version of %2; the file as it was is kept among the backups.</translation>
     </message>
 </context>
 <context>
@@ -1986,6 +1937,51 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     </message>
 </context>
 <context>
+    <name>TRegionsPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>resources</source>
+        <translation>resources</translation>
+    </message>
+    <message>
+        <source>unique</source>
+        <translation>unique</translation>
+    </message>
+    <message>
+        <source>except silk</source>
+        <translation>except silk</translation>
+    </message>
+    <message>
+        <source>Create the resources missing from the map</source>
+        <translation>Create the resources missing from the map</translation>
+    </message>
+    <message>
+        <source>Filter regions</source>
+        <translation>Filter regions</translation>
+    </message>
+    <message>
+        <source>Not created, the campaign&apos;s type list lacks these types: %1</source>
+        <translation>Not created, the campaign&apos;s type list lacks these types: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n resource(s) placed.</source>
+        <translation>
+            <numerusform>%n resource placed.</numerusform>
+            <numerusform>%n resources placed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected row(s) left out: the sea and colours that descr_regions.txt does not describe get no resources.</source>
+        <translation>
+            <numerusform>%n selected row left out: the sea and colours that descr_regions.txt does not describe get no resources.</numerusform>
+            <numerusform>%n selected rows left out: the sea and colours that descr_regions.txt does not describe get no resources.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TStratReport</name>
     <message>
         <source>Number error in file &quot;%1&quot; at line %2:</source>
@@ -1998,6 +1994,13 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>&quot;%1&quot; is not a valid whole number.</source>
         <translation>&quot;%1&quot; is not a valid whole number.</translation>
+    </message>
+</context>
+<context>
+    <name>TTextsWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

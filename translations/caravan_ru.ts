@@ -1402,7 +1402,7 @@ with CR LF line ends; a text that does not end with a line break gets one):
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>TMainWindow</name>
     <message>
         <source>select</source>
         <translation>select (Выбор)</translation>
@@ -1436,6 +1436,22 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Ресурсы</translation>
     </message>
     <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Economy</source>
+        <translation>Экономика</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Показать все</translation>
+    </message>
+    <message>
+        <source>Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step through them</source>
+        <translation>Отметить на карте все размещённые ресурсы выбранного типа; F3 и Shift+F3 — переход по ним</translation>
+    </message>
+    <message>
         <source>Open...</source>
         <translation>Открыть...</translation>
     </message>
@@ -1450,6 +1466,14 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Scale:</source>
         <translation>Масштаб:</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Количество:</translation>
+    </message>
+    <message>
+        <source>The quantity of new resources in a strategy file whose lines carry one; over a cell + and - change it, a double click edits it</source>
+        <translation>Количество новых ресурсов в файле стратегии, строки которого его содержат; над клеткой его меняют + и -, двойной щелчок открывает правку</translation>
     </message>
     <message>
         <source>Frame colour</source>
@@ -1472,28 +1496,104 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Цвет выделения</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
+        <source>only the campaign&apos;s types</source>
+        <translation>только типы кампании</translation>
     </message>
     <message>
-        <source>resources</source>
-        <translation>ресурсов</translation>
-    </message>
-    <message>
-        <source>unique</source>
-        <translation>уникальных</translation>
-    </message>
-    <message>
-        <source>except silk</source>
-        <translation>кроме шелка</translation>
-    </message>
-    <message>
-        <source>Create the resources missing from the map</source>
-        <translation>Создать отсутствующие на карте ресурсы</translation>
+        <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
+        <translation>Показывать в палитре только типы, которые кампания перечисляет в descr_sm_resources.txt</translation>
     </message>
     <message>
         <source>The map was not loaded: %1</source>
         <translation>Карта не загружена: %1</translation>
+    </message>
+    <message>
+        <source>Block: %1</source>
+        <translation>Блок: %1</translation>
+    </message>
+    <message>
+        <source>Land trade from 0 to %1:</source>
+        <translation>Сухопутная торговля от 0 до %1:</translation>
+    </message>
+    <message>
+        <source>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</source>
+        <translation>Количества меняются в файле стратегии, строки которого их содержат, пока показан блок с количествами.</translation>
+    </message>
+    <message>
+        <source>Quantity of %1 on cell %2:</source>
+        <translation>Количество %1 на клетке %2:</translation>
+    </message>
+    <message>
+        <source>Left or right click: empty the cell.</source>
+        <translation>Левая или правая кнопка: очистить клетку.</translation>
+    </message>
+    <message>
+        <source>Left click: place %1; right click: empty the cell.</source>
+        <translation>Левая кнопка: поставить %1; правая: очистить клетку.</translation>
+    </message>
+    <message>
+        <source>Left click: select the cell; right click: empty it.</source>
+        <translation>Левая кнопка: выбрать клетку; правая: очистить её.</translation>
+    </message>
+    <message>
+        <source>Choose a resource type in the palette first.</source>
+        <translation>Сначала выберите тип ресурса в палитре.</translation>
+    </message>
+    <message>
+        <source>%1: none placed on the map.</source>
+        <translation>%1: на карте нет ни одного.</translation>
+    </message>
+    <message>
+        <source>%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.</source>
+        <translation>%1: на карте %2, отмечены; F3 и Shift+F3 — переход по ним.</translation>
+    </message>
+    <message>
+        <source>Nothing to step through: choose a type in the palette and &quot;Show all&quot; first.</source>
+        <translation>Переходить не по чему: сначала выберите тип в палитре и нажмите «Показать все».</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3, cell %4.</source>
+        <translation>%1: %2 из %3, клетка %4.</translation>
+    </message>
+    <message>
+        <source>%1 stands on this cell already.</source>
+        <translation>%1 уже стоит на этой клетке.</translation>
+    </message>
+    <message>
+        <source>No region here: nothing placed.</source>
+        <translation>Здесь нет региона: ничего не поставлено.</translation>
+    </message>
+    <message>
+        <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
+        <translation>%1 — скрытый вид: он остаётся на карте, но в descr_strat.txt не записывается.</translation>
+    </message>
+    <message>
+        <source>%1 placed on a sea cell: the game wants resources on land.</source>
+        <translation>%1 поставлен на клетку моря: игра ждёт ресурсы на суше.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 placed on a cell with %n other resource(s): the map shows only the last.</source>
+        <translation>
+            <numerusform>%1 поставлен на клетку, где уже есть %n ресурс: карта показывает только последний.</numerusform>
+            <numerusform>%1 поставлен на клетку, где уже есть %n ресурса: карта показывает только последний.</numerusform>
+            <numerusform>%1 поставлен на клетку, где уже есть %n ресурсов: карта показывает только последний.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</source>
+        <translation>В списке типов кампании (descr_sm_resources.txt) нет %1. Игра останавливается при запуске на строке ресурса неизвестного ей типа. Всё равно поставить %1?</translation>
+    </message>
+    <message>
+        <source>%1 not placed: the campaign&apos;s type list lacks it.</source>
+        <translation>%1 не поставлен: его нет в списке типов кампании.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</source>
+        <translation>Рисунок не сохранён: %1 заменил бы %2, который читает кампания или программа. Сохраните его под другим именем или в другом месте.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</source>
+        <translation>Рисунок не сохранён: в папке уже есть %1, имя которого отличается от %2 только регистром букв, и Windows и игра приняли бы их за один файл. Сохраните его под другим именем или под тем самым, чтобы заменить тот файл.</translation>
     </message>
     <message>
         <source>Saving a picture of %1 x %2 pixels (%3 MB) to %4...</source>
@@ -1516,6 +1616,14 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Недавние кампании</translation>
     </message>
     <message>
+        <source>Game folder...</source>
+        <translation>Папка игры...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</source>
+        <translation>Папка игры: кампания без своего списка видов берёт data/descr_sm_resources.txt игры</translation>
+    </message>
+    <message>
         <source>Open region picture...</source>
         <translation>Открыть рисунок регионов...</translation>
     </message>
@@ -1528,6 +1636,10 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Сохранить ресурсы</translation>
     </message>
     <message>
+        <source>Backups...</source>
+        <translation>Резервные копии...</translation>
+    </message>
+    <message>
         <source>Quit</source>
         <translation>Выход</translation>
     </message>
@@ -1536,260 +1648,52 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>&amp;Правка</translation>
     </message>
     <message>
-        <source>Undo: %1</source>
-        <translation>Отменить: %1</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Redo: %1</source>
-        <translation>Повторить: %1</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Unsaved edits</source>
-        <translation>Есть несохранённые правки</translation>
-    </message>
-    <message>
-        <source>The campaign was not opened: %1</source>
-        <translation>Кампания не открыта: %1</translation>
-    </message>
-    <message>
-        <source>The resources have edits not saved into descr_strat.txt. Save them before opening another campaign?</source>
-        <translation>Правки ресурсов не сохранены в descr_strat.txt. Сохранить их перед открытием другой кампании?</translation>
-    </message>
-    <message>
-        <source>Opened the campaign %1.</source>
-        <translation>Открыта кампания %1.</translation>
-    </message>
-    <message>
-        <source>The resources were not saved: %1 changed on disk.</source>
-        <translation>Ресурсы не сохранены: %1 изменён на диске.</translation>
-    </message>
-    <message>
-        <source>The resources were not saved. %1</source>
-        <translation>Ресурсы не сохранены. %1</translation>
-    </message>
-    <message>
-        <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
-        <translation>Правки ресурсов не сохранены в descr_strat.txt. Сохранить их перед закрытием?</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Проверка</translation>
-    </message>
-    <message>
-        <source>Filter regions</source>
-        <translation>Фильтр регионов</translation>
-    </message>
-    <message>
         <source>Go to cell...</source>
         <translation>Перейти к клетке...</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names no cell: type X,Y, for example 12,34.</source>
-        <translation>«%1» — не клетка: введите X,Y, например 12,34.</translation>
-    </message>
-    <message>
-        <source>The map has no cell %1: it is %2 x %3 cells.</source>
-        <translation>На карте нет клетки %1: в ней %2 x %3 клеток.</translation>
-    </message>
-    <message>
-        <source>only the campaign&apos;s types</source>
-        <translation>только типы кампании</translation>
-    </message>
-    <message>
-        <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
-        <translation>Показывать в палитре только типы, которые кампания перечисляет в descr_sm_resources.txt</translation>
-    </message>
-    <message>
-        <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
-        <translation>%1 — скрытый вид: он остаётся на карте, но в descr_strat.txt не записывается.</translation>
-    </message>
-    <message>
-        <source>Not created, the campaign&apos;s type list lacks these types: %1</source>
-        <translation>Не созданы, их нет в списке видов кампании: %1</translation>
-    </message>
-    <message>
-        <source>Game folder...</source>
-        <translation>Папка игры...</translation>
-    </message>
-    <message>
-        <source>The game&apos;s folder: a campaign without a type list of its own uses the game&apos;s data/descr_sm_resources.txt</source>
-        <translation>Папка игры: кампания без своего списка видов берёт data/descr_sm_resources.txt игры</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</source>
-        <translation>В «%1» нет data/descr_sm_resources.txt; папка игры осталась прежней.</translation>
-    </message>
-    <message>
-        <source>The game folder is %1.</source>
-        <translation>Папка игры: %1.</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
-    </message>
-    <message>
-        <source>About Caravan...</source>
-        <translation>О программе...</translation>
-    </message>
-    <message>
-        <source>Left or right click: empty the cell.</source>
-        <translation>Левая или правая кнопка: очистить клетку.</translation>
-    </message>
-    <message>
-        <source>Left click: place %1; right click: empty the cell.</source>
-        <translation>Левая кнопка: поставить %1; правая: очистить клетку.</translation>
-    </message>
-    <message>
-        <source>Left click: select the cell; right click: empty it.</source>
-        <translation>Левая кнопка: выбрать клетку; правая: очистить её.</translation>
-    </message>
-    <message>
-        <source>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</source>
-        <translation>Рисунок не сохранён: %1 заменил бы %2, который читает кампания или программа. Сохраните его под другим именем или в другом месте.</translation>
-    </message>
-    <message>
-        <source>Backups...</source>
-        <translation>Резервные копии...</translation>
-    </message>
-    <message>
-        <source>%1 changed on disk since it was read.
-Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</source>
-        <translation>%1 изменён на диске после чтения.
-Перезаписать его правлеными ресурсами (версия с диска сохранится как %2.bak) или прочитать заново и внести в него несохранённые правки?</translation>
-    </message>
-    <message>
-        <source>%1 was not read again. %2</source>
-        <translation>%1 не прочитан заново. %2</translation>
-    </message>
-    <message>
-        <source>%1 read again; edits made on it: %2.</source>
-        <translation>%1 прочитан заново; внесено правок: %2.</translation>
-    </message>
-    <message>
-        <source>erase %1: the file no longer has it</source>
-        <translation>стереть %1: в файле его больше нет</translation>
-    </message>
-    <message>
-        <source>place %1: the file has it already</source>
-        <translation>поставить %1: в файле он уже есть</translation>
-    </message>
-    <message>
-        <source>Edits that no longer apply: %1.</source>
-        <translation>Правок, которые больше неприменимы: %1.</translation>
-    </message>
-    <message>
-        <source>%1 was read again and the edits not yet saved were made on it. These no longer apply:
-%2</source>
-        <translation>%1 прочитан заново, и несохранённые правки внесены в него. Эти правки больше неприменимы:
-%2</translation>
-    </message>
-    <message>
-        <source>The version was not restored. %1</source>
-        <translation>Версия не восстановлена. %1</translation>
-    </message>
-    <message>
-        <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
-        <translation>%1 восстановлен до версии от %2; файл, каким он был, сохранён среди резервных копий.</translation>
-    </message>
-    <message>
-        <source>%1 stands on this cell already.</source>
-        <translation>%1 уже стоит на этой клетке.</translation>
-    </message>
-    <message>
-        <source>No region here: nothing placed.</source>
-        <translation>Здесь нет региона: ничего не поставлено.</translation>
-    </message>
-    <message>
-        <source>%1 placed on a sea cell: the game wants resources on land.</source>
-        <translation>%1 поставлен на клетку моря: игра ждёт ресурсы на суше.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 placed on a cell with %n other resource(s): the map shows only the last.</source>
-        <translation>
-            <numerusform>%1 поставлен на клетку, где уже есть %n ресурс: карта показывает только последний.</numerusform>
-            <numerusform>%1 поставлен на клетку, где уже есть %n ресурса: карта показывает только последний.</numerusform>
-            <numerusform>%1 поставлен на клетку, где уже есть %n ресурсов: карта показывает только последний.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n resource(s) placed.</source>
-        <translation>
-            <numerusform>Поставлен %n ресурс.</numerusform>
-            <numerusform>Поставлено %n ресурса.</numerusform>
-            <numerusform>Поставлено %n ресурсов.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 written: %2, %3, %4.</source>
-        <translation>%1 записан: %2, %3, %4.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n removed</source>
-        <translation>
-            <numerusform>удалена %n</numerusform>
-            <numerusform>удалены %n</numerusform>
-            <numerusform>удалено %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n added</source>
-        <translation>
-            <numerusform>добавлена %n</numerusform>
-            <numerusform>добавлены %n</numerusform>
-            <numerusform>добавлено %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 not written: nothing changed (%2).</source>
-        <translation>%1 не записан: ничего не изменилось (%2).</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n resource line(s) kept</source>
-        <translation>
-            <numerusform>оставлена %n строка ресурсов</numerusform>
-            <numerusform>оставлены %n строки ресурсов</numerusform>
-            <numerusform>оставлено %n строк ресурсов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %n byte(s)</source>
-        <translation>
-            <numerusform>%1, %n байт</numerusform>
-            <numerusform>%1, %n байта</numerusform>
-            <numerusform>%1, %n байтов</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Quantity:</source>
-        <translation>Количество:</translation>
-    </message>
-    <message>
-        <source>The quantity of new resources in a strategy file whose lines carry one; over a cell + and - change it, a double click edits it</source>
-        <translation>Количество новых ресурсов в файле стратегии, строки которого его содержат; над клеткой его меняют + и -, двойной щелчок открывает правку</translation>
-    </message>
-    <message>
-        <source>Block: %1</source>
-        <translation>Блок: %1</translation>
-    </message>
-    <message>
-        <source>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</source>
-        <translation>Количества меняются в файле стратегии, строки которого их содержат, пока показан блок с количествами.</translation>
-    </message>
-    <message>
-        <source>Quantity of %1 on cell %2:</source>
-        <translation>Количество %1 на клетке %2:</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Обзорная карта</translation>
+    </message>
+    <message>
+        <source>The whole campaign small in a corner of the map; a click there shows that place</source>
+        <translation>Вся кампания в уменьшенном виде в углу карты; щелчок по ней показывает это место</translation>
+    </message>
+    <message>
+        <source>Land trade tint</source>
+        <translation>Оттенок сухопутной торговли</translation>
+    </message>
+    <message>
+        <source>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</source>
+        <translation>Каждый описанный сухопутный регион окрашен по своей сухопутной торговле: бледно — мало, тёмно-красным — больше всех</translation>
+    </message>
+    <message>
+        <source>Resource icons</source>
+        <translation>Значки ресурсов</translation>
+    </message>
+    <message>
+        <source>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</source>
+        <translation>При масштабе от 16 точек на клетку каждый ресурс рисуется значком своего типа</translation>
+    </message>
+    <message>
+        <source>Show all of the chosen type</source>
+        <translation>Показать все выбранного типа</translation>
+    </message>
+    <message>
+        <source>Next found</source>
+        <translation>Следующий найденный</translation>
+    </message>
+    <message>
+        <source>Previous found</source>
+        <translation>Предыдущий найденный</translation>
+    </message>
+    <message>
+        <source>Hide the found marks</source>
+        <translation>Скрыть отметки найденного</translation>
     </message>
     <message>
         <source>With quantities</source>
@@ -1824,72 +1728,144 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
         <translation>Количество −1</translation>
     </message>
     <message>
-        <source>Economy</source>
-        <translation>Экономика</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
-        <source>Show all</source>
-        <translation>Показать все</translation>
+        <source>About Caravan...</source>
+        <translation>О программе...</translation>
     </message>
     <message>
-        <source>Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step through them</source>
-        <translation>Отметить на карте все размещённые ресурсы выбранного типа; F3 и Shift+F3 — переход по ним</translation>
+        <source>Undo: %1</source>
+        <translation>Отменить: %1</translation>
     </message>
     <message>
-        <source>Choose a resource type in the palette first.</source>
-        <translation>Сначала выберите тип ресурса в палитре.</translation>
+        <source>Undo</source>
+        <translation>Отменить</translation>
     </message>
     <message>
-        <source>%1: none placed on the map.</source>
-        <translation>%1: на карте нет ни одного.</translation>
+        <source>Redo: %1</source>
+        <translation>Повторить: %1</translation>
     </message>
     <message>
-        <source>%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.</source>
-        <translation>%1: на карте %2, отмечены; F3 и Shift+F3 — переход по ним.</translation>
+        <source>Redo</source>
+        <translation>Повторить</translation>
     </message>
     <message>
-        <source>Nothing to step through: choose a type in the palette and &quot;Show all&quot; first.</source>
-        <translation>Переходить не по чему: сначала выберите тип в палитре и нажмите «Показать все».</translation>
+        <source>Unsaved edits</source>
+        <translation>Есть несохранённые правки</translation>
     </message>
     <message>
-        <source>%1: %2 of %3, cell %4.</source>
-        <translation>%1: %2 из %3, клетка %4.</translation>
+        <source>&quot;%1&quot; names no cell: type X,Y, for example 12,34.</source>
+        <translation>«%1» — не клетка: введите X,Y, например 12,34.</translation>
     </message>
     <message>
-        <source>Show all of the chosen type</source>
-        <translation>Показать все выбранного типа</translation>
+        <source>The map has no cell %1: it is %2 x %3 cells.</source>
+        <translation>На карте нет клетки %1: в ней %2 x %3 клеток.</translation>
     </message>
     <message>
-        <source>Next found</source>
-        <translation>Следующий найденный</translation>
+        <source>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</source>
+        <translation>В «%1» нет data/descr_sm_resources.txt; папка игры осталась прежней.</translation>
     </message>
     <message>
-        <source>Previous found</source>
-        <translation>Предыдущий найденный</translation>
+        <source>The game folder is %1.</source>
+        <translation>Папка игры: %1.</translation>
     </message>
     <message>
-        <source>Hide the found marks</source>
-        <translation>Скрыть отметки найденного</translation>
+        <source>The campaign was not opened: %1</source>
+        <translation>Кампания не открыта: %1</translation>
     </message>
     <message>
-        <source>Overview</source>
-        <translation>Обзорная карта</translation>
+        <source>The resources have edits not saved into descr_strat.txt. Save them before opening another campaign?</source>
+        <translation>Правки ресурсов не сохранены в descr_strat.txt. Сохранить их перед открытием другой кампании?</translation>
     </message>
     <message>
-        <source>The whole campaign small in a corner of the map; a click there shows that place</source>
-        <translation>Вся кампания в уменьшенном виде в углу карты; щелчок по ней показывает это место</translation>
+        <source>Opened the campaign %1.</source>
+        <translation>Открыта кампания %1.</translation>
     </message>
     <message>
-        <source>Resource icons</source>
-        <translation>Значки ресурсов</translation>
+        <source>%1 changed on disk since it was read.
+Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</source>
+        <translation>%1 изменён на диске после чтения.
+Перезаписать его правлеными ресурсами (версия с диска сохранится как %2.bak) или прочитать заново и внести в него несохранённые правки?</translation>
     </message>
     <message>
-        <source>At 16 pixels a cell and more, each resource is drawn as its type&apos;s icon</source>
-        <translation>При масштабе от 16 точек на клетку каждый ресурс рисуется значком своего типа</translation>
+        <source>The resources were not saved: %1 changed on disk.</source>
+        <translation>Ресурсы не сохранены: %1 изменён на диске.</translation>
     </message>
     <message>
-        <source>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</source>
-        <translation>Рисунок не сохранён: в папке уже есть %1, имя которого отличается от %2 только регистром букв, и Windows и игра приняли бы их за один файл. Сохраните его под другим именем или под тем самым, чтобы заменить тот файл.</translation>
+        <source>The resources were not saved. %1</source>
+        <translation>Ресурсы не сохранены. %1</translation>
+    </message>
+    <message>
+        <source>%1 written: %2, %3, %4.</source>
+        <translation>%1 записан: %2, %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>удалена %n</numerusform>
+            <numerusform>удалены %n</numerusform>
+            <numerusform>удалено %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation>
+            <numerusform>добавлена %n</numerusform>
+            <numerusform>добавлены %n</numerusform>
+            <numerusform>добавлено %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 not written: nothing changed (%2).</source>
+        <translation>%1 не записан: ничего не изменилось (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n resource line(s) kept</source>
+        <translation>
+            <numerusform>оставлена %n строка ресурсов</numerusform>
+            <numerusform>оставлены %n строки ресурсов</numerusform>
+            <numerusform>оставлено %n строк ресурсов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
+        <translation>Правки ресурсов не сохранены в descr_strat.txt. Сохранить их перед закрытием?</translation>
+    </message>
+    <message>
+        <source>%1 was not read again. %2</source>
+        <translation>%1 не прочитан заново. %2</translation>
+    </message>
+    <message>
+        <source>%1 read again; edits made on it: %2.</source>
+        <translation>%1 прочитан заново; внесено правок: %2.</translation>
+    </message>
+    <message>
+        <source>erase %1: the file no longer has it</source>
+        <translation>стереть %1: в файле его больше нет</translation>
+    </message>
+    <message>
+        <source>place %1: the file has it already</source>
+        <translation>поставить %1: в файле он уже есть</translation>
+    </message>
+    <message>
+        <source>Edits that no longer apply: %1.</source>
+        <translation>Правок, которые больше неприменимы: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was read again and the edits not yet saved were made on it. These no longer apply:
+%2</source>
+        <translation>%1 прочитан заново, и несохранённые правки внесены в него. Эти правки больше неприменимы:
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n byte(s)</source>
+        <translation>
+            <numerusform>%1, %n байт</numerusform>
+            <numerusform>%1, %n байта</numerusform>
+            <numerusform>%1, %n байтов</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 (the original: the file as the program first found it)</source>
@@ -1916,39 +1892,12 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
         <translation>Файл, каким он стал, сохранится среди резервных копий; несохранённые правки будут внесены в восстановленную версию.</translation>
     </message>
     <message>
-        <source>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</source>
-        <translation>В списке типов кампании (descr_sm_resources.txt) нет %1. Игра останавливается при запуске на строке ресурса неизвестного ей типа. Всё равно поставить %1?</translation>
+        <source>The version was not restored. %1</source>
+        <translation>Версия не восстановлена. %1</translation>
     </message>
     <message>
-        <source>%1 not placed: the campaign&apos;s type list lacks it.</source>
-        <translation>%1 не поставлен: его нет в списке типов кампании.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected row(s) left out: the sea and colours that descr_regions.txt does not describe get no resources.</source>
-        <translation>
-            <numerusform>Пропущена %n выбранная строка: море и цвета, которых нет в descr_regions.txt, ресурсов не получают.</numerusform>
-            <numerusform>Пропущены %n выбранные строки: море и цвета, которых нет в descr_regions.txt, ресурсов не получают.</numerusform>
-            <numerusform>Пропущено %n выбранных строк: море и цвета, которых нет в descr_regions.txt, ресурсов не получают.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Land trade from 0 to %1:</source>
-        <translation>Сухопутная торговля от 0 до %1:</translation>
-    </message>
-    <message>
-        <source>Land trade tint</source>
-        <translation>Оттенок сухопутной торговли</translation>
-    </message>
-    <message>
-        <source>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</source>
-        <translation>Каждый описанный сухопутный регион окрашен по своей сухопутной торговле: бледно — мало, тёмно-красным — больше всех</translation>
-    </message>
-</context>
-<context>
-    <name>TForm2</name>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
+        <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
+        <translation>%1 восстановлен до версии от %2; файл, каким он был, сохранён среди резервных копий.</translation>
     </message>
 </context>
 <context>
@@ -1998,6 +1947,53 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     </message>
 </context>
 <context>
+    <name>TRegionsPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>resources</source>
+        <translation>ресурсов</translation>
+    </message>
+    <message>
+        <source>unique</source>
+        <translation>уникальных</translation>
+    </message>
+    <message>
+        <source>except silk</source>
+        <translation>кроме шелка</translation>
+    </message>
+    <message>
+        <source>Create the resources missing from the map</source>
+        <translation>Создать отсутствующие на карте ресурсы</translation>
+    </message>
+    <message>
+        <source>Filter regions</source>
+        <translation>Фильтр регионов</translation>
+    </message>
+    <message>
+        <source>Not created, the campaign&apos;s type list lacks these types: %1</source>
+        <translation>Не созданы, их нет в списке видов кампании: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n resource(s) placed.</source>
+        <translation>
+            <numerusform>Поставлен %n ресурс.</numerusform>
+            <numerusform>Поставлено %n ресурса.</numerusform>
+            <numerusform>Поставлено %n ресурсов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected row(s) left out: the sea and colours that descr_regions.txt does not describe get no resources.</source>
+        <translation>
+            <numerusform>Пропущена %n выбранная строка: море и цвета, которых нет в descr_regions.txt, ресурсов не получают.</numerusform>
+            <numerusform>Пропущены %n выбранные строки: море и цвета, которых нет в descr_regions.txt, ресурсов не получают.</numerusform>
+            <numerusform>Пропущено %n выбранных строк: море и цвета, которых нет в descr_regions.txt, ресурсов не получают.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TStratReport</name>
     <message>
         <source>Number error in file &quot;%1&quot; at line %2:</source>
@@ -2010,6 +2006,13 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>&quot;%1&quot; is not a valid whole number.</source>
         <translation>&quot;%1&quot; не является корректным целым числом.</translation>
+    </message>
+</context>
+<context>
+    <name>TTextsWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

@@ -168,7 +168,7 @@ void TEconomyPage::SetDocument(const TMapDocument* document) {
 
 void TEconomyPage::Remake() {
   if (f_Document)
-    f_Model->Reset(f_Document->Map(), f_Document->StratScript());
+    f_Model->Reset(f_Document->Map());
   else
     f_Model->Clear();
   tbl_Regions->resizeColumnsToContents();

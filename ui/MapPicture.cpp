@@ -2,6 +2,7 @@
 #include "ui/MapPicture.h"
 
 #include "model/Map.h"
+#include "model/MapDocument.h"
 #include "model/MapRenderer.h"
 
 #include <QMouseEvent>
@@ -32,14 +33,18 @@ TMapPicture::TMapPicture(QWidget* parent) : QWidget(parent), f_Fade(new QVariant
   });
 }
 
-void TMapPicture::SetMap(const TMap* map) {
-  f_Map = map;
+void TMapPicture::SetDocument(const TMapDocument* document) {
+  if (f_Document)
+    disconnect(f_Document, nullptr, this, nullptr);
+  f_Document = document;
+  f_Map = document ? &document->Map() : nullptr;
+  if (document) {
+    connect(document, &TMapDocument::PictureResized, this, [this](QSize size) { resize(size); });
+    connect(document, &TMapDocument::PictureChanged, this, [this](QRect rect) { update(rect); });
+  }
+  resize(f_Map ? QSize(f_Map->Width() * f_Map->Scale(), f_Map->Height() * f_Map->Scale()) : QSize(0, 0));
   update();
 }
-
-void TMapPicture::SetPictureSize(int width, int height) { resize(width, height); }
-
-void TMapPicture::PictureChanged(const QRect& rect) { update(rect); }
 
 QImage& TMapPicture::Buffer(QSize size) {
   if (f_Buffer.width() < size.width() || f_Buffer.height() < size.height())

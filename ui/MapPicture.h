@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/Controls.h"
-
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
@@ -12,22 +10,21 @@ class QPainter;
 class QRegion;
 class QVariantAnimation;
 class TMap;
+class TMapDocument;
 
 // The map picture `Pic`: a widget as large as the picture, inside a scroll
 // area. It keeps no pixels of the picture: every paint event draws just the
 // exposed rectangles with the model's renderer, so a map at scale 256 costs no
-// more memory than at scale 1, and a one-cell change repaints one cell.
-class TMapPicture : public QWidget, public IMapPicture {
+// more memory than at scale 1, and a one-cell change repaints one cell. It
+// follows the document's picture signals for its size and what to redraw.
+class TMapPicture : public QWidget {
   Q_OBJECT
 public:
   explicit TMapPicture(QWidget* parent = nullptr);
 
-  // The map to draw; nullptr draws nothing.
-  void SetMap(const TMap* map);
+  // The document whose map to draw; nullptr draws nothing.
+  void SetDocument(const TMapDocument* document);
   const TMap* Map() const { return f_Map; }
-
-  void SetPictureSize(int width, int height) override;
-  void PictureChanged(const QRect& rect) override;
 
   // A ring drawn over the picture (never into it) around `cell`, in the
   // picture's pixels, so that a jump's cell is seen at every scale; it fades
@@ -58,6 +55,7 @@ private:
   QImage& Buffer(QSize size);
   void PaintMarkers(QPainter& painter, const QRegion& exposed) const;
 
+  const TMapDocument* f_Document = nullptr;
   const TMap* f_Map = nullptr;
   QImage f_Buffer; // as large as the largest exposed rectangle so far
   QRect f_Mark;

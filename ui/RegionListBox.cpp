@@ -1,82 +1,81 @@
 // SPDX-License-Identifier: MIT
 #include "ui/RegionListBox.h"
 
+#include "model/MapDocument.h"
 #include "model/Region.h"
+#include "model/RegionListModel.h"
 
-TRegionListBox::TRegionListBox(QWidget* parent) : QListWidget(parent) {
+#include <QItemSelectionModel>
+
+TRegionListBox::TRegionListBox(QWidget* parent) : QListView(parent) {
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setUniformItemSizes(true); // real mods list over a thousand regions
-  connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-    if (f_Click)
-      f_Click();
-  });
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  connect(this, &QListView::activated, this, [this](const QModelIndex& index) { emit RegionActivated(index.row()); });
 }
 
-int TRegionListBox::Count() const { return count(); }
-
-void TRegionListBox::Append(const QString& text, TRegion* region) {
-  addItem(text);
-  f_Regions.push_back(region);
-  ApplyFilter(count() - 1);
+void TRegionListBox::SetDocument(TMapDocument* document) {
+  QItemSelectionModel* own = selectionModel();
+  f_Document = document;
+  setModel(document ? &document->RegionList() : nullptr);
+  if (document) {
+    // The view shows the document's selection: the one the fills use.
+    QItemSelectionModel* made = selectionModel();
+    setSelectionModel(&document->RegionSelection());
+    if (made != own)
+      delete made;
+    connect(&document->RegionList(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { ApplyFilter(first, last); });
+    ApplyFilter(0, Count() - 1);
+  }
 }
 
-QString TRegionListBox::Text(int index) const {
-  const QListWidgetItem* it = item(index);
-  return it ? it->text() : QString();
+int TRegionListBox::Count() const { return f_Document ? f_Document->RegionList().rowCount() : 0; }
+
+QString TRegionListBox::Text(int row) const {
+  return f_Document ? f_Document->RegionList().data(f_Document->RegionList().index(row)).toString() : QString();
 }
 
-void TRegionListBox::SetText(int index, const QString& text) {
-  if (QListWidgetItem* it = item(index))
-    it->setText(text);
+TRegion* TRegionListBox::Region(int row) const { return f_Document ? f_Document->RegionList().Region(row) : nullptr; }
+
+bool TRegionListBox::IsSelected(int row) const {
+  return f_Document && f_Document->RegionSelection().isRowSelected(row);
 }
 
-TRegion* TRegionListBox::Region(int index) const {
-  return index >= 0 && size_t(index) < f_Regions.size() ? f_Regions[size_t(index)] : nullptr;
+void TRegionListBox::SetRowSelected(int row, bool selected) {
+  if (f_Document)
+    f_Document->RegionSelection().select(f_Document->RegionList().index(row),
+                                         selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
-
-bool TRegionListBox::IsSelected(int index) const {
-  const QListWidgetItem* it = item(index);
-  return it && it->isSelected();
-}
-
-void TRegionListBox::SetClickHandler(std::function<void()> handler) { f_Click = std::move(handler); }
 
 void TRegionListBox::SetFilter(const QString& text) {
   f_Filter = text.trimmed();
-  // One selection change for the whole pass, not one per hidden row.
-  bool deselected = false;
-  {
-    const QSignalBlocker blocker(this);
-    for (int i = 0; i < count(); ++i) {
-      const bool wasSelected = item(i)->isSelected();
-      ApplyFilter(i);
-      deselected = deselected || (wasSelected && !item(i)->isSelected());
-    }
-  }
-  if (deselected && f_Click)
-    f_Click();
+  ApplyFilter(0, Count() - 1);
 }
 
-bool TRegionListBox::Matches(int index) const {
-  if (f_Filter.isEmpty() || index == 0)
+bool TRegionListBox::Matches(int row) const {
+  if (f_Filter.isEmpty() || row == 0)
     return true;
-  const TRegion* region = Region(index);
-  if (!region || region->IndNamed() < 0) // a colour no description names: its item text is all it has
-    return Text(index).contains(f_Filter, Qt::CaseInsensitive);
+  const TRegion* region = Region(row);
+  if (!region || region->IndNamed() < 0) // a colour no description names: its row text is all it has
+    return Text(row).contains(f_Filter, Qt::CaseInsensitive);
   return region->Name().contains(f_Filter, Qt::CaseInsensitive) ||
          region->CapitalName().contains(f_Filter, Qt::CaseInsensitive);
 }
 
-void TRegionListBox::ApplyFilter(int index) {
-  QListWidgetItem* it = item(index);
-  const bool hidden = !Matches(index);
-  it->setHidden(hidden);
-  if (hidden)
-    it->setSelected(false);
-}
-
-void TRegionListBox::Clear() {
-  const QSignalBlocker blocker(this);
-  clear();
-  f_Regions.clear();
+// One selection change for the whole pass, not one per hidden row.
+void TRegionListBox::ApplyFilter(int first, int last) {
+  if (!f_Document)
+    return;
+  QItemSelection hidden;
+  for (int row = first; row <= last; ++row) {
+    const bool hide = !Matches(row);
+    setRowHidden(row, hide);
+    if (hide && IsSelected(row)) {
+      const QModelIndex index = f_Document->RegionList().index(row);
+      hidden.select(index, index);
+    }
+  }
+  if (!hidden.isEmpty())
+    f_Document->RegionSelection().select(hidden, QItemSelectionModel::Deselect);
 }

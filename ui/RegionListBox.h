@@ -1,43 +1,45 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/Controls.h"
+#include <QListView>
 
-#include <QListWidget>
-#include <vector>
+class TMapDocument;
+class TRegion;
 
-// The region list `lbx_Regions`: item 0, "Все регионы", then one item per
-// region in the order the map creates them. Several items can be selected
-// (Ctrl and Shift extend the selection); every change of the selection is the
-// click that makes the map fill the region memo.
-class TRegionListBox : public QListWidget, public IRegionList {
+// The region list `lbx_Regions`: shows the document's region list and its
+// selection, which the document owns; the fills and the region description
+// act on that selection. Several rows can be selected (Ctrl and Shift extend
+// the selection).
+class TRegionListBox : public QListView {
   Q_OBJECT
 public:
   explicit TRegionListBox(QWidget* parent = nullptr);
 
-  int Count() const override;
-  void Append(const QString& text, TRegion* region) override;
-  QString Text(int index) const override;
-  void SetText(int index, const QString& text) override;
-  TRegion* Region(int index) const override;
-  bool IsSelected(int index) const override;
-  void SetClickHandler(std::function<void()> handler) override;
+  // The document whose list to show; nullptr shows none.
+  void SetDocument(TMapDocument* document);
 
-  // Forgets every item, for a map that could not be made.
-  void Clear();
+  int Count() const;
+  QString Text(int row) const;
+  TRegion* Region(int row) const;
+  bool IsSelected(int row) const;
+  // Adds the row to the selection, or takes it out, as a Ctrl+click does.
+  void SetRowSelected(int row, bool selected = true);
 
   // Hides the regions whose name and settlement's name both lack `text`
-  // (case-insensitive); item 0 stays. Rows are hidden, not removed, so the
-  // indexes the map uses keep their meaning; a hidden row loses its
-  // selection, so that no command acts on a region the user cannot see.
+  // (case-insensitive); row 0 stays. Rows are hidden, not removed, so the
+  // row numbers keep their meaning; a hidden row loses its selection, so
+  // that no command acts on a region the user cannot see.
   void SetFilter(const QString& text);
   const QString& Filter() const { return f_Filter; }
 
-private:
-  bool Matches(int index) const;
-  void ApplyFilter(int index);
+signals:
+  // Enter or a double click on a row.
+  void RegionActivated(int row);
 
+private:
+  bool Matches(int row) const;
+  void ApplyFilter(int first, int last);
+
+  TMapDocument* f_Document = nullptr;
   QString f_Filter;
-  std::vector<TRegion*> f_Regions; // parallel to the items
-  std::function<void()> f_Click;
 };

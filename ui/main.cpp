@@ -10,8 +10,8 @@
 #include "catalogue/Text.h"
 #include "catalogue/Version.h"
 #include "model/CampaignFolder.h"
-#include "ui/MainUnit.h"
-#include "ui/UnitForm2.h"
+#include "ui/MainWindow.h"
+#include "ui/TextsWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -113,9 +113,9 @@ int main(int argc, char* argv[]) {
   {
     // A campaign opened from the File menu brings its own catalogue; the
     // window hands the settings chosen back to this one when it closes.
-    TForm2 form2;
-    TForm1 form1(&form2, campaignDir);
-    form1.show();
+    TTextsWindow texts;
+    TMainWindow window(&texts, campaignDir);
+    window.show();
     result = QApplication::exec();
   }
 

@@ -116,7 +116,7 @@ TEST(BadInput, CataloguesOfAnyContentLoad) {
       // The map shows the notice through its warnings, once.
       TEngine* previous = std::exchange(Engine, &engine);
       TMemoryWarnings warnings;
-      { TMap map(QString(), nullptr, nullptr, nullptr, 6, true, true, 0, 0, 0, 0, 0, TCampaignFiles{}, &warnings); }
+      { TMap map(QString(), nullptr, 6, true, true, 0, 0, 0, 0, 0, TCampaignFiles{}, &warnings); }
       Engine = previous;
       ASSERT_EQ(warnings.Texts.size(), 1);
       EXPECT_TRUE(warnings.Texts[0].contains(QStringLiteral("name32767")));

@@ -28,9 +28,8 @@ public:
   // Reads the campaign's files anew into a new document.
   void Reopen() {
     Document.reset();
-    List.Items.clear();
-    Document = std::make_unique<TMapDocument>(std::make_unique<TMap>(QString(), &Picture, &List, &Memo, uint8_t(6),
-                                                                     true, true, 0, 0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
+    Document = std::make_unique<TMapDocument>(std::make_unique<TMap>(QString(), &Picture, uint8_t(6), true, true, 0,
+                                                                     0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
                                                                      TCampaignFiles::InFolder(Folder), &Warnings));
   }
   ~TCampaignOnDisk() { Document.reset(); }
@@ -51,8 +50,6 @@ public:
   QString Folder = Dir.path() + QStringLiteral("/campaign/");
   QString Strat = Folder + QStringLiteral("descr_strat.txt");
   TMemoryPicture Picture;
-  TMemoryRegionList List;
-  TMemoryMemo Memo;
   TMemoryWarnings Warnings;
   std::unique_ptr<TMapDocument> Document;
 };

@@ -33,14 +33,11 @@ TEST(CampaignUntouched, EditingTheSampleWritesNoneOfItsFiles) {
     before << QString::fromLatin1(Checksum(path));
 
   TMemoryPicture picture;
-  TMemoryRegionList list;
-  TMemoryMemo memo;
   TMemoryWarnings warnings;
-  const auto map = std::make_unique<TMap>(QString(), &picture, &list, &memo, uint8_t(6), true, true, 0, 0xFFFFFF, 0xFF,
-                                          0xFFFF, 0x8000, files, &warnings);
-  list.Select(0);
-  map->CreateOutsideRessVisible();
-  map->AddRandomRess(5, false, true);
+  const auto map = std::make_unique<TMap>(QString(), &picture, uint8_t(6), true, true, 0, 0xFFFFFF, 0xFF, 0xFFFF,
+                                          0x8000, files, &warnings);
+  map->CreateOutsideRessVisible(map->RegionsInListOrder());
+  map->AddRandomRess(map->RegionsInListOrder(), 5, false, true);
   map->AddResVisibleByXXYY(30, 30, int16_t(0));
   map->EraseByXXYY(80 * 6, 20 * 6);
   map->LoadMapRegionsFromFile(files.MapRegions, true);

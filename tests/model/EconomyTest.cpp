@@ -47,8 +47,6 @@ protected:
   QTemporaryDir dir;
   QString folder = dir.path() + u'/';
   TMemoryPicture picture;
-  TMemoryRegionList list;
-  TMemoryMemo memo;
   TMemoryWarnings warnings;
   std::unique_ptr<TEngine> catalogue;
   std::unique_ptr<TMapDocument> doc;
@@ -69,8 +67,8 @@ protected:
               "type wine\ntrade_value 4\ntype iron\ntype silk\ntrade_value 10\n");
     catalogue = std::make_unique<TEngine>(engine.Folder(), folder + QStringLiteral("descr_sm_resources.txt"), false);
     engineInForce = std::make_unique<TEngineInForce>(catalogue.get());
-    doc = std::make_unique<TMapDocument>(std::make_unique<TMap>(QString(), &picture, &list, &memo, uint8_t(6), true,
-                                                                true, 0, 0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
+    doc = std::make_unique<TMapDocument>(std::make_unique<TMap>(QString(), &picture, uint8_t(6), true, true, 0,
+                                                                0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
                                                                 TCampaignFiles::InFolder(folder), &warnings));
   }
   void TearDown() override {
@@ -146,7 +144,7 @@ TEST_F(EconomyDocument, TheTableFollowsRandomEditsAndTheirUndo) {
     else if (what < 6)
       doc->EraseCell(int16_t(Random(6)), int16_t(Random(4)));
     else if (what == 6) {
-      list.SelectOnly(1 + Random(list.Count() - 1));
+      doc->SelectRegionRows({1 + Random(doc->RegionList().rowCount() - 1)});
       doc->AddRandomRess(int16_t(1 + Random(3)), false, false);
     } else if (what < 9)
       doc->UndoStack().undo();

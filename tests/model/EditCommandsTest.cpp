@@ -57,7 +57,7 @@ protected:
 
 TEST_F(EditCommands, AnEditThatChangesNothingGivesNoStep) {
   ASSERT_NE(PlaceResCommand(*map, 0, 1, Name(kWine)), nullptr);
-  TMemoryRegionList& list = map.List;
+  TRegionRows& list = map.List;
   struct Row {
     const char* Name;
     std::function<std::unique_ptr<TEditCommand>(TMap&)> Edit;
@@ -72,12 +72,12 @@ TEST_F(EditCommands, AnEditThatChangesNothingGivesNoStep) {
       {"no missing resource (the sea)",
        [&list](TMap& m) {
          list.SelectOnly(3);
-         return CreateOutsideRessCommand(m);
+         return CreateOutsideRessCommand(m, list.Selected());
        }},
       {"no region selected",
        [&list](TMap& m) {
          list.SelectOnly(-1);
-         return AddRandomRessCommand(m, 5, false, false);
+         return AddRandomRessCommand(m, list.Selected(), 5, false, false);
        }},
   };
   for (const Row& row : rows) {
@@ -99,12 +99,12 @@ TEST_F(EditCommands, StepsNameTheActionAndTheCell) {
 
   SelectOnly(2); // Region_B: silk is missing, two free cells
   SeedRandom(3);
-  const auto missing = CreateOutsideRessCommand(*map);
+  const auto missing = CreateOutsideRessCommand(*map, map.List.Selected());
   ASSERT_NE(missing, nullptr);
   EXPECT_EQ(S(missing->text()), "Создать отсутствующие на карте ресурсы");
   EXPECT_EQ(missing->Cell(), QPoint(map->GetResVisible(0)->x(), map->GetResVisible(0)->y()));
   EXPECT_EQ(map->GetResVisible(0)->Region()->Name(), u"Region_B");
-  const auto add = AddRandomRessCommand(*map, 5, false, false);
+  const auto add = AddRandomRessCommand(*map, map.List.Selected(), 5, false, false);
   ASSERT_NE(add, nullptr);
   EXPECT_EQ(S(add->text()), "Добавить");
   EXPECT_EQ(add->Cell(), QPoint(map->GetResVisible(1)->x(), map->GetResVisible(1)->y()));
@@ -150,19 +150,17 @@ TEST_F(EditCommands, UndoneStepsKeepTheQuantityAndTheCatalogueKeepsNewNames) {
   EXPECT_EQ(map->GetPixel(2, 1)->Res()->ResName(), Engine->GetResName(names));
 }
 
-TEST_F(EditCommands, UndoAndRedoRefreshTheRegionMemo) {
+TEST_F(EditCommands, UndoAndRedoGiveTheRegionDescriptionBack) {
   SelectOnly(1);
-  map->lbx_RegionsClick();
-  const QString empty = map.Memo.Text;
+  const QString empty = map.List.Description();
   QUndoStack stack;
   stack.push(PlaceResCommand(*map, 0, 1, Name(kWine)).release());
-  map->lbx_RegionsClick();
-  const QString placed = map.Memo.Text;
+  const QString placed = map.List.Description();
   ASSERT_NE(placed, empty);
   stack.undo();
-  EXPECT_EQ(map.Memo.Text, empty);
+  EXPECT_EQ(map.List.Description(), empty);
   stack.redo();
-  EXPECT_EQ(map.Memo.Text, placed);
+  EXPECT_EQ(map.List.Description(), placed);
 }
 
 // ---- A random sequence of edits, undone and redone ----
@@ -179,8 +177,8 @@ struct TSnapshot {
   bool operator==(const TSnapshot&) const = default;
 };
 
-TSnapshot Snap(const TMap& map, const TMemoryMemo& memo) {
-  TSnapshot snap{S(map.DescrStrat()), S(map.DescrRegions()), S(memo.Text), {}, {}, {}};
+TSnapshot Snap(const TMap& map, const TRegionRows& rows) {
+  TSnapshot snap{S(map.DescrStrat()), S(map.DescrRegions()), S(rows.Description()), {}, {}, {}};
   for (int32_t i = 0; i < map.ResVisibleCount(); ++i) {
     const TRes* res = map.GetResVisible(i);
     snap.Placed.push_back(
@@ -228,11 +226,10 @@ private:
 // The sample campaign, loaded as the editor loads it.
 struct TSampleMap {
   TMemoryPicture Img;
-  TMemoryRegionList List;
-  TMemoryMemo Memo;
-  std::unique_ptr<TMap> Map = std::make_unique<TMap>(
-      QString(), &Img, &List, &Memo, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF, 0x00FFFF, 0x008000,
-      TCampaignFiles::InFolder(QStringLiteral(CARAVAN_SOURCE_DIR "/sample")));
+  std::unique_ptr<TMap> Map =
+      std::make_unique<TMap>(QString(), &Img, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF, 0x00FFFF, 0x008000,
+                             TCampaignFiles::InFolder(QStringLiteral(CARAVAN_SOURCE_DIR "/sample")));
+  TRegionRows List = Rows(*Map);
 };
 
 // A 24 x 16 generated map: a strip of sea on the left, six regions in blocks
@@ -293,19 +290,16 @@ TEST_P(EditSequence, EveryStepUndoesAndRedoesExactly) {
   std::unique_ptr<TSampleMap> sample;
   std::unique_ptr<TGeneratedMap> generated;
   TMap* map = nullptr;
-  TMemoryRegionList* list = nullptr;
-  TMemoryMemo* memo = nullptr;
+  TRegionRows* list = nullptr;
   if (param.Kind == TMapKind::Sample) {
     sampleEngine = std::make_unique<TSampleEngine>();
     sample = std::make_unique<TSampleMap>();
     map = sample->Map.get();
     list = &sample->List;
-    memo = &sample->Memo;
   } else {
     generated = std::make_unique<TGeneratedMap>(param.Kind == TMapKind::GeneratedSecondPicture);
     map = generated->Map.Map.get();
     list = &generated->Map.List;
-    memo = &generated->Map.Memo;
   }
   ASSERT_GT(map->ResVisibleCount(), 0);
 
@@ -313,10 +307,7 @@ TEST_P(EditSequence, EveryStepUndoesAndRedoesExactly) {
   SeedRandom(param.Seed);
   const auto pick = [&rng](int n) { return n > 0 ? int(rng() % uint32_t(n)) : 0; };
   // The memo shows every region while the snapshots are compared.
-  const auto showAll = [&] {
-    list->SelectOnly(0);
-    map->lbx_RegionsClick();
-  };
+  const auto showAll = [&] { list->SelectOnly(0); };
   const auto selectSome = [&] {
     list->SelectOnly(-1);
     if (pick(25) == 0) // every region now and then: the map must not grow so fast that the texts get slow
@@ -334,7 +325,7 @@ TEST_P(EditSequence, EveryStepUndoesAndRedoesExactly) {
   std::map<std::string, int> made; // steps made, by kind
   showAll();
   for (int edit = 0; edit < 200; ++edit) {
-    const TSnapshot snap = Snap(*map, *memo);
+    const TSnapshot snap = Snap(*map, *list);
     std::unique_ptr<TEditCommand> step;
     std::string kind;
     const int dice = pick(100);
@@ -355,24 +346,23 @@ TEST_P(EditSequence, EveryStepUndoesAndRedoesExactly) {
       step = EraseCellCommand(*map, int16_t(cell.x()), int16_t(cell.y()));
     } else if (dice < 85) {
       selectSome();
-      step = AddRandomRessCommand(*map, int16_t(1 + pick(5)), pick(2) == 0, pick(2) == 0);
+      step = AddRandomRessCommand(*map, list->Selected(), int16_t(1 + pick(5)), pick(2) == 0, pick(2) == 0);
       kind = "add random";
     } else {
       selectSome();
-      step = CreateOutsideRessCommand(*map);
+      step = CreateOutsideRessCommand(*map, list->Selected());
       kind = "create missing";
     }
     showAll();
     if (!step) {
-      ASSERT_EQ(Snap(*map, *memo), snap) << "edit " << edit << " (" << kind << ") changed the map but gave no step";
+      ASSERT_EQ(Snap(*map, *list), snap) << "edit " << edit << " (" << kind << ") changed the map but gave no step";
       continue;
     }
     ++made[kind];
     before.push_back(snap);
     stack.push(step.release());
   }
-  map->lbx_RegionsClick();
-  const TSnapshot last = Snap(*map, *memo);
+  const TSnapshot last = Snap(*map, *list);
   if (param.Kind == TMapKind::GeneratedSecondPicture) {
     // The grid's cells of a second picture belong to no region: only erasing
     // changes anything there, and it must reach the regions' former cells.
@@ -385,14 +375,14 @@ TEST_P(EditSequence, EveryStepUndoesAndRedoesExactly) {
 
   for (size_t k = before.size(); k-- > 0;) {
     stack.undo();
-    ASSERT_EQ(Snap(*map, *memo), before[k]) << "undoing step " << k << ": " << S(stack.command(int(k))->text());
+    ASSERT_EQ(Snap(*map, *list), before[k]) << "undoing step " << k << ": " << S(stack.command(int(k))->text());
   }
   for (size_t k = 1; k < before.size(); ++k) {
     stack.redo();
-    ASSERT_EQ(Snap(*map, *memo), before[k]) << "redoing step " << k - 1;
+    ASSERT_EQ(Snap(*map, *list), before[k]) << "redoing step " << k - 1;
   }
   stack.redo();
-  EXPECT_EQ(Snap(*map, *memo), last);
+  EXPECT_EQ(Snap(*map, *list), last);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EditSequence,

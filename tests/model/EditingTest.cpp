@@ -342,27 +342,29 @@ TEST_F(Editing, RandomResourcesStopWhenFreeCellsRunOut) {
 
 TEST_F(Editing, SelectedRegionsFormsWorkOnTheListSelection) {
   // Nothing selected: nothing placed, and the memo still tells so.
-  EXPECT_EQ(map->CreateOutsideRessVisible(), 0);
-  EXPECT_EQ(map->AddRandomRess(3, false, false), 0);
+  EXPECT_EQ(map->CreateOutsideRessVisible(map.List.Selected()), 0);
+  EXPECT_EQ(map->AddRandomRess(map.List.Selected(), 3, false, false), 0);
   EXPECT_EQ(map->ResVisibleCount(), 0);
-  EXPECT_EQ(map.Memo.Text, u";RegionSelectedCount=0");
+  EXPECT_EQ(map.List.Description(), u";RegionSelectedCount=0");
 
   map.List.Select(2);
-  EXPECT_EQ(map->CreateOutsideRessVisible(), 2); // silk and gold in Region_B only
+  EXPECT_EQ(map->CreateOutsideRessVisible(map.List.Selected()), 2); // silk and gold in Region_B only
   EXPECT_FALSE(A->HasRes(Engine->GetResName(kWine)));
-  EXPECT_TRUE(map.Memo.Text.startsWith(u"Region_B\r\n"));
+  EXPECT_TRUE(map.List.Description().startsWith(u"Region_B\r\n"));
 
   // "Все регионы" with another item: every region once.
   map.List.Select(0);
-  EXPECT_EQ(map->CreateOutsideRessVisible(), 2); // wine and iron in Region_A; B and the sea have nothing missing
-  EXPECT_TRUE(map.Memo.Text.startsWith(u";RegionNamedCount=2 SeaCount1\r\n"));
+  EXPECT_EQ(map.List.Selected().size(), size_t(map->RegionCount()));
+  // wine and iron in Region_A; B and the sea have nothing missing
+  EXPECT_EQ(map->CreateOutsideRessVisible(map.List.Selected()), 2);
+  EXPECT_TRUE(map.List.Description().startsWith(u";RegionNamedCount=2 SeaCount1\r\n"));
   // One in each described land region; the sea's row is left out, and said so.
-  EXPECT_EQ(map->AddRandomRess(1, false, false), 2);
+  EXPECT_EQ(map->AddRandomRess(map.List.Selected(), 1, false, false), 2);
   EXPECT_EQ(map->ResVisibleCount(), 6);
   EXPECT_FALSE(map->GetPixel(4, 0)->HasRes());
-  EXPECT_EQ(map->SelectedRowsNotFilled(), 1);
+  EXPECT_EQ(TMap::RegionsNotFilled(map.List.Selected()), 1);
   map.List.SelectOnly(1);
-  EXPECT_EQ(map->SelectedRowsNotFilled(), 0);
+  EXPECT_EQ(TMap::RegionsNotFilled(map.List.Selected()), 0);
 }
 
 // Cells of a colour no block describes form a region of their own in the
@@ -379,13 +381,13 @@ TEST(FillsStayOnLand, NoResourceOnAnUndescribedColourOrTheVoid) {
   map.List.SelectOnly(0);
   for (uint64_t seed : {1u, 2u, 3u}) {
     SeedRandom(seed);
-    map->AddRandomRess(5, false, false);
-    map->CreateOutsideRessVisible();
+    map->AddRandomRess(map.List.Selected(), 5, false, false);
+    map->CreateOutsideRessVisible(map.List.Selected());
   }
   EXPECT_TRUE(map->GetPixel(0, 0)->HasRes());
   EXPECT_FALSE(map->GetPixel(1, 0)->HasRes());
   EXPECT_FALSE(map->GetPixel(2, 0)->HasRes());
-  EXPECT_EQ(map->SelectedRowsNotFilled(), 2); // the stray colour and the void
+  EXPECT_EQ(TMap::RegionsNotFilled(map.List.Selected()), 2); // the stray colour and the void
 }
 
 } // namespace

@@ -357,9 +357,7 @@ TEST(ImageReadersTest, ANewMapReadsBothPicturesAsOneAfterTheOther) {
     oneByOne->LoadMapRegionsFromFile(regions, false);
     oneByOne->LoadMapFeaturesFromFile(features, false);
     TMemoryPicture img;
-    TMemoryRegionList list;
-    TMemoryMemo memo;
-    TMap both(QString(), &img, &list, &memo, uint8_t(6), true, true, 0, 0, 0, 0, 0,
+    TMap both(QString(), &img, uint8_t(6), true, true, 0, 0, 0, 0, 0,
               TCampaignFiles{QString(), regions, features, QString()});
     ASSERT_EQ(both.Width(), oneByOne->Width());
     ASSERT_EQ(both.Height(), oneByOne->Height());
@@ -378,7 +376,7 @@ TEST(ImageReadersTest, ANewMapReadsBothPicturesAsOneAfterTheOther) {
 
   const QString missing = scope.Path(QStringLiteral("missing.tga"));
   try {
-    TMap broken(QString(), nullptr, nullptr, nullptr, uint8_t(6), true, true, 0, 0, 0, 0, 0,
+    TMap broken(QString(), nullptr, uint8_t(6), true, true, 0, 0, 0, 0, 0,
                 TCampaignFiles{QString(), regions, missing, QString()});
     ADD_FAILURE() << "a missing features picture read without error";
   } catch (const TFileError& error) {

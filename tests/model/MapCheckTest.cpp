@@ -316,11 +316,9 @@ TEST(MapCheckSample, GivesNoError) {
   TEngineScope scope(QString::fromUtf8(ReadFile(sample + QStringLiteral("/resources.txt"))),
                      QString::fromUtf8(ReadFile(sample + QStringLiteral("/descr_beliefs.txt"))));
   TMemoryPicture img;
-  TMemoryRegionList list;
-  TMemoryMemo memo;
   TMemoryWarnings warnings;
-  TMap map(QString(), &img, &list, &memo, 6, true, true, 0, 0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
-           TCampaignFiles::InFolder(sample), &warnings);
+  TMap map(QString(), &img, 6, true, true, 0, 0xFFFFFF, 0xFF, 0xFFFF, 0x8000, TCampaignFiles::InFolder(sample),
+           &warnings);
   const TMapCheck check(map);
   std::string errors;
   for (const TFinding& finding : check.Findings())

@@ -31,8 +31,6 @@ protected:
   QString folder = dir.path() + QStringLiteral("/campaign/");
   QString strat = folder + QStringLiteral("descr_strat.txt");
   TMemoryPicture picture;
-  TMemoryRegionList list;
-  TMemoryMemo memo;
   TMemoryWarnings warnings;
   std::unique_ptr<TMapDocument> doc;
 
@@ -51,9 +49,8 @@ protected:
   }
   void Open() {
     doc.reset();
-    list.Items.clear();
-    doc = std::make_unique<TMapDocument>(std::make_unique<TMap>(QString(), &picture, &list, &memo, uint8_t(6), true,
-                                                                true, 0, 0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
+    doc = std::make_unique<TMapDocument>(std::make_unique<TMap>(QString(), &picture, uint8_t(6), true, true, 0,
+                                                                0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
                                                                 TCampaignFiles::InFolder(folder), &warnings));
   }
   void TearDown() override { doc.reset(); }
@@ -224,7 +221,7 @@ TEST_F(MapDocument, EveryChangeTellsItsCellsAndKeepsTheCheckCurrent) {
 
   ASSERT_TRUE(doc->PlaceRes(1, 1, Name(2)));
   ASSERT_TRUE(doc->EraseCell(0, 0));
-  list.SelectOnly(1);
+  doc->SelectRegionRows({1});
   SeedRandom(5);
   const int32_t before = doc->Map().ResVisibleCount();
   ASSERT_TRUE(doc->AddRandomRess(3, false, false));

@@ -296,9 +296,7 @@ TEST(MapGridTest, ConstructorReadsTheFourFilesInOrderAndRepaintsOnce) {
   TCampaignFolder folder;
   folder.WriteAll();
   TMemoryPicture img;
-  TMemoryRegionList list;
-  TMemoryMemo memo;
-  TMap map(QStringLiteral("/nowhere/at/all"), &img, &list, &memo, 0, false, true, 1, 2, 3, 4, 5, folder.Files());
+  TMap map(QStringLiteral("/nowhere/at/all"), &img, 0, false, true, 1, 2, 3, 4, 5, folder.Files());
 
   EXPECT_EQ(map.Scale(), 6); // 0 asks for the usual scale
   EXPECT_EQ(map.Cur(), QPoint(-1, -1));
@@ -324,9 +322,9 @@ TEST(MapGridTest, ConstructorReadsTheFourFilesInOrderAndRepaintsOnce) {
   EXPECT_EQ(map.GetPixel(0, 0)->ColorMapFeatures(), 0xFF0000);
   EXPECT_EQ(map.GetPixel(1, 1)->ResCount(), 1);
   EXPECT_EQ(land->GetResList(0)->ResCount(), 1);
+  const TRegionRows list = Rows(map);
   EXPECT_EQ(S(list.Text(0)), "Все регионы");
   EXPECT_EQ(S(list.Text(1)), "1: 10 20 30 Land|Town");
-  EXPECT_TRUE(bool(list.Click));
 
   // Placing the resource repainted its cell; the whole map is drawn once, last.
   EXPECT_EQ(img.SizeCount, 1);
@@ -351,15 +349,12 @@ TEST(MapGridTest, AFileThatCannotBeReadStopsTheConstructorAndIsNamed) {
     folder.WriteAll();
     const QString missing = folder.Files().*c.File;
     ASSERT_TRUE(QFile::remove(missing));
-    TMemoryRegionList list;
     try {
-      TMap map(QString(), nullptr, &list, nullptr, 6, true, true, 0, 0, 0, 0, 0, folder.Files());
+      TMap map(QString(), nullptr, 6, true, true, 0, 0, 0, 0, 0, folder.Files());
       ADD_FAILURE() << "no error without " << c.Missing;
     } catch (const TFileError& error) {
       EXPECT_TRUE(error.Message().contains(QDir::toNativeSeparators(missing))) << S(error.Message());
     }
-    // No map results, so the list box must not call into it any more.
-    EXPECT_FALSE(bool(list.Click)) << c.Missing;
   }
 }
 

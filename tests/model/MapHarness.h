@@ -3,6 +3,7 @@
 // test feeds the readers with lines and decoded pictures of its own.
 #pragma once
 
+#include "RegionRows.h"
 #include "model/Map.h"
 #include "model/MemoryControls.h"
 #include "model/Picture.h"
@@ -66,25 +67,25 @@ struct ByName {
 // The window's controls in memory and a map that read nothing yet.
 struct TMapHarness {
   TMemoryPicture Img;
-  TMemoryRegionList List;
-  TMemoryMemo Memo;
+  TRegionRows List;
   TMemoryWarnings Warnings;
   std::unique_ptr<TMap> Map;
 
   // With b_Described, an empty description is read first, as the map's
   // constructor would: the list box then starts with "Все регионы".
   explicit TMapHarness(bool b_Described = true) {
-    Map = std::make_unique<TMap>(QString(), &Img, &List, &Memo, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF,
-                                 0x00FFFF, 0x008000, TCampaignFiles{}, &Warnings);
+    Map = std::make_unique<TMap>(QString(), &Img, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF, 0x00FFFF,
+                                 0x008000, TCampaignFiles{}, &Warnings);
     if (b_Described)
       Map->LoadDescrRegions(QStringList());
+    List.Attach(*Map);
   }
   TMap* operator->() const { return Map.get(); }
   TMap& operator*() const { return *Map; }
   QStringList Items() const {
     QStringList items;
-    for (const auto& item : List.Items)
-      items.append(item.text);
+    for (int i = 0; i < List.Count(); ++i)
+      items.append(List.Text(i));
     return items;
   }
 };

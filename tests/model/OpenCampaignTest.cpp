@@ -24,8 +24,6 @@ protected:
   QTemporaryDir dir;
   QString mod = dir.path() + QStringLiteral("/mod");
   TMemoryPicture picture;
-  TMemoryRegionList list;
-  TMemoryMemo memo;
 
   void SetUp() override {
     const QString base = mod + QStringLiteral("/data/world/maps/base/");
@@ -44,7 +42,7 @@ protected:
     TOpenRequest request;
     request.Folder = mod;
     request.ProgramFolder = engine.Folder();
-    request.Views = {&picture, &list, &memo, nullptr};
+    request.Views = {&picture, nullptr};
     return request;
   }
 };
@@ -113,8 +111,6 @@ protected:
   QString game = dir.path() + QStringLiteral("/game");
   QString mod = game + QStringLiteral("/mods/mymod");
   TMemoryPicture picture;
-  TMemoryRegionList list;
-  TMemoryMemo memo;
 
   void SetUp() override {
     WriteMod(mod, QStringLiteral("wine, iron, silk, amber"));
@@ -130,12 +126,11 @@ protected:
     WriteFile(folder + QStringLiteral("/data/world/maps/campaign/imperial_campaign/descr_strat.txt"), "");
   }
   std::unique_ptr<TMapDocument> Open(const QString& folder, const QString& gameFolder = QString()) {
-    list.Items.clear(); // the items of a map opened before point at its regions
     TOpenRequest request;
     request.Folder = folder;
     request.ProgramFolder = engine.Folder();
     request.GameFolder = gameFolder;
-    request.Views = {&picture, &list, &memo, nullptr};
+    request.Views = {&picture, nullptr};
     return ::OpenCampaign(request);
   }
 };
@@ -164,7 +159,7 @@ TEST_F(GameTypeList, FillsPlaceOnlyTheTypesTheGameLists) {
   for (uint64_t seed = 1; seed <= 6; ++seed) {
     std::unique_ptr<TMapDocument> doc = Open(mod);
     const TEngineInForce open(doc->Catalogue());
-    list.SelectOnly(0); // all regions
+    doc->SelectRegionRows({0}); // all regions
     SeedRandom(seed);
     doc->AddRandomRess(8, false, false);
     doc->CreateOutsideRessVisible();
@@ -173,7 +168,9 @@ TEST_F(GameTypeList, FillsPlaceOnlyTheTypesTheGameLists) {
       const QString placed = doc->Map().GetResVisible(i)->Eng();
       EXPECT_TRUE(placed == u"wine" || placed == u"amber" || placed == u"gold") << seed << ": " << placed.toStdString();
     }
-    EXPECT_EQ(doc->Map().UnlistedMissingTypes(), (QStringList{QStringLiteral("iron"), QStringLiteral("silk")})) << seed;
+    EXPECT_EQ(TMap::UnlistedMissingTypes(doc->SelectedRegions()),
+              (QStringList{QStringLiteral("iron"), QStringLiteral("silk")}))
+        << seed;
     doc.reset();
   }
 }

@@ -350,7 +350,7 @@ TEST_F(Rendering, ScaleIsClampedAndResizesThePicture) {
 TEST(RenderingEmpty, AMapWithoutCellsDrawsNothing) {
   TEngineScope engine;
   TMemoryPicture picture;
-  TMap map(QString(), &picture, nullptr, nullptr, 6, true, true, 0, 0, 0, 0, 0, TCampaignFiles{});
+  TMap map(QString(), &picture, 6, true, true, 0, 0, 0, 0, 0, TCampaignFiles{});
   map.Repaint();
   map.SetScale(3);
   map.SetCur(QPoint(0, 0));

@@ -169,7 +169,6 @@ TEST_F(Reports, TextsForTheUserFollowTheLanguage) {
   Place(1, 2, 0);
   const QString strat = map->DescrStrat(), summary = map->DescrRegions();
   const auto texts = [&] {
-    map->RetranslateRegionItems();
     return QStringList{map->MouseMoveString(6, 0), map->MouseMoveString(17, 11), map.List.Text(0), map.List.Text(3)};
   };
   const QStringList russian = {u"1,2 silk, wine (Вино)  RGB=10 20 30 Region_A|Town_A"_qs,
@@ -190,7 +189,7 @@ TEST_F(Reports, TextsForTheUserFollowTheLanguage) {
   EXPECT_EQ(texts(), russian);
 }
 
-TEST_F(Reports, TheMemoFollowsTheSelection) {
+TEST_F(Reports, TheDescriptionFollowsTheSelection) {
   struct Row {
     const char* what;
     std::vector<int> selected;
@@ -213,8 +212,7 @@ TEST_F(Reports, TheMemoFollowsTheSelection) {
       map.List.Select(i, false);
     for (int i : row.selected)
       map.List.Select(i);
-    map.List.Clicked();
-    EXPECT_EQ(map.Memo.Text, row.text);
+    EXPECT_EQ(map.List.Description(), row.text);
   }
 }
 
@@ -222,12 +220,9 @@ TEST(ReportsMemo, AListWithoutRegions) {
   TEngineScope engine;
   TSmallMap empty(QStringList{}, 0, 0, {});
   ASSERT_EQ(empty.List.Count(), 1);
-  empty.Memo.Text = QStringLiteral("old");
-  empty.List.Clicked();
-  EXPECT_EQ(empty.Memo.Text, QString());
+  EXPECT_EQ(empty.List.Description(), QString());
   empty.List.Select(0);
-  empty.List.Clicked();
-  EXPECT_EQ(empty.Memo.Text, u";RegionNamedCount=0 SeaCount0");
+  EXPECT_EQ(empty.List.Description(), u";RegionNamedCount=0 SeaCount0");
 }
 
 } // namespace

@@ -41,11 +41,9 @@ TEST(SampleCampaignTest, LoadsWithTheCountsItsFilesImply) {
   SampleEngine engine;
   ASSERT_EQ(Engine->ResNameCount(), 38);
   TMemoryPicture img;
-  TMemoryRegionList list;
-  TMemoryMemo memo;
   TMemoryWarnings warnings;
-  TMap map(QString(), &img, &list, &memo, 6, true, true, 0, 0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
-           TCampaignFiles::InFolder(kSample), &warnings);
+  TMap map(QString(), &img, 6, true, true, 0, 0xFFFFFF, 0xFF, 0xFFFF, 0x8000, TCampaignFiles::InFolder(kSample),
+           &warnings);
 
   EXPECT_TRUE(warnings.Texts.isEmpty()) << S(warnings.Texts.join(u'\n'));
   ASSERT_EQ(map.Width(), 160);
@@ -56,7 +54,7 @@ TEST(SampleCampaignTest, LoadsWithTheCountsItsFilesImply) {
   EXPECT_EQ(map.LandCount(), 28);
   EXPECT_EQ(map.CoastialCount(), 21);
   EXPECT_EQ(map.InlandCount(), 7);
-  EXPECT_EQ(list.Count(), 30);
+  EXPECT_EQ(Rows(map).Count(), 30);
   EXPECT_EQ(map.ReligionCount(), 4);
   // Placing the 94 resources repaints nothing by itself: the whole picture is
   // drawn once the files are read.

@@ -48,11 +48,11 @@ std::map<int, QByteArray> RunActions(TCampaignOnDisk& campaign, const QString& a
       EXPECT_TRUE(doc.PlaceRes(at(0), at(1), Engine->ResNameByEng(args[2]))) << qPrintable(action);
       break;
     case 'R':
-      campaign.List.SelectOnly(0);
+      doc.SelectRegionRows({0});
       EXPECT_TRUE(doc.AddRandomRess(1, false, false));
       break;
     case 'C':
-      campaign.List.SelectOnly(0);
+      doc.SelectRegionRows({0});
       EXPECT_TRUE(doc.CreateOutsideRessVisible());
       break;
     case 'S':

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "RegionRows.h"
 #include "catalogue/Types.h"
 #include "model/Map.h"
 #include "model/MemoryControls.h"
@@ -12,10 +13,8 @@
 #include <vector>
 
 // How a small map is made: the display settings it starts with (every colour
-// differs from the others, so a drawn pixel tells which rule chose it) and
-// whether it has a region list.
+// differs from the others, so a drawn pixel tells which rule chose it).
 struct TSmallSetup {
-  bool WithRegionList = true;
   uint8_t Scale = 6;
   bool IsBorder = true;
   bool IsResBorder = true;
@@ -46,16 +45,16 @@ class TSmallMap {
 public:
   TSmallMap(const QStringList& descr, int width, int height, const std::vector<TColor>& regionsFromTop,
             const std::vector<TColor>& featuresFromTop = {}, const TSmallSetup& setup = {}) {
-    Map =
-        std::make_unique<TMap>(QString(), &Picture, setup.WithRegionList ? &List : nullptr, &Memo, setup.Scale,
-                               setup.IsBorder, setup.IsResBorder, setup.ColorBorder, setup.ColorResBorder,
-                               setup.ColorMultiResBorder, setup.ColorCur, setup.ColorSel, TCampaignFiles{}, &Warnings);
+    Map = std::make_unique<TMap>(QString(), &Picture, setup.Scale, setup.IsBorder, setup.IsResBorder, setup.ColorBorder,
+                                 setup.ColorResBorder, setup.ColorMultiResBorder, setup.ColorCur, setup.ColorSel,
+                                 TCampaignFiles{}, &Warnings);
     Map->LoadDescrRegions(descr);
     Map->LoadMapRegions(TDecodedPicture{width, height, regionsFromTop}, false);
     if (!featuresFromTop.empty())
       Map->LoadMapFeatures(TDecodedPicture{width, height, featuresFromTop}, false);
     Map->Repaint();
     Picture.Changed.clear();
+    List.Attach(*Map);
   }
 
   TMap* operator->() const { return Map.get(); }
@@ -65,8 +64,7 @@ public:
   TRegion* RegionAt(int x, int y) const { return Map->GetPixel(x, y)->Region(); }
 
   TMemoryPicture Picture;
-  TMemoryRegionList List;
-  TMemoryMemo Memo;
+  TRegionRows List;
   TMemoryWarnings Warnings;
   std::unique_ptr<TMap> Map;
 };

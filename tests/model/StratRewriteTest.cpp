@@ -90,7 +90,7 @@ TEST_F(StratRewrite, EveryDialectComesBackByteForByteAndChangesOneLinePerEdit) {
     // Read back, the file gives the map's resources, and its other lines are
     // those of the original.
     auto again = Load(edited.Bytes);
-    EXPECT_EQ(again->List.Items.size(), map->List.Items.size());
+    EXPECT_EQ(again->List.Count(), map->List.Count());
     EXPECT_EQ((*again)->DescrStrat(), (*map)->DescrStrat());
     EXPECT_EQ(again->Warnings.Texts, QStringList());
     EXPECT_EQ(QString(QStringLiteral("%1")).arg((*again)->StratScript()->LineCount()),

@@ -52,25 +52,8 @@ TEST_F(StratWriter, GroupsByRegionInListOrderUnderCaptions) {
                                                  "resource\twine,\t9,\t0\r\n"));
 }
 
-TEST_F(StratWriter, WithoutRegionListWritesEveryPlacedResourceInOrder) {
-  TSmallSetup setup;
-  setup.WithRegionList = false;
-  auto map = Read(kMixedRegions, setup);
-  EXPECT_EQ((*map)->DescrStrat(), QStringLiteral("resource\tiron,\t2,\t0\r\n"
-                                                 "resource\twine,\t0,\t2\r\n"
-                                                 "resource\tsilk,\t1,\t1\r\n"
-                                                 "resource\twine,\t1,\t0\r\n"
-                                                 "resource\tdogs,\t3,\t1\r\n"
-                                                 "resource\tAmber_X,\t3,\t2\r\n"
-                                                 "resource\twine,\t9,\t0"));
-}
-
 TEST_F(StratWriter, NoVisibleResourceGivesEmptyText) {
-  for (bool withList : {true, false}) {
-    TSmallSetup setup;
-    setup.WithRegionList = withList;
-    EXPECT_EQ((*Read({}, setup))->DescrStrat(), QString());
-  }
+  EXPECT_EQ((*Read({}))->DescrStrat(), QString());
   EXPECT_EQ((*Read({QStringLiteral("resource\tdogs,\t2,\t1")}))->DescrStrat(), QString());
 }
 
@@ -82,11 +65,6 @@ TEST_F(StratWriter, OneQuantityLineSwitchesEveryLineToFourPieces) {
                                                  "resource\tsilk,\t1,\t1,\t1\r\n"
                                                  ";1: 40 50 60 Region_B|Town_B\r\n"
                                                  "resource\tiron,\t1,\t2,\t0\r\n"));
-  TSmallSetup setup;
-  setup.WithRegionList = false;
-  EXPECT_EQ((*Read({QStringLiteral("resource wine, 3, 0, 2"), QStringLiteral("resource\tiron,\t2,\t0")}, setup))
-                ->DescrStrat(),
-            QStringLiteral("resource\twine,\t3,\t0,\t2\r\nresource\tiron,\t1,\t2,\t0"));
 }
 
 // Placed resources of visible names: name, cell and region.

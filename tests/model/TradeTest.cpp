@@ -62,8 +62,6 @@ protected:
   QTemporaryDir dir;
   QString folder = dir.path() + u'/';
   TMemoryPicture picture;
-  TMemoryRegionList list;
-  TMemoryMemo memo;
   TMemoryWarnings warnings;
   std::unique_ptr<TEngine> catalogue;
   std::unique_ptr<TEngineInForce> inForce;
@@ -83,8 +81,8 @@ protected:
               "type wine\ntrade_value 4\ntype iron\ntype silk\ntrade_value 10\n");
     catalogue = std::make_unique<TEngine>(engine.Folder(), folder + QStringLiteral("descr_sm_resources.txt"), false);
     inForce = std::make_unique<TEngineInForce>(catalogue.get());
-    doc = std::make_unique<TMapDocument>(std::make_unique<TMap>(QString(), &picture, &list, &memo, uint8_t(6), true,
-                                                                true, 0, 0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
+    doc = std::make_unique<TMapDocument>(std::make_unique<TMap>(QString(), &picture, uint8_t(6), true, true, 0,
+                                                                0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
                                                                 TCampaignFiles::InFolder(folder), &warnings));
   }
   void TearDown() override {

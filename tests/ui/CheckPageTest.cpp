@@ -41,7 +41,7 @@ void TCheckPageTest::checkPageFollowsEditsAndShowsTheCell() {
 
   // Iron on wine's cell: a crowded cell (a note: the game takes it), and
   // Alpha lacks nothing now.
-  Click(h.Form1->ResImgs()[7]);
+  Click(h.Window->ResImgs()[7]);
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(2, 1));
   QCOMPARE(rows->rowCount(), 3);
   QCOMPARE(row(0), QStringLiteral("Error|4,0|Beta"));
@@ -70,10 +70,10 @@ void TCheckPageTest::checkPageFollowsEditsAndShowsTheCell() {
     QCOMPARE(tip, RuleAdvice(TFinding::TRule::CrowdedCell));
     QVERIFY2(tip != whole && tip.contains(u"only the last"_s), qPrintable(tip));
   }
-  auto* pages = h.Child<QTabWidget>("PageControl1");
+  auto* pages = h.Child<QTabWidget>("Pages");
   pages->setCurrentWidget(page);
   emit page->Table()->activated(rows->index(0, 3));
-  QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(2, 1));
+  QCOMPARE(h.Window->ActiveMap()->Sel(), QPoint(2, 1));
   QCOMPARE(pages->currentIndex(), 0);
 
   // The eraser empties the cell: the crowded cell goes, Alpha's notes come
@@ -99,7 +99,7 @@ void TCheckPageTest::severityColumnShowsTheWholeWord() {
     const auto russian = qScopeGuard([] { SetInterfaceLanguage(DefaultLanguage()); });
     TWindowHarness h;
     auto* page = h.Child<TCheckPage>("CheckPage");
-    h.Child<QTabWidget>("PageControl1")->setCurrentWidget(page);
+    h.Child<QTabWidget>("Pages")->setCurrentWidget(page);
     QTableView* table = page->Table();
     const QAbstractItemModel* rows = table->model();
     const auto warningRow = [&] {
@@ -123,7 +123,7 @@ void TCheckPageTest::severityColumnShowsTheWholeWord() {
     };
     QCOMPARE(warningRow(), -1);
     // Wine at sea: a warning.
-    h.Form1->SetInstrument(6);
+    h.Window->SetInstrument(6);
     Click(h.Pic(), Qt::LeftButton, h.CellPoint(0, TWindowHarness::kHeight - 1));
     check(QString::fromUtf8(opened.warning));
     if (QTest::currentTestFailed())

@@ -58,8 +58,8 @@ void TFindAndEconomyTest::initTestCase() { QVERIFY(SetInterfaceLanguage(DefaultL
 void TFindAndEconomyTest::showAllMarksThePlacesAndF3StepsThroughThem() {
   TWindowHarness h(Setup());
   Activate(h);
-  TMap& map = *h.Form1->ActiveMap();
-  h.Form1->SetInstrument(6); // wine
+  TMap& map = *h.Window->ActiveMap();
+  h.Window->SetInstrument(6); // wine
   Click(h.Child<QPushButton>("btn_FindType"));
   QCOMPARE(h.Pic()->Markers(), (std::vector<QPoint>{{2, 1}, {5, 3}}));
   QCOMPARE(Status(h), u"wine: на карте 2, отмечены; F3 и Shift+F3 — переход по ним."_s);
@@ -105,7 +105,7 @@ void TFindAndEconomyTest::showAllMarksThePlacesAndF3StepsThroughThem() {
 void TFindAndEconomyTest::thePalettesMenuShowsAllOfItsRow() {
   TWindowHarness h(Setup());
   Activate(h);
-  QWidget* palette = h.Form1->ResImgs()[8]->parentWidget();
+  QWidget* palette = h.Window->ResImgs()[8]->parentWidget();
   const auto menuShowAll = [&](int row) {
     QTimer::singleShot(0, [] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -114,10 +114,10 @@ void TFindAndEconomyTest::thePalettesMenuShowsAllOfItsRow() {
       menu->actions().constFirst()->trigger();
       menu->close();
     });
-    emit palette->customContextMenuRequested(h.Form1->ResImgs()[size_t(row)]->geometry().center());
+    emit palette->customContextMenuRequested(h.Window->ResImgs()[size_t(row)]->geometry().center());
   };
   menuShowAll(8); // silk
-  QCOMPARE(h.Form1->Instrument(), int16_t(8));
+  QCOMPARE(h.Window->Instrument(), int16_t(8));
   QCOMPARE(h.Pic()->Markers(), (std::vector<QPoint>{{6, 1}}));
   menuShowAll(7); // iron
   QVERIFY(h.Pic()->Markers().empty());
@@ -128,9 +128,9 @@ void TFindAndEconomyTest::economyPageFollowsEditsAndSavesCsv() {
   TWindowHarness h(Setup());
   // Opened as a campaign, so that its own type list gives the values (the
   // harness starts with the program's catalogue alone).
-  QVERIFY(h.Form1->OpenCampaign(h.Scope->Folder()));
+  QVERIFY(h.Window->OpenCampaign(h.Scope->Folder()));
   Activate(h);
-  auto* pages = h.Child<QTabWidget>("PageControl1");
+  auto* pages = h.Child<QTabWidget>("Pages");
   auto* page = h.Child<TEconomyPage>("EconomyPage");
   QVERIFY(page);
   QCOMPARE(pages->tabText(pages->indexOf(page)), u"Экономика"_s);
@@ -145,7 +145,7 @@ void TFindAndEconomyTest::economyPageFollowsEditsAndSavesCsv() {
   QCOMPARE(Row(totals, 1), u"silk (Шёлк)|1|3|30"_s);
 
   // An edit and its undo reach the page at once; iron has no value.
-  h.Form1->SetInstrument(7);
+  h.Window->SetInstrument(7);
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(3, 1));
   QCOMPARE(Row(rows, 0), u"Alpha|Alphaton|2|3|12|60.00|wine (Вино) ×2, iron (Железо) ×1"_s);
   QCOMPARE(totals->rowCount(), 3);
@@ -159,7 +159,7 @@ void TFindAndEconomyTest::economyPageFollowsEditsAndSavesCsv() {
   page->Table()->setCurrentIndex(rows->index(0, 0));
   QVERIFY2(page->Breakdown()->text().contains(u"от Beta: 60.00"_s), qPrintable(page->Breakdown()->text()));
   QVERIFY(page->Breakdown()->text().contains(u"silk (Шёлк) 60.00"_s));
-  h.Form1->SetInstrument(8); // silk into Alpha: Beta's silk pays it no more, Alpha's pays Beta nothing (it has silk)
+  h.Window->SetInstrument(8); // silk into Alpha: Beta's silk pays it no more, Alpha's pays Beta nothing (it has silk)
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(3, 1));
   QCOMPARE(rows->index(0, 5).data().toString(), u"0.00"_s);
   QVERIFY2(page->Breakdown()->text().contains(u"Beta: 0.00"_s), qPrintable(page->Breakdown()->text()));
@@ -190,7 +190,7 @@ void TFindAndEconomyTest::economyPageFollowsEditsAndSavesCsv() {
   // Beta (0) pale; a placement that takes Alpha's trade away and its undo
   // reach it, and the legend gives the scale's end.
   const auto fill = [&](QPoint cell) {
-    return RenderWholeMap(*h.Form1->ActiveMap()).pixelColor(h.CellPoint(cell.x(), cell.y()));
+    return RenderWholeMap(*h.Window->ActiveMap()).pixelColor(h.CellPoint(cell.x(), cell.y()));
   };
   const QColor alphaBefore = fill({0, 0});
   h.Child<QAction>("act_TradeTint")->trigger();
@@ -216,13 +216,13 @@ void TFindAndEconomyTest::economyPageFollowsEditsAndSavesCsv() {
     return items;
   };
   QCOMPARE(ranking(), (QStringList{u"+20.00  Beta"_s, u"-60.00  Alpha"_s}));
-  h.Form1->SetInstrument(6); // wine
+  h.Window->SetInstrument(6); // wine
   QCOMPARE(page->RankedType()->currentText(), u"wine (Вино)"_s);
   QCOMPARE(ranking(), (QStringList{u"+0.00  Alpha"_s, u"+0.00  Beta"_s}));
-  h.Form1->SetInstrument(8);
+  h.Window->SetInstrument(8);
   emit page->Ranking()->itemClicked(page->Ranking()->item(1));
   QCOMPARE(pages->currentIndex(), 0);
-  QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(1, 2));
+  QCOMPARE(h.Window->ActiveMap()->Sel(), QPoint(1, 2));
 
   // Sorted by value, filtered by a resource's or a settlement's name.
   page->Table()->sortByColumn(4, Qt::DescendingOrder); // the value
@@ -238,7 +238,7 @@ void TFindAndEconomyTest::economyPageFollowsEditsAndSavesCsv() {
   pages->setCurrentWidget(page);
   emit page->Table()->activated(rows->index(0, 2));
   QCOMPARE(pages->currentIndex(), 0);
-  QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(1, 2));
+  QCOMPARE(h.Window->ActiveMap()->Sel(), QPoint(1, 2));
 
   // "Save CSV..." writes what caravan-cli --print economy prints, after a
   // UTF-8 byte-order mark for spreadsheet programs; never over a file the

@@ -106,7 +106,7 @@ QStringList ChangingTexts(const TWindowHarness& h) {
 void TLanguageAndLayoutTest::oneLanguageAtATime() {
   TWindowHarness h;
   auto* page = h.Child<TCheckPage>("CheckPage");
-  Click(h.Form1->ResImgs()[7]); // iron, on wine's cell: a crowded cell
+  Click(h.Window->ResImgs()[7]); // iron, on wine's cell: a crowded cell
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(2, 1));
   page->Table()->setCurrentIndex(page->Table()->model()->index(0, 0));
   const QStringList russian = ChangingTexts(h);
@@ -119,7 +119,7 @@ void TLanguageAndLayoutTest::oneLanguageAtATime() {
   auto* choice = h.Child<QComboBox>("cmb_Language");
   const auto saveFails = [&] {
     h.Dialogs.FileNames = {unwritable};
-    Click(h.Child<QPushButton>("btn_Save"));
+    Click(h.Child<QPushButton>("btn_SavePicture"));
     return QString(h.Dialogs.Errors.constLast()).remove(QDir::toNativeSeparators(unwritable));
   };
   const QString russianError = saveFails();
@@ -186,13 +186,13 @@ void TLanguageAndLayoutTest::noVisibleTextKeepsTheOldLanguage() {
   TCampaignSetup setup;
   setup.River = QPoint(5, 3);
   TWindowHarness h(setup);
-  Click(h.Form1->ResImgs()[7]); // iron, on the river
+  Click(h.Window->ResImgs()[7]); // iron, on the river
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
   QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
-  auto* pages = h.Child<QTabWidget>("PageControl1");
+  auto* pages = h.Child<QTabWidget>("Pages");
   pages->setCurrentIndex(2);
-  QVERIFY(VisibleTexts(*h.Form1).join(u'\n').contains(u"(Река)"_s));
-  const QString status = h.Form1->findChild<QStatusBar*>()->currentMessage();
+  QVERIFY(VisibleTexts(*h.Window).join(u'\n').contains(u"(Река)"_s));
+  const QString status = h.Window->findChild<QStatusBar*>()->currentMessage();
   QVERIFY2(HasCyrillic(status), qPrintable(status));
 
   auto* choice = h.Child<QComboBox>("cmb_Language");
@@ -201,7 +201,7 @@ void TLanguageAndLayoutTest::noVisibleTextKeepsTheOldLanguage() {
   for (int page = 0; page < pages->count(); ++page) {
     pages->setCurrentIndex(page);
     QCoreApplication::processEvents();
-    for (const QString& text : VisibleTexts(*h.Form1))
+    for (const QString& text : VisibleTexts(*h.Window))
       QVERIFY2(!HasCyrillic(text), qPrintable(u"page %1: %2"_s.arg(page).arg(text)));
   }
   choice->setCurrentIndex(choice->findData(u"ru"_s));
@@ -238,15 +238,15 @@ void TLanguageAndLayoutTest::textsFitTheirControls() {
   const auto restore = qScopeGuard([] { SetWindowFontFamilies({}); });
   TWindowHarness h;
   // Qt names a family that two foundries supply with the foundry after it.
-  QVERIFY(family.isEmpty() || QFontInfo(h.Form1->font()).family().startsWith(family));
-  QCOMPARE(h.Form1->size(), QSize(1008, 681));
-  QVERIFY(h.Form1->minimumSizeHint().width() <= 1008);
-  QVERIFY(h.Form1->minimumSizeHint().height() + 50 <= 681);
-  auto* pages = h.Child<QTabWidget>("PageControl1");
+  QVERIFY(family.isEmpty() || QFontInfo(h.Window->font()).family().startsWith(family));
+  QCOMPARE(h.Window->size(), QSize(1008, 681));
+  QVERIFY(h.Window->minimumSizeHint().width() <= 1008);
+  QVERIFY(h.Window->minimumSizeHint().height() + 50 <= 681);
+  auto* pages = h.Child<QTabWidget>("Pages");
   for (int page : {0, 1}) {
     pages->setCurrentIndex(page);
     QCoreApplication::processEvents();
-    for (QWidget* widget : h.Form1->findChildren<QWidget*>()) {
+    for (QWidget* widget : h.Window->findChildren<QWidget*>()) {
       // Labels, check boxes and buttons with a text (the arrows have none).
       const bool kind = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget);
       const QString text = widget->property("text").toString();

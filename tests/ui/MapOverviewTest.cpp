@@ -26,7 +26,7 @@ QPoint BoxPoint(int x, int y) { return QPoint(1 + x * 25 + 12, 1 + (TWindowHarne
 QPoint CellInTheMiddle(const TWindowHarness& h) {
   const QWidget* viewport = h.Child<QScrollArea>("scbx_Image")->viewport();
   const QPoint middle = QPoint(viewport->width() / 2, viewport->height() / 2) - h.Pic()->pos();
-  return h.Form1->ActiveMap()->CellByXXYY(middle.x(), middle.y());
+  return h.Window->ActiveMap()->CellByXXYY(middle.x(), middle.y());
 }
 
 } // namespace
@@ -55,7 +55,7 @@ void TMapOverviewTest::clickAndDragMoveTheView() {
   QCOMPARE(CellInTheMiddle(h), QPoint(4, 3));
   QTest::mouseRelease(box, Qt::LeftButton, {}, BoxPoint(4, 3));
   // The click on the overview changed no resource.
-  QCOMPARE(h.Form1->Document()->UndoStack().count(), 0);
+  QCOMPARE(h.Window->Document()->UndoStack().count(), 0);
 }
 
 // An edit redraws its cell's pixels, not the whole overview; an undo too.
@@ -66,11 +66,11 @@ void TMapOverviewTest::followsEditsPixelByPixel() {
   const auto pixel = [&](int x, int y) { return box->Overview().Image().pixel(BoxPoint(x, y) - QPoint(1, 1)); };
   QCOMPARE(pixel(5, 3), DisplayColor(TWindowHarness::kBeta));
   QCOMPARE(pixel(2, 1), DisplayColor(Engine->GetResName(0)->Color())); // the campaign's wine
-  Click(h.Form1->ResLbls()[7]);                                        // iron
+  Click(h.Window->ResLbls()[7]);                                       // iron
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
   QCOMPARE(pixel(5, 3), DisplayColor(iron->Color()));
   QCOMPARE(box->LastRedrawn(), QRect(5 * 25, 2 * 25, 25, 25));
-  h.Form1->Document()->UndoStack().undo();
+  h.Window->Document()->UndoStack().undo();
   QCOMPARE(pixel(5, 3), DisplayColor(TWindowHarness::kBeta));
   QCOMPARE(box->LastRedrawn(), QRect(5 * 25, 2 * 25, 25, 25));
 }
@@ -79,7 +79,7 @@ void TMapOverviewTest::followsEditsPixelByPixel() {
 // campaign and goes into the settings.
 void TMapOverviewTest::hiddenFromTheViewMenu() {
   TWindowHarness h;
-  auto* action = h.Form1->findChild<QAction*>(u"act_Overview"_s);
+  auto* action = h.Window->findChild<QAction*>(u"act_Overview"_s);
   QVERIFY(action);
   QCOMPARE(action->text(), u"Обзорная карта"_s);
   QVERIFY(action->isChecked());
@@ -87,7 +87,7 @@ void TMapOverviewTest::hiddenFromTheViewMenu() {
   action->trigger();
   QVERIFY(!Box(h)->isVisible());
   QVERIFY(!Engine->ShowsOverview());
-  QVERIFY(h.Form1->OpenCampaign(h.Scope->Folder()));
+  QVERIFY(h.Window->OpenCampaign(h.Scope->Folder()));
   QVERIFY(!Box(h)->isVisible());
   action->trigger();
   QVERIFY(Box(h)->isVisible());

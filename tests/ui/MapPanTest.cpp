@@ -40,8 +40,8 @@ void TMapPanTest::spaceDragMovesTheMapAndEditsNothing() {
   TWindowHarness h(kLarge);
   Activate(h);
   QVERIFY(Horizontal(h)->maximum() > 300 && Vertical(h)->maximum() > 300);
-  h.Form1->SetInstrument(7); // iron: a left release places it, a right one erases
-  const QUndoStack* history = &h.Form1->Document()->UndoStack();
+  h.Window->SetInstrument(7); // iron: a left release places it, a right one erases
+  const QUndoStack* history = &h.Window->Document()->UndoStack();
   ScrollTo(h, {0, 0});
   h.Pic()->setFocus();
 
@@ -72,7 +72,7 @@ void TMapPanTest::spaceDragMovesTheMapAndEditsNothing() {
       QVERIFY2(h.CellRess(x, y) == (x == 2 && y == 1 ? QStringList{u"wine"_s} : QStringList()),
                qPrintable(u"%1,%2"_s.arg(x).arg(y)));
   QCOMPARE(history->count(), 0);
-  QVERIFY(!h.Form1->Document()->IsModified());
+  QVERIFY(!h.Window->Document()->IsModified());
   QVERIFY(h.Dialogs.Errors.isEmpty());
 
   // A button pressed while Space was held is the pan's until it is
@@ -105,7 +105,7 @@ void TMapPanTest::spaceIsTypedInTextBoxes() {
   QCOMPARE(filter->text(), u"al "_s);
   QCOMPARE(Cursor(h), Qt::ArrowCursor);
   // A left click on the map then places, as ever.
-  h.Form1->SetInstrument(7);
+  h.Window->SetInstrument(7);
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(3, 1));
   QCOMPARE(h.CellRess(3, 1), QStringList{u"iron"_s});
 }
@@ -166,7 +166,7 @@ void TMapPanTest::keysScrollTheMap() {
   const QPoint still = Scrolled(h);
   QTest::keyClick(scale, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
   QCOMPARE(Scrolled(h), still);
-  QVERIFY(!h.Form1->Document()->IsModified());
+  QVERIFY(!h.Window->Document()->IsModified());
 }
 
 QTEST_MAIN(TMapPanTest)

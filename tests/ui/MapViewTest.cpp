@@ -33,7 +33,7 @@ void TMapViewTest::placementSaysWhatTheMapDoesNotShow() {
   TWindowHarness h;
   auto* status = h.Child<QStatusBar>("StatusBar");
   const auto place = [&](int palette, int x, int y) {
-    h.Form1->SetInstrument(int16_t(palette));
+    h.Window->SetInstrument(int16_t(palette));
     status->clearMessage(); // of the instrument's hint
     Click(h.Pic(), Qt::LeftButton, h.CellPoint(x, y));
     return status->currentMessage();
@@ -48,14 +48,14 @@ void TMapViewTest::placementSaysWhatTheMapDoesNotShow() {
 
 void TMapViewTest::hoverNamesTheCell() {
   TWindowHarness h;
-  QVERIFY(h.Form1->windowTitle().contains(h.Form1->CampaignName()));
-  QVERIFY(h.Form2->windowTitle().contains(h.Form1->CampaignName()));
+  QVERIFY(h.Window->windowTitle().contains(h.Window->CampaignName()));
+  QVERIFY(h.Texts->windowTitle().contains(h.Window->CampaignName()));
   const QPoint at = h.CellPoint(2, 1);
   QTest::mouseMove(h.Pic(), at);
-  QTRY_COMPARE(h.Form1->ActiveMap()->Cur(), QPoint(2, 1));
-  QCOMPARE(h.Form1->windowTitle(), h.Form1->ActiveMap()->MouseMoveString(int16_t(at.x()), int16_t(at.y())));
-  QVERIFY(h.Form1->windowTitle().contains(QStringLiteral("wine (Вино)")));
-  QVERIFY(h.Form1->windowTitle().contains(QStringLiteral("Alpha|Alphaton")));
+  QTRY_COMPARE(h.Window->ActiveMap()->Cur(), QPoint(2, 1));
+  QCOMPARE(h.Window->windowTitle(), h.Window->ActiveMap()->MouseMoveString(int16_t(at.x()), int16_t(at.y())));
+  QVERIFY(h.Window->windowTitle().contains(QStringLiteral("wine (Вино)")));
+  QVERIFY(h.Window->windowTitle().contains(QStringLiteral("Alpha|Alphaton")));
   // Moving with a button held changes no resource.
   QTest::mousePress(h.Pic(), Qt::RightButton, {}, h.CellPoint(3, 1));
   QTest::mouseMove(h.Pic(), at);
@@ -90,7 +90,7 @@ void TMapViewTest::wheelSteps() {
     h.TurnWheel(turns[i]);
     QCOMPARE(edit->text(), texts[i]);
   }
-  QCOMPARE(int(h.Form1->ActiveMap()->Scale()), mapScale);
+  QCOMPARE(int(h.Window->ActiveMap()->Scale()), mapScale);
 }
 
 void TMapViewTest::scaleBox_data() {
@@ -123,7 +123,7 @@ void TMapViewTest::scaleBox() {
   QCOMPARE(h.Child<TColorBox>("clbx_Border")->isEnabled(), borderControls);
   QCOMPARE(h.Child<QCheckBox>("chb_Border")->isEnabled(), borderControls);
   QVERIFY(h.Child<TColorBox>("clbx_ResBorderColor")->isEnabled());
-  QCOMPARE(int(h.Form1->ActiveMap()->Scale()), mapScale);
+  QCOMPARE(int(h.Window->ActiveMap()->Scale()), mapScale);
   QCOMPARE(h.Pic()->size(), QSize(8 * mapScale, 6 * mapScale));
 }
 
@@ -134,7 +134,7 @@ void TMapViewTest::optionControlsReachTheMap() {
   Engine->SetColorCur(Rgb(1, 2, 3));
   Engine->SetColorBorder(TColor(0xFF00000F)); // button face
   h.Show();
-  TMap& map = *h.Form1->ActiveMap();
+  TMap& map = *h.Window->ActiveMap();
   auto* cur = h.Child<TColorBox>("clbx_CurColor");
   QCOMPARE(cur->count(), 51);
   QCOMPARE(cur->currentIndex(), 0);
@@ -194,8 +194,8 @@ void TMapViewTest::colourBoxesTakeTheWheelOnlyWithFocus() {
   QCOMPARE(box->currentIndex(), before);
   QCOMPARE(h.Child<QLineEdit>("edt_Scale")->text(), u"5"_s); // the wheel zoomed instead
 
-  h.Form1->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(h.Form1.get()));
+  h.Window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(h.Window.get()));
   box->setFocus();
   QVERIFY(box->hasFocus());
   turn(6000);
@@ -214,12 +214,12 @@ void TMapViewTest::regionFilterNarrowsTheList() {
   const auto shown = [&] {
     QStringList names;
     for (int i = 0; i < list->Count(); ++i)
-      if (!list->item(i)->isHidden())
+      if (!list->isRowHidden(i))
         names.append(i == 0 ? u"all"_s : list->Region(i)->IndNamed() >= 0 ? list->Region(i)->Name() : list->Text(i));
     return names;
   };
-  list->item(1)->setSelected(true);
-  list->item(2)->setSelected(true);
+  list->SetRowSelected(1);
+  list->SetRowSelected(2);
   QTest::keyClicks(filter, u"ALPHAT"_s); // part of the settlement's name
   QCOMPARE(shown(), (QStringList{u"all"_s, u"Alpha"_s}));
   QCOMPARE(list->Count(), count);
@@ -252,23 +252,23 @@ void TMapViewTest::regionFilterNarrowsTheList() {
 // selected and in view; a region without a settlement leaves the page as is.
 void TMapViewTest::activatingARegionShowsItsSettlement() {
   TWindowHarness h({.ScaleText = u"200"_s});
-  auto* pages = h.Child<QTabWidget>("PageControl1");
+  auto* pages = h.Child<QTabWidget>("Pages");
   auto* list = h.Child<TRegionListBox>("lbx_Regions");
   auto* view = h.Child<QScrollArea>("scbx_Image");
   view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
   view->verticalScrollBar()->setValue(0);
   pages->setCurrentIndex(1);
   QTest::keyClicks(h.Child<QLineEdit>("edt_RegionFilter"), u"beta"_s);
-  list->setCurrentRow(2);
+  list->setCurrentIndex(list->model()->index(2, 0));
   QTest::keyClick(list, Qt::Key_Return);
   QCOMPARE(pages->currentIndex(), 1); // Beta has no settlement cell
-  QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(-1, -1));
+  QCOMPARE(h.Window->ActiveMap()->Sel(), QPoint(-1, -1));
 
   h.Child<QLineEdit>("edt_RegionFilter")->clear();
-  list->setCurrentRow(1);
+  list->setCurrentIndex(list->model()->index(1, 0));
   QTest::keyClick(list, Qt::Key_Return);
   QCOMPARE(pages->currentIndex(), 0);
-  QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(1, 2));
+  QCOMPARE(h.Window->ActiveMap()->Sel(), QPoint(1, 2));
   const QRect cell(200, 3 * 200, 200, 200); // cell (1, 2) in the picture
   QVERIFY(QRect(-h.Pic()->pos(), view->viewport()->size()).contains(cell));
 }
@@ -295,14 +295,14 @@ void TMapViewTest::goToCellByKeys() {
   QFETCH(QString, status);
   TWindowHarness h({.ScaleText = u"200"_s});
   Activate(h);
-  auto* pages = h.Child<QTabWidget>("PageControl1");
+  auto* pages = h.Child<QTabWidget>("Pages");
   pages->setCurrentIndex(1);
   if (!typed.isNull())
     h.Dialogs.CellTexts.append(typed);
   QCOMPARE(h.Child<QAction>("act_GoToCell")->text(), u"Перейти к клетке..."_s);
   Key(h, Qt::Key_G);
   QVERIFY(h.Dialogs.CellTexts.isEmpty()); // the box was asked
-  QCOMPARE(h.Form1->ActiveMap()->Sel(), sel);
+  QCOMPARE(h.Window->ActiveMap()->Sel(), sel);
   QCOMPARE(pages->currentIndex(), sel.x() >= 0 ? 0 : 1);
   const QString shown = h.Child<QStatusBar>("StatusBar")->currentMessage();
   if (status.isEmpty())
@@ -362,11 +362,11 @@ void TMapViewTest::typedScaleKeepsTheCentre() {
   const QPointF place = PlaceAt(h, centre);
   QVERIFY(h.Pic()->pos() != QPoint(0, 0));
   h.TypeScale(u"120"_s);
-  QCOMPARE(int(h.Form1->ActiveMap()->Scale()), 120);
+  QCOMPARE(int(h.Window->ActiveMap()->Scale()), 120);
   QVERIFY2(SamePlace(h, PlaceAt(h, centre), place), qPrintable(PlaceText(PlaceAt(h, centre))));
   // The arrows of the box are typing too.
   h.Child<TUpDown>("updn_Scale")->StepBy(1);
-  QCOMPARE(int(h.Form1->ActiveMap()->Scale()), 121);
+  QCOMPARE(int(h.Window->ActiveMap()->Scale()), 121);
   QVERIFY2(SamePlace(h, PlaceAt(h, centre), place), qPrintable(PlaceText(PlaceAt(h, centre))));
 }
 

@@ -28,8 +28,8 @@ void TPaletteTest::initTestCase() { QVERIFY(SetInterfaceLanguage(DefaultLanguage
 void TPaletteTest::paletteRowsAndInstruments() {
   // A name the strategy file adds to the catalogue comes after the palette.
   TWindowHarness h({.StratText = QStringLiteral("resource\tsaffron,\t2,\t1\r\n")});
-  const auto& icons = h.Form1->ResImgs();
-  const auto& labels = h.Form1->ResLbls();
+  const auto& icons = h.Window->ResImgs();
+  const auto& labels = h.Window->ResLbls();
   QCOMPARE(Engine->ResNameCount(), 5);
   QCOMPARE(int(icons.size()), 4 + 6);
   QCOMPARE(int(labels.size()), 4 + 6);
@@ -60,17 +60,17 @@ void TPaletteTest::paletteRowsAndInstruments() {
         rows.append(i);
     return rows;
   };
-  QCOMPARE(h.Form1->Instrument(), 0);
+  QCOMPARE(h.Window->Instrument(), 0);
   QCOMPARE(framed(), QList<int>{0});
   Click(labels[7]);
-  QCOMPARE(h.Form1->Instrument(), 7);
+  QCOMPARE(h.Window->Instrument(), 7);
   QCOMPARE(framed(), QList<int>{7});
   Click(icons[2]);
-  QCOMPARE(h.Form1->Instrument(), 2);
+  QCOMPARE(h.Window->Instrument(), 2);
   QCOMPARE(framed(), QList<int>{2});
   Click(icons[9]);
   Click(labels[9]);
-  QCOMPARE(h.Form1->Instrument(), 9);
+  QCOMPARE(h.Window->Instrument(), 9);
   QCOMPARE(framed(), QList<int>{9});
 }
 
@@ -104,27 +104,27 @@ void TPaletteTest::mouseButtonsByInstrument() {
   QFETCH(bool, selects);
   TWindowHarness h;
   QCOMPARE(h.CellRess(2, 1), QStringList{QStringLiteral("wine")});
-  h.Form1->SetInstrument(int16_t(instrument));
+  h.Window->SetInstrument(int16_t(instrument));
   Click(h.Pic(), Qt::MouseButton(button), h.CellPoint(2, 1));
   QCOMPARE(h.CellRess(2, 1), after);
-  QCOMPARE(h.Form1->ActiveMap()->Sel(), selects ? QPoint(2, 1) : QPoint(-1, -1));
+  QCOMPARE(h.Window->ActiveMap()->Sel(), selects ? QPoint(2, 1) : QPoint(-1, -1));
 }
 
 // Up and Down move the choice; typing a name's first letters chooses it.
 void TPaletteTest::keysChooseInThePalette() {
   TWindowHarness h;
   auto* palette = h.Child<QScrollArea>("scbx_Instruments");
-  Click(h.Form1->ResLbls()[6]); // wine
-  QCOMPARE(h.Form1->Instrument(), 6);
+  Click(h.Window->ResLbls()[6]); // wine
+  QCOMPARE(h.Window->Instrument(), 6);
   QTest::keyClick(palette, Qt::Key_Down);
-  QCOMPARE(h.Form1->Instrument(), 7);
+  QCOMPARE(h.Window->Instrument(), 7);
   QTest::keyClick(palette, Qt::Key_Up);
   QTest::keyClick(palette, Qt::Key_Up);
-  QCOMPARE(h.Form1->Instrument(), 5);
+  QCOMPARE(h.Window->Instrument(), 5);
   QTest::keyClicks(palette, u"si"_s); // silk, not select
-  QCOMPARE(h.Form1->ResLbls()[size_t(h.Form1->Instrument())]->text().left(4), u"silk"_s);
+  QCOMPARE(h.Window->ResLbls()[size_t(h.Window->Instrument())]->text().left(4), u"silk"_s);
   QTest::keyClicks(palette, u"zz"_s); // after "si": nothing starts so, the choice stays
-  QCOMPARE(h.Form1->ResLbls()[size_t(h.Form1->Instrument())]->text().left(4), u"silk"_s);
+  QCOMPARE(h.Window->ResLbls()[size_t(h.Window->Instrument())]->text().left(4), u"silk"_s);
 }
 
 // The chosen row keeps its active colours in an inactive window.
@@ -145,7 +145,7 @@ void TPaletteTest::chosenRowReadableInAnInactiveWindow() {
 void TPaletteTest::wheelOverThePaletteScrollsIt() {
   TWindowHarness h;
   auto* palette = h.Child<QScrollArea>("scbx_Instruments");
-  QWidget* row = h.Form1->ResLbls()[7];
+  QWidget* row = h.Window->ResLbls()[7];
   const QPointF local(3, 3);
   QWheelEvent event(local, row->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
@@ -158,11 +158,11 @@ void TPaletteTest::wheelOverThePaletteScrollsIt() {
 
 void TPaletteTest::placingTwiceAndBeside() {
   TWindowHarness h;
-  Click(h.Form1->ResLbls()[6]); // wine
+  Click(h.Window->ResLbls()[6]); // wine
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
   QCOMPARE(h.CellRess(5, 3), QStringList{QStringLiteral("wine")});
-  Click(h.Form1->ResImgs()[7]); // iron
+  Click(h.Window->ResImgs()[7]); // iron
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
   QCOMPARE(h.CellRess(5, 3), (QStringList{QStringLiteral("wine"), QStringLiteral("iron")}));
   // Releasing the button outside the picture places nothing.
@@ -173,18 +173,18 @@ void TPaletteTest::placingTwiceAndBeside() {
 
 void TPaletteTest::chosenInstrumentRowIsHighlighted() {
   TWindowHarness h;
-  const auto& labels = h.Form1->ResLbls();
-  QCOMPARE(h.Form1->HighlightedRow().top(), 0);
+  const auto& labels = h.Window->ResLbls();
+  QCOMPARE(h.Window->HighlightedRow().top(), 0);
   Click(labels[7]);
-  const QRect row = h.Form1->HighlightedRow();
+  const QRect row = h.Window->HighlightedRow();
   QCOMPARE(row.top(), 7 * 20);
   QCOMPARE(row.height(), 20);
   QVERIFY(row.contains(labels[7]->geometry()));
-  QVERIFY(row.contains(h.Form1->ResImgs()[7]->geometry()));
+  QVERIFY(row.contains(h.Window->ResImgs()[7]->geometry()));
   QCOMPARE(labels[7]->foregroundRole(), QPalette::HighlightedText);
   QCOMPARE(labels[0]->foregroundRole(), QPalette::WindowText);
-  h.Form1->SetInstrument(-1);
-  QVERIFY(h.Form1->HighlightedRow().isNull());
+  h.Window->SetInstrument(-1);
+  QVERIFY(h.Window->HighlightedRow().isNull());
 }
 
 // A campaign that lists its types lets the palette show only those, under
@@ -198,13 +198,13 @@ void TPaletteTest::paletteShowsOnlyTheCampaignsTypes() {
   // On by default: a campaign with its own list is offered what the game takes.
   QVERIFY(only->isChecked());
   WriteFile(h.Scope->Path(u"descr_sm_resources.txt"_s), QByteArray("type\twine\ntype\tfish\n"));
-  QVERIFY(h.Form1->OpenCampaign(h.Scope->Folder()));
+  QVERIFY(h.Window->OpenCampaign(h.Scope->Folder()));
   QVERIFY(only->isEnabled());
   QVERIFY(only->isChecked());
   only->setChecked(false);
   const auto shownRows = [&] {
     QStringList rows;
-    const auto& labels = h.Form1->ResLbls();
+    const auto& labels = h.Window->ResLbls();
     for (size_t i = 0; i < labels.size(); ++i)
       if (!labels[i]->isHidden())
         rows.append(u"%1@%2"_s.arg(i).arg(labels[i]->y()));
@@ -212,18 +212,18 @@ void TPaletteTest::paletteShowsOnlyTheCampaignsTypes() {
   };
   const QString all = u"0@4 1@24 2@44 3@64 4@84 5@104 6@124 7@144 8@164 9@184"_s;
   QCOMPARE(shownRows(), all);
-  h.Form1->SetInstrument(7); // iron, which the campaign does not list
+  h.Window->SetInstrument(7); // iron, which the campaign does not list
   only->setChecked(true);
   QCOMPARE(shownRows(), u"0@4 1@24 2@44 3@64 4@84 5@104 6@124 9@144"_s);
-  QVERIFY(h.Form1->ResImgs()[7]->isHidden());
-  QCOMPARE(h.Form1->Instrument(), 0);
-  Click(h.Form1->ResLbls()[9]); // fish, in the eighth row now
-  QCOMPARE(h.Form1->Instrument(), 9);
-  QCOMPARE(h.Form1->HighlightedRow().top(), 140);
+  QVERIFY(h.Window->ResImgs()[7]->isHidden());
+  QCOMPARE(h.Window->Instrument(), 0);
+  Click(h.Window->ResLbls()[9]); // fish, in the eighth row now
+  QCOMPARE(h.Window->Instrument(), 9);
+  QCOMPARE(h.Window->HighlightedRow().top(), 140);
   only->setChecked(false);
   QCOMPARE(shownRows(), all);
-  QCOMPARE(h.Form1->Instrument(), 9);
-  QCOMPARE(h.Form1->HighlightedRow().top(), 180);
+  QCOMPARE(h.Window->Instrument(), 9);
+  QCOMPARE(h.Window->HighlightedRow().top(), 180);
 }
 
 // A keyed list's hidden types stay out of the filtered palette; placing a
@@ -233,13 +233,13 @@ void TPaletteTest::aTypeTheCampaignLacksIsAskedFor() {
   TWindowHarness h;
   WriteFile(h.Scope->Path(u"descr_sm_resources.txt"_s),
             QByteArray("{ \"resources\": { \"wine\": {}, \"silk\": { \"subtype\": \"hidden\" }, } }\n"));
-  QVERIFY(h.Form1->OpenCampaign(h.Scope->Folder()));
-  const auto& labels = h.Form1->ResLbls();
+  QVERIFY(h.Window->OpenCampaign(h.Scope->Folder()));
+  const auto& labels = h.Window->ResLbls();
   QVERIFY(!labels[6]->isHidden()); // wine
   QVERIFY(labels[7]->isHidden());  // iron: not listed
   QVERIFY(labels[8]->isHidden());  // silk: hidden
   h.Child<QCheckBox>("chb_OnlyCampaignTypes")->setChecked(false);
-  Click(h.Form1->ResImgs()[7]); // iron
+  Click(h.Window->ResImgs()[7]); // iron
   h.Dialogs.PlaceUnlisted = {false};
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 2));
   QCOMPARE(h.Dialogs.Questions.size(), 1);
@@ -253,7 +253,7 @@ void TPaletteTest::aTypeTheCampaignLacksIsAskedFor() {
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(6, 2)); // asked once
   QCOMPARE(h.CellRess(6, 2), QStringList{u"iron"_s});
   QCOMPARE(h.Dialogs.Questions.size(), 2);
-  Click(h.Form1->ResImgs()[6]); // wine is listed: no question
+  Click(h.Window->ResImgs()[6]); // wine is listed: no question
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(6, 1));
   QCOMPARE(h.CellRess(6, 1), QStringList{u"wine"_s});
   QCOMPARE(h.Dialogs.Questions.size(), 2);
@@ -263,11 +263,11 @@ void TPaletteTest::aTypeTheCampaignLacksIsAskedFor() {
 // them as tall as its text, so that no name is cut by the next row.
 void TPaletteTest::paletteRowsGrowWithTheFont() {
   TWindowHarness h;
-  const auto& icons = h.Form1->ResImgs();
-  const auto& labels = h.Form1->ResLbls();
-  QFont big = h.Form1->font();
+  const auto& icons = h.Window->ResImgs();
+  const auto& labels = h.Window->ResLbls();
+  QFont big = h.Window->font();
   big.setPointSize(24);
-  h.Form1->setFont(big);
+  h.Window->setFont(big);
   const int pitch = labels[1]->y() - labels[0]->y();
   QVERIFY2(pitch > 20, qPrintable(QString::number(pitch)));
   for (size_t i = 0; i + 1 < labels.size(); ++i) {
@@ -277,7 +277,7 @@ void TPaletteTest::paletteRowsGrowWithTheFont() {
     QCOMPARE(icons[i]->y(), labels[i]->y() - 3);
   }
   Click(labels[3]);
-  QVERIFY(h.Form1->HighlightedRow().contains(labels[3]->geometry()));
+  QVERIFY(h.Window->HighlightedRow().contains(labels[3]->geometry()));
   // The panel widens to the longest name: none is cut at its edge.
   QCoreApplication::processEvents();
   const auto* box = h.Child<QScrollArea>("scbx_Instruments");
@@ -285,9 +285,9 @@ void TPaletteTest::paletteRowsGrowWithTheFont() {
     QVERIFY2(label->geometry().right() < box->viewport()->width(), qPrintable(label->text()));
 
   big.setPointSize(8);
-  h.Form1->setFont(big);
+  h.Window->setFont(big);
   QCOMPARE(labels[1]->y() - labels[0]->y(), 20);
-  QCOMPARE(h.Form1->HighlightedRow().height(), 20);
+  QCOMPARE(h.Window->HighlightedRow().height(), 20);
 }
 
 // Beside each type's icon stands the colour the map draws the type with, so
@@ -295,9 +295,9 @@ void TPaletteTest::paletteRowsGrowWithTheFont() {
 // instruments, which are no types, have none.
 void TPaletteTest::legendShowsEachTypesMapColour() {
   TWindowHarness h;
-  TMap& map = *h.Form1->ActiveMap();
-  const auto& swatches = h.Form1->ResSwatches();
-  const auto& icons = h.Form1->ResImgs();
+  TMap& map = *h.Window->ActiveMap();
+  const auto& swatches = h.Window->ResSwatches();
+  const auto& icons = h.Window->ResImgs();
   for (int i = 0; i < 6; ++i)
     QCOMPARE(swatches[size_t(i)], nullptr);
   for (int i = 6; i < int(swatches.size()); ++i) {
@@ -305,12 +305,12 @@ void TPaletteTest::legendShowsEachTypesMapColour() {
     QVERIFY(swatch && swatch->isVisible());
     // Between the icon and the name, within the row.
     QVERIFY(swatch->geometry().left() > icons[size_t(i)]->geometry().right());
-    QVERIFY(swatch->geometry().right() < h.Form1->ResLbls()[size_t(i)]->x());
-    QVERIFY(h.Form1->ResLbls()[size_t(i)]->geometry().intersects(QRect(0, swatch->y(), 1000, swatch->height())));
+    QVERIFY(swatch->geometry().right() < h.Window->ResLbls()[size_t(i)]->x());
+    QVERIFY(h.Window->ResLbls()[size_t(i)]->geometry().intersects(QRect(0, swatch->y(), 1000, swatch->height())));
     // The type placed on a cell of its own, as the map draws it there.
     TResName* name = Engine->GetResName(int16_t(i - 6));
     const QPoint cell(i - 6, 3);
-    QVERIFY(h.Form1->Document()->PlaceRes(int16_t(cell.x()), int16_t(cell.y()), name));
+    QVERIFY(h.Window->Document()->PlaceRes(int16_t(cell.x()), int16_t(cell.y()), name));
     QImage drawn(1, 1, QImage::Format_RGB32);
     RenderMap(map, QRect(h.CellPoint(cell.x(), cell.y()), QSize(1, 1)), drawn);
     QCOMPARE(swatch->grab().toImage().pixel(2, 7), drawn.pixel(0, 0));

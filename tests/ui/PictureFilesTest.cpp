@@ -22,14 +22,14 @@ void TPictureFilesTest::initTestCase() { QVERIFY(SetInterfaceLanguage(DefaultLan
 
 void TPictureFilesTest::saveAndOpenRoundTrip() {
   TWindowHarness h;
-  TMap& map = *h.Form1->ActiveMap();
+  TMap& map = *h.Window->ActiveMap();
   QTemporaryDir out;
-  h.Form1->SetInstrument(0);
+  h.Window->SetInstrument(0);
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(6, 2)); // the selection is drawn too
   for (const char* name : {"map.tga", "map.png", "map.bmp"}) {
     const QString file = out.filePath(QString::fromLatin1(name));
     h.Dialogs.FileNames = {file};
-    Click(h.Child<QPushButton>("btn_Save"));
+    Click(h.Child<QPushButton>("btn_SavePicture"));
     const TDecodedPicture saved = DecodePicture(file);
     const QImage drawn = RenderWholeMap(map);
     QCOMPARE(QSize(saved.Width, saved.Height), QSize(8 * 6, 6 * 6));
@@ -48,7 +48,7 @@ void TPictureFilesTest::saveAndOpenRoundTrip() {
   const QString other = out.filePath(QStringLiteral("other.tga"));
   WriteFile(other, MakeTga(8, 6, pixels));
   h.Dialogs.FileNames = {other};
-  Click(h.Child<QPushButton>("btn_Open"));
+  Click(h.Child<QPushButton>("btn_OpenPicture"));
   QCOMPARE(map.GetPixel(0, 0)->ColorMapRegions(), TWindowHarness::kBeta);
   QCOMPARE(map.GetPixel(0, 0)->Region(), map.GetPixel(7, 0)->Region());
   QImage shown(h.Pic()->size(), QImage::Format_RGB32);
@@ -57,8 +57,8 @@ void TPictureFilesTest::saveAndOpenRoundTrip() {
 
   // Cancelled dialogs change nothing.
   h.Dialogs.FileNames.clear();
-  Click(h.Child<QPushButton>("btn_Open"));
-  Click(h.Child<QPushButton>("btn_Save"));
+  Click(h.Child<QPushButton>("btn_OpenPicture"));
+  Click(h.Child<QPushButton>("btn_SavePicture"));
   QCOMPARE(h.Dialogs.PictureDialogs, 6);
   QVERIFY(h.Dialogs.Errors.isEmpty());
   QCOMPARE(map.GetPixel(0, 0)->ColorMapRegions(), TWindowHarness::kBeta);
@@ -66,12 +66,12 @@ void TPictureFilesTest::saveAndOpenRoundTrip() {
 
 void TPictureFilesTest::saveAndOpenFailures() {
   TWindowHarness h;
-  TMap& map = *h.Form1->ActiveMap();
+  TMap& map = *h.Window->ActiveMap();
   QTemporaryDir out;
   const QString junk = out.filePath(QStringLiteral("junk.tga"));
   WriteFile(junk, QByteArray("not a picture"));
   h.Dialogs.FileNames = {junk};
-  Click(h.Child<QPushButton>("btn_Open"));
+  Click(h.Child<QPushButton>("btn_OpenPicture"));
   QCOMPARE(h.Dialogs.Errors.size(), 1);
   QVERIFY(h.Dialogs.Errors[0].contains(QDir::toNativeSeparators(junk)));
   QCOMPARE(map.Width(), 8);
@@ -79,13 +79,13 @@ void TPictureFilesTest::saveAndOpenFailures() {
   // 200 x 200 cells at scale 255 would make a picture of 10 GB.
   WriteFile(junk, MakeTga(200, 200, std::vector<int32_t>(200 * 200, TWindowHarness::kAlpha)));
   h.Dialogs.FileNames = {junk};
-  Click(h.Child<QPushButton>("btn_Open"));
+  Click(h.Child<QPushButton>("btn_OpenPicture"));
   QCOMPARE(map.Width(), 200);
   h.TypeScale(QStringLiteral("255"));
   const QString big = out.filePath(QStringLiteral("big.png"));
   h.Dialogs.FileNames = {big};
   const int dialogs = h.Dialogs.PictureDialogs;
-  Click(h.Child<QPushButton>("btn_Save"));
+  Click(h.Child<QPushButton>("btn_SavePicture"));
   QCOMPARE(h.Dialogs.Errors.size(), 2);
   QVERIFY(h.Dialogs.Errors[1].contains(QStringLiteral("51000 x 51000")));
   QVERIFY(h.Dialogs.Errors[1].contains(QStringLiteral("поместится масштаб 115 или меньше")));
@@ -96,7 +96,7 @@ void TPictureFilesTest::saveAndOpenFailures() {
   h.TypeScale(QStringLiteral("1"));
   const QString unwritable = out.filePath(QStringLiteral("no/such/folder/map.png"));
   h.Dialogs.FileNames = {unwritable};
-  Click(h.Child<QPushButton>("btn_Save"));
+  Click(h.Child<QPushButton>("btn_SavePicture"));
   QCOMPARE(h.Dialogs.Errors.size(), 3);
   QVERIFY(h.Dialogs.Errors[2].contains(QDir::toNativeSeparators(unwritable)));
 }
@@ -105,8 +105,8 @@ void TPictureFilesTest::pictureDialogsStartInTheCampaignFolder() {
   QTemporaryDir campaign;
   {
     TWindowHarness beside;
-    Click(beside.Child<QPushButton>("btn_Open"));
-    Click(beside.Child<QPushButton>("btn_Save"));
+    Click(beside.Child<QPushButton>("btn_OpenPicture"));
+    Click(beside.Child<QPushButton>("btn_SavePicture"));
     const QString folder = QFileInfo(beside.Scope->Path(u"map_regions.tga"_s)).absolutePath();
     QCOMPARE(beside.Dialogs.Folders, QStringList({folder, folder}));
     // The open dialog proposes no name; the save dialog one of its own.
@@ -116,9 +116,9 @@ void TPictureFilesTest::pictureDialogsStartInTheCampaignFolder() {
       QVERIFY(QFile::copy(beside.Scope->Path(QString::fromLatin1(name)), campaign.filePath(QString::fromLatin1(name))));
   }
   TWindowHarness elsewhere({.CampaignDir = campaign.path()});
-  QVERIFY(elsewhere.Form1->ActiveMap());
-  Click(elsewhere.Child<QPushButton>("btn_Open"));
-  Click(elsewhere.Child<QPushButton>("btn_Save"));
+  QVERIFY(elsewhere.Window->ActiveMap());
+  Click(elsewhere.Child<QPushButton>("btn_OpenPicture"));
+  Click(elsewhere.Child<QPushButton>("btn_SavePicture"));
   const QString folder = QFileInfo(campaign.path()).absoluteFilePath();
   QCOMPARE(elsewhere.Dialogs.Folders, QStringList({folder, folder}));
 }
@@ -129,13 +129,13 @@ void TPictureFilesTest::savingTellsThePictureSize() {
   QTemporaryDir out;
   const QString file = out.filePath(u"map.png"_s);
   h.Dialogs.FileNames = {file};
-  Click(h.Child<QPushButton>("btn_Save"));
+  Click(h.Child<QPushButton>("btn_SavePicture"));
   auto* status = h.Child<QStatusBar>("StatusBar");
   QCOMPARE(status->currentMessage(), u"Рисунок 48 x 36 точек сохранён в %1."_s.arg(QDir::toNativeSeparators(file)));
   QVERIFY(QApplication::overrideCursor() == nullptr); // the busy cursor is gone again
   QVERIFY(SetInterfaceLanguage(u"en"_s));
   h.Dialogs.FileNames = {file};
-  Click(h.Child<QPushButton>("btn_Save"));
+  Click(h.Child<QPushButton>("btn_SavePicture"));
   QCOMPARE(status->currentMessage(), u"Saved a picture of 48 x 36 pixels to %1."_s.arg(QDir::toNativeSeparators(file)));
   QVERIFY(SetInterfaceLanguage(DefaultLanguage()));
 }
@@ -163,9 +163,9 @@ void TPictureFilesTest::theSaveDialogStartsBesideTheModWithANameOfItsOwn() {
     mod = MakeMod(source, root.path());
   }
   TWindowHarness h({.CampaignDir = mod + u"/data"_s});
-  QVERIFY(h.Form1->ActiveMap());
-  Click(h.Child<QPushButton>("btn_Open"));
-  Click(h.Child<QPushButton>("btn_Save"));
+  QVERIFY(h.Window->ActiveMap());
+  Click(h.Child<QPushButton>("btn_OpenPicture"));
+  Click(h.Child<QPushButton>("btn_SavePicture"));
   const QString base = QFileInfo(mod + u"/data/world/maps/base"_s).absoluteFilePath();
   QCOMPARE(h.Dialogs.Folders, QStringList({base, QFileInfo(mod).absoluteFilePath()}));
   QCOMPARE(h.Dialogs.Names, QStringList({QString(), u"imperial_campaign_map.png"_s}));
@@ -183,7 +183,7 @@ void TPictureFilesTest::savingRefusesTheFilesTheCampaignOrTheProgramReads() {
     mod = MakeMod(source, root.path());
   }
   TWindowHarness h({.CampaignDir = mod});
-  QVERIFY(h.Form1->ActiveMap());
+  QVERIFY(h.Window->ActiveMap());
   const QString base = mod + u"/data/world/maps/base/"_s;
   QVERIFY(QFile::link(base, root.path() + u"/base_link"_s));
   const QStringList refused = {
@@ -201,7 +201,7 @@ void TPictureFilesTest::savingRefusesTheFilesTheCampaignOrTheProgramReads() {
     const QByteArray before = QFile::exists(file) ? ReadFile(file) : QByteArray();
     const int errors = int(h.Dialogs.Errors.size());
     h.Dialogs.FileNames = {file};
-    Click(h.Child<QPushButton>("btn_Save"));
+    Click(h.Child<QPushButton>("btn_SavePicture"));
     QCOMPARE(h.Dialogs.Errors.size(), errors + 1);
     QVERIFY2(h.Dialogs.Errors.constLast().contains(QDir::toNativeSeparators(file)),
              qPrintable(h.Dialogs.Errors.constLast()));
@@ -212,7 +212,7 @@ void TPictureFilesTest::savingRefusesTheFilesTheCampaignOrTheProgramReads() {
   const QString free = mod + u"/imperial_campaign_map.png"_s;
   h.Dialogs.FileNames = {free};
   const int errors = int(h.Dialogs.Errors.size());
-  Click(h.Child<QPushButton>("btn_Save"));
+  Click(h.Child<QPushButton>("btn_SavePicture"));
   QCOMPARE(h.Dialogs.Errors.size(), errors);
   QCOMPARE(ReadFile(free).left(4), QByteArray("\x89PNG"));
 }
@@ -241,7 +241,7 @@ void TPictureFilesTest::savingRefusesANameTheFolderHasInAnotherLetterCase() {
     const QString file = h.Scope->Path(row.name);
     const int errors = int(h.Dialogs.Errors.size());
     h.Dialogs.FileNames = {file};
-    Click(h.Child<QPushButton>("btn_Save"));
+    Click(h.Child<QPushButton>("btn_SavePicture"));
     QCOMPARE(h.Dialogs.Errors.size(), errors + 1);
     const QString& error = h.Dialogs.Errors.constLast();
     QVERIFY2(error.startsWith(row.message) && error.contains(QDir::toNativeSeparators(file)), qPrintable(error));
@@ -251,7 +251,7 @@ void TPictureFilesTest::savingRefusesANameTheFolderHasInAnotherLetterCase() {
   // Under its own name the picture replaces it.
   h.Dialogs.FileNames = {older};
   const int errors = int(h.Dialogs.Errors.size());
-  Click(h.Child<QPushButton>("btn_Save"));
+  Click(h.Child<QPushButton>("btn_SavePicture"));
   QCOMPARE(h.Dialogs.Errors.size(), errors);
   QCOMPARE(ReadFile(older).left(4), QByteArray("\x89PNG"));
 }

@@ -49,7 +49,7 @@ void TQuantityBlocksWindowTest::theViewMenuSwitchesTheBlockAndUndoFollowsTheStep
   // Placed under both blocks, taken back while only the disabled one is shown.
   Trigger(h, "act_BlockBoth");
   QCOMPARE(BlockLabel(h), u"Блок: оба блока"_s);
-  h.Form1->SetInstrument(8); // silk
+  h.Window->SetInstrument(8); // silk
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(6, 3));
   QCOMPARE(h.CellRess(6, 3), QStringList{u"silk"_s});
   Trigger(h, "act_BlockDisabled");
@@ -72,19 +72,19 @@ void TQuantityBlocksWindowTest::plusAndMinusChangeTheQuantityUnderTheMouse() {
   Key(h, Qt::Key_Plus, Qt::NoModifier);
   Key(h, Qt::Key_Minus, Qt::NoModifier);
   QCOMPARE(h.Child<QLabel>("lbl_Cell")->text(), u"2,1: wine 3"_s);
-  QCOMPARE(h.Form1->Document()->UndoStack().count(), 3);
+  QCOMPARE(h.Window->Document()->UndoStack().count(), 3);
   Key(h, Qt::Key_Z);
   QCOMPARE(h.Child<QLabel>("lbl_Cell")->text(), u"2,1: wine 4"_s);
   // A double click opens the small editor of the quantity.
   h.Dialogs.Quantities = {7};
   QTest::mouseDClick(h.Pic(), Qt::LeftButton, Qt::NoModifier, h.CellPoint(2, 1));
   QCOMPARE(h.Child<QLabel>("lbl_Cell")->text(), u"2,1: wine 7"_s);
-  QCOMPARE(h.Form1->Document()->UndoStack().count(), 3);
+  QCOMPARE(h.Window->Document()->UndoStack().count(), 3);
   // A new resource takes the quantity of the box.
   h.Child<QLineEdit>("edt_Quantity")->setText(u"6"_s);
-  h.Form1->SetInstrument(8); // silk
+  h.Window->SetInstrument(8); // silk
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(6, 3));
-  const TRes* silk = h.Form1->ActiveMap()->GetPixel(6, 3)->Res();
+  const TRes* silk = h.Window->ActiveMap()->GetPixel(6, 3)->Res();
   QVERIFY(silk);
   QCOMPARE(silk->Amount(), 6);
 }

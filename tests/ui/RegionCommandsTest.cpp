@@ -34,7 +34,7 @@ void TRegionCommandsTest::randomCountTexts() {
   QFETCH(QString, count);
   QFETCH(int, placed);
   TWindowHarness h;
-  TMap& map = *h.Form1->ActiveMap();
+  TMap& map = *h.Window->ActiveMap();
   TRegion* alpha = map.GetPixel(0, 0)->Region();
   TRegion* beta = map.GetPixel(7, 0)->Region();
   int freeCells = 0;
@@ -48,7 +48,7 @@ void TRegionCommandsTest::randomCountTexts() {
   for (int i = 0; i < list->Count(); ++i)
     if (list->Region(i) == alpha)
       alphaItem = i;
-  list->item(alphaItem)->setSelected(true);
+  list->SetRowSelected(alphaItem);
   auto* edit = h.Child<QLineEdit>("edt_AddRandomRess");
   edit->setText(count);
   const int before = RessIn(map, alpha);
@@ -62,10 +62,10 @@ void TRegionCommandsTest::randomCountTexts() {
 
 void TRegionCommandsTest::missingResources() {
   TWindowHarness h;
-  TMap& map = *h.Form1->ActiveMap();
+  TMap& map = *h.Window->ActiveMap();
   auto* list = h.Child<TRegionListBox>("lbx_Regions");
   QCOMPARE(list->Text(0), QStringLiteral("Все регионы"));
-  list->item(0)->setSelected(true);
+  list->SetRowSelected(0);
   auto* status = h.Child<QStatusBar>("StatusBar");
   Click(h.Child<QPushButton>("btn_CreateOutsideRessVisible"));
   // Alpha lacked iron (its wine is placed), Beta lacked silk.
@@ -83,9 +83,9 @@ void TRegionCommandsTest::missingResources() {
   Click(h.Child<QPushButton>("btn_AddRandomRess"));
   QCOMPARE(map.ResVisibleCount() - before, 2);
   QCOMPARE(status->currentMessage(), u"Поставлено 2 ресурса."_s + leftOut);
-  list->item(0)->setSelected(false);
-  for (int i = 1; i < list->count(); ++i)
-    list->item(i)->setSelected(list->Text(i).contains(u"Alpha"_s));
+  list->SetRowSelected(0, false);
+  for (int i = 1; i < list->Count(); ++i)
+    list->SetRowSelected(i, list->Text(i).contains(u"Alpha"_s));
   Click(h.Child<QPushButton>("btn_AddRandomRess"));
   QCOMPARE(status->currentMessage(), u"Поставлен 1 ресурс."_s);
   QVERIFY(SetInterfaceLanguage(u"en"_s));
@@ -97,35 +97,35 @@ void TRegionCommandsTest::missingResources() {
 
 void TRegionCommandsTest::textWindowKeepsItsCopy() {
   TWindowHarness h;
-  TMap& map = *h.Form1->ActiveMap();
+  TMap& map = *h.Window->ActiveMap();
   const auto lines = [](QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
-  QVERIFY(!h.Form2->isVisible());
-  Click(h.Child<QPushButton>("BitBtn1"));
-  QVERIFY(h.Form2->isVisible());
+  QVERIFY(!h.Texts->isVisible());
+  Click(h.Child<QPushButton>("btn_Texts"));
+  QVERIFY(h.Texts->isVisible());
   const QString strat = lines(map.DescrStrat());
   QVERIFY(strat.contains(QStringLiteral("resource\twine,\t2,\t1")));
-  QCOMPARE(h.Form2->Memo1()->toPlainText(), lines(map.DescrRegions()));
-  QCOMPARE(h.Form2->Memo2()->toPlainText(), strat);
+  QCOMPARE(h.Texts->RegionsMemo()->toPlainText(), lines(map.DescrRegions()));
+  QCOMPARE(h.Texts->StratMemo()->toPlainText(), strat);
 
-  h.Form1->SetInstrument(7);
+  h.Window->SetInstrument(7);
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 2));
   Click(h.Pic(), Qt::RightButton, h.CellPoint(2, 1));
-  QCOMPARE(h.Form2->Memo2()->toPlainText(), strat);
-  Click(h.Child<QPushButton>("BitBtn1"));
-  QCOMPARE(h.Form2->Memo2()->toPlainText(), lines(map.DescrStrat()));
-  QVERIFY(h.Form2->Memo2()->toPlainText().contains(QStringLiteral("resource\tiron,\t5,\t2")));
-  QVERIFY(!h.Form2->Memo2()->toPlainText().contains(QStringLiteral("wine")));
+  QCOMPARE(h.Texts->StratMemo()->toPlainText(), strat);
+  Click(h.Child<QPushButton>("btn_Texts"));
+  QCOMPARE(h.Texts->StratMemo()->toPlainText(), lines(map.DescrStrat()));
+  QVERIFY(h.Texts->StratMemo()->toPlainText().contains(QStringLiteral("resource\tiron,\t5,\t2")));
+  QVERIFY(!h.Texts->StratMemo()->toPlainText().contains(QStringLiteral("wine")));
 
   // Escape closes it, and so does its Close button.
-  h.Form2->activateWindow();
-  QTest::keyClick(h.Form2->Memo2(), Qt::Key_Escape);
-  QVERIFY(!h.Form2->isVisible());
-  Click(h.Child<QPushButton>("BitBtn1"));
-  QVERIFY(h.Form2->isVisible());
-  auto* close = h.Form2->findChild<QPushButton*>(u"btn_Close"_s);
+  h.Texts->activateWindow();
+  QTest::keyClick(h.Texts->StratMemo(), Qt::Key_Escape);
+  QVERIFY(!h.Texts->isVisible());
+  Click(h.Child<QPushButton>("btn_Texts"));
+  QVERIFY(h.Texts->isVisible());
+  auto* close = h.Texts->findChild<QPushButton*>(u"btn_Close"_s);
   QCOMPARE(close->text(), u"Закрыть"_s);
   Click(close);
-  QVERIFY(!h.Form2->isVisible());
+  QVERIFY(!h.Texts->isVisible());
 }
 
 QTEST_MAIN(TRegionCommandsTest)

@@ -15,7 +15,7 @@ private slots:
 
 namespace {
 
-QAction* IconsAction(const TWindowHarness& h) { return h.Form1->findChild<QAction*>(u"act_ResIcons"_s); }
+QAction* IconsAction(const TWindowHarness& h) { return h.Window->findChild<QAction*>(u"act_ResIcons"_s); }
 
 // The harness's palette icon of wine is 20 x 20 pixels of this colour.
 const QRgb kWineIcon = qRgb(10, 20, 30);
@@ -26,7 +26,7 @@ void TResourceIconsTest::initTestCase() { QVERIFY(SetInterfaceLanguage(DefaultLa
 
 void TResourceIconsTest::offByDefaultThenTheViewAndTheSavedPictureShowThem() {
   TWindowHarness h({.ScaleText = u"16"_s});
-  TMap& map = *h.Form1->ActiveMap();
+  TMap& map = *h.Window->ActiveMap();
   QAction* action = IconsAction(h);
   QVERIFY(action);
   QCOMPARE(action->text(), u"Значки ресурсов"_s);
@@ -48,7 +48,7 @@ void TResourceIconsTest::offByDefaultThenTheViewAndTheSavedPictureShowThem() {
   QTemporaryDir out;
   const QString file = out.filePath(u"map.png"_s);
   h.Dialogs.FileNames = {file};
-  Click(h.Child<QPushButton>("btn_Save"));
+  Click(h.Child<QPushButton>("btn_SavePicture"));
   const QImage saved = QImage(file).convertToFormat(QImage::Format_RGB32);
   QCOMPARE(saved.size(), view.size());
   QCOMPARE(saved, view.convertToFormat(QImage::Format_RGB32));
@@ -61,10 +61,10 @@ void TResourceIconsTest::offByDefaultThenTheViewAndTheSavedPictureShowThem() {
 void TResourceIconsTest::theSwitchHoldsForTheNextCampaign() {
   TWindowHarness h;
   IconsAction(h)->trigger();
-  QVERIFY(h.Form1->OpenCampaign(h.Scope->Folder()));
-  QVERIFY(h.Form1->ActiveMap()->Icons());
+  QVERIFY(h.Window->OpenCampaign(h.Scope->Folder()));
+  QVERIFY(h.Window->ActiveMap()->Icons());
   IconsAction(h)->trigger();
-  QCOMPARE(h.Form1->ActiveMap()->Icons(), nullptr);
+  QCOMPARE(h.Window->ActiveMap()->Icons(), nullptr);
   QVERIFY(!Engine->ShowsResIcons());
 }
 

@@ -40,7 +40,7 @@ void TStartAndCampaignsTest::versionAndAboutBox() {
   QVERIFY(h.Child<QMenu>("menu_Help")->actions().contains(about));
   QCOMPARE(about->text(), QStringLiteral("О программе..."));
   QString shown;
-  QTimer::singleShot(0, h.Form1.get(), [&shown] {
+  QTimer::singleShot(0, h.Window.get(), [&shown] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       shown = box->text();
       box->accept();
@@ -69,22 +69,23 @@ void TStartAndCampaignsTest::startWithoutCampaign() {
   QFETCH(QString, dir);
   QFETCH(QString, named);
   TWindowHarness h({.WithStrat = withStrat, .CampaignDir = dir});
-  QVERIFY(h.Form1->isVisible());
-  QCOMPARE(h.Form1->ActiveMap(), nullptr);
+  QVERIFY(h.Window->isVisible());
+  QCOMPARE(h.Window->ActiveMap(), nullptr);
   QCOMPARE(h.Dialogs.Errors.size(), 1);
   QVERIFY2(h.Dialogs.Errors[0].contains(QDir::toNativeSeparators(named)), qPrintable(h.Dialogs.Errors[0]));
   QCOMPARE(h.Child<TRegionListBox>("lbx_Regions")->Count(), 0);
   QCOMPARE(h.Pic()->size(), QSize(0, 0));
   // The palette is there; the commands do nothing; the wheel changes only the box.
-  QCOMPARE(int(h.Form1->ResImgs().size()), 10);
-  const QString title = h.Form1->windowTitle();
-  for (const char* button : {"btn_Open", "btn_Save", "BitBtn1", "btn_AddRandomRess", "btn_CreateOutsideRessVisible"})
+  QCOMPARE(int(h.Window->ResImgs().size()), 10);
+  const QString title = h.Window->windowTitle();
+  for (const char* button :
+       {"btn_OpenPicture", "btn_SavePicture", "btn_Texts", "btn_AddRandomRess", "btn_CreateOutsideRessVisible"})
     Click(h.Child<QPushButton>(button));
   QCOMPARE(h.Dialogs.PictureDialogs, 0);
-  QVERIFY(!h.Form2->isVisible());
+  QVERIFY(!h.Texts->isVisible());
   h.TurnWheel(120);
   QCOMPARE(h.Child<QLineEdit>("edt_Scale")->text(), QStringLiteral("7"));
-  QCOMPARE(h.Form1->windowTitle(), title);
+  QCOMPARE(h.Window->windowTitle(), title);
   QCOMPARE(h.Dialogs.Errors.size(), 1);
   // The failure stays in the status bar; only the File menu's campaign items work.
   QVERIFY(h.Child<QStatusBar>("StatusBar")->currentMessage().contains(QDir::toNativeSeparators(named)));
@@ -137,7 +138,7 @@ void TStartAndCampaignsTest::openCampaignFromTheMenu() {
   for (const char* name : {"descr_regions.txt", "map_regions.tga", "map_features.tga"})
     QVERIFY(QFile::copy(h.Scope->Path(QString::fromLatin1(name)), other.filePath(QString::fromLatin1(name))));
   WriteFile(other.filePath(u"descr_strat.txt"_s), "resource\tamber,\t6,\t2\r\n");
-  h.Form1->SetInstrument(7);
+  h.Window->SetInstrument(7);
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
 
   // A folder without a campaign: a message, and the old campaign stays with its edits.
@@ -149,7 +150,7 @@ void TStartAndCampaignsTest::openCampaignFromTheMenu() {
   QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
 
   // Cancelled at the question: nothing changes.
-  QVERIFY(!h.Form1->OpenCampaign(other.path()));
+  QVERIFY(!h.Window->OpenCampaign(other.path()));
   QCOMPARE(h.Dialogs.Questions.size(), 1);
   QCOMPARE(Engine, first);
   QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
@@ -157,19 +158,19 @@ void TStartAndCampaignsTest::openCampaignFromTheMenu() {
   h.Dialogs.SaveChoices = {TSaveChoice::Discard};
   h.Dialogs.CampaignFolders = {other.path()};
   h.Child<QAction>("act_OpenCampaign")->trigger();
-  QVERIFY(h.Form1->Document());
+  QVERIFY(h.Window->Document());
   QVERIFY(Engine != first);
-  QVERIFY(h.Form1->windowTitle().contains(QDir::toNativeSeparators(other.path())));
+  QVERIFY(h.Window->windowTitle().contains(QDir::toNativeSeparators(other.path())));
   QCOMPARE(h.CellRess(6, 2), QStringList{u"amber"_s});
   QVERIFY(h.CellRess(5, 3).isEmpty());
-  QVERIFY(!h.Form1->Document()->IsModified());
+  QVERIFY(!h.Window->Document()->IsModified());
   QVERIFY(!h.Child<QAction>("act_Undo")->isEnabled());
   // A fresh catalogue: the name the old strategy file did not have is not in
   // the old one, and the palette is rebuilt from resources.txt.
   QVERIFY(!first->ResNameHasEng(u"amber"_s, false));
   QVERIFY(Engine->ResNameHasEng(u"amber"_s, false));
-  QCOMPARE(int(h.Form1->ResImgs().size()), 4 + 6);
-  QCOMPARE(h.Form1->Instrument(), 0);
+  QCOMPARE(int(h.Window->ResImgs().size()), 4 + 6);
+  QCOMPARE(h.Window->Instrument(), 0);
   // The discarded edits were not written.
   QCOMPARE(ReadFile(h.Scope->Path(u"descr_strat.txt"_s)), kStratAsWritten);
 
@@ -177,7 +178,7 @@ void TStartAndCampaignsTest::openCampaignFromTheMenu() {
   const QStringList recent = Engine->RecentCampaigns();
   QCOMPARE(recent.size(), 2);
   QCOMPARE(recent[0], QDir::cleanPath(QFileInfo(other.path()).absoluteFilePath()));
-  auto* menu = h.Form1->findChild<QMenu*>(u"menu_Recent"_s);
+  auto* menu = h.Window->findChild<QMenu*>(u"menu_Recent"_s);
   QCOMPARE(menu->actions().size(), 2);
   menu->actions()[1]->trigger();
   QCOMPARE(h.CellRess(2, 1), QStringList{u"wine"_s});
@@ -187,7 +188,7 @@ void TStartAndCampaignsTest::openCampaignFromTheMenu() {
   // first catalogue, the one the program writes at its end.
   Engine->SetColorCur(Rgb(1, 2, 3));
   const QStringList latest = Engine->RecentCampaigns();
-  h.Form1.reset();
+  h.Window.reset();
   QCOMPARE(Engine, &h.Scope->engine());
   QCOMPARE(Engine->RecentCampaigns(), latest);
   QCOMPARE(Engine->ColorCur(), Rgb(1, 2, 3));
@@ -195,8 +196,8 @@ void TStartAndCampaignsTest::openCampaignFromTheMenu() {
 
 void TStartAndCampaignsTest::anotherCampaignAfterAFailedLoad() {
   TWindowHarness h({.CampaignDir = u"/no/such/campaign"_s});
-  QCOMPARE(h.Form1->Document(), nullptr);
-  QVERIFY(h.Form1->OpenCampaign(h.Scope->Folder()));
+  QCOMPARE(h.Window->Document(), nullptr);
+  QVERIFY(h.Window->OpenCampaign(h.Scope->Folder()));
   QVERIFY(h.Dialogs.Questions.isEmpty());
   QCOMPARE(h.CellRess(2, 1), QStringList{u"wine"_s});
   QVERIFY(h.Child<QAction>("act_SaveResources")->isEnabled());
@@ -225,8 +226,8 @@ void TStartAndCampaignsTest::gameFolderGivesTheTypeList() {
   h.Child<QAction>("act_GameFolder")->trigger();
   QCOMPARE(Engine->GameFolder(), game.path());
   QVERIFY(Engine->HasModResNames()); // the campaign was opened again with the game's list
-  TMap& map = *h.Form1->ActiveMap();
-  h.Child<TRegionListBox>("lbx_Regions")->item(0)->setSelected(true);
+  TMap& map = *h.Window->ActiveMap();
+  h.Child<TRegionListBox>("lbx_Regions")->SetRowSelected(0);
   Click(h.Child<QPushButton>("btn_CreateOutsideRessVisible"));
   QStringList placed;
   for (int32_t i = 0; i < map.ResVisibleCount(); ++i)
@@ -236,7 +237,7 @@ void TStartAndCampaignsTest::gameFolderGivesTheTypeList() {
 
   const TResName* rome = Engine->ResNameByEng(u"rome");
   QVERIFY(rome && !rome->Visible());
-  h.Form1->SetInstrument(int16_t(6 + rome->Id()));
+  h.Window->SetInstrument(int16_t(6 + rome->Id()));
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(0, 0));
   QVERIFY2(status->currentMessage().startsWith(u"rome — скрытый вид"_s), qPrintable(status->currentMessage()));
 }

@@ -30,20 +30,20 @@ void TUndoAndSaveTest::initTestCase() { QVERIFY(SetInterfaceLanguage(DefaultLang
 void TUndoAndSaveTest::undoAndRedoByKeys() {
   TWindowHarness h;
   Activate(h);
-  TMapDocument& document = *h.Form1->Document();
+  TMapDocument& document = *h.Window->Document();
   QVERIFY(!document.IsModified());
   QCOMPARE(ModifiedMark(h), QString());
-  h.Form1->SetInstrument(7); // iron
+  h.Window->SetInstrument(7); // iron
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
   QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
   QVERIFY(document.IsModified());
   QCOMPARE(ModifiedMark(h), u"Есть несохранённые правки"_s);
-  h.Form1->SetInstrument(0); // the undone step is selected, not the clicked cell
+  h.Window->SetInstrument(0); // the undone step is selected, not the clicked cell
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(0, 0));
 
   Key(h, Qt::Key_Z);
   QVERIFY(h.CellRess(5, 3).isEmpty());
-  QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(5, 3));
+  QCOMPARE(h.Window->ActiveMap()->Sel(), QPoint(5, 3));
   QVERIFY(!document.IsModified());
   QCOMPARE(ModifiedMark(h), QString());
   Key(h, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -74,7 +74,7 @@ void TUndoAndSaveTest::undoItemNamesTheStep() {
   auto* redo = h.Child<QAction>("act_Redo");
   QCOMPARE(undo->text(), u"Отменить"_s);
   QCOMPARE(redo->text(), u"Повторить"_s);
-  h.Child<TRegionListBox>("lbx_Regions")->item(0)->setSelected(true);
+  h.Child<TRegionListBox>("lbx_Regions")->SetRowSelected(0);
   Click(h.Child<QPushButton>("btn_AddRandomRess"));
   QCOMPARE(undo->text(), u"Отменить: Добавить"_s);
   undo->trigger();
@@ -85,10 +85,10 @@ void TUndoAndSaveTest::undoItemNamesTheStep() {
     DeliverLanguageChange();
     // The step is named again in the language of the moment.
     QCOMPARE(redo->text(), u"Redo: Add"_s);
-    QCOMPARE(h.Form1->findChild<QMenu*>(u"menu_Edit"_s)->title(), u"&Edit"_s);
+    QCOMPARE(h.Window->findChild<QMenu*>(u"menu_Edit"_s)->title(), u"&Edit"_s);
   }
   DeliverLanguageChange();
-  QCOMPARE(h.Form1->findChild<QMenu*>(u"menu_Edit"_s)->title(), u"&Правка"_s);
+  QCOMPARE(h.Window->findChild<QMenu*>(u"menu_Edit"_s)->title(), u"&Правка"_s);
   QCOMPARE(redo->text(), u"Повторить: Добавить"_s);
 }
 
@@ -97,8 +97,8 @@ void TUndoAndSaveTest::saveWritesTheStrategyFile() {
   Activate(h);
   const QString strat = h.Scope->Path(u"descr_strat.txt"_s);
   QCOMPARE(ReadFile(strat), kStratAsWritten);
-  TMapDocument& document = *h.Form1->Document();
-  h.Form1->SetInstrument(7);
+  TMapDocument& document = *h.Window->Document();
+  h.Window->SetInstrument(7);
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
   QCOMPARE(ReadFile(strat), kStratAsWritten); // nothing is written unasked
   Key(h, Qt::Key_S);
@@ -123,7 +123,7 @@ void TUndoAndSaveTest::saveWritesTheStrategyFile() {
   QVERIFY(h.Child<QStatusBar>("StatusBar")->currentMessage().contains(u"не записан"_s));
   // Erasing the wine removes its line alone.
   Click(h.Pic(), Qt::RightButton, h.CellPoint(2, 1));
-  QVERIFY(h.Form1->SaveResources());
+  QVERIFY(h.Window->SaveResources());
   QCOMPARE(ReadFile(strat), QByteArray("; start of resources\r\nresource\tiron,\t5,\t3\r\n"));
   QVERIFY(h.Dialogs.Errors.isEmpty());
   QVERIFY(h.Dialogs.Questions.isEmpty());
@@ -132,32 +132,32 @@ void TUndoAndSaveTest::saveWritesTheStrategyFile() {
 void TUndoAndSaveTest::saveAsksWhenTheFileChangedOnDisk() {
   TWindowHarness h;
   const QString strat = h.Scope->Path(u"descr_strat.txt"_s);
-  h.Form1->SetInstrument(7);
+  h.Window->SetInstrument(7);
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
   const QByteArray other = "; edited elsewhere\r\nresource\twine,\t2,\t1\r\n";
   WriteFile(strat, other);
-  QVERIFY(!h.Form1->SaveResources()); // cancelled
+  QVERIFY(!h.Window->SaveResources()); // cancelled
   QCOMPARE(h.Dialogs.Questions.size(), 1);
   QVERIFY(h.Dialogs.Questions[0].contains(QDir::toNativeSeparators(strat)));
   QCOMPARE(ReadFile(strat), other);
-  QVERIFY(h.Form1->Document()->IsModified());
+  QVERIFY(h.Window->Document()->IsModified());
   h.Dialogs.ChangedChoices = {TChangedChoice::Overwrite};
-  QVERIFY(h.Form1->SaveResources());
+  QVERIFY(h.Window->SaveResources());
   QCOMPARE(ReadFile(strat), kStratAsWritten + "resource\tiron,\t5,\t3\r\n");
   QCOMPARE(ReadFile(strat + u".bak"_s), other); // the version found on disk is kept
-  QVERIFY(!h.Form1->Document()->IsModified());
+  QVERIFY(!h.Window->Document()->IsModified());
 }
 
 void TUndoAndSaveTest::aFileChangedOnDiskIsReadAgainWithTheEdits() {
   TWindowHarness h;
   const QString strat = h.Scope->Path(u"descr_strat.txt"_s);
-  h.Form1->SetInstrument(7); // iron: still applies
+  h.Window->SetInstrument(7); // iron: still applies
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
   Click(h.Pic(), Qt::RightButton, h.CellPoint(2, 1)); // wine: the other version lost it
   const QByteArray other = "; edited elsewhere\r\nresource\tsilk,\t6,\t2\r\n";
   WriteFile(strat, other);
   h.Dialogs.ChangedChoices = {TChangedChoice::Reload};
-  QVERIFY(!h.Form1->SaveResources()); // the user sees the result before saving
+  QVERIFY(!h.Window->SaveResources()); // the user sees the result before saving
   QCOMPARE(h.Dialogs.Questions.size(), 1);
   QCOMPARE(ReadFile(strat), other);
   QCOMPARE(h.CellRess(6, 2), QStringList{u"silk"_s});
@@ -173,9 +173,9 @@ void TUndoAndSaveTest::aFileChangedOnDiskIsReadAgainWithTheEdits() {
   QVERIFY(undo->isEnabled());
   undo->trigger();
   QVERIFY(h.CellRess(5, 3).isEmpty());
-  QVERIFY(!h.Form1->Document()->IsModified());
+  QVERIFY(!h.Window->Document()->IsModified());
   h.Child<QAction>("act_Redo")->trigger();
-  QVERIFY(h.Form1->SaveResources());
+  QVERIFY(h.Window->SaveResources());
   QCOMPARE(h.Dialogs.Questions.size(), 1);
   QCOMPARE(ReadFile(strat), other + "resource\tiron,\t5,\t3\r\n");
 }
@@ -191,11 +191,11 @@ void TUndoAndSaveTest::backupsAreListedAndRestored() {
   QVERIFY(h.Dialogs.VersionLists[0].isEmpty());
 
   Click(h.Pic(), Qt::RightButton, h.CellPoint(2, 1));
-  QVERIFY(h.Form1->SaveResources());
+  QVERIFY(h.Window->SaveResources());
   const QByteArray first = ReadFile(strat);
-  h.Form1->SetInstrument(7);
+  h.Window->SetInstrument(7);
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
-  QVERIFY(h.Form1->SaveResources());
+  QVERIFY(h.Window->SaveResources());
   const QByteArray second = ReadFile(strat);
 
   // Closed without a choice: nothing happens.
@@ -252,7 +252,7 @@ void TUndoAndSaveTest::backupsAreListedAndRestored() {
   QCOMPARE(ReadFile(strat), kStratAsWritten);
   QCOMPARE(h.CellRess(2, 1), QStringList{u"wine"_s});
   QVERIFY(h.CellRess(5, 3).isEmpty());
-  QVERIFY(!h.Form1->Document()->IsModified());
+  QVERIFY(!h.Window->Document()->IsModified());
   QVERIFY(h.Child<QStatusBar>("StatusBar")->currentMessage().contains(u"восстановлен"_s));
   // The file it replaced is kept first.
   QList<QByteArray> kept;
@@ -265,17 +265,17 @@ void TUndoAndSaveTest::backupsAreListedAndRestored() {
 void TUndoAndSaveTest::saveErrorKeepsTheEdits() {
   TWindowHarness h;
   const QString strat = h.Scope->Path(u"descr_strat.txt"_s);
-  h.Form1->SetInstrument(7);
+  h.Window->SetInstrument(7);
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
   // A folder where the file was: even root cannot read or replace it.
   QVERIFY(QFile::remove(strat));
   QVERIFY(QDir().mkdir(strat));
   h.Dialogs.ChangedChoices = {TChangedChoice::Overwrite};
-  QVERIFY(!h.Form1->SaveResources());
+  QVERIFY(!h.Window->SaveResources());
   QCOMPARE(h.Dialogs.Errors.size(), 1);
   QVERIFY2(h.Dialogs.Errors[0].contains(QDir::toNativeSeparators(strat)), qPrintable(h.Dialogs.Errors[0]));
   QVERIFY(QFileInfo(strat).isDir());
-  QVERIFY(h.Form1->Document()->IsModified());
+  QVERIFY(h.Window->Document()->IsModified());
   QCOMPARE(h.CellRess(5, 3), QStringList{u"iron"_s});
   QCOMPARE(ModifiedMark(h), u"Есть несохранённые правки"_s);
 }
@@ -298,12 +298,12 @@ void TUndoAndSaveTest::closingWithUnsavedEditsAsks() {
   QFETCH(bool, written);
   TWindowHarness h;
   if (edited) {
-    h.Form1->SetInstrument(7);
+    h.Window->SetInstrument(7);
     Click(h.Pic(), Qt::LeftButton, h.CellPoint(5, 3));
   }
   h.Dialogs.SaveChoices = {TSaveChoice(choice)};
-  QCOMPARE(h.Form1->close(), closes);
-  QCOMPARE(h.Form1->isVisible(), !closes);
+  QCOMPARE(h.Window->close(), closes);
+  QCOMPARE(h.Window->isVisible(), !closes);
   QCOMPARE(h.Dialogs.Questions.size(), edited ? 1 : 0);
   const QByteArray strat = ReadFile(h.Scope->Path(u"descr_strat.txt"_s));
   QCOMPARE(strat.contains("iron"), written);
@@ -323,10 +323,10 @@ void TUndoAndSaveTest::menusAndKeys() {
   QVERIFY(h.Child<QAction>("act_Redo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
   QCOMPARE(h.Child<QAction>("act_Quit")->shortcut(), QKeySequence(QKeySequence::Quit));
   // The buttons stay beside the menu.
-  for (const char* button : {"btn_Open", "btn_Save", "BitBtn1"})
+  for (const char* button : {"btn_OpenPicture", "btn_SavePicture", "btn_Texts"})
     QVERIFY(h.Child<QPushButton>(button)->isVisible());
   // The menu bar and the status bar fit in the window's default size.
-  QCOMPARE(h.Form1->size(), QSize(1008, 681));
+  QCOMPARE(h.Window->size(), QSize(1008, 681));
   QVERIFY(h.Child<QStatusBar>("StatusBar")->geometry().bottom() < 681);
   QVERIFY(h.Child<QScrollArea>("scbx_Image")->height() > 400);
 }
@@ -335,7 +335,7 @@ void TUndoAndSaveTest::undoScrollsToTheStep() {
   // At scale 200 the map (1600 x 1200 pixels) is larger than its view.
   TWindowHarness h({.ScaleText = u"200"_s});
   auto* view = h.Child<QScrollArea>("scbx_Image");
-  h.Form1->SetInstrument(7);
+  h.Window->SetInstrument(7);
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(0, 5)); // the top left corner
   view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
   view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
@@ -348,7 +348,7 @@ void TUndoAndSaveTest::undoScrollsToTheStep() {
   h.Child<QAction>("act_Undo")->trigger();
   QVERIFY(h.CellRess(0, 5).isEmpty());
   QVERIFY(shown());
-  QCOMPARE(h.Form1->ActiveMap()->Sel(), QPoint(0, 5));
+  QCOMPARE(h.Window->ActiveMap()->Sel(), QPoint(0, 5));
   // A cell already in view does not move the map.
   const QPoint before = h.Pic()->pos();
   h.Child<QAction>("act_Redo")->trigger();

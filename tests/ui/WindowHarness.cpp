@@ -70,8 +70,8 @@ TWindowHarness::TWindowHarness(const TCampaignSetup& setup, bool show)
   std::vector<int32_t> wine(20 * 20, Rgb(10, 20, 30));
   WriteFile(path("images/resources/wine.tga"), MakeTga(20, 20, wine, TTgaKind::Rle24));
 
-  Form2 = std::make_unique<TForm2>();
-  Form1 = std::make_unique<TForm1>(Form2.get(), setup.CampaignDir);
+  Texts = std::make_unique<TTextsWindow>();
+  Window = std::make_unique<TMainWindow>(Texts.get(), setup.CampaignDir);
   if (!setup.ScaleText.isNull())
     Child<QLineEdit>("edt_Scale")->setText(setup.ScaleText);
   if (show)
@@ -79,26 +79,26 @@ TWindowHarness::TWindowHarness(const TCampaignSetup& setup, bool show)
 }
 
 TWindowHarness::~TWindowHarness() {
-  Form1.reset();
-  Form2.reset();
+  Window.reset();
+  Texts.reset();
   RecordDialogs(nullptr);
 }
 
 void TWindowHarness::Show() {
-  Form1->show();
-  QVERIFY(QTest::qWaitForWindowExposed(Form1.get()));
+  Window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
 }
 
 TMapPicture* TWindowHarness::Pic() const { return Child<TMapPicture>("Pic"); }
 
 QPoint TWindowHarness::CellPoint(int x, int y) const {
-  const int s = Form1->ActiveMap()->Scale();
+  const int s = Window->ActiveMap()->Scale();
   return QPoint(x * s + s / 2, (kHeight - 1 - y) * s + s / 2);
 }
 
 QStringList TWindowHarness::CellRess(int x, int y) const {
   QStringList names;
-  const TPixel* cell = Form1->ActiveMap()->GetPixel(x, y);
+  const TPixel* cell = Window->ActiveMap()->GetPixel(x, y);
   for (int16_t i = 0; i < cell->ResCount(); ++i)
     names.append(cell->GetRes(i)->ResName()->Eng());
   return names;

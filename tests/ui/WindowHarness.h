@@ -3,8 +3,8 @@
 
 #include "tests/TestSupport.h"
 #include "ui/Dialogs.h"
-#include "ui/MainUnit.h"
-#include "ui/UnitForm2.h"
+#include "ui/MainWindow.h"
+#include "ui/TextsWindow.h"
 
 #include <QPoint>
 #include <QString>
@@ -40,7 +40,7 @@ public:
   // Shows the main window and waits until it is on the (offscreen) screen.
   void Show();
 
-  template <typename T> T* Child(const char* name) const { return Form1->findChild<T*>(QString::fromLatin1(name)); }
+  template <typename T> T* Child(const char* name) const { return Window->findChild<T*>(QString::fromLatin1(name)); }
   TMapPicture* Pic() const;
   // The middle pixel of cell (x, y) at the map's current scale.
   QPoint CellPoint(int x, int y) const;
@@ -54,6 +54,6 @@ public:
 
   std::unique_ptr<TEngineScope> Scope;
   TDialogRecorder Dialogs;
-  std::unique_ptr<TForm2> Form2;
-  std::unique_ptr<TForm1> Form1;
+  std::unique_ptr<TTextsWindow> Texts;
+  std::unique_ptr<TMainWindow> Window;
 };

@@ -67,11 +67,11 @@ inline QStringList Words(const char* text) { return QString::fromLatin1(text).sp
 // The texts of a few controls, in order: a button, a check box, a tab, the
 // first palette row, a resource's palette row, the region list's item 0.
 inline QStringList SomeTexts(const TWindowHarness& h) {
-  return {h.Child<QPushButton>("btn_Open")->text(),
-          h.Child<QCheckBox>("chb_AddRandomRessExcephSilk")->text(),
-          h.Child<QTabWidget>("PageControl1")->tabText(0),
-          h.Form1->ResLbls()[0]->text(),
-          h.Form1->ResLbls()[6]->text(),
+  return {h.Child<QPushButton>("btn_OpenPicture")->text(),
+          h.Child<QCheckBox>("chb_AddRandomRessExceptSilk")->text(),
+          h.Child<QTabWidget>("Pages")->tabText(0),
+          h.Window->ResLbls()[0]->text(),
+          h.Window->ResLbls()[6]->text(),
           h.Child<TRegionListBox>("lbx_Regions")->Text(0),
           h.Child<TRegionListBox>("lbx_Regions")->Text(3)};
 }
@@ -81,12 +81,12 @@ inline void DeliverLanguageChange() { QCoreApplication::sendPostedEvents(nullptr
 
 // Shortcuts reach only the active window.
 inline void Activate(const TWindowHarness& h) {
-  h.Form1->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(h.Form1.get()));
+  h.Window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(h.Window.get()));
 }
 
 inline void Key(const TWindowHarness& h, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
-  QTest::keyClick(h.Form1.get(), key, modifiers);
+  QTest::keyClick(h.Window.get(), key, modifiers);
 }
 
 inline QString ModifiedMark(const TWindowHarness& h) { return h.Child<QLabel>("lbl_Modified")->text(); }
@@ -94,12 +94,12 @@ inline QString ModifiedMark(const TWindowHarness& h) { return h.Child<QLabel>("l
 // The place of the map under a point of the map's view, in cells from the
 // picture's top left corner.
 inline QPointF PlaceAt(const TWindowHarness& h, QPointF inView) {
-  return (inView - QPointF(h.Pic()->pos())) / h.Form1->ActiveMap()->Scale();
+  return (inView - QPointF(h.Pic()->pos())) / h.Window->ActiveMap()->Scale();
 }
 
 // Whether two places differ by less than a pixel at the map's scale.
 inline bool SamePlace(const TWindowHarness& h, QPointF a, QPointF b) {
-  const double pixel = 1.0 / h.Form1->ActiveMap()->Scale();
+  const double pixel = 1.0 / h.Window->ActiveMap()->Scale();
   return std::abs(a.x() - b.x()) <= pixel && std::abs(a.y() - b.y()) <= pixel;
 }
 

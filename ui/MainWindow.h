@@ -30,7 +30,7 @@ class TCheckPage;
 class TClickLabel;
 class TColorBox;
 class TEconomyPage;
-class TForm2;
+class TTextsWindow;
 class TEngine;
 class TMap;
 class TMapDocument;
@@ -39,7 +39,7 @@ class TMapPan;
 class TOverviewBox;
 class TPaletteIcon;
 class TResIcons;
-class TRegionListBox;
+class TRegionsPage;
 class TResName;
 class TTypeFinder;
 class TTextMemo;
@@ -51,14 +51,14 @@ class TUpDown;
 // command goes to that map's document, until another campaign is opened from
 // the File menu. When the map cannot be made, the window stays open without
 // one: the map commands do nothing, the File menu can open another campaign.
-class TForm1 : public QWidget {
+class TMainWindow : public QWidget {
   Q_OBJECT
 public:
   // n_CampaignDir names the campaign's folder as the user gave it (a folder
   // with the four files, a mod's data/ folder or the one above); empty reads
   // the campaign beside the program.
-  explicit TForm1(TForm2* n_Form2, const QString& n_CampaignDir = QString(), QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir = QString(), QWidget* parent = nullptr);
+  ~TMainWindow() override;
 
   TMap* ActiveMap() const;
   // The open campaign's map with its history and its unsaved-edits state;
@@ -136,7 +136,6 @@ private:
   // which no longer apply. False when the file could not be read.
   bool ReadStratAgain();
   QWidget* CreateMapPage();
-  QWidget* CreateRegionPage();
   void CreatePalette();
   void CreateLanguageChoice();
   void RetranslateUi();
@@ -166,14 +165,9 @@ private:
   void FormMouseWheel(int WheelDelta);
   void OptionsChange(QObject* Sender);
   void SetScaleAnchored(int16_t scale, QPointF anchor, bool centred);
-  void btn_OpenClick();
-  void btn_SaveClick();
-  void BitBtn1Click();
-  void btn_AddRandomRessClick();
-  void btn_CreateOutsideRessVisibleClick();
-  static QString PlacedText(int count);
-  // What the fills left out of the selected rows, for the status line.
-  QString NotFilledText() const;
+  void OpenPictureClick();
+  void SavePictureClick();
+  void ShowTextsClick();
   // What placing the chosen type on the cell under the mouse would change in
   // land trade, beside the cell field.
   void UpdateTradeWhatIf();
@@ -182,7 +176,7 @@ private:
   static QString KeptLinesText(int count);
   void ResClick(QObject* Sender);
 
-  TForm2* f_Form2;
+  TTextsWindow* f_Texts;
   QString f_CampaignDir;
   QString f_CampaignName;
   QString f_CampaignFolder; // where the open-picture dialog starts
@@ -215,17 +209,17 @@ private:
   int f_FoundShown = -1; // the number of found places the status line gave last
 
   // Controls, named as in the window's layout.
-  QWidget* Panel1;
+  QWidget* f_PalettePanel;
   QScrollArea* scbx_Instruments;
   QCheckBox* chb_OnlyCampaignTypes;
   QSet<int16_t> f_UnlistedAllowed; // types the campaign's list lacks that the user chose to place
   QPushButton* btn_FindType;
   QLabel* lbl_Language;
   QComboBox* cmb_Language;
-  QWidget* Panel2;
-  QPushButton* btn_Open;
-  QPushButton* btn_Save;
-  QPushButton* BitBtn1;
+  QWidget* f_OptionsBar;
+  QPushButton* btn_OpenPicture;
+  QPushButton* btn_SavePicture;
+  QPushButton* btn_Texts;
   QLabel* lbl_Scale;
   QLineEdit* edt_Scale;
   TUpDown* updn_Scale;
@@ -239,25 +233,14 @@ private:
   TColorBox* clbx_CurColor;
   QLabel* lbl_SelColor;
   TColorBox* clbx_SelColor;
-  QTabWidget* PageControl1;
+  QTabWidget* f_Pages;
+  TRegionsPage* f_RegionsPage;
   TCheckPage* f_CheckPage;
   TEconomyPage* f_EconomyPage = nullptr;
   QScrollArea* scbx_Image;
   TMapPicture* Pic;
   TOverviewBox* f_Overview;
   TMapPan* f_Pan = nullptr; // Space and a drag, and the keys, move the map view
-  QLineEdit* edt_RegionFilter;
-  TRegionListBox* lbx_Regions;
-  QSplitter* Splitter1;
-  QSplitter* Splitter2;
-  TTextMemo* memo_Regions;
-  QPushButton* btn_AddRandomRess;
-  QLineEdit* edt_AddRandomRess;
-  TUpDown* updn_AddRandomRess;
-  QLabel* lbl_edt_AddRandomRess;
-  QCheckBox* chb_AddRandomRessUnique;
-  QCheckBox* chb_AddRandomRessExcephSilk;
-  QPushButton* btn_CreateOutsideRessVisible;
   QStatusBar* StatusBar;
   QLabel* lbl_Modified;
   QMenuBar* MainMenu;

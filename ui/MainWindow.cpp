@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/MainUnit.h"
+#include "ui/MainWindow.h"
 
 #include "catalogue/Engine.h"
 #include "catalogue/FileError.h"
@@ -16,6 +16,7 @@
 #include "model/Pixel.h"
 #include "model/ProtectedFiles.h"
 #include "model/Region.h"
+#include "model/RegionListModel.h"
 #include "model/ResIcons.h"
 #include "model/Trade.h"
 #include "ui/AboutBox.h"
@@ -25,14 +26,16 @@
 #include "ui/ColorBox.h"
 #include "ui/Dialogs.h"
 #include "ui/EconomyPage.h"
+#include "ui/MakeWidget.h"
 #include "ui/MapPan.h"
 #include "ui/MapPicture.h"
 #include "ui/OverviewBox.h"
 #include "ui/PaletteIcon.h"
 #include "ui/RegionListBox.h"
+#include "ui/RegionsPage.h"
 #include "ui/TextMemo.h"
+#include "ui/TextsWindow.h"
 #include "ui/TypeFinder.h"
-#include "ui/UnitForm2.h"
 #include "ui/UpDown.h"
 #include "ui/WindowFont.h"
 
@@ -68,8 +71,6 @@ namespace {
 constexpr int kClientWidth = 1008;
 constexpr int kClientHeight = 681;
 constexpr int kPaletteWidth = 185;
-constexpr int kRegionListWidth = 201;
-constexpr int kRandomPanelHeight = 99;
 constexpr int kPaletteRow = 20;
 // The colour of a type stands between its icon and its name.
 constexpr QRect kSwatch(19, 2, 5, 14); // from the top left of the icon's frame
@@ -77,7 +78,7 @@ constexpr QRect kSwatch(19, 2, 5, 14); // from the top left of the icon's frame
 constexpr qsizetype kRecentCount = 8;
 
 struct TBaseInstrument {
-  const char* Label;    // translated in the context TForm1
+  const char* Label;    // translated in the context TMainWindow
   const char16_t* Icon; // under images/; nullptr for none
 };
 
@@ -87,19 +88,17 @@ struct TBaseInstrument {
 // select with the left one.
 constexpr int16_t kEraser = 1;
 constexpr TBaseInstrument kBaseInstruments[] = {
-    {QT_TRANSLATE_NOOP("TForm1", "select"), u"select.png"}, {QT_TRANSLATE_NOOP("TForm1", "eraser"), u"eraser.png"},
-    {QT_TRANSLATE_NOOP("TForm1", "brush"), nullptr},        {QT_TRANSLATE_NOOP("TForm1", "sea"), u"sea.png"},
-    {QT_TRANSLATE_NOOP("TForm1", "city"), u"city.png"},     {QT_TRANSLATE_NOOP("TForm1", "port"), u"port.png"},
+    {QT_TRANSLATE_NOOP("TMainWindow", "select"), u"select.png"},
+    {QT_TRANSLATE_NOOP("TMainWindow", "eraser"), u"eraser.png"},
+    {QT_TRANSLATE_NOOP("TMainWindow", "brush"), nullptr},
+    {QT_TRANSLATE_NOOP("TMainWindow", "sea"), u"sea.png"},
+    {QT_TRANSLATE_NOOP("TMainWindow", "city"), u"city.png"},
+    {QT_TRANSLATE_NOOP("TMainWindow", "port"), u"port.png"},
 };
 
 // Each language's own name, so that it can be found in any language.
 QString LanguageName(const QString& code) {
   return code == u"en" ? QStringLiteral("English") : QStringLiteral("Русский");
-}
-
-template <typename T> T* Named(T* widget, const char16_t* name) {
-  widget->setObjectName(QString::fromUtf16(name));
-  return widget;
 }
 
 // A type's colour in its palette row, as the map draws it.
@@ -113,17 +112,6 @@ QWidget* Swatch(QWidget* parent, QRgb color) {
   return swatch;
 }
 
-// The controls' texts come from RetranslateUi, in the language of the moment.
-QPushButton* Button(QWidget* parent, const char16_t* name) { return Named(new QPushButton(parent), name); }
-
-QLabel* Label(QWidget* parent, const char16_t* name) { return Named(new QLabel(parent), name); }
-
-QCheckBox* CheckBox(QWidget* parent, const char16_t* name, bool checked) {
-  auto* box = Named(new QCheckBox(parent), name);
-  box->setChecked(checked);
-  return box;
-}
-
 constexpr int kColorBoxMinWidth = 112;
 
 TColorBox* ColorBox(QWidget* parent, const char16_t* name) {
@@ -132,13 +120,6 @@ TColorBox* ColorBox(QWidget* parent, const char16_t* name) {
   box->setMinimumContentsLength(8);
   box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   return box;
-}
-
-// The number boxes keep their narrow width: they hold up to three digits.
-QLineEdit* Edit(QWidget* parent, const char16_t* name, const QString& text, int width) {
-  auto* edit = Named(new QLineEdit(text, parent), name);
-  edit->setFixedWidth(width);
-  return edit;
 }
 
 // A colour box under its label, with the frame switch, when there is one,
@@ -173,46 +154,49 @@ QList<QKeySequence> RedoKeys() {
 
 } // namespace
 
-TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
-    : QWidget(parent, Qt::Window), f_Form2(n_Form2), f_CampaignDir(n_CampaignDir),
+TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QWidget* parent)
+    : QWidget(parent, Qt::Window), f_Texts(n_Texts), f_CampaignDir(n_CampaignDir),
       f_CampaignName(ShownFolder(n_CampaignDir.isEmpty() ? Engine->Folder() : n_CampaignDir)), f_FirstEngine(Engine),
       f_InForce(Engine) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QStringLiteral("MainWindow"));
   setFont(WindowFont());
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
   setAutoFillBackground(true);
-  setWindowTitle(QStringLiteral("Form1 — ") + f_CampaignName);
-  if (f_Form2)
-    f_Form2->SetCampaign(f_CampaignName);
+  setWindowTitle(QStringLiteral("Caravan — ") + f_CampaignName);
+  if (f_Texts)
+    f_Texts->SetCampaign(f_CampaignName);
 
-  PageControl1 = Named(new QTabWidget(this), u"PageControl1");
-  PageControl1->addTab(CreateMapPage(), QString());
-  PageControl1->addTab(CreateRegionPage(), QString());
-  f_CheckPage = Named(new TCheckPage(PageControl1), u"CheckPage");
-  PageControl1->addTab(f_CheckPage, QString());
-  f_EconomyPage = Named(new TEconomyPage(PageControl1), u"EconomyPage");
+  f_Pages = Named(new QTabWidget(this), u"Pages");
+  f_Pages->addTab(CreateMapPage(), QString());
+  f_RegionsPage = new TRegionsPage(kClientWidth - kPaletteWidth, kClientHeight, f_Pages);
+  f_Pages->addTab(f_RegionsPage, QString());
+  connect(f_RegionsPage, &TRegionsPage::Status, this, &TMainWindow::ShowStatus);
+  connect(f_RegionsPage, &TRegionsPage::RegionActivated, this, &TMainWindow::ShowRegion);
+  f_CheckPage = Named(new TCheckPage(f_Pages), u"CheckPage");
+  f_Pages->addTab(f_CheckPage, QString());
+  f_EconomyPage = Named(new TEconomyPage(f_Pages), u"EconomyPage");
   // The estimate the page keeps is the one the what-if figures come from:
   // they follow it after every edit, undo and redo.
-  for (const auto slot : {&TForm1::UpdateTradeWhatIf, &TForm1::UpdateTradeTint}) {
+  for (const auto slot : {&TMainWindow::UpdateTradeWhatIf, &TMainWindow::UpdateTradeTint}) {
     connect(&f_EconomyPage->Model(), &QAbstractItemModel::dataChanged, this, slot);
     connect(&f_EconomyPage->Model(), &QAbstractItemModel::modelReset, this, slot);
   }
-  PageControl1->addTab(f_EconomyPage, QString());
+  f_Pages->addTab(f_EconomyPage, QString());
   const auto showCell = [this](QPoint cell) {
-    PageControl1->setCurrentIndex(0);
+    f_Pages->setCurrentIndex(0);
     ShowCell(cell);
   };
   connect(f_CheckPage, &TCheckPage::CellActivated, this, showCell);
   connect(f_EconomyPage, &TEconomyPage::CellActivated, this, showCell);
-  PageControl1->setCurrentIndex(0);
+  f_Pages->setCurrentIndex(0);
 
-  Panel1 = Named(new QWidget(this), u"Panel1");
-  Panel1->setFixedWidth(kPaletteWidth);
-  scbx_Instruments = Named(new QScrollArea(Panel1), u"scbx_Instruments");
+  f_PalettePanel = Named(new QWidget(this), u"PalettePanel");
+  f_PalettePanel->setFixedWidth(kPaletteWidth);
+  scbx_Instruments = Named(new QScrollArea(f_PalettePanel), u"scbx_Instruments");
   CreateLanguageChoice();
-  auto* paletteLayout = new QVBoxLayout(Panel1);
+  auto* paletteLayout = new QVBoxLayout(f_PalettePanel);
   paletteLayout->setContentsMargins(0, 0, 0, 0);
   paletteLayout->setSpacing(2);
   auto* languageRow = new QHBoxLayout;
@@ -222,16 +206,16 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   paletteLayout->addLayout(languageRow);
   // On: a campaign with its own type list is offered only what the game
   // will take from it.
-  chb_OnlyCampaignTypes = CheckBox(Panel1, u"chb_OnlyCampaignTypes", true);
+  chb_OnlyCampaignTypes = CheckBox(f_PalettePanel, u"chb_OnlyCampaignTypes", true);
   chb_OnlyCampaignTypes->setEnabled(false); // until a campaign that lists its types is loaded
-  connect(chb_OnlyCampaignTypes, &QCheckBox::toggled, this, &TForm1::LayoutPalette);
+  connect(chb_OnlyCampaignTypes, &QCheckBox::toggled, this, &TMainWindow::LayoutPalette);
   auto* typesRow = new QHBoxLayout;
   typesRow->setContentsMargins(4, 0, 2, 0);
   typesRow->addWidget(chb_OnlyCampaignTypes);
   paletteLayout->addLayout(typesRow);
   paletteLayout->addWidget(scbx_Instruments);
-  btn_FindType = Button(Panel1, u"btn_FindType");
-  connect(btn_FindType, &QPushButton::clicked, this, &TForm1::FindTypeClick);
+  btn_FindType = Button(f_PalettePanel, u"btn_FindType");
+  connect(btn_FindType, &QPushButton::clicked, this, &TMainWindow::FindTypeClick);
   auto* findRow = new QHBoxLayout;
   findRow->setContentsMargins(4, 0, 2, 2);
   findRow->addWidget(btn_FindType);
@@ -263,22 +247,22 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   auto* upper = new QHBoxLayout;
   upper->setContentsMargins(0, 0, 0, 0);
   upper->setSpacing(0);
-  upper->addWidget(PageControl1, 1);
-  upper->addWidget(Panel1);
+  upper->addWidget(f_Pages, 1);
+  upper->addWidget(f_PalettePanel);
   auto* whole = new QVBoxLayout(this);
   whole->setContentsMargins(0, 0, 0, 0);
   whole->setSpacing(0);
   whole->setMenuBar(MainMenu);
   whole->addLayout(upper, 1);
-  whole->addWidget(Panel2);
+  whole->addWidget(f_OptionsBar);
   whole->addWidget(StatusBar);
   RetranslateUi();
   resize(kClientWidth, kClientHeight);
 
   f_TypeFinder = new TTypeFinder(Pic, this);
-  connect(f_TypeFinder, &TTypeFinder::Found, this, &TForm1::ShowFound);
-  connect(Pic, &TMapPicture::MouseMoved, this, &TForm1::PicMouseMove);
-  connect(Pic, &TMapPicture::MouseReleased, this, &TForm1::PicMouseUp);
+  connect(f_TypeFinder, &TTypeFinder::Found, this, &TMainWindow::ShowFound);
+  connect(Pic, &TMapPicture::MouseMoved, this, &TMainWindow::PicMouseMove);
+  connect(Pic, &TMapPicture::MouseReleased, this, &TMainWindow::PicMouseUp);
   // The wheel zooms wherever the mouse is over the window, before the control
   // under it scrolls; so the window watches the wheel events of all controls.
   qApp->installEventFilter(this);
@@ -287,7 +271,7 @@ TForm1::TForm1(TForm2* n_Form2, const QString& n_CampaignDir, QWidget* parent)
   f_Pan = new TMapPan(scbx_Image, Pic, this);
 }
 
-TForm1::~TForm1() {
+TMainWindow::~TMainWindow() {
   qApp->removeEventFilter(this);
   // Its filter refers to the map view, which goes with the window's children.
   delete f_Pan;
@@ -297,10 +281,10 @@ TForm1::~TForm1() {
   ReleaseDocument();
 }
 
-TMap* TForm1::ActiveMap() const { return f_Document ? &f_Document->Map() : nullptr; }
+TMap* TMainWindow::ActiveMap() const { return f_Document ? &f_Document->Map() : nullptr; }
 
-QWidget* TForm1::CreateMapPage() {
-  auto* page = Named(new QWidget, u"TabSheet1");
+QWidget* TMainWindow::CreateMapPage() {
+  auto* page = Named(new QWidget, u"MapPage");
   scbx_Image = Named(new QScrollArea(page), u"scbx_Image");
   scbx_Image->setWidgetResizable(false);
   Pic = Named(new TMapPicture, u"Pic");
@@ -315,115 +299,42 @@ QWidget* TForm1::CreateMapPage() {
   return page;
 }
 
-QWidget* TForm1::CreateRegionPage() {
-  auto* page = Named(new QWidget, u"TabSheet2");
-  Splitter1 = Named(new QSplitter(Qt::Horizontal, page), u"Splitter1");
-  lbx_Regions = Named(new TRegionListBox, u"lbx_Regions");
-  Splitter2 = Named(new QSplitter(Qt::Vertical), u"Splitter2");
-  Splitter2->setHandleWidth(3);
-  memo_Regions = Named(new TTextMemo, u"memo_Regions");
+void TMainWindow::CreateBottomPanel() {
+  f_OptionsBar = Named(new QWidget(this), u"OptionsBar");
+  btn_OpenPicture = Button(f_OptionsBar, u"btn_OpenPicture");
+  btn_SavePicture = Button(f_OptionsBar, u"btn_SavePicture");
+  btn_Texts = Button(f_OptionsBar, u"btn_Texts");
 
-  auto* panel4 = Named(new QWidget, u"Panel4");
-  panel4->setMinimumHeight(kRandomPanelHeight);
-  btn_AddRandomRess = Button(panel4, u"btn_AddRandomRess");
-  edt_AddRandomRess = Edit(panel4, u"edt_AddRandomRess", QStringLiteral("6"), 41);
-  updn_AddRandomRess = Named(new TUpDown(edt_AddRandomRess, 1, 100, panel4), u"updn_AddRandomRess");
-  updn_AddRandomRess->setFixedWidth(16);
-  lbl_edt_AddRandomRess = Label(panel4, u"lbl_edt_AddRandomRess");
-  chb_AddRandomRessUnique = CheckBox(panel4, u"chb_AddRandomRessUnique", false);
-  chb_AddRandomRessExcephSilk = CheckBox(panel4, u"chb_AddRandomRessExcephSilk", true);
-  btn_CreateOutsideRessVisible = Button(panel4, u"btn_CreateOutsideRessVisible");
-  // The count with its arrows reads as one phrase: "Добавить [6] ресурсов".
-  auto* count = new QHBoxLayout;
-  count->setSpacing(0);
-  count->addWidget(edt_AddRandomRess);
-  count->addWidget(updn_AddRandomRess);
-  count->addSpacing(4);
-  count->addWidget(lbl_edt_AddRandomRess);
-  auto* grid = new QGridLayout(panel4);
-  grid->setContentsMargins(6, 6, 6, 6);
-  grid->setHorizontalSpacing(6);
-  grid->setVerticalSpacing(4);
-  grid->addWidget(btn_AddRandomRess, 0, 0);
-  grid->addLayout(count, 0, 1);
-  grid->addWidget(chb_AddRandomRessUnique, 0, 2);
-  grid->addWidget(chb_AddRandomRessExcephSilk, 1, 2);
-  grid->addWidget(btn_CreateOutsideRessVisible, 2, 0, 1, 3, Qt::AlignLeft);
-  grid->setColumnStretch(3, 1);
-  grid->setRowStretch(3, 1);
-
-  Splitter2->addWidget(memo_Regions);
-  Splitter2->addWidget(panel4);
-  Splitter2->setStretchFactor(0, 1);
-  Splitter2->setChildrenCollapsible(false);
-  auto* panel3 = Named(new QWidget, u"Panel3");
-  auto* panel3Layout = new QVBoxLayout(panel3);
-  panel3Layout->setContentsMargins(0, 0, 0, 0);
-  panel3Layout->addWidget(Splitter2);
-  // The filter stands above the list it narrows.
-  auto* regions = Named(new QWidget, u"RegionListPanel");
-  edt_RegionFilter = Named(new QLineEdit(regions), u"edt_RegionFilter");
-  edt_RegionFilter->setClearButtonEnabled(true);
-  auto* regionsLayout = new QVBoxLayout(regions);
-  regionsLayout->setContentsMargins(0, 0, 0, 0);
-  regionsLayout->setSpacing(2);
-  regionsLayout->addWidget(edt_RegionFilter);
-  regionsLayout->addWidget(lbx_Regions, 1);
-  Splitter1->addWidget(regions);
-  Splitter1->addWidget(panel3);
-  Splitter1->setStretchFactor(1, 1);
-  Splitter1->setChildrenCollapsible(false);
-  Splitter1->setSizes({kRegionListWidth, kClientWidth - kPaletteWidth - kRegionListWidth});
-  Splitter2->setSizes({kClientHeight, kRandomPanelHeight});
-
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(Splitter1);
-
-  connect(edt_RegionFilter, &QLineEdit::textChanged, lbx_Regions, &TRegionListBox::SetFilter);
-  connect(lbx_Regions, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { ShowRegion(lbx_Regions->row(item)); });
-  connect(btn_AddRandomRess, &QPushButton::clicked, this, &TForm1::btn_AddRandomRessClick);
-  connect(btn_CreateOutsideRessVisible, &QPushButton::clicked, this, &TForm1::btn_CreateOutsideRessVisibleClick);
-  return page;
-}
-
-void TForm1::CreateBottomPanel() {
-  Panel2 = Named(new QWidget(this), u"Panel2");
-  btn_Open = Button(Panel2, u"btn_Open");
-  btn_Save = Button(Panel2, u"btn_Save");
-  BitBtn1 = Button(Panel2, u"BitBtn1");
-
-  edt_Scale = Edit(Panel2, u"edt_Scale", QStringLiteral("6"), 25);
-  lbl_Scale = Label(Panel2, u"lbl_Scale");
+  edt_Scale = Edit(f_OptionsBar, u"edt_Scale", QStringLiteral("6"), 25);
+  lbl_Scale = Label(f_OptionsBar, u"lbl_Scale");
   lbl_Scale->setBuddy(edt_Scale);
-  updn_Scale = Named(new TUpDown(edt_Scale, 1, 255, Panel2), u"updn_Scale");
+  updn_Scale = Named(new TUpDown(edt_Scale, 1, 255, f_OptionsBar), u"updn_Scale");
   updn_Scale->setFixedWidth(16);
 
   // The quantity of new resources, of a strategy file whose lines carry one.
-  edt_Quantity = Edit(Panel2, u"edt_Quantity", QStringLiteral("1"), 25);
-  lbl_Quantity = Label(Panel2, u"lbl_Quantity");
+  edt_Quantity = Edit(f_OptionsBar, u"edt_Quantity", QStringLiteral("1"), 25);
+  lbl_Quantity = Label(f_OptionsBar, u"lbl_Quantity");
   lbl_Quantity->setBuddy(edt_Quantity);
-  updn_Quantity = Named(new TUpDown(edt_Quantity, 1, 99, Panel2), u"updn_Quantity");
+  updn_Quantity = Named(new TUpDown(edt_Quantity, 1, 99, f_OptionsBar), u"updn_Quantity");
   updn_Quantity->setFixedWidth(16);
 
-  lbl_Border = Label(Panel2, u"lbl_Border");
-  clbx_Border = ColorBox(Panel2, u"clbx_Border");
-  chb_Border = CheckBox(Panel2, u"chb_Border", true);
-  lbl_ResBorderColor = Label(Panel2, u"lbl_ResBorderColor");
-  clbx_ResBorderColor = ColorBox(Panel2, u"clbx_ResBorderColor");
-  chb_ResBorder = CheckBox(Panel2, u"chb_ResBorder", true);
-  lbl_CurColor = Label(Panel2, u"lbl_CurColor");
-  clbx_CurColor = ColorBox(Panel2, u"clbx_CurColor");
-  lbl_SelColor = Label(Panel2, u"lbl_SelColor");
-  clbx_SelColor = ColorBox(Panel2, u"clbx_SelColor");
+  lbl_Border = Label(f_OptionsBar, u"lbl_Border");
+  clbx_Border = ColorBox(f_OptionsBar, u"clbx_Border");
+  chb_Border = CheckBox(f_OptionsBar, u"chb_Border", true);
+  lbl_ResBorderColor = Label(f_OptionsBar, u"lbl_ResBorderColor");
+  clbx_ResBorderColor = ColorBox(f_OptionsBar, u"clbx_ResBorderColor");
+  chb_ResBorder = CheckBox(f_OptionsBar, u"chb_ResBorder", true);
+  lbl_CurColor = Label(f_OptionsBar, u"lbl_CurColor");
+  clbx_CurColor = ColorBox(f_OptionsBar, u"clbx_CurColor");
+  lbl_SelColor = Label(f_OptionsBar, u"lbl_SelColor");
+  clbx_SelColor = ColorBox(f_OptionsBar, u"clbx_SelColor");
 
   // One row: the commands, the scale, then each colour box under its label.
   // Texts of any length push the controls apart instead of under each other.
-  auto* row = new QHBoxLayout(Panel2);
+  auto* row = new QHBoxLayout(f_OptionsBar);
   row->setContentsMargins(2, 2, 2, 2);
   row->setSpacing(4);
-  for (QPushButton* button : {btn_Open, btn_Save, BitBtn1})
+  for (QPushButton* button : {btn_OpenPicture, btn_SavePicture, btn_Texts})
     row->addWidget(button, 0, Qt::AlignBottom);
   row->addSpacing(8);
   auto* scale = new QHBoxLayout;
@@ -449,9 +360,9 @@ void TForm1::CreateBottomPanel() {
   row->addLayout(ColorGroup(lbl_CurColor, clbx_CurColor), 1);
   row->addLayout(ColorGroup(lbl_SelColor, clbx_SelColor), 1);
 
-  connect(btn_Open, &QPushButton::clicked, this, &TForm1::btn_OpenClick);
-  connect(btn_Save, &QPushButton::clicked, this, &TForm1::btn_SaveClick);
-  connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+  connect(btn_OpenPicture, &QPushButton::clicked, this, &TMainWindow::OpenPictureClick);
+  connect(btn_SavePicture, &QPushButton::clicked, this, &TMainWindow::SavePictureClick);
+  connect(btn_Texts, &QPushButton::clicked, this, &TMainWindow::ShowTextsClick);
   connect(edt_Scale, &QLineEdit::textChanged, this, [this] { OptionsChange(edt_Scale); });
   connect(edt_Quantity, &QLineEdit::textChanged, this, [this] {
     if (f_Document)
@@ -465,7 +376,7 @@ void TForm1::CreateBottomPanel() {
 
 // ---- Showing the window: the palette and the map ----
 
-void TForm1::showEvent(QShowEvent* event) {
+void TMainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (f_Shown)
     return;
@@ -473,7 +384,7 @@ void TForm1::showEvent(QShowEvent* event) {
   FormShow();
 }
 
-void TForm1::FormShow() {
+void TMainWindow::FormShow() {
   f_Zoom.RestartWheel();
   f_Zoom.SetScale(ReadRoundedNumber(edt_Scale->text()));
   const double s = f_Zoom.Scale();
@@ -489,7 +400,7 @@ void TForm1::FormShow() {
   CreateMap(scale, f_FirstEngine);
 }
 
-void TForm1::CreatePalette() {
+void TMainWindow::CreatePalette() {
   f_BaseInstrumentCount = 6;
   // Only the names of resources.txt (and of the mod's own list) have rows:
   // names the campaign's files add later get none.
@@ -508,7 +419,7 @@ void TForm1::CreatePalette() {
     chosen.setColor(QPalette::Inactive, role, chosen.color(QPalette::Active, role));
   f_PaletteBox->setPalette(chosen);
   f_PaletteBox->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(f_PaletteBox, &QWidget::customContextMenuRequested, this, &TForm1::PaletteMenu);
+  connect(f_PaletteBox, &QWidget::customContextMenuRequested, this, &TMainWindow::PaletteMenu);
   // In the scroll box before the rows are made, so that the labels size
   // themselves in the window's font, not in the application's.
   scbx_Instruments->setWidgetResizable(true);
@@ -544,7 +455,7 @@ void TForm1::CreatePalette() {
   SetPaletteTexts();
 }
 
-void TForm1::SetPaletteTexts() {
+void TMainWindow::SetPaletteTexts() {
   if (!f_PaletteBox)
     return;
   int width = 0;
@@ -563,7 +474,7 @@ void TForm1::SetPaletteTexts() {
   // The panel grows to the longest name (a long Russian name would be cut
   // at its edge otherwise), and never below the width it was drawn for.
   const int scrollBar = scbx_Instruments->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scbx_Instruments);
-  Panel1->setFixedWidth(std::max(kPaletteWidth, width + scrollBar + 2 * scbx_Instruments->frameWidth()));
+  f_PalettePanel->setFixedWidth(std::max(kPaletteWidth, width + scrollBar + 2 * scbx_Instruments->frameWidth()));
   // Rows are 20 pixels apart, as the layout was drawn for 8-point text; a
   // font whose text is taller than a row leaves 4 pixels above it, as there.
   f_PaletteRow = std::max(kPaletteRow, height + 4);
@@ -573,7 +484,7 @@ void TForm1::SetPaletteTexts() {
 // With the switch on, a campaign that lists its types shows only those rows
 // (and the base instruments), one under the other; the others come back in
 // catalogue order when it is off.
-void TForm1::LayoutPalette() {
+void TMainWindow::LayoutPalette() {
   chb_OnlyCampaignTypes->setEnabled(Engine && Engine->HasModResNames());
   if (!f_PaletteBox)
     return;
@@ -603,10 +514,10 @@ void TForm1::LayoutPalette() {
   SetInstrument(chosenHidden ? int16_t(0) : f_Instrument);
 }
 
-void TForm1::CreateLanguageChoice() {
+void TMainWindow::CreateLanguageChoice() {
   // Written in both languages, so that it can be found in either.
-  lbl_Language = Named(new QLabel(QStringLiteral("Язык / Language"), Panel1), u"lbl_Language");
-  cmb_Language = Named(new QComboBox(Panel1), u"cmb_Language");
+  lbl_Language = Named(new QLabel(QStringLiteral("Язык / Language"), f_PalettePanel), u"lbl_Language");
+  cmb_Language = Named(new QComboBox(f_PalettePanel), u"cmb_Language");
   for (const QString& code : InterfaceLanguages())
     cmb_Language->addItem(LanguageName(code), code);
   cmb_Language->setCurrentIndex(cmb_Language->findData(InterfaceLanguage()));
@@ -614,14 +525,14 @@ void TForm1::CreateLanguageChoice() {
           [this](int index) { ChooseLanguage(cmb_Language->itemData(index).toString()); });
 }
 
-void TForm1::ChooseLanguage(const QString& code) {
+void TMainWindow::ChooseLanguage(const QString& code) {
   if (Engine)
     Engine->SetLanguage(code);
   if (code != InterfaceLanguage())
     SetInterfaceLanguage(code); // the window hears QEvent::LanguageChange
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void TMainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange)
     RetranslateUi();
   else if (event->type() == QEvent::FontChange)
@@ -629,19 +540,19 @@ void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void TForm1::RetranslateUi() {
+void TMainWindow::RetranslateUi() {
   // A message made in the old language goes; the next one is in the new.
   StatusBar->clearMessage();
-  PageControl1->setTabText(0, tr("Map"));
-  PageControl1->setTabText(1, tr("Resources"));
-  PageControl1->setTabText(2, tr("Check"));
-  PageControl1->setTabText(3, tr("Economy"));
+  f_Pages->setTabText(0, tr("Map"));
+  f_Pages->setTabText(1, tr("Resources"));
+  f_Pages->setTabText(2, tr("Check"));
+  f_Pages->setTabText(3, tr("Economy"));
   btn_FindType->setText(tr("Show all"));
   btn_FindType->setToolTip(tr("Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step "
                               "through them"));
-  btn_Open->setText(tr("Open..."));
-  btn_Save->setText(tr("Save..."));
-  BitBtn1->setText(tr("Resources..."));
+  btn_OpenPicture->setText(tr("Open..."));
+  btn_SavePicture->setText(tr("Save..."));
+  btn_Texts->setText(tr("Resources..."));
   lbl_Scale->setText(tr("Scale:"));
   lbl_Quantity->setText(tr("Quantity:"));
   lbl_Quantity->setToolTip(tr("The quantity of new resources in a strategy file whose lines carry one; "
@@ -652,12 +563,6 @@ void TForm1::RetranslateUi() {
   chb_ResBorder->setText(tr("frame"));
   lbl_CurColor->setText(tr("Cursor colour"));
   lbl_SelColor->setText(tr("Selection colour"));
-  btn_AddRandomRess->setText(tr("Add"));
-  lbl_edt_AddRandomRess->setText(tr("resources"));
-  chb_AddRandomRessUnique->setText(tr("unique"));
-  chb_AddRandomRessExcephSilk->setText(tr("except silk"));
-  btn_CreateOutsideRessVisible->setText(tr("Create the resources missing from the map"));
-  edt_RegionFilter->setPlaceholderText(tr("Filter regions"));
   chb_OnlyCampaignTypes->setText(tr("only the campaign's types"));
   chb_OnlyCampaignTypes->setToolTip(tr("Show in the palette only the types the campaign lists in "
                                        "descr_sm_resources.txt"));
@@ -670,11 +575,9 @@ void TForm1::RetranslateUi() {
     f_Document->Retranslate();
   RetranslateMenus();
   SetPaletteTexts();
-  if (f_Document)
-    f_Document->Map().RetranslateRegionItems();
 }
 
-void TForm1::CreateMap(uint8_t scale, TEngine* catalogue) {
+void TMainWindow::CreateMap(uint8_t scale, TEngine* catalogue) {
   f_Zoom.ForgetPlace();
   f_Warnings.StartFile();
   try {
@@ -684,14 +587,15 @@ void TForm1::CreateMap(uint8_t scale, TEngine* catalogue) {
     request.GameFolder = Engine->GameFolder();
     request.Catalogue = catalogue;
     request.Look = TMapLook::Of(*Engine, scale, chb_Border->isChecked(), chb_ResBorder->isChecked());
-    request.Views = {Pic, lbx_Regions, memo_Regions, &f_Warnings};
+    request.Views = {nullptr, &f_Warnings};
     f_Document = ::OpenCampaign(request);
     if (TEngine* own = f_Document->Catalogue()) {
       own->TakeSettings(*Engine);
       f_InForce.Swap(own);
     }
     f_CampaignFolder = QFileInfo(f_Document->Location().Files.MapRegions).absolutePath();
-    Pic->SetMap(&f_Document->Map());
+    Pic->SetDocument(f_Document.get());
+    f_RegionsPage->SetDocument(f_Document.get());
     f_CheckPage->SetDocument(f_Document.get());
     f_Overview->SetDocument(f_Document.get());
     f_Icons =
@@ -700,24 +604,20 @@ void TForm1::CreateMap(uint8_t scale, TEngine* catalogue) {
     f_EconomyPage->SetDocument(f_Document.get());
     f_TypeFinder->SetDocument(f_Document.get());
   } catch (const TFileError& error) {
-    // The half-read map is gone: so are the list items that referred to it.
-    lbx_Regions->Clear();
-    memo_Regions->clear();
-    Pic->SetPictureSize(0, 0);
     const QString text = tr("The map was not loaded: %1").arg(error.Message());
     ShowErrorBox(this, text);
     // Said again below, where it stays: the File menu can open another campaign.
     ShowStatus(text);
   }
   if (f_Document) {
-    connect(f_Document.get(), &TMapDocument::ModifiedChanged, this, &TForm1::UpdateModified);
-    connect(f_Document.get(), &TMapDocument::StepApplied, this, &TForm1::ShowCell);
+    connect(f_Document.get(), &TMapDocument::ModifiedChanged, this, &TMainWindow::UpdateModified);
+    connect(f_Document.get(), &TMapDocument::StepApplied, this, &TMainWindow::ShowCell);
     QUndoStack* stack = &f_Document->UndoStack();
     for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
-      connect(stack, signal, this, &TForm1::UpdateUndoTexts);
-    connect(stack, &QUndoStack::indexChanged, this, &TForm1::UpdateUndoTexts);
-    connect(f_Document.get(), &TMapDocument::MapReplaced, this, &TForm1::UpdateBlockControls);
-    connect(f_Document.get(), &TMapDocument::CellsChanged, this, &TForm1::UpdateCellField);
+      connect(stack, signal, this, &TMainWindow::UpdateUndoTexts);
+    connect(stack, &QUndoStack::indexChanged, this, &TMainWindow::UpdateUndoTexts);
+    connect(f_Document.get(), &TMapDocument::MapReplaced, this, &TMainWindow::UpdateBlockControls);
+    connect(f_Document.get(), &TMapDocument::CellsChanged, this, &TMainWindow::UpdateCellField);
     f_Document->SetNewQuantity(int32_t(ClampRound32(ReadRoundedNumber(edt_Quantity->text()), 1, 99)));
     AddRecentCampaign(f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir);
   }
@@ -729,7 +629,7 @@ void TForm1::CreateMap(uint8_t scale, TEngine* catalogue) {
   UpdateBlockControls();
 }
 
-void TForm1::UpdateBlockControls() {
+void TMainWindow::UpdateBlockControls() {
   const TMap* map = ActiveMap();
   const bool blocks = map && map->HasBlocks();
   const TShownBlock shown = blocks ? map->ShownBlock() : TShownBlock::Both;
@@ -752,7 +652,7 @@ void TForm1::UpdateBlockControls() {
 
 // The tint follows the estimate the Economy page keeps, after every edit,
 // undo, redo and change of what it assumes; the legend gives its ends.
-void TForm1::UpdateTradeTint() {
+void TMainWindow::UpdateTradeTint() {
   if (!act_TradeTint || !lbl_TradeLegend || !f_EconomyPage)
     return;
   TMap* map = ActiveMap();
@@ -776,7 +676,7 @@ void TForm1::UpdateTradeTint() {
   lbl_TradeLegend->setText(tr("Land trade from 0 to %1:").arg(QString::number(tints.Most, 'f', 2)));
 }
 
-void TForm1::UpdateTradeWhatIf() {
+void TMainWindow::UpdateTradeWhatIf() {
   if (!lbl_TradeWhatIf || !f_EconomyPage)
     return;
   const TMap* map = ActiveMap();
@@ -799,7 +699,7 @@ void TForm1::UpdateTradeWhatIf() {
       TradeWhatIfText(*trade, Engine->GetResName(type)->Eng(), trade->WhatIf(region, type, goods)));
 }
 
-void TForm1::UpdateCellField() {
+void TMainWindow::UpdateCellField() {
   const TMap* map = ActiveMap();
   const QPoint cell = map ? map->Cur() : QPoint(-1, -1);
   const TPixel* pixel = map ? map->GetPixel(cell.x(), cell.y()) : nullptr;
@@ -830,7 +730,7 @@ void TForm1::UpdateCellField() {
   lbl_Cell->setText(text);
 }
 
-void TForm1::ChangeQuantity(int delta) {
+void TMainWindow::ChangeQuantity(int delta) {
   if (!f_Document || !Pic->underMouse())
     return;
   const TMap& map = f_Document->Map();
@@ -859,9 +759,10 @@ void TForm1::ChangeQuantity(int delta) {
   f_Document->SetQuantity(int16_t(cell.x()), int16_t(cell.y()), res->ResName()->Id(), quantity);
 }
 
-void TForm1::ReleaseDocument() {
+void TMainWindow::ReleaseDocument() {
   f_UnlistedAllowed.clear();
-  Pic->SetMap(nullptr);
+  Pic->SetDocument(nullptr);
+  f_RegionsPage->SetDocument(nullptr);
   f_CheckPage->SetDocument(nullptr);
   f_Overview->SetDocument(nullptr);
   f_EconomyPage->SetDocument(nullptr);
@@ -872,26 +773,23 @@ void TForm1::ReleaseDocument() {
   f_Document.reset();
   f_Icons.reset();
   f_InForce.Swap(f_FirstEngine);
-  lbx_Regions->Clear();
-  memo_Regions->clear();
-  Pic->SetPictureSize(0, 0);
 }
 
-void TForm1::ShowResIcons(bool on) {
+void TMainWindow::ShowResIcons(bool on) {
   if (Engine)
     Engine->SetShowsResIcons(on);
   if (f_Document)
     f_Document->Map().SetIcons(on ? f_Icons.get() : nullptr);
 }
 
-void TForm1::SetBorderControlsEnabled(bool enabled) {
+void TMainWindow::SetBorderControlsEnabled(bool enabled) {
   clbx_Border->setEnabled(enabled);
   chb_Border->setEnabled(enabled);
 }
 
 // ---- The palette ----
 
-void TForm1::SetInstrument(int16_t v) {
+void TMainWindow::SetInstrument(int16_t v) {
   if (f_Instrument >= 0 && size_t(f_Instrument) < f_ResImgs.size()) {
     f_ResImgs[size_t(f_Instrument)]->SetFramed(false);
     f_ResLbls[size_t(f_Instrument)]->setForegroundRole(QPalette::WindowText);
@@ -913,17 +811,17 @@ void TForm1::SetInstrument(int16_t v) {
   UpdateTradeWhatIf();
 }
 
-QRect TForm1::HighlightedRow() const {
+QRect TMainWindow::HighlightedRow() const {
   return f_RowHighlight && f_RowHighlight->isVisible() ? f_RowHighlight->geometry() : QRect();
 }
 
-void TForm1::ShowStatus(const QString& text) {
+void TMainWindow::ShowStatus(const QString& text) {
   StatusBar->showMessage(text);
   // Shown before the long work that follows, which keeps the event loop waiting.
   StatusBar->repaint();
 }
 
-void TForm1::ResClick(QObject* Sender) {
+void TMainWindow::ResClick(QObject* Sender) {
   for (size_t i = 0; i < f_ResImgs.size(); ++i) {
     if (f_ResImgs[i] == Sender || f_ResLbls[i] == Sender) {
       SetInstrument(int16_t(i));
@@ -937,7 +835,7 @@ void TForm1::ResClick(QObject* Sender) {
 
 // Up and Down move the choice; typed letters choose the first row whose name
 // starts with what was typed within the last second.
-bool TForm1::PaletteKey(const QKeyEvent& key) {
+bool TMainWindow::PaletteKey(const QKeyEvent& key) {
   const auto rows = int16_t(f_ResLbls.size());
   int16_t row = -1;
   if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
@@ -965,7 +863,7 @@ bool TForm1::PaletteKey(const QKeyEvent& key) {
 }
 
 // What the left and the right button do with the chosen instrument.
-QString TForm1::InstrumentHint() const {
+QString TMainWindow::InstrumentHint() const {
   if (f_Instrument == kEraser)
     return tr("Left or right click: empty the cell.");
   if (f_Instrument >= f_BaseInstrumentCount) {
@@ -978,20 +876,20 @@ QString TForm1::InstrumentHint() const {
 
 // ---- Finding the placed resources of a type ----
 
-const TResName* TForm1::ChosenType() const {
+const TResName* TMainWindow::ChosenType() const {
   return f_Instrument >= f_BaseInstrumentCount ? Engine->GetResName(int16_t(f_Instrument - f_BaseInstrumentCount))
                                                : nullptr;
 }
 
 // The row under the mouse becomes the chosen one, as a click would choose it.
-void TForm1::PaletteMenu(QPoint pos) {
+void TMainWindow::PaletteMenu(QPoint pos) {
   for (size_t i = 0; i < f_ResImgs.size(); ++i) {
     const QWidget* icon = f_ResImgs[i];
     if (icon->isHidden() || pos.y() < icon->y() - 1 || pos.y() >= icon->y() - 1 + f_PaletteRow)
       continue;
     SetInstrument(int16_t(i));
     QMenu menu(this);
-    QAction* findType = menu.addAction(tr("Show all"), this, &TForm1::FindTypeClick);
+    QAction* findType = menu.addAction(tr("Show all"), this, &TMainWindow::FindTypeClick);
     findType->setEnabled(f_Document && ChosenType());
     if (f_TypeFinder->Type())
       menu.addAction(act_ClearFound->text(), this, [this] { f_TypeFinder->Clear(); });
@@ -1000,19 +898,19 @@ void TForm1::PaletteMenu(QPoint pos) {
   }
 }
 
-void TForm1::FindTypeClick() {
+void TMainWindow::FindTypeClick() {
   const TResName* type = ChosenType();
   if (!f_Document || !type) {
     ShowStatus(tr("Choose a resource type in the palette first."));
     return;
   }
-  PageControl1->setCurrentIndex(0);
+  f_Pages->setCurrentIndex(0);
   f_FoundShown = -1;
   f_TypeFinder->Find(type);
 }
 
 // The count of the places, said when a search starts and whenever an edit changes it.
-void TForm1::ShowFound() {
+void TMainWindow::ShowFound() {
   const TResName* type = f_TypeFinder->Type();
   const int count = int(f_TypeFinder->Cells().size());
   if (!type) {
@@ -1028,7 +926,7 @@ void TForm1::ShowFound() {
           : tr("%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.").arg(type->Eng()).arg(count));
 }
 
-void TForm1::FindStep(bool back) {
+void TMainWindow::FindStep(bool back) {
   if (!f_Document)
     return;
   const TResName* type = f_TypeFinder->Type();
@@ -1041,7 +939,7 @@ void TForm1::FindStep(bool back) {
     ShowStatus(tr("%1: none placed on the map.").arg(type->Eng()));
     return;
   }
-  PageControl1->setCurrentIndex(0);
+  f_Pages->setCurrentIndex(0);
   ShowCell(*cell);
   ShowStatus(tr("%1: %2 of %3, cell %4.")
                  .arg(type->Eng())
@@ -1052,7 +950,7 @@ void TForm1::FindStep(bool back) {
 
 // ---- The mouse over the map ----
 
-void TForm1::PicMouseMove(int X, int Y) {
+void TMainWindow::PicMouseMove(int X, int Y) {
   if (!f_Document)
     return;
   setWindowTitle(f_Document->Map().MouseMoveString(X, Y));
@@ -1062,7 +960,7 @@ void TForm1::PicMouseMove(int X, int Y) {
 
 // Every change goes through the document, so that it becomes a step of the
 // history; selecting is no edit.
-void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
+void TMainWindow::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
   if (!f_Document)
     return;
   TMap& map = f_Document->Map();
@@ -1088,7 +986,7 @@ void TForm1::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
 // Places the chosen type and says in the status bar what the map will not
 // show by itself: a placement that changed nothing, or one the game or the
 // map view will take otherwise than the user may think.
-void TForm1::PlaceChosen(int16_t x, int16_t y, TResName* name) {
+void TMainWindow::PlaceChosen(int16_t x, int16_t y, TResName* name) {
   TMap& map = f_Document->Map();
   if (!ConfirmUnlisted(*name))
     return;
@@ -1111,7 +1009,7 @@ void TForm1::PlaceChosen(int16_t x, int16_t y, TResName* name) {
 
 // A type the campaign's list lacks makes the game refuse the campaign at
 // start: asked once per type and campaign before the first such placement.
-bool TForm1::ConfirmUnlisted(const TResName& name) {
+bool TMainWindow::ConfirmUnlisted(const TResName& name) {
   if (!Engine->HasModResNames() || Engine->ModListsResName(&name) || !name.Visible() ||
       f_UnlistedAllowed.contains(name.Id()))
     return true;
@@ -1126,7 +1024,7 @@ bool TForm1::ConfirmUnlisted(const TResName& name) {
   return true;
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == f_PaletteBox && event->type() == QEvent::Resize)
     SetInstrument(f_Instrument); // the highlight keeps the palette's width
   if (watched == scbx_Instruments && event->type() == QEvent::KeyPress)
@@ -1167,7 +1065,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return overMap;
 }
 
-void TForm1::FormMouseWheel(int WheelDelta) {
+void TMainWindow::FormMouseWheel(int WheelDelta) {
   SetBorderControlsEnabled(f_Zoom.Scale() > 2);
   if (const std::optional<int> scale = f_Zoom.Wheel(WheelDelta))
     edt_Scale->setText(QString::number(*scale));
@@ -1175,7 +1073,7 @@ void TForm1::FormMouseWheel(int WheelDelta) {
 
 // ---- The option controls ----
 
-void TForm1::OptionsChange(QObject* Sender) {
+void TMainWindow::OptionsChange(QObject* Sender) {
   if (Sender == edt_Scale) {
     f_Zoom.SetScale(ReadRoundedNumber(edt_Scale->text()));
     SetBorderControlsEnabled(f_Zoom.Scale() > 2);
@@ -1207,7 +1105,7 @@ void TForm1::OptionsChange(QObject* Sender) {
 // The map at the new scale, scrolled so that the picture point under
 // `anchor` (in the view's coordinates) shows the same place of the map. The
 // view's centre moves when the scroll bars come and go; it is still the centre.
-void TForm1::SetScaleAnchored(int16_t scale, QPointF anchor, bool centred) {
+void TMainWindow::SetScaleAnchored(int16_t scale, QPointF anchor, bool centred) {
   TMap& map = f_Document->Map();
   QScrollBar* horizontal = scbx_Image->horizontalScrollBar();
   QScrollBar* vertical = scbx_Image->verticalScrollBar();
@@ -1225,7 +1123,7 @@ void TForm1::SetScaleAnchored(int16_t scale, QPointF anchor, bool centred) {
 
 // ---- The commands ----
 
-void TForm1::btn_OpenClick() {
+void TMainWindow::OpenPictureClick() {
   if (!f_Document)
     return;
   const QString file = AskPictureFile(this, TPictureDialog::Open, f_CampaignFolder);
@@ -1238,7 +1136,7 @@ void TForm1::btn_OpenClick() {
   }
 }
 
-void TForm1::btn_SaveClick() {
+void TMainWindow::SavePictureClick() {
   if (!f_Document)
     return;
   const TMap* map = &f_Document->Map();
@@ -1294,68 +1192,33 @@ void TForm1::btn_SaveClick() {
   }
 }
 
-void TForm1::BitBtn1Click() {
-  if (!f_Document || !f_Form2)
+void TMainWindow::ShowTextsClick() {
+  if (!f_Document || !f_Texts)
     return;
   const TMap* map = &f_Document->Map();
-  f_Form2->Memo1()->SetText(map->DescrRegions());
-  f_Form2->Memo2()->SetText(map->DescrStrat());
-  f_Form2->show();
-  f_Form2->raise();
-  f_Form2->activateWindow();
-}
-
-void TForm1::btn_AddRandomRessClick() {
-  if (!f_Document)
-    return;
-  const int16_t n = ClampRound16(ReadLeadingNumber(edt_AddRandomRess->text()), 0, 32767);
-  if (n <= 0)
-    return;
-  const int32_t before = f_Document->Map().ResVisibleCount();
-  f_Document->AddRandomRess(n, chb_AddRandomRessUnique->isChecked(), chb_AddRandomRessExcephSilk->isChecked());
-  ShowStatus(PlacedText(f_Document->Map().ResVisibleCount() - before) + NotFilledText());
-}
-
-QString TForm1::PlacedText(int count) { return tr("%n resource(s) placed.", "", count); }
-
-QString TForm1::NotFilledText() const {
-  const int skipped = f_Document->Map().SelectedRowsNotFilled();
-  if (skipped == 0)
-    return QString();
-  return u' ' + tr("%n selected row(s) left out: the sea and colours that descr_regions.txt does not describe get no "
-                   "resources.",
-                   "", skipped);
-}
-
-void TForm1::btn_CreateOutsideRessVisibleClick() {
-  if (!f_Document)
-    return;
-  const int32_t before = f_Document->Map().ResVisibleCount();
-  f_Document->CreateOutsideRessVisible();
-  QString status = PlacedText(f_Document->Map().ResVisibleCount() - before) + NotFilledText();
-  const QStringList skipped = f_Document->Map().UnlistedMissingTypes();
-  if (!skipped.isEmpty())
-    status += u' ' +
-              tr("Not created, the campaign's type list lacks these types: %1").arg(skipped.join(QStringLiteral(", ")));
-  ShowStatus(status);
+  f_Texts->RegionsMemo()->SetText(map->DescrRegions());
+  f_Texts->StratMemo()->SetText(map->DescrStrat());
+  f_Texts->show();
+  f_Texts->raise();
+  f_Texts->activateWindow();
 }
 
 // ---- The menus ----
 
-void TForm1::CreateMenus() {
+void TMainWindow::CreateMenus() {
   MainMenu = Named(new QMenuBar(this), u"MainMenu");
   menu_File = Named(MainMenu->addMenu(QString()), u"menu_File");
-  act_OpenCampaign = menu_File->addAction(QString(), this, &TForm1::OpenCampaignClick);
+  act_OpenCampaign = menu_File->addAction(QString(), this, &TMainWindow::OpenCampaignClick);
   act_OpenCampaign->setShortcut(QKeySequence::Open);
   menu_Recent = Named(menu_File->addMenu(QString()), u"menu_Recent");
-  act_GameFolder = menu_File->addAction(QString(), this, &TForm1::GameFolderClick);
+  act_GameFolder = menu_File->addAction(QString(), this, &TMainWindow::GameFolderClick);
   menu_File->addSeparator();
-  act_OpenPicture = menu_File->addAction(QString(), this, &TForm1::btn_OpenClick);
-  act_SavePicture = menu_File->addAction(QString(), this, &TForm1::btn_SaveClick);
+  act_OpenPicture = menu_File->addAction(QString(), this, &TMainWindow::OpenPictureClick);
+  act_SavePicture = menu_File->addAction(QString(), this, &TMainWindow::SavePictureClick);
   menu_File->addSeparator();
   act_SaveResources = menu_File->addAction(QString(), this, [this] { SaveResources(); });
   act_SaveResources->setShortcut(QKeySequence::Save);
-  act_Backups = menu_File->addAction(QString(), this, &TForm1::BackupsClick);
+  act_Backups = menu_File->addAction(QString(), this, &TMainWindow::BackupsClick);
   menu_File->addSeparator();
   act_Quit = menu_File->addAction(QString(), this, &QWidget::close);
   act_Quit->setShortcut(QKeySequence::Quit);
@@ -1367,9 +1230,9 @@ void TForm1::CreateMenus() {
   act_Redo = menu_Edit->addAction(QString(), this, [this] { UndoStep(true); });
   act_Redo->setShortcuts(RedoKeys());
   menu_Edit->addSeparator();
-  act_GoToCell = menu_Edit->addAction(QString(), this, &TForm1::GoToCellClick);
+  act_GoToCell = menu_Edit->addAction(QString(), this, &TMainWindow::GoToCellClick);
   act_GoToCell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-  act_FindType = menu_Edit->addAction(QString(), this, &TForm1::FindTypeClick);
+  act_FindType = menu_Edit->addAction(QString(), this, &TMainWindow::FindTypeClick);
   act_FindNext = menu_Edit->addAction(QString(), this, [this] { FindStep(false); });
   act_FindNext->setShortcut(QKeySequence(Qt::Key_F3));
   act_FindPrevious = menu_Edit->addAction(QString(), this, [this] { FindStep(true); });
@@ -1389,10 +1252,10 @@ void TForm1::CreateMenus() {
   act_ResIcons = menu_View->addAction(QString());
   act_ResIcons->setCheckable(true);
   act_ResIcons->setChecked(Engine && Engine->ShowsResIcons());
-  connect(act_ResIcons, &QAction::toggled, this, &TForm1::ShowResIcons);
+  connect(act_ResIcons, &QAction::toggled, this, &TMainWindow::ShowResIcons);
   act_TradeTint = menu_View->addAction(QString());
   act_TradeTint->setCheckable(true);
-  connect(act_TradeTint, &QAction::toggled, this, &TForm1::UpdateTradeTint);
+  connect(act_TradeTint, &QAction::toggled, this, &TMainWindow::UpdateTradeTint);
 
   // The quantity block of a remastered strategy file that the map shows.
   menu_View->addSeparator();
@@ -1450,7 +1313,7 @@ void TForm1::CreateMenus() {
   FillRecentMenu();
 }
 
-void TForm1::RetranslateMenus() {
+void TMainWindow::RetranslateMenus() {
   menu_File->setTitle(tr("&File"));
   act_OpenCampaign->setText(tr("Open campaign folder..."));
   menu_Recent->setTitle(tr("Recent campaigns"));
@@ -1495,7 +1358,7 @@ void TForm1::RetranslateMenus() {
 }
 
 // The items name the step they would take back or make again.
-void TForm1::UpdateUndoTexts() {
+void TMainWindow::UpdateUndoTexts() {
   const QUndoStack* stack = f_Document ? &f_Document->UndoStack() : nullptr;
   const bool canUndo = stack && stack->canUndo();
   const bool canRedo = stack && stack->canRedo();
@@ -1505,11 +1368,11 @@ void TForm1::UpdateUndoTexts() {
   act_Redo->setText(canRedo ? tr("Redo: %1").arg(stack->redoText()) : tr("Redo"));
 }
 
-void TForm1::UpdateModified() {
+void TMainWindow::UpdateModified() {
   lbl_Modified->setText(f_Document && f_Document->IsModified() ? tr("Unsaved edits") : QString());
 }
 
-void TForm1::FillRecentMenu() {
+void TMainWindow::FillRecentMenu() {
   menu_Recent->clear();
   const QStringList recent = Engine ? Engine->RecentCampaigns() : QStringList();
   for (const QString& dir : recent) {
@@ -1520,7 +1383,7 @@ void TForm1::FillRecentMenu() {
   menu_Recent->setEnabled(!recent.isEmpty());
 }
 
-void TForm1::AddRecentCampaign(const QString& dir) {
+void TMainWindow::AddRecentCampaign(const QString& dir) {
   if (!Engine)
     return;
   const QString path = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
@@ -1536,7 +1399,7 @@ void TForm1::AddRecentCampaign(const QString& dir) {
 // ---- Undo and redo ----
 
 // The document shows the step's cell (StepApplied) and refreshes the check.
-void TForm1::UndoStep(bool redo) {
+void TMainWindow::UndoStep(bool redo) {
   if (!f_Document)
     return;
   if (redo)
@@ -1546,7 +1409,7 @@ void TForm1::UndoStep(bool redo) {
 }
 
 // Selects the cell and scrolls the map so that it stands in the view's centre.
-void TForm1::ShowCell(QPoint cell) {
+void TMainWindow::ShowCell(QPoint cell) {
   TMap& map = f_Document->Map();
   if (cell.x() < 0 || cell.y() < 0 || cell.x() >= map.Width() || cell.y() >= map.Height())
     return;
@@ -1563,18 +1426,18 @@ void TForm1::ShowCell(QPoint cell) {
 
 // The map page scrolled to the region's settlement; a region without one
 // (a colour no description names, or a settlement not drawn) has nowhere to go.
-void TForm1::ShowRegion(int index) {
-  const TRegion* region = lbx_Regions->Region(index);
+void TMainWindow::ShowRegion(int index) {
+  const TRegion* region = f_Document ? f_Document->RegionList().Region(index) : nullptr;
   const TPixel* capital = region ? region->Capital() : nullptr;
   if (!f_Document || !capital)
     return;
-  PageControl1->setCurrentIndex(0);
+  f_Pages->setCurrentIndex(0);
   ShowCell(QPoint(capital->x(), capital->y()));
 }
 
 // Asks for "X,Y", starting from the selected cell; what is no cell of the
 // map is said in the status line, so that the user can try again at once.
-void TForm1::GoToCellClick() {
+void TMainWindow::GoToCellClick() {
   if (!f_Document)
     return;
   const TMap& map = f_Document->Map();
@@ -1592,14 +1455,14 @@ void TForm1::GoToCellClick() {
         tr("The map has no cell %1: it is %2 x %3 cells.").arg(CellText(*cell)).arg(map.Width()).arg(map.Height()));
     return;
   }
-  PageControl1->setCurrentIndex(0);
+  f_Pages->setCurrentIndex(0);
   ShowCell(*cell);
   StatusBar->clearMessage();
 }
 
 // ---- Campaigns and the strategy file ----
 
-void TForm1::OpenCampaignClick() {
+void TMainWindow::OpenCampaignClick() {
   const QString start = f_CampaignFolder.isEmpty() ? Engine->Folder() : f_CampaignFolder;
   const QString dir = AskCampaignFolder(this, start);
   if (!dir.isEmpty())
@@ -1608,7 +1471,7 @@ void TForm1::OpenCampaignClick() {
 
 // A campaign without a type list of its own uses the game's; the open
 // campaign takes it at once (asking about unsaved edits, as any reopening).
-void TForm1::GameFolderClick() {
+void TMainWindow::GameFolderClick() {
   const QString start = Engine->GameFolder().isEmpty() ? f_CampaignFolder : Engine->GameFolder();
   const QString dir = AskGameFolder(this, start);
   if (dir.isEmpty())
@@ -1626,7 +1489,7 @@ void TForm1::GameFolderClick() {
     OpenCampaign(f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir);
 }
 
-bool TForm1::OpenCampaign(const QString& dir) {
+bool TMainWindow::OpenCampaign(const QString& dir) {
   // A folder without a campaign is refused before anything changes.
   try {
     (void)FindCampaign(dir);
@@ -1651,11 +1514,11 @@ bool TForm1::OpenCampaign(const QString& dir) {
   }
   f_CampaignDir = dir;
   f_CampaignName = ShownFolder(dir);
-  setWindowTitle(QStringLiteral("Form1 — ") + f_CampaignName);
-  if (f_Form2) {
-    f_Form2->SetCampaign(f_CampaignName);
-    f_Form2->Memo1()->SetText(QString());
-    f_Form2->Memo2()->SetText(QString());
+  setWindowTitle(QStringLiteral("Caravan — ") + f_CampaignName);
+  if (f_Texts) {
+    f_Texts->SetCampaign(f_CampaignName);
+    f_Texts->RegionsMemo()->SetText(QString());
+    f_Texts->StratMemo()->SetText(QString());
   }
   CreateMap(uint8_t(ClampRound32(f_Zoom.Scale(), 0, 255)));
   // The palette lists the catalogue in force: the new campaign's, or the
@@ -1668,7 +1531,7 @@ bool TForm1::OpenCampaign(const QString& dir) {
   return f_Document != nullptr;
 }
 
-bool TForm1::SaveResources() {
+bool TMainWindow::SaveResources() {
   if (!f_Document)
     return false;
   const TStratScript* script = f_Document->StratScript();
@@ -1708,9 +1571,9 @@ bool TForm1::SaveResources() {
   return true;
 }
 
-QString TForm1::KeptLinesText(int count) { return tr("%n resource line(s) kept", "", count); }
+QString TMainWindow::KeptLinesText(int count) { return tr("%n resource line(s) kept", "", count); }
 
-bool TForm1::MayDiscardEdits(const QString& why) {
+bool TMainWindow::MayDiscardEdits(const QString& why) {
   if (!f_Document || !f_Document->IsModified())
     return true;
   switch (AskSaveEdits(this, why)) {
@@ -1724,7 +1587,7 @@ bool TForm1::MayDiscardEdits(const QString& why) {
   return false;
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void TMainWindow::closeEvent(QCloseEvent* event) {
   if (!MayDiscardEdits(tr("The resources have edits not saved into descr_strat.txt. Save them before closing?"))) {
     event->ignore();
     return;
@@ -1741,7 +1604,7 @@ QString ResAtText(const TResAt& at) {
 
 } // namespace
 
-bool TForm1::ReadStratAgain() {
+bool TMainWindow::ReadStratAgain() {
   const QString file = QDir::toNativeSeparators(f_Document->StratScript()->FileName());
   TMapDocument::TReapplied reapplied;
   f_Warnings.StartFile();
@@ -1751,8 +1614,6 @@ bool TForm1::ReadStratAgain() {
     ShowErrorBox(this, tr("%1 was not read again. %2").arg(file, error.Message()));
     return false;
   }
-  // The map and the check page follow the document; the memo is asked.
-  f_Document->Map().lbx_RegionsClick();
   QString status = tr("%1 read again; edits made on it: %2.").arg(file).arg(reapplied.Applied);
   if (!reapplied.NotErased.empty() || !reapplied.NotPlaced.empty()) {
     QStringList lines;
@@ -1771,7 +1632,7 @@ bool TForm1::ReadStratAgain() {
 
 // The versions of descr_strat.txt kept in the user's data folder; restoring
 // one reads it as a file changed on disk, with the unsaved edits made on it.
-void TForm1::BackupsClick() {
+void TMainWindow::BackupsClick() {
   if (!f_Document || !f_Document->StratScript())
     return;
   const QString path = f_Document->StratScript()->FileName();

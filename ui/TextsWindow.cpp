@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/UnitForm2.h"
+#include "ui/TextsWindow.h"
 
 #include "ui/TextMemo.h"
 #include "ui/WindowFont.h"
@@ -17,22 +17,22 @@ constexpr int kHeight = 637;
 constexpr int kMemo1Width = 505;
 } // namespace
 
-TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, Qt::Window), f_Memo1(new TTextMemo), f_Splitter1(new QSplitter(Qt::Horizontal, this)),
-      f_Memo2(new TTextMemo) {
-  setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Form2"));
+TTextsWindow::TTextsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), f_RegionsMemo(new TTextMemo), f_Splitter(new QSplitter(Qt::Horizontal, this)),
+      f_StratMemo(new TTextMemo) {
+  setObjectName(QStringLiteral("TextsWindow"));
+  setWindowTitle(QStringLiteral("Caravan — texts"));
   setFont(WindowFont());
   // Closing the main window ends the program even while the texts are open.
   setAttribute(Qt::WA_QuitOnClose, false);
-  f_Memo1->setObjectName(QStringLiteral("Memo1"));
-  f_Memo2->setObjectName(QStringLiteral("Memo2"));
-  f_Splitter1->setObjectName(QStringLiteral("Splitter1"));
-  f_Splitter1->addWidget(f_Memo1);
-  f_Splitter1->addWidget(f_Memo2);
-  f_Splitter1->setChildrenCollapsible(false);
-  f_Splitter1->setStretchFactor(1, 1);
-  f_Splitter1->setSizes({kMemo1Width, kWidth - kMemo1Width});
+  f_RegionsMemo->setObjectName(QStringLiteral("RegionsMemo"));
+  f_StratMemo->setObjectName(QStringLiteral("StratMemo"));
+  f_Splitter->setObjectName(QStringLiteral("TextsSplitter"));
+  f_Splitter->addWidget(f_RegionsMemo);
+  f_Splitter->addWidget(f_StratMemo);
+  f_Splitter->setChildrenCollapsible(false);
+  f_Splitter->setStretchFactor(1, 1);
+  f_Splitter->setSizes({kMemo1Width, kWidth - kMemo1Width});
   auto* buttons = new QDialogButtonBox(this);
   f_Close = new QPushButton(tr("Close"), buttons);
   buttons->addButton(f_Close, QDialogButtonBox::RejectRole);
@@ -40,13 +40,13 @@ TForm2::TForm2(QWidget* parent)
   connect(f_Close, &QPushButton::clicked, this, &QWidget::close);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 4);
-  layout->addWidget(f_Splitter1, 1);
+  layout->addWidget(f_Splitter, 1);
   layout->addWidget(buttons);
   buttons->setContentsMargins(0, 0, 4, 0);
   resize(kWidth, kHeight);
 }
 
-void TForm2::keyPressEvent(QKeyEvent* event) {
+void TTextsWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     close();
     return;
@@ -54,10 +54,10 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void TForm2::changeEvent(QEvent* event) {
+void TTextsWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange)
     f_Close->setText(tr("Close"));
   QWidget::changeEvent(event);
 }
 
-void TForm2::SetCampaign(const QString& name) { setWindowTitle(QStringLiteral("Form2 — ") + name); }
+void TTextsWindow::SetCampaign(const QString& name) { setWindowTitle(QStringLiteral("Caravan — texts — ") + name); }
