@@ -1401,30 +1401,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
 <context>
     <name>TMainWindow</name>
     <message>
-        <source>select</source>
-        <translation>select</translation>
-    </message>
-    <message>
-        <source>eraser</source>
-        <translation>eraser</translation>
-    </message>
-    <message>
-        <source>brush</source>
-        <translation>brush</translation>
-    </message>
-    <message>
-        <source>sea</source>
-        <translation>sea</translation>
-    </message>
-    <message>
-        <source>city</source>
-        <translation>city</translation>
-    </message>
-    <message>
-        <source>port</source>
-        <translation>port</translation>
-    </message>
-    <message>
         <source>Map</source>
         <translation>Map</translation>
     </message>
@@ -1439,14 +1415,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Economy</source>
         <translation>Economy</translation>
-    </message>
-    <message>
-        <source>Show all</source>
-        <translation>Show all</translation>
-    </message>
-    <message>
-        <source>Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step through them</source>
-        <translation>Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step through them</translation>
     </message>
     <message>
         <source>Open...</source>
@@ -1493,14 +1461,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Selection colour</translation>
     </message>
     <message>
-        <source>only the campaign&apos;s types</source>
-        <translation>only the campaign&apos;s types</translation>
-    </message>
-    <message>
-        <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
-        <translation>Show in the palette only the types the campaign lists in descr_sm_resources.txt</translation>
-    </message>
-    <message>
         <source>The map was not loaded: %1</source>
         <translation>The map was not loaded: %1</translation>
     </message>
@@ -1519,18 +1479,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Quantity of %1 on cell %2:</source>
         <translation>Quantity of %1 on cell %2:</translation>
-    </message>
-    <message>
-        <source>Left or right click: empty the cell.</source>
-        <translation>Left or right click: empty the cell.</translation>
-    </message>
-    <message>
-        <source>Left click: place %1; right click: empty the cell.</source>
-        <translation>Left click: place %1; right click: empty the cell.</translation>
-    </message>
-    <message>
-        <source>Left click: select the cell; right click: empty it.</source>
-        <translation>Left click: select the cell; right click: empty it.</translation>
     </message>
     <message>
         <source>Choose a resource type in the palette first.</source>
@@ -1911,6 +1859,65 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>;RegionSelectedCount=%1</source>
         <translation>;RegionSelectedCount=%1</translation>
+    </message>
+</context>
+<context>
+    <name>TPaletteBox</name>
+    <message>
+        <source>select</source>
+        <translation>select</translation>
+    </message>
+    <message>
+        <source>eraser</source>
+        <translation>eraser</translation>
+    </message>
+    <message>
+        <source>brush</source>
+        <translation>brush</translation>
+    </message>
+    <message>
+        <source>sea</source>
+        <translation>sea</translation>
+    </message>
+    <message>
+        <source>city</source>
+        <translation>city</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>Left or right click: empty the cell.</source>
+        <translation>Left or right click: empty the cell.</translation>
+    </message>
+    <message>
+        <source>Left click: place %1; right click: empty the cell.</source>
+        <translation>Left click: place %1; right click: empty the cell.</translation>
+    </message>
+    <message>
+        <source>Left click: select the cell; right click: empty it.</source>
+        <translation>Left click: select the cell; right click: empty it.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Hide the found marks</source>
+        <translation>Hide the found marks</translation>
+    </message>
+    <message>
+        <source>Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step through them</source>
+        <translation>Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step through them</translation>
+    </message>
+    <message>
+        <source>only the campaign&apos;s types</source>
+        <translation>only the campaign&apos;s types</translation>
+    </message>
+    <message>
+        <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
+        <translation>Show in the palette only the types the campaign lists in descr_sm_resources.txt</translation>
     </message>
 </context>
 <context>

@@ -1404,30 +1404,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
 <context>
     <name>TMainWindow</name>
     <message>
-        <source>select</source>
-        <translation>select (Выбор)</translation>
-    </message>
-    <message>
-        <source>eraser</source>
-        <translation>eraser (Ластик)</translation>
-    </message>
-    <message>
-        <source>brush</source>
-        <translation>brush (Кисть)</translation>
-    </message>
-    <message>
-        <source>sea</source>
-        <translation>sea (Море)</translation>
-    </message>
-    <message>
-        <source>city</source>
-        <translation>city (Город)</translation>
-    </message>
-    <message>
-        <source>port</source>
-        <translation>port (Порт)</translation>
-    </message>
-    <message>
         <source>Map</source>
         <translation>Карта</translation>
     </message>
@@ -1442,14 +1418,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Economy</source>
         <translation>Экономика</translation>
-    </message>
-    <message>
-        <source>Show all</source>
-        <translation>Показать все</translation>
-    </message>
-    <message>
-        <source>Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step through them</source>
-        <translation>Отметить на карте все размещённые ресурсы выбранного типа; F3 и Shift+F3 — переход по ним</translation>
     </message>
     <message>
         <source>Open...</source>
@@ -1496,14 +1464,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Цвет выделения</translation>
     </message>
     <message>
-        <source>only the campaign&apos;s types</source>
-        <translation>только типы кампании</translation>
-    </message>
-    <message>
-        <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
-        <translation>Показывать в палитре только типы, которые кампания перечисляет в descr_sm_resources.txt</translation>
-    </message>
-    <message>
         <source>The map was not loaded: %1</source>
         <translation>Карта не загружена: %1</translation>
     </message>
@@ -1522,18 +1482,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Quantity of %1 on cell %2:</source>
         <translation>Количество %1 на клетке %2:</translation>
-    </message>
-    <message>
-        <source>Left or right click: empty the cell.</source>
-        <translation>Левая или правая кнопка: очистить клетку.</translation>
-    </message>
-    <message>
-        <source>Left click: place %1; right click: empty the cell.</source>
-        <translation>Левая кнопка: поставить %1; правая: очистить клетку.</translation>
-    </message>
-    <message>
-        <source>Left click: select the cell; right click: empty it.</source>
-        <translation>Левая кнопка: выбрать клетку; правая: очистить её.</translation>
     </message>
     <message>
         <source>Choose a resource type in the palette first.</source>
@@ -1921,6 +1869,65 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>;RegionSelectedCount=%1</source>
         <translation>;RegionSelectedCount=%1</translation>
+    </message>
+</context>
+<context>
+    <name>TPaletteBox</name>
+    <message>
+        <source>select</source>
+        <translation>select (Выбор)</translation>
+    </message>
+    <message>
+        <source>eraser</source>
+        <translation>eraser (Ластик)</translation>
+    </message>
+    <message>
+        <source>brush</source>
+        <translation>brush (Кисть)</translation>
+    </message>
+    <message>
+        <source>sea</source>
+        <translation>sea (Море)</translation>
+    </message>
+    <message>
+        <source>city</source>
+        <translation>city (Город)</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>port (Порт)</translation>
+    </message>
+    <message>
+        <source>Left or right click: empty the cell.</source>
+        <translation>Левая или правая кнопка: очистить клетку.</translation>
+    </message>
+    <message>
+        <source>Left click: place %1; right click: empty the cell.</source>
+        <translation>Левая кнопка: поставить %1; правая: очистить клетку.</translation>
+    </message>
+    <message>
+        <source>Left click: select the cell; right click: empty it.</source>
+        <translation>Левая кнопка: выбрать клетку; правая: очистить её.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Показать все</translation>
+    </message>
+    <message>
+        <source>Hide the found marks</source>
+        <translation>Скрыть отметки найденного</translation>
+    </message>
+    <message>
+        <source>Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step through them</source>
+        <translation>Отметить на карте все размещённые ресурсы выбранного типа; F3 и Shift+F3 — переход по ним</translation>
+    </message>
+    <message>
+        <source>only the campaign&apos;s types</source>
+        <translation>только типы кампании</translation>
+    </message>
+    <message>
+        <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
+        <translation>Показывать в палитре только типы, которые кампания перечисляет в descr_sm_resources.txt</translation>
     </message>
 </context>
 <context>

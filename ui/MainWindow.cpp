@@ -30,6 +30,7 @@
 #include "ui/MapPan.h"
 #include "ui/MapPicture.h"
 #include "ui/OverviewBox.h"
+#include "ui/PaletteBox.h"
 #include "ui/PaletteIcon.h"
 #include "ui/RegionListBox.h"
 #include "ui/RegionsPage.h"
@@ -71,46 +72,8 @@ namespace {
 constexpr int kClientWidth = 1008;
 constexpr int kClientHeight = 681;
 constexpr int kPaletteWidth = 185;
-constexpr int kPaletteRow = 20;
-// The colour of a type stands between its icon and its name.
-constexpr QRect kSwatch(19, 2, 5, 14); // from the top left of the icon's frame
 // The File menu lists this many campaigns opened last.
 constexpr qsizetype kRecentCount = 8;
-
-struct TBaseInstrument {
-  const char* Label;    // translated in the context TMainWindow
-  const char16_t* Icon; // under images/; nullptr for none
-};
-
-// The brush has no icon of its own. In Russian the names read as the
-// resources' do: "select (Выбор)".
-// The eraser empties a cell with either button; the other base instruments
-// select with the left one.
-constexpr int16_t kEraser = 1;
-constexpr TBaseInstrument kBaseInstruments[] = {
-    {QT_TRANSLATE_NOOP("TMainWindow", "select"), u"select.png"},
-    {QT_TRANSLATE_NOOP("TMainWindow", "eraser"), u"eraser.png"},
-    {QT_TRANSLATE_NOOP("TMainWindow", "brush"), nullptr},
-    {QT_TRANSLATE_NOOP("TMainWindow", "sea"), u"sea.png"},
-    {QT_TRANSLATE_NOOP("TMainWindow", "city"), u"city.png"},
-    {QT_TRANSLATE_NOOP("TMainWindow", "port"), u"port.png"},
-};
-
-// Each language's own name, so that it can be found in any language.
-QString LanguageName(const QString& code) {
-  return code == u"en" ? QStringLiteral("English") : QStringLiteral("Русский");
-}
-
-// A type's colour in its palette row, as the map draws it.
-QWidget* Swatch(QWidget* parent, QRgb color) {
-  auto* swatch = Named(new QWidget(parent), u"PaletteSwatch");
-  QPalette palette = swatch->palette();
-  palette.setColor(QPalette::Window, QColor::fromRgb(color));
-  swatch->setPalette(palette);
-  swatch->setAutoFillBackground(true);
-  swatch->resize(kSwatch.size());
-  return swatch;
-}
 
 constexpr int kColorBoxMinWidth = 112;
 
@@ -192,34 +155,13 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   connect(f_EconomyPage, &TEconomyPage::CellActivated, this, showCell);
   f_Pages->setCurrentIndex(0);
 
-  f_PalettePanel = Named(new QWidget(this), u"PalettePanel");
-  f_PalettePanel->setFixedWidth(kPaletteWidth);
-  scbx_Instruments = Named(new QScrollArea(f_PalettePanel), u"scbx_Instruments");
-  CreateLanguageChoice();
-  auto* paletteLayout = new QVBoxLayout(f_PalettePanel);
-  paletteLayout->setContentsMargins(0, 0, 0, 0);
-  paletteLayout->setSpacing(2);
-  auto* languageRow = new QHBoxLayout;
-  languageRow->setContentsMargins(4, 2, 2, 0);
-  languageRow->addWidget(lbl_Language);
-  languageRow->addWidget(cmb_Language, 1);
-  paletteLayout->addLayout(languageRow);
-  // On: a campaign with its own type list is offered only what the game
-  // will take from it.
-  chb_OnlyCampaignTypes = CheckBox(f_PalettePanel, u"chb_OnlyCampaignTypes", true);
-  chb_OnlyCampaignTypes->setEnabled(false); // until a campaign that lists its types is loaded
-  connect(chb_OnlyCampaignTypes, &QCheckBox::toggled, this, &TMainWindow::LayoutPalette);
-  auto* typesRow = new QHBoxLayout;
-  typesRow->setContentsMargins(4, 0, 2, 0);
-  typesRow->addWidget(chb_OnlyCampaignTypes);
-  paletteLayout->addLayout(typesRow);
-  paletteLayout->addWidget(scbx_Instruments);
-  btn_FindType = Button(f_PalettePanel, u"btn_FindType");
-  connect(btn_FindType, &QPushButton::clicked, this, &TMainWindow::FindTypeClick);
-  auto* findRow = new QHBoxLayout;
-  findRow->setContentsMargins(4, 0, 2, 2);
-  findRow->addWidget(btn_FindType);
-  paletteLayout->addLayout(findRow);
+  f_TypeFinder = new TTypeFinder(Pic, this);
+  f_Palette = new TPaletteBox(*f_TypeFinder, this);
+  connect(f_Palette, &TPaletteBox::InstrumentChanged, this, &TMainWindow::InstrumentChanged);
+  connect(f_Palette, &TPaletteBox::Status, this, &TMainWindow::ShowStatus);
+  connect(f_Palette, &TPaletteBox::LanguageChosen, this, &TMainWindow::ChooseLanguage);
+  connect(f_Palette, &TPaletteBox::FindRequested, this, &TMainWindow::FindTypeClick);
+  connect(f_Palette, &TPaletteBox::ClearFoundRequested, f_TypeFinder, &TTypeFinder::Clear);
 
   CreateBottomPanel();
   // Room at the bottom for what takes time (saving a large picture).
@@ -248,7 +190,7 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   upper->setContentsMargins(0, 0, 0, 0);
   upper->setSpacing(0);
   upper->addWidget(f_Pages, 1);
-  upper->addWidget(f_PalettePanel);
+  upper->addWidget(f_Palette);
   auto* whole = new QVBoxLayout(this);
   whole->setContentsMargins(0, 0, 0, 0);
   whole->setSpacing(0);
@@ -259,7 +201,6 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   RetranslateUi();
   resize(kClientWidth, kClientHeight);
 
-  f_TypeFinder = new TTypeFinder(Pic, this);
   connect(f_TypeFinder, &TTypeFinder::Found, this, &TMainWindow::ShowFound);
   connect(Pic, &TMapPicture::MouseMoved, this, &TMainWindow::PicMouseMove);
   connect(Pic, &TMapPicture::MouseReleased, this, &TMainWindow::PicMouseUp);
@@ -390,139 +331,12 @@ void TMainWindow::FormShow() {
   const double s = f_Zoom.Scale();
   SetBorderControlsEnabled(s > 2);
   const auto scale = uint8_t(ClampRound32(s, 0, 255));
-  CreatePalette();
-  f_Instrument = 0;
-  SetInstrument(0);
+  f_Palette->Build();
   clbx_Border->SetSelected(Engine->ColorBorder());
   clbx_ResBorderColor->SetSelected(Engine->ColorResBorder());
   clbx_CurColor->SetSelected(Engine->ColorCur());
   clbx_SelColor->SetSelected(Engine->ColorSel());
   CreateMap(scale, f_FirstEngine);
-}
-
-void TMainWindow::CreatePalette() {
-  f_BaseInstrumentCount = 6;
-  // Only the names of resources.txt (and of the mod's own list) have rows:
-  // names the campaign's files add later get none.
-  const int count = Engine->ResNameOpenCount() + f_BaseInstrumentCount;
-  // The scroll box deletes the rows of the campaign before.
-  f_ResImgs.clear();
-  f_ResLbls.clear();
-  f_ResSwatches.clear();
-  f_RowHighlight = nullptr;
-  f_Instrument = -1;
-  f_PaletteBox = new QWidget;
-  // The chosen row keeps the active colours when the window is not active
-  // (after a dialog, say): a light grey bar under white text cannot be read.
-  QPalette chosen = f_PaletteBox->palette();
-  for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-    chosen.setColor(QPalette::Inactive, role, chosen.color(QPalette::Active, role));
-  f_PaletteBox->setPalette(chosen);
-  f_PaletteBox->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(f_PaletteBox, &QWidget::customContextMenuRequested, this, &TMainWindow::PaletteMenu);
-  // In the scroll box before the rows are made, so that the labels size
-  // themselves in the window's font, not in the application's.
-  scbx_Instruments->setWidgetResizable(true);
-  scbx_Instruments->setWidget(f_PaletteBox);
-  // The chosen instrument's whole row stands out, not only its icon's frame.
-  f_RowHighlight = Named(new QWidget(f_PaletteBox), u"PaletteHighlight");
-  f_RowHighlight->setBackgroundRole(QPalette::Highlight);
-  f_RowHighlight->setAutoFillBackground(true);
-  f_RowHighlight->hide();
-  f_ResImgs.assign(size_t(count), nullptr);
-  f_ResLbls.assign(size_t(count), nullptr);
-  f_ResSwatches.assign(size_t(count), nullptr);
-  const QString images = JoinPath(Engine->Folder(), QStringLiteral("images/"));
-  for (int i = 0; i < count; ++i) {
-    auto* icon = new TPaletteIcon(f_PaletteBox);
-    // The icon's client area is 16 x 16 at (4, 20i + 2); the frame goes around it.
-    icon->move(4 - 1, f_PaletteRow * i + 2 - 1);
-    if (i < f_BaseInstrumentCount) {
-      if (const char16_t* file = kBaseInstruments[i].Icon)
-        icon->Load(images + QString::fromUtf16(file), true);
-    } else {
-      const TResName* name = Engine->GetResName(int16_t(i - f_BaseInstrumentCount));
-      icon->Load(images + QStringLiteral("resources/") + name->Eng() + QStringLiteral(".tga"), false);
-      f_ResSwatches[size_t(i)] = Swatch(f_PaletteBox, DisplayColor(name->Color()));
-    }
-    auto* label = new TClickLabel(QString(), f_PaletteBox);
-    label->move(28, f_PaletteRow * i + 4);
-    connect(icon, &TPaletteIcon::Clicked, this, [this, icon] { ResClick(icon); });
-    connect(label, &TClickLabel::Clicked, this, [this, label] { ResClick(label); });
-    f_ResImgs[size_t(i)] = icon;
-    f_ResLbls[size_t(i)] = label;
-  }
-  SetPaletteTexts();
-}
-
-void TMainWindow::SetPaletteTexts() {
-  if (!f_PaletteBox)
-    return;
-  int width = 0;
-  int height = 0;
-  for (size_t i = 0; i < f_ResLbls.size(); ++i) {
-    TClickLabel* label = f_ResLbls[i];
-    if (int(i) < f_BaseInstrumentCount)
-      label->setText(tr(kBaseInstruments[i].Label));
-    else
-      label->setText(Engine->GetResName(int16_t(int(i) - f_BaseInstrumentCount))->Shown());
-    label->adjustSize();
-    width = std::max(width, label->geometry().right() + 5);
-    height = std::max(height, label->height());
-  }
-  f_PaletteWidth = width;
-  // The panel grows to the longest name (a long Russian name would be cut
-  // at its edge otherwise), and never below the width it was drawn for.
-  const int scrollBar = scbx_Instruments->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scbx_Instruments);
-  f_PalettePanel->setFixedWidth(std::max(kPaletteWidth, width + scrollBar + 2 * scbx_Instruments->frameWidth()));
-  // Rows are 20 pixels apart, as the layout was drawn for 8-point text; a
-  // font whose text is taller than a row leaves 4 pixels above it, as there.
-  f_PaletteRow = std::max(kPaletteRow, height + 4);
-  LayoutPalette();
-}
-
-// With the switch on, a campaign that lists its types shows only those rows
-// (and the base instruments), one under the other; the others come back in
-// catalogue order when it is off.
-void TMainWindow::LayoutPalette() {
-  chb_OnlyCampaignTypes->setEnabled(Engine && Engine->HasModResNames());
-  if (!f_PaletteBox)
-    return;
-  const bool only = chb_OnlyCampaignTypes->isChecked() && chb_OnlyCampaignTypes->isEnabled();
-  int row = 0;
-  for (size_t i = 0; i < f_ResImgs.size(); ++i) {
-    const int id = int(i) - f_BaseInstrumentCount;
-    const TResName* name = id < 0 ? nullptr : Engine->GetResName(int16_t(id));
-    const bool shown = !name || !only || (Engine->ModListsResName(name) && name->Visible());
-    f_ResImgs[i]->setHidden(!shown);
-    f_ResLbls[i]->setHidden(!shown);
-    if (f_ResSwatches[i])
-      f_ResSwatches[i]->setHidden(!shown);
-    if (!shown)
-      continue;
-    f_ResImgs[i]->move(4 - 1, f_PaletteRow * row + 2 - 1);
-    f_ResLbls[i]->move(28, f_PaletteRow * row + 4);
-    if (f_ResSwatches[i])
-      f_ResSwatches[i]->move(f_ResImgs[i]->pos() + kSwatch.topLeft());
-    ++row;
-  }
-  // The box fills the scroll box's width, so that the highlight of the chosen
-  // row spans it; longer names make it scroll.
-  f_PaletteBox->setMinimumSize(f_PaletteWidth, f_PaletteRow * row + 2);
-  const bool chosenHidden =
-      f_Instrument >= 0 && size_t(f_Instrument) < f_ResImgs.size() && f_ResImgs[size_t(f_Instrument)]->isHidden();
-  SetInstrument(chosenHidden ? int16_t(0) : f_Instrument);
-}
-
-void TMainWindow::CreateLanguageChoice() {
-  // Written in both languages, so that it can be found in either.
-  lbl_Language = Named(new QLabel(QStringLiteral("Язык / Language"), f_PalettePanel), u"lbl_Language");
-  cmb_Language = Named(new QComboBox(f_PalettePanel), u"cmb_Language");
-  for (const QString& code : InterfaceLanguages())
-    cmb_Language->addItem(LanguageName(code), code);
-  cmb_Language->setCurrentIndex(cmb_Language->findData(InterfaceLanguage()));
-  connect(cmb_Language, &QComboBox::currentIndexChanged, this,
-          [this](int index) { ChooseLanguage(cmb_Language->itemData(index).toString()); });
 }
 
 void TMainWindow::ChooseLanguage(const QString& code) {
@@ -535,8 +349,6 @@ void TMainWindow::ChooseLanguage(const QString& code) {
 void TMainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange)
     RetranslateUi();
-  else if (event->type() == QEvent::FontChange)
-    SetPaletteTexts(); // the labels take their new sizes, the rows their height
   QWidget::changeEvent(event);
 }
 
@@ -547,9 +359,6 @@ void TMainWindow::RetranslateUi() {
   f_Pages->setTabText(1, tr("Resources"));
   f_Pages->setTabText(2, tr("Check"));
   f_Pages->setTabText(3, tr("Economy"));
-  btn_FindType->setText(tr("Show all"));
-  btn_FindType->setToolTip(tr("Mark every placed resource of the chosen type on the map; F3 and Shift+F3 step "
-                              "through them"));
   btn_OpenPicture->setText(tr("Open..."));
   btn_SavePicture->setText(tr("Save..."));
   btn_Texts->setText(tr("Resources..."));
@@ -563,18 +372,9 @@ void TMainWindow::RetranslateUi() {
   chb_ResBorder->setText(tr("frame"));
   lbl_CurColor->setText(tr("Cursor colour"));
   lbl_SelColor->setText(tr("Selection colour"));
-  chb_OnlyCampaignTypes->setText(tr("only the campaign's types"));
-  chb_OnlyCampaignTypes->setToolTip(tr("Show in the palette only the types the campaign lists in "
-                                       "descr_sm_resources.txt"));
-  const int language = cmb_Language->findData(InterfaceLanguage());
-  if (language >= 0 && language != cmb_Language->currentIndex()) {
-    const QSignalBlocker quiet(cmb_Language);
-    cmb_Language->setCurrentIndex(language);
-  }
   if (f_Document)
     f_Document->Retranslate();
   RetranslateMenus();
-  SetPaletteTexts();
 }
 
 void TMainWindow::CreateMap(uint8_t scale, TEngine* catalogue) {
@@ -603,6 +403,7 @@ void TMainWindow::CreateMap(uint8_t scale, TEngine* catalogue) {
     ShowResIcons(act_ResIcons->isChecked());
     f_EconomyPage->SetDocument(f_Document.get());
     f_TypeFinder->SetDocument(f_Document.get());
+    f_Palette->SetSearchable(true);
   } catch (const TFileError& error) {
     const QString text = tr("The map was not loaded: %1").arg(error.Message());
     ShowErrorBox(this, text);
@@ -684,7 +485,8 @@ void TMainWindow::UpdateTradeWhatIf() {
   const QPoint cell = map ? map->Cur() : QPoint(-1, -1);
   const TPixel* pixel = map ? map->GetPixel(cell.x(), cell.y()) : nullptr;
   const int32_t region = pixel && trade ? trade->IndexOf(pixel->Region()) : -1;
-  const auto type = int16_t(f_Instrument - f_BaseInstrumentCount);
+  const TResName* chosen = f_Palette->ChosenType();
+  const int16_t type = chosen ? chosen->Id() : int16_t(-1);
   // Only where the chosen type would be placed: on land of a described
   // region, on a cell that has it not yet.
   bool placeable = region >= 0 && type >= 0 && type <= Engine->ResNameHigh();
@@ -740,7 +542,7 @@ void TMainWindow::ChangeQuantity(int delta) {
   // last; the change takes its first copy.
   const TRes* res = pixel ? pixel->Res() : nullptr;
   for (int16_t i = 0; pixel && i < pixel->ResCount(); ++i)
-    if (pixel->GetRes(i)->ResName()->Id() == f_Instrument - f_BaseInstrumentCount)
+    if (pixel->GetRes(i)->ResName() == f_Palette->ChosenType())
       res = pixel->GetRes(i);
   if (!res)
     return;
@@ -767,6 +569,7 @@ void TMainWindow::ReleaseDocument() {
   f_Overview->SetDocument(nullptr);
   f_EconomyPage->SetDocument(nullptr);
   f_TypeFinder->SetDocument(nullptr);
+  f_Palette->SetSearchable(false);
   if (f_Document && f_Document->Catalogue())
     f_FirstEngine->TakeSettings(*f_Document->Catalogue());
   // The map goes while the catalogue whose names it holds is in force.
@@ -787,32 +590,19 @@ void TMainWindow::SetBorderControlsEnabled(bool enabled) {
   chb_Border->setEnabled(enabled);
 }
 
-// ---- The palette ----
+int16_t TMainWindow::Instrument() const { return f_Palette->Instrument(); }
+void TMainWindow::SetInstrument(int16_t v) { f_Palette->SetInstrument(v); }
+int16_t TMainWindow::BaseInstrumentCount() const { return f_Palette->BaseInstrumentCount(); }
+const std::vector<TPaletteIcon*>& TMainWindow::ResImgs() const { return f_Palette->ResImgs(); }
+const std::vector<TClickLabel*>& TMainWindow::ResLbls() const { return f_Palette->ResLbls(); }
+const std::vector<QWidget*>& TMainWindow::ResSwatches() const { return f_Palette->ResSwatches(); }
+QRect TMainWindow::HighlightedRow() const { return f_Palette->HighlightedRow(); }
 
-void TMainWindow::SetInstrument(int16_t v) {
-  if (f_Instrument >= 0 && size_t(f_Instrument) < f_ResImgs.size()) {
-    f_ResImgs[size_t(f_Instrument)]->SetFramed(false);
-    f_ResLbls[size_t(f_Instrument)]->setForegroundRole(QPalette::WindowText);
-  }
-  if (v >= 0 && size_t(v) < f_ResImgs.size()) {
-    f_Instrument = v;
-    f_ResImgs[size_t(v)]->SetFramed(true);
-    f_ResLbls[size_t(v)]->setForegroundRole(QPalette::HighlightedText);
-    f_RowHighlight->setGeometry(0, f_ResImgs[size_t(v)]->y() - 1, f_PaletteBox->width(), f_PaletteRow);
-    f_RowHighlight->lower();
-    f_RowHighlight->show();
-  } else {
-    f_Instrument = -1;
-    if (f_RowHighlight)
-      f_RowHighlight->hide();
-  }
-  if (f_EconomyPage && f_Instrument >= f_BaseInstrumentCount)
-    f_EconomyPage->ChooseRankedType(int16_t(f_Instrument - f_BaseInstrumentCount));
+// The economy ranks the chosen type, and the what-if figure follows it.
+void TMainWindow::InstrumentChanged() {
+  if (const TResName* type = f_Palette->ChosenType(); type && f_EconomyPage)
+    f_EconomyPage->ChooseRankedType(type->Id());
   UpdateTradeWhatIf();
-}
-
-QRect TMainWindow::HighlightedRow() const {
-  return f_RowHighlight && f_RowHighlight->isVisible() ? f_RowHighlight->geometry() : QRect();
 }
 
 void TMainWindow::ShowStatus(const QString& text) {
@@ -821,85 +611,10 @@ void TMainWindow::ShowStatus(const QString& text) {
   StatusBar->repaint();
 }
 
-void TMainWindow::ResClick(QObject* Sender) {
-  for (size_t i = 0; i < f_ResImgs.size(); ++i) {
-    if (f_ResImgs[i] == Sender || f_ResLbls[i] == Sender) {
-      SetInstrument(int16_t(i));
-      ShowStatus(InstrumentHint());
-      scbx_Instruments->setFocus(); // for the keys of the palette
-      return;
-    }
-  }
-  SetInstrument(-1);
-}
-
-// Up and Down move the choice; typed letters choose the first row whose name
-// starts with what was typed within the last second.
-bool TMainWindow::PaletteKey(const QKeyEvent& key) {
-  const auto rows = int16_t(f_ResLbls.size());
-  int16_t row = -1;
-  if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
-    const int16_t step = key.key() == Qt::Key_Up ? -1 : 1;
-    row = f_Instrument < 0 ? 0 : int16_t(std::clamp<int>(f_Instrument + step, 0, rows - 1));
-  } else if (!key.text().isEmpty() && key.text().at(0).isPrint()) {
-    if (!f_PaletteTyping.isValid() || f_PaletteTyping.elapsed() > 1000)
-      f_PaletteTyped.clear();
-    f_PaletteTyping.start();
-    f_PaletteTyped += key.text();
-    for (int16_t i = 0; i < rows && row < 0; ++i)
-      if (f_ResLbls[size_t(i)]->text().startsWith(f_PaletteTyped, Qt::CaseInsensitive))
-        row = i;
-    if (row < 0)
-      return true;
-  } else {
-    return false;
-  }
-  if (row < 0 || row >= rows)
-    return true;
-  SetInstrument(row);
-  scbx_Instruments->ensureWidgetVisible(f_ResLbls[size_t(row)]);
-  ShowStatus(InstrumentHint());
-  return true;
-}
-
-// What the left and the right button do with the chosen instrument.
-QString TMainWindow::InstrumentHint() const {
-  if (f_Instrument == kEraser)
-    return tr("Left or right click: empty the cell.");
-  if (f_Instrument >= f_BaseInstrumentCount) {
-    const TResName* name = Engine->GetResName(int16_t(f_Instrument - f_BaseInstrumentCount));
-    if (name)
-      return tr("Left click: place %1; right click: empty the cell.").arg(name->Eng());
-  }
-  return tr("Left click: select the cell; right click: empty it.");
-}
-
 // ---- Finding the placed resources of a type ----
 
-const TResName* TMainWindow::ChosenType() const {
-  return f_Instrument >= f_BaseInstrumentCount ? Engine->GetResName(int16_t(f_Instrument - f_BaseInstrumentCount))
-                                               : nullptr;
-}
-
-// The row under the mouse becomes the chosen one, as a click would choose it.
-void TMainWindow::PaletteMenu(QPoint pos) {
-  for (size_t i = 0; i < f_ResImgs.size(); ++i) {
-    const QWidget* icon = f_ResImgs[i];
-    if (icon->isHidden() || pos.y() < icon->y() - 1 || pos.y() >= icon->y() - 1 + f_PaletteRow)
-      continue;
-    SetInstrument(int16_t(i));
-    QMenu menu(this);
-    QAction* findType = menu.addAction(tr("Show all"), this, &TMainWindow::FindTypeClick);
-    findType->setEnabled(f_Document && ChosenType());
-    if (f_TypeFinder->Type())
-      menu.addAction(act_ClearFound->text(), this, [this] { f_TypeFinder->Clear(); });
-    menu.exec(f_PaletteBox->mapToGlobal(pos));
-    return;
-  }
-}
-
 void TMainWindow::FindTypeClick() {
-  const TResName* type = ChosenType();
+  const TResName* type = f_Palette->ChosenType();
   if (!f_Document || !type) {
     ShowStatus(tr("Choose a resource type in the palette first."));
     return;
@@ -967,13 +682,12 @@ void TMainWindow::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
   const QPoint cell = map.CellByXXYY(X, Y);
   const auto x = int16_t(cell.x());
   const auto y = int16_t(cell.y());
-  if (f_Instrument >= f_BaseInstrumentCount) {
-    const auto id = int16_t(f_Instrument - f_BaseInstrumentCount);
-    if (Button == Qt::LeftButton && id <= Engine->ResNameHigh())
-      PlaceChosen(x, y, Engine->GetResName(id));
+  if (const TResName* chosen = f_Palette->ChosenType()) {
+    if (Button == Qt::LeftButton)
+      PlaceChosen(x, y, Engine->GetResName(chosen->Id()));
     else if (Button == Qt::RightButton)
       f_Document->EraseCell(x, y);
-  } else if (Button == Qt::LeftButton && f_Instrument == kEraser) {
+  } else if (Button == Qt::LeftButton && f_Palette->EraserChosen()) {
     f_Document->EraseCell(x, y);
   } else if (Button == Qt::LeftButton) {
     map.SetSelByXXYY(X, Y);
@@ -1025,10 +739,6 @@ bool TMainWindow::ConfirmUnlisted(const TResName& name) {
 }
 
 bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == f_PaletteBox && event->type() == QEvent::Resize)
-    SetInstrument(f_Instrument); // the highlight keeps the palette's width
-  if (watched == scbx_Instruments && event->type() == QEvent::KeyPress)
-    return PaletteKey(*static_cast<QKeyEvent*>(event));
   // A double click on a cell edits the quantity of its last resource; with
   // Space held the mouse moves the map instead.
   if (watched == Pic && event->type() == QEvent::MouseButtonDblClick && !(f_Pan && f_Pan->Active()) &&
@@ -1054,7 +764,7 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
   QWidget* viewport = scbx_Image->viewport();
   auto* widget = static_cast<QWidget*>(watched);
   // Over the palette the wheel scrolls the palette.
-  if (widget == scbx_Instruments || scbx_Instruments->isAncestorOf(widget))
+  if (f_Palette->HoldsRows(widget))
     return false;
   const bool overMap = widget == viewport || viewport->isAncestorOf(widget);
   if (overMap)
@@ -1523,9 +1233,7 @@ bool TMainWindow::OpenCampaign(const QString& dir) {
   CreateMap(uint8_t(ClampRound32(f_Zoom.Scale(), 0, 255)));
   // The palette lists the catalogue in force: the new campaign's, or the
   // first one when it did not open.
-  CreatePalette();
-  f_Instrument = 0;
-  SetInstrument(0);
+  f_Palette->Build();
   if (f_Document)
     ShowStatus(tr("Opened the campaign %1.").arg(f_CampaignName));
   return f_Document != nullptr;

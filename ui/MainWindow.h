@@ -37,6 +37,7 @@ class TMapDocument;
 class TMapPicture;
 class TMapPan;
 class TOverviewBox;
+class TPaletteBox;
 class TPaletteIcon;
 class TResIcons;
 class TRegionsPage;
@@ -69,14 +70,14 @@ public:
 
   // The chosen instrument: 0 to 5 the base instruments (select, eraser, brush,
   // sea, city, port), 6 + i the resource of catalogue entry i, -1 none.
-  int16_t Instrument() const { return f_Instrument; }
+  int16_t Instrument() const;
   void SetInstrument(int16_t v);
-  int16_t BaseInstrumentCount() const { return f_BaseInstrumentCount; }
-  const std::vector<TPaletteIcon*>& ResImgs() const { return f_ResImgs; }
-  const std::vector<TClickLabel*>& ResLbls() const { return f_ResLbls; }
+  int16_t BaseInstrumentCount() const;
+  const std::vector<TPaletteIcon*>& ResImgs() const;
+  const std::vector<TClickLabel*>& ResLbls() const;
   // Beside each type's icon, the colour the map draws the type with (the
   // legend of the map); nullptr for the base instruments.
-  const std::vector<QWidget*>& ResSwatches() const { return f_ResSwatches; }
+  const std::vector<QWidget*>& ResSwatches() const;
   // "Show all" of the chosen palette type and the places it found.
   const TTypeFinder& TypeFinder() const { return *f_TypeFinder; }
   // The palette row behind the chosen instrument, in the palette's coordinates.
@@ -118,11 +119,8 @@ private:
   void AddRecentCampaign(const QString& dir);
   void UndoStep(bool redo);
   void ShowCell(QPoint cell);
-  QString InstrumentHint() const;
-  bool PaletteKey(const QKeyEvent& key);
-  void PaletteMenu(QPoint pos);
-  // The catalogue entry of the chosen palette row; nullptr for a base instrument.
-  const TResName* ChosenType() const;
+  // The palette chose another instrument.
+  void InstrumentChanged();
   void FindTypeClick();
   void FindStep(bool back);
   void ShowFound();
@@ -136,11 +134,7 @@ private:
   // which no longer apply. False when the file could not be read.
   bool ReadStratAgain();
   QWidget* CreateMapPage();
-  void CreatePalette();
-  void CreateLanguageChoice();
   void RetranslateUi();
-  void SetPaletteTexts();
-  void LayoutPalette();
   void FormShow();
   // Opens the campaign of f_CampaignDir (the program's folder when empty)
   // with `catalogue` when one was made for it, else with one of its own.
@@ -174,7 +168,6 @@ private:
   // The regions tinted by their land trade, when the View menu says so.
   void UpdateTradeTint();
   static QString KeptLinesText(int count);
-  void ResClick(QObject* Sender);
 
   TTextsWindow* f_Texts;
   QString f_CampaignDir;
@@ -194,28 +187,12 @@ private:
   QPointF f_LastWheelPosition;
   TZoom f_Zoom;
 
-  std::vector<TPaletteIcon*> f_ResImgs;
-  std::vector<TClickLabel*> f_ResLbls;
-  std::vector<QWidget*> f_ResSwatches;
-  QWidget* f_PaletteBox = nullptr;
-  QWidget* f_RowHighlight = nullptr;
-  int f_PaletteWidth = 0; // of the longest row
-  int f_PaletteRow = 20;  // from one row's top to the next's
-  int16_t f_BaseInstrumentCount = 6;
-  int16_t f_Instrument = -1; // 16 bits: a mod may list more than 121 resource types
-  QString f_PaletteTyped;    // the letters typed into the palette lately
-  QElapsedTimer f_PaletteTyping;
   TTypeFinder* f_TypeFinder;
+  TPaletteBox* f_Palette;
   int f_FoundShown = -1; // the number of found places the status line gave last
 
   // Controls, named as in the window's layout.
-  QWidget* f_PalettePanel;
-  QScrollArea* scbx_Instruments;
-  QCheckBox* chb_OnlyCampaignTypes;
   QSet<int16_t> f_UnlistedAllowed; // types the campaign's list lacks that the user chose to place
-  QPushButton* btn_FindType;
-  QLabel* lbl_Language;
-  QComboBox* cmb_Language;
   QWidget* f_OptionsBar;
   QPushButton* btn_OpenPicture;
   QPushButton* btn_SavePicture;

@@ -9,9 +9,9 @@
 #include "model/Overview.h"
 #include "model/RegionListModel.h"
 #include "model/check/MapCheck.h"
+#include "ui/CellText.h"
 #include "ui/EconomyPage.h"
 #include "ui/OverviewBox.h"
-#include "ui/CellText.h"
 #include "ui/TypeFinder.h"
 
 #include <functional>
@@ -56,7 +56,8 @@ QStringList Texts(const QAbstractItemModel& model) {
 }
 
 QStringList Cells(std::vector<QPoint> cells) {
-  std::sort(cells.begin(), cells.end(), [](QPoint a, QPoint b) { return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y()); });
+  std::sort(cells.begin(), cells.end(),
+            [](QPoint a, QPoint b) { return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y()); });
   QStringList texts;
   for (QPoint cell : cells)
     texts << CellText(cell);
@@ -101,7 +102,8 @@ const std::vector<TView>& Views() {
          cells.sort();
          return cells;
        }},
-      {"economy page", true, [](const TWindowHarness& h) { return Texts(h.Child<TEconomyPage>("EconomyPage")->Model()); },
+      {"economy page", true,
+       [](const TWindowHarness& h) { return Texts(h.Child<TEconomyPage>("EconomyPage")->Model()); },
        [](const TWindowHarness& h) {
          TEconomyTableModel fresh;
          fresh.Reset(h.Window->Document()->Map());
@@ -152,8 +154,8 @@ std::vector<QStringList> ShownNow(const TWindowHarness& h) {
 
 void VerifyAllTrue(const TWindowHarness& h, const char* when) {
   for (const TView& view : Views())
-    QVERIFY2(view.Shown(h) == view.Truth(h), qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(view.Name),
-                                                                                     QLatin1String(when))));
+    QVERIFY2(view.Shown(h) == view.Truth(h),
+             qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(view.Name), QLatin1String(when))));
 }
 
 } // namespace
