@@ -523,6 +523,11 @@ TMapDocument::TWritten TMapDocument::WriteStrat(bool overwrite) {
           WriteBytes(path, *replaced);
         else
           QFile::remove(path);
+        // The bytes on disk are the ones read again: only their time is new.
+        if (replaced && *replaced == f_Script->Bytes()) {
+          const QFileInfo info(path);
+          f_Script->SetReadStamp(info.size(), info.lastModified());
+        }
         message += QCoreApplication::translate("Files", "\"%1\" was put back as it was before this save.")
                        .arg(QDir::toNativeSeparators(path));
       } catch (const TFileError& putBack) {
