@@ -17,11 +17,10 @@
 namespace {
 
 int Usage() {
-  std::fputs(
-      "usage: caravan_make_campaign [--width W] [--height H] [--regions N] [--resources N] [--seed S]\n"
-      "                             [--script-lines N] [--amounts] [--misplaced N] [--type-list]\n"
-      "                             [--buildings BYTES] [--program DIR] [CAMPAIGN_DIR]\n",
-      stderr);
+  std::fputs("usage: caravan_make_campaign [--width W] [--height H] [--regions N] [--resources N] [--seed S]\n"
+             "                             [--script-lines N] [--amounts] [--misplaced N] [--type-list]\n"
+             "                             [--buildings BYTES] [--program DIR] [CAMPAIGN_DIR]\n",
+             stderr);
   return 2;
 }
 

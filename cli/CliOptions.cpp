@@ -135,9 +135,10 @@ TCliStep RegionResource(const QString& text) {
   step.Remove = change.startsWith(u'-');
   step.Name = change.mid(1);
   static const QString kForbidden = QStringLiteral(" \t,;\"");
-  const bool usable = !step.Name.isEmpty() && (change.startsWith(u'+') || step.Remove) &&
-                      std::none_of(step.Name.begin(), step.Name.end(), [](QChar c) { return kForbidden.contains(c); }) &&
-                      step.Name.compare(u"none", Qt::CaseInsensitive) != 0;
+  const bool usable =
+      !step.Name.isEmpty() && (change.startsWith(u'+') || step.Remove) &&
+      std::none_of(step.Name.begin(), step.Name.end(), [](QChar c) { return kForbidden.contains(c); }) &&
+      step.Name.compare(u"none", Qt::CaseInsensitive) != 0;
   if (step.Region.isEmpty() || !usable)
     Fail(TCliOptions::tr("--region-resource wants REGION,+NAME or REGION,-NAME (NAME one word, not none), not \"%1\".")
              .arg(text));

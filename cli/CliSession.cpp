@@ -10,8 +10,8 @@
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
 #include "model/OpenCampaign.h"
-#include "model/RegionResources.h"
 #include "model/Picture.h"
+#include "model/RegionResources.h"
 #include "model/ResIcons.h"
 #include "model/Trade.h"
 #include "model/check/MapCheck.h"
@@ -136,8 +136,7 @@ void TCliSession::EditRegionResource(const TCliStep& step) {
   const TRegion* region = nullptr;
   for (const bool anyCase : {false, true})
     for (size_t i = 0; !region && i < lines.Lines().size(); ++i)
-      if (lines.Lines()[i].Region->Name().compare(step.Region, anyCase ? Qt::CaseInsensitive : Qt::CaseSensitive) ==
-          0)
+      if (lines.Lines()[i].Region->Name().compare(step.Region, anyCase ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0)
         region = lines.Lines()[i].Region;
   if (!region)
     throw TUsageError(tr("--region-resource: descr_regions.txt describes no region \"%1\".").arg(step.Region));

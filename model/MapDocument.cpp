@@ -12,8 +12,8 @@
 #include "model/check/MapCheck.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <map>
@@ -34,9 +34,8 @@ TMapDocument::TMapDocument(std::unique_ptr<TMap> map, QObject* parent)
 TMapDocument::TMapDocument(std::unique_ptr<TMap> map, std::unique_ptr<TEngine> catalogue, TCampaignLocation location,
                            QObject* parent)
     : QObject(parent), f_Catalogue(std::move(catalogue)), f_Location(std::move(location)), f_Map(std::move(map)),
-      f_Script(f_Map->TakeStratScript()),
-      f_RegionLines(std::make_unique<TRegionResources>(f_Map->TakeRegionsScript(),
-                                                       TDeclaredNames::Read(f_Location.Buildings))) {
+      f_Script(f_Map->TakeStratScript()), f_RegionLines(std::make_unique<TRegionResources>(
+                                              f_Map->TakeRegionsScript(), TDeclaredNames::Read(f_Location.Buildings))) {
   connect(&f_UndoStack, &QUndoStack::cleanChanged, this, [this] { emit ModifiedChanged(IsModified()); });
   connect(&f_UndoStack, &QUndoStack::indexChanged, this, &TMapDocument::HistoryMoved);
 }
@@ -334,7 +333,9 @@ TMapDocument::TRegionEdit TMapDocument::AddRegionResource(const std::vector<cons
       [&spelled](const QStringList& names) {
         return Holds(names, spelled) ? names : Held(names) + QStringList{spelled};
       },
-      [spelled] { return QCoreApplication::translate("EditCommands", "Add %1 to the resource lines of %2").arg(spelled); });
+      [spelled] {
+        return QCoreApplication::translate("EditCommands", "Add %1 to the resource lines of %2").arg(spelled);
+      });
 }
 
 TMapDocument::TRegionEdit TMapDocument::RemoveRegionResource(const std::vector<const TRegion*>& regions,

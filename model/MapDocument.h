@@ -111,8 +111,7 @@ public:
   TRegionEdit RemoveRegionResource(const std::vector<const TRegion*>& regions, const QString& name);
   // Puts `to` in the place of `from` on the line of each region that holds
   // `from`; where `to` stands already, `from` only goes.
-  TRegionEdit ReplaceRegionResource(const std::vector<const TRegion*>& regions, const QString& from,
-                                    const QString& to);
+  TRegionEdit ReplaceRegionResource(const std::vector<const TRegion*>& regions, const QString& from, const QString& to);
   // The message for the regions an edit left alone, in the interface language.
   static QString RefusalText(const std::vector<const TRegion*>& refused);
 

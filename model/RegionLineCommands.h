@@ -26,5 +26,4 @@ struct TRegionLineChange {
 // Makes the changes at once and gives the step; nullptr when there are none.
 // `name` makes the step's name in the interface language of the moment.
 std::unique_ptr<TEditCommand> RegionLinesCommand(TMap& map, TRegionResources& lines,
-                                                 std::vector<TRegionLineChange> changes,
-                                                 std::function<QString()> name);
+                                                 std::vector<TRegionLineChange> changes, std::function<QString()> name);

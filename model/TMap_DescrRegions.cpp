@@ -187,8 +187,8 @@ void WalkBlocks(const QList<QStringView>& lines, Described described, Religions 
 
 // What the script keeps of a block: where its resource line is and the names on it.
 TRegionsScript::TBlock ScriptBlock(const TRegionBlock& block, TRegion* region) {
-  TRegionsScript::TBlock kept{region, block.ResourcesLine, block.ResourcesLine >= 0 && !IsLoneNumber(block.Resources),
-                              block.Name, {}};
+  TRegionsScript::TBlock kept{
+      region, block.ResourcesLine, block.ResourcesLine >= 0 && !IsLoneNumber(block.Resources), block.Name, {}};
   for (const QStringView name : ResourceLineNames(block.Resources))
     kept.Names.append(name.toString());
   return kept;

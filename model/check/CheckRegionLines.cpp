@@ -33,13 +33,12 @@ void CheckRegionLine(const TRegionResources& lines, const TRegion& region, std::
   if (!line)
     return;
   if (!line->Editable) {
-    out.push_back(RegionFinding(TSeverity::Warning, TRule::NoResourceLine, region,
-                                [taken = line->Names.join(QStringLiteral(", "))] {
-                                  return QCoreApplication::translate(
-                                             "MapCheck", "the block has no resource line: \"%1\" after the colour is "
+    out.push_back(RegionFinding(
+        TSeverity::Warning, TRule::NoResourceLine, region, [taken = line->Names.join(QStringLiteral(", "))] {
+          return QCoreApplication::translate("MapCheck", "the block has no resource line: \"%1\" after the colour is "
                                                          "read as its names; its resources are not edited")
-                                      .arg(taken);
-                                }));
+              .arg(taken);
+        }));
     return;
   }
   // Each name told once a line, however often it stands there.

@@ -41,8 +41,8 @@ TEST_F(CliRegionResources, PrintsEveryNameWithItsKind) {
 
 TEST_F(CliRegionResources, StepsAreWrittenAndDiffedLikePlacements) {
   const QByteArray before = RegionsFile();
-  const TRun diff = Run({u"--region-resource"_s, u"region_a,-iron"_s, u"--region-resource"_s, u"Region_B,+gold"_s,
-                         u"--diff"_s});
+  const TRun diff =
+      Run({u"--region-resource"_s, u"region_a,-iron"_s, u"--region-resource"_s, u"Region_B,+gold"_s, u"--diff"_s});
   EXPECT_EQ(diff.Code, 0) << diff.Show();
   EXPECT_TRUE(diff.OutText().contains(u"-\twine, iron, amber\n+\twine, amber\n"_s)) << diff.Show();
   EXPECT_TRUE(diff.OutText().contains(u"-\tsilk\n+\tsilk, gold\n"_s)) << diff.Show();
@@ -76,8 +76,8 @@ TEST_F(CliRegionResources, BadValuesAndUnknownRegionsExitWithTwoAndAreNamed) {
     const char16_t* Value;
     const char16_t* Named;
   } cases[] = {
-      {u"Region_C,+gold", u"\"Region_C\""},  {u"Region_A,gold", u"\"Region_A,gold\""},
-      {u"Region_A,+", u"\"Region_A,+\""},    {u"+gold", u"\"+gold\""},
+      {u"Region_C,+gold", u"\"Region_C\""},       {u"Region_A,gold", u"\"Region_A,gold\""},
+      {u"Region_A,+", u"\"Region_A,+\""},         {u"+gold", u"\"+gold\""},
       {u"Region_A,+none", u"\"Region_A,+none\""},
   };
   const QByteArray before = RegionsFile();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The resource lines of descr_regions.txt: where names are declared, the
 // rules of the check, and the edits written back byte for byte.
+#include "model/RegionResources.h"
 #include "catalogue/Engine.h"
 #include "catalogue/EngineInForce.h"
 #include "catalogue/FileError.h"
@@ -9,7 +10,6 @@
 #include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/MemoryControls.h"
-#include "model/RegionResources.h"
 #include "model/check/MapCheck.h"
 #include "tests/TestSupport.h"
 
@@ -101,12 +101,9 @@ TEST(DeclaredNames, TheHiddenLineIsFoundOnTheBytesWhereverItStands) {
     const char* Names;
   };
   const TCase cases[] = {
-      {"hidden_resources a b\n", 1, "a|b"},
-      {"\xEF\xBB\xBF; x\r\n\r\n\tHIDDEN_RESOURCES a,b , c;d\r\n", 3, "a|b|c"},
-      {"a\rb\rhidden_resources z", 3, "z"},
-      {"hidden_resourcesX a\nhidden_resources\n", 2, ""},
-      {";hidden_resources a\n", 0, ""},
-      {"", 0, ""},
+      {"hidden_resources a b\n", 1, "a|b"}, {"\xEF\xBB\xBF; x\r\n\r\n\tHIDDEN_RESOURCES a,b , c;d\r\n", 3, "a|b|c"},
+      {"a\rb\rhidden_resources z", 3, "z"}, {"hidden_resourcesX a\nhidden_resources\n", 2, ""},
+      {";hidden_resources a\n", 0, ""},     {"", 0, ""},
   };
   for (const TCase& c : cases) {
     const auto line = TDeclaredNames::FindHiddenLine(c.Bytes);
@@ -156,10 +153,10 @@ public:
     if (!buildings.isNull())
       WriteFile(Folder + u"export_descr_buildings.txt"_s, buildings);
     TCampaignLocation location = FindCampaign(Folder);
-    Document = std::make_unique<TMapDocument>(
-        std::make_unique<TMap>(QString(), &Picture, &List, &Memo, uint8_t(6), true, true, 0, 0xFFFFFF, 0xFF, 0xFFFF,
-                               0x8000, location.Files, &Warnings),
-        nullptr, location);
+    Document = std::make_unique<TMapDocument>(std::make_unique<TMap>(QString(), &Picture, &List, &Memo, uint8_t(6),
+                                                                     true, true, 0, 0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
+                                                                     location.Files, &Warnings),
+                                              nullptr, location);
   }
   ~TRegionsCampaign() { Document.reset(); }
 
@@ -225,13 +222,13 @@ TEST_P(RegionLineWrite, ChangesOnlyTheSpanOfTheNames) {
   const TWriteCase& c = GetParam();
   TRegionsCampaign campaign(Regions(c.LineA, c.LineB, c.Eol, c.LastEnd));
   const TRegion* region = campaign.Region(c.Region == 'A' ? u"Region_A" : u"Region_B");
-  ASSERT_TRUE(Edit(*campaign, region, c.Op, QString::fromUtf16(c.Name), c.To ? QString::fromUtf16(c.To) : QString())
-                  .Changed);
+  ASSERT_TRUE(
+      Edit(*campaign, region, c.Op, QString::fromUtf16(c.Name), c.To ? QString::fromUtf16(c.To) : QString()).Changed);
   const TMapDocument::TWritten written = campaign->WriteStrat();
   EXPECT_TRUE(written.RegionsWritten);
   EXPECT_EQ(written.RegionLines, 1);
-  const QByteArray expected = c.Region == 'A' ? Regions(c.Written, c.LineB, c.Eol, c.LastEnd)
-                                              : Regions(c.LineA, c.Written, c.Eol, c.LastEnd);
+  const QByteArray expected =
+      c.Region == 'A' ? Regions(c.Written, c.LineB, c.Eol, c.LastEnd) : Regions(c.LineA, c.Written, c.Eol, c.LastEnd);
   EXPECT_EQ(campaign.RegionsFile().toStdString(), expected.toStdString());
   EXPECT_FALSE(campaign->IsModified());
   EXPECT_EQ(campaign.StratFile(), "resource\twine,\t0,\t0\r\n"); // nothing to write there
@@ -241,8 +238,8 @@ const TWriteCase kWriteCases[] = {
     {"add with the line's separator", "\twine, iron", "\tsilk", "\r\n", true, 'A', '+', u"silk", nullptr,
      "\twine, iron, silk"},
     {"add with a bare comma", "\twine,iron", "\tsilk", "\n", true, 'A', '+', u"silk", nullptr, "\twine,iron,silk"},
-    {"a single name takes the file's most common separator", "\twine", "\tsilk ,iron", "\n", true, 'A', '+',
-     u"SILK", nullptr, "\twine ,silk"},
+    {"a single name takes the file's most common separator", "\twine", "\tsilk ,iron", "\n", true, 'A', '+', u"SILK",
+     nullptr, "\twine ,silk"},
     {"a trailing comma stays", "\twine, iron,", "\tsilk", "\r\n", true, 'A', '+', u"dogs", nullptr,
      "\twine, iron, dogs,"},
     {"a comment after the line stays", "  wine, iron ; the best ones", "\tsilk", "\r\n", true, 'A', '-', u"Iron",
@@ -253,10 +250,8 @@ const TWriteCase kWriteCases[] = {
     {"every copy of a removed name goes", "\twine, iron, wine", "\tsilk", "\n", true, 'A', '-', u"wine", nullptr,
      "\tiron"},
     {"replace keeps the place", "\twine, iron", "\tsilk", "\r\n", true, 'A', '~', u"wine", u"silk", "\tsilk, iron"},
-    {"replace with a name already there", "\twine, iron", "\tsilk", "\n", true, 'A', '~', u"wine", u"iron",
-     "\tiron"},
-    {"the file without a last line end", "\twine", "\tsilk, iron", "\n", false, 'B', '-', u"silk", nullptr,
-     "\tiron"},
+    {"replace with a name already there", "\twine, iron", "\tsilk", "\n", true, 'A', '~', u"wine", u"iron", "\tiron"},
+    {"the file without a last line end", "\twine", "\tsilk, iron", "\n", false, 'B', '-', u"silk", nullptr, "\tiron"},
     {"a declared name keeps its declared spelling", "\twine", "\tsilk", "\r\n", true, 'A', '+', u"Dogs", nullptr,
      "\twine, dogs"},
 };
@@ -315,8 +310,8 @@ TEST_P(RegionLineRoundTrip, EditSaveUndoSaveGivesTheFileBack) {
   QObject::connect(campaign.Document.get(), &TMapDocument::RegionResourcesChanged,
                    [&changed](const std::vector<const TRegion*>& regions) { changed = regions; });
 
-  ASSERT_TRUE(Edit(*campaign, a, c.Op, QString::fromUtf16(c.Name), c.To ? QString::fromUtf16(c.To) : QString())
-                  .Changed);
+  ASSERT_TRUE(
+      Edit(*campaign, a, c.Op, QString::fromUtf16(c.Name), c.To ? QString::fromUtf16(c.To) : QString()).Changed);
   EXPECT_EQ(changed, std::vector<const TRegion*>{a});
   campaign->WriteStrat();
   const QByteArray edited = campaign.RegionsFile();
@@ -459,8 +454,8 @@ const TCheckCase kCheckCases[] = {
      "warning repeated Region_A"},
     {"a block without its line: no undeclared names", "\twine", QByteArray(), QByteArray(), false,
      "warning noline Region_B"},
-    {"a declared hidden name no region holds", "\twine, capital", "\tsilk",
-     "hidden_resources capital frontier ;x\n", false, "note unheld -"},
+    {"a declared hidden name no region holds", "\twine, capital", "\tsilk", "hidden_resources capital frontier ;x\n",
+     false, "note unheld -"},
     {"64 names on the hidden_resources line", "\th0", "\th1", HiddenLine(64), false, "note unheld -"},
     {"65 in a campaign of the first game", "\th0", "\th1", HiddenLine(65), false, "error cap -|note unheld -"},
     {"65 in a campaign of the later game", "\th0", "\th1", HiddenLine(65), true, "warning cap -|note unheld -"},
