@@ -324,8 +324,9 @@ QStringList DescrRegions(const TWorld& w, TRng& rng, const QStringList& names, b
           << QStringLiteral("\t%1 %2 %3").arg(RedOf(c)).arg(GreenOf(c)).arg(BlueOf(c));
     QStringList ress;
     for (int k = 1 + rng.Below(4); k > 0; --k)
-      ress << names[rng.Below(int(names.size()))];
-    if (hiddenToo) // one hidden resource in three regions, a second in some
+      if (const QString& name = names[rng.Below(int(names.size()))]; !hiddenToo || !ress.contains(name))
+        ress << name; // the real-shaped lines (with hidden names) name a type once
+    if (hiddenToo)    // one hidden resource in three regions, a second in some
       for (int k = rng.Below(3) == 0 ? 1 + rng.Below(2) : 0; k > 0; --k)
         if (const QString name = CampaignHiddenResources()[rng.Below(8)]; !ress.contains(name))
           ress << name;
