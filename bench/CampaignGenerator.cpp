@@ -280,7 +280,39 @@ QByteArray CrLf(const QStringList& lines) {
   return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
 }
 
-QStringList DescrRegions(const TWorld& w, TRng& rng, const QStringList& names) {
+// The buildings file: a header, the hidden_resources line, then building
+// blocks with requirements naming the hidden resources, to `bytes`.
+QStringList Buildings(int bytes, TRng& rng) {
+  const QStringList hidden = CampaignHiddenResources();
+  QStringList lines{QStringLiteral(";;; export_descr_buildings.txt of a generated campaign"), QString(),
+                    QStringLiteral("hidden_resources ") + hidden.join(u' '), QString()};
+  qsizetype size = 0;
+  for (int b = 0; size < bytes; ++b) {
+    QStringList block{QStringLiteral("building building_%1").arg(b), QStringLiteral("{"),
+                      QStringLiteral("    levels level_%1_a level_%1_b").arg(b), QStringLiteral("    {")};
+    for (const char* level : {"a", "b"}) {
+      block << QStringLiteral("        level_%1_%2 requires factions { all, } and hidden_resource %3")
+                   .arg(b)
+                   .arg(QLatin1String(level))
+                   .arg(hidden[rng.Below(int(hidden.size()))])
+            << QStringLiteral("        {") << QStringLiteral("            capability")
+            << QStringLiteral("            {")
+            << QStringLiteral("                recruit_pool \"unit_%1\" 1 0.1 2 0 requires factions { all, }").arg(b)
+            << QStringLiteral("                trade_base_income_bonus bonus %1").arg(rng.Below(4))
+            << QStringLiteral("            }") << QStringLiteral("            construction %1").arg(2 + rng.Below(4))
+            << QStringLiteral("            cost %1").arg(400 + 100 * rng.Below(20))
+            << QStringLiteral("            settlement_min town") << QStringLiteral("            upgrades")
+            << QStringLiteral("            {") << QStringLiteral("            }") << QStringLiteral("        }");
+    }
+    block << QStringLiteral("    }") << QStringLiteral("}") << QString();
+    for (const QString& line : block)
+      size += line.size() + 2;
+    lines << block;
+  }
+  return lines;
+}
+
+QStringList DescrRegions(const TWorld& w, TRng& rng, const QStringList& names, bool hiddenToo) {
   QStringList lines{QStringLiteral("; descr_regions.txt of a generated campaign"), QString()};
   for (int r = 0; r < int(w.Colors.size()); ++r) {
     const TColor c = w.Colors[size_t(r)];
@@ -292,7 +324,12 @@ QStringList DescrRegions(const TWorld& w, TRng& rng, const QStringList& names) {
           << QStringLiteral("\t%1 %2 %3").arg(RedOf(c)).arg(GreenOf(c)).arg(BlueOf(c));
     QStringList ress;
     for (int k = 1 + rng.Below(4); k > 0; --k)
-      ress << names[rng.Below(int(names.size()))];
+      if (const QString& name = names[rng.Below(int(names.size()))]; !hiddenToo || !ress.contains(name))
+        ress << name; // the real-shaped lines (with hidden names) name a type once
+    if (hiddenToo)    // one hidden resource in three regions, a second in some
+      for (int k = rng.Below(3) == 0 ? 1 + rng.Below(2) : 0; k > 0; --k)
+        if (const QString name = CampaignHiddenResources()[rng.Below(8)]; !ress.contains(name))
+          ress << name;
     lines << u'\t' + ress.join(QStringLiteral(", ")) << QStringLiteral("\t%1").arg(r % 10)
           << QStringLiteral("\t%1").arg(r % 6);
     if (r % 7 != 0)
@@ -553,6 +590,12 @@ QStringList CampaignResourceNames() {
       .split(u' ');
 }
 
+QStringList CampaignHiddenResources() {
+  return QStringLiteral("capital major_city port_town frontier river_port holy_site horse_country highland "
+                        "old_capital trade_hub marsh salt_flats")
+      .split(u' ');
+}
+
 QStringList CampaignReligions() { return {QStringLiteral("sunfaith"), QStringLiteral("oldgods")}; }
 
 TCampaignCounts WriteCampaign(const QString& folder, const TCampaignSpec& spec) {
@@ -580,7 +623,11 @@ TCampaignCounts WriteCampaign(const QString& folder, const TCampaignSpec& spec) 
   const QDir dir(folder);
   Save(dir.filePath(QStringLiteral("map_regions.tga")), Tga(w.Width, w.Height, regions));
   Save(dir.filePath(QStringLiteral("map_features.tga")), Tga(w.Width, w.Height, w.Features));
-  Save(dir.filePath(QStringLiteral("descr_regions.txt")), CrLf(DescrRegions(w, rng, names)));
+  Save(dir.filePath(QStringLiteral("descr_regions.txt")), CrLf(DescrRegions(w, rng, names, spec.BuildingsBytes > 0)));
+  if (spec.BuildingsBytes > 0) {
+    TRng buildings(spec.Seed + 7);
+    Save(dir.filePath(QStringLiteral("export_descr_buildings.txt")), CrLf(Buildings(spec.BuildingsBytes, buildings)));
+  }
   const QStringList script =
       spec.ScriptLines > 0 ? CampaignScript(w, rng, names, spec) : DescrStrat(w, rng, names, spec);
   Save(dir.filePath(QStringLiteral("descr_strat.txt")), CrLf(script));

@@ -35,6 +35,12 @@ struct TCampaignSpec {
   // dogs and pigs, which stay hidden without one. The trade estimate needs
   // the values.
   bool TypeList = false;
+  // An export_descr_buildings.txt of about this many bytes beside the files
+  // (0: none): a hidden_resources line at its top declaring
+  // CampaignHiddenResources(), then building blocks, as real mods ship
+  // 280 KB of them. The regions' resource lines then hold those hidden
+  // names too, as the game's regions do (a capital, a port town, ...).
+  int BuildingsBytes = 0;
 };
 
 // What was written, for the benchmarks' labels and sanity checks.
@@ -50,6 +56,9 @@ struct TCampaignCounts {
 // The resource names the strategy lines use; a program folder's resources.txt
 // should list them (dogs and pigs among them, as in the game).
 QStringList CampaignResourceNames();
+
+// The hidden resources the buildings file declares and region lines hold.
+QStringList CampaignHiddenResources();
 
 // The religions the region descriptions name, for a descr_beliefs.txt.
 QStringList CampaignReligions();

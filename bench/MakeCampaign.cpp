@@ -5,7 +5,7 @@
 //
 //   caravan_make_campaign [--width W] [--height H] [--regions N]
 //       [--resources N] [--seed S] [--script-lines N] [--amounts] [--misplaced N]
-//       [--type-list] [--program DIR] [CAMPAIGN_DIR]
+//       [--type-list] [--buildings BYTES] [--program DIR] [CAMPAIGN_DIR]
 #include "CampaignGenerator.h"
 
 #include <QDir>
@@ -17,11 +17,10 @@
 namespace {
 
 int Usage() {
-  std::fputs(
-      "usage: caravan_make_campaign [--width W] [--height H] [--regions N] [--resources N] [--seed S]\n"
-      "                             [--script-lines N] [--amounts] [--misplaced N] [--type-list] [--program DIR]\n"
-      "                             [CAMPAIGN_DIR]\n",
-      stderr);
+  std::fputs("usage: caravan_make_campaign [--width W] [--height H] [--regions N] [--resources N] [--seed S]\n"
+             "                             [--script-lines N] [--amounts] [--misplaced N] [--type-list]\n"
+             "                             [--buildings BYTES] [--program DIR] [CAMPAIGN_DIR]\n",
+             stderr);
   return 2;
 }
 
@@ -53,6 +52,8 @@ int main(int argc, char** argv) {
       ok = number(spec.ScriptLines);
     else if (arg == QStringLiteral("--misplaced"))
       ok = number(spec.Misplaced);
+    else if (arg == QStringLiteral("--buildings"))
+      ok = number(spec.BuildingsBytes);
     else if (arg == QStringLiteral("--type-list"))
       spec.TypeList = true;
     else if (arg == QStringLiteral("--amounts"))

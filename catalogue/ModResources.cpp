@@ -75,6 +75,8 @@ std::vector<TModResource> ParseClassic(const QStringList& lines) {
       }
     } else if (current && key == u"trade_value") {
       current->TradeValue = words.size() == 2 ? TradeValueOf(words[1]) : std::nullopt;
+    } else if (current && key == u"hidden") {
+      current->Hidden = true; // a hidden resource: never drawn, named by region lines and requirements
     } else if (current && key == u"icon" && words.size() >= 2) {
       current->Icon = AfterFirstWord(content, words[0]).toString();
     }

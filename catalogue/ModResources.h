@@ -9,7 +9,7 @@
 // A resource type that a mod declares in its descr_sm_resources.txt.
 struct TModResource {
   QString Name;
-  bool Hidden = false; // "subtype": "hidden": the type is never shown on the map
+  bool Hidden = false; // "hidden", or "subtype": "hidden": the type is never shown on the map
   // What one resource of the type earns in trade; none when the list gives
   // no whole number of 0 or more.
   std::optional<int32_t> TradeValue;
@@ -20,8 +20,9 @@ struct TModResource {
 
 // The resource types of descr_sm_resources.txt, in file order. Mods write the
 // file in one of two forms:
-// - blocks of "type<TAB>NAME", "trade_value 20", "icon PATH", "item ..." lines,
-//   ";" starting a comment; the lines after a "type" line are that type's;
+// - blocks of "type<TAB>NAME", "trade_value 20", "icon PATH", "hidden",
+//   "item ..." lines, ";" starting a comment; the lines after a "type" line
+//   are that type's;
 // - a JSON-like text, ";;" comments and trailing commas allowed, whose
 //   "resources" list has one key per type: "gold": { "subtype": "mineable",
 //   "icon": "PATH", "trade value": 15, ... }.

@@ -126,6 +126,25 @@ TCliStep Place(const TCliStep& parsed) {
   return step;
 }
 
+// REGION,+NAME or REGION,-NAME: a name a resource line can carry.
+TCliStep RegionResource(const QString& text) {
+  const qsizetype comma = text.lastIndexOf(u',');
+  TCliStep step{TKind::RegionResource};
+  step.Region = comma < 0 ? QString() : text.left(comma).trimmed();
+  const QString change = comma < 0 ? QString() : text.mid(comma + 1).trimmed();
+  step.Remove = change.startsWith(u'-');
+  step.Name = change.mid(1);
+  static const QString kForbidden = QStringLiteral(" \t,;\"");
+  const bool usable =
+      !step.Name.isEmpty() && (change.startsWith(u'+') || step.Remove) &&
+      std::none_of(step.Name.begin(), step.Name.end(), [](QChar c) { return kForbidden.contains(c); }) &&
+      step.Name.compare(u"none", Qt::CaseInsensitive) != 0;
+  if (step.Region.isEmpty() || !usable)
+    Fail(TCliOptions::tr("--region-resource wants REGION,+NAME or REGION,-NAME (NAME one word, not none), not \"%1\".")
+             .arg(text));
+  return step;
+}
+
 TCliStep Block(const QString& text) {
   TCliStep step{TKind::Block};
   const QString what = text.trimmed().toLower();
@@ -161,12 +180,15 @@ TCliOutput Print(const QString& text) {
     return {TOut::Economy};
   if (what == u"trade")
     return {TOut::Trade};
+  if (what == u"region-resources")
+    return {TOut::RegionResources};
   if (what.startsWith(QStringLiteral("hover:"))) {
     TCliOutput out{TOut::Hover};
     std::tie(out.XX, out.YY) = Pair16(QStringLiteral("--print hover:"), text.mid(6));
     return out;
   }
-  Fail(TCliOptions::tr("--print wants strat, regions, list, memo, economy, trade or hover:XX,YY, not \"%1\".")
+  Fail(TCliOptions::tr("--print wants strat, regions, list, memo, economy, trade, region-resources or hover:XX,YY, "
+                       "not \"%1\".")
            .arg(text));
 }
 
@@ -265,6 +287,8 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
       options.Steps.push_back(Place(CellAndName(TKind::Place, option, value(), false)));
     } else if (option == u"--quantity") {
       options.Steps.push_back(CellAndName(TKind::Quantity, option, value(), true));
+    } else if (option == u"--region-resource") {
+      options.Steps.push_back(RegionResource(value()));
     } else if (option == u"--block") {
       options.Steps.push_back(Block(value()));
     } else if (option == u"--erase") {
@@ -354,7 +378,8 @@ QString CliHelp() {
                         "Usage: caravan-cli [--lang ru|en] [--campaign DIR] [--strat FILE] [steps...] [outputs...]\n"),
       QT_TRANSLATE_NOOP("TCliOptions", "Loads a campaign map as the editor does, edits its resources and prints the\n"
                                        "texts the editor shows or saves its picture. Of the campaign's files only\n"
-                                       "descr_strat.txt is ever written, and only with --write.\n"),
+                                       "descr_strat.txt and the resource lines of descr_regions.txt are ever\n"
+                                       "written, and only with --write.\n"),
       QT_TRANSLATE_NOOP("TCliOptions", "The reference files Options.ini, resources.txt and descr_beliefs.txt are read\n"
                                        "from the folder of this program; Options.ini is never written. The map starts\n"
                                        "at scale 6 with both frame switches on.\n"),
@@ -395,6 +420,13 @@ QString CliHelp() {
                         "  --scale S          pixels per cell, 1 to 256 (default 6)\n"
                         "  --no-border        no frames around cells without resources\n"
                         "  --no-res-border    no frames around cells with resources\n"),
+      QT_TRANSLATE_NOOP("TCliOptions",
+                        "Steps for the resource lines of descr_regions.txt (written by --write, shown by\n"
+                        "--diff, like the placements):\n"
+                        "  --region-resource REGION,+NAME  add NAME to the resource line of REGION\n"
+                        "  --region-resource REGION,-NAME  take NAME off it (a line left empty says none)\n"
+                        "                     A name already there, or not there, changes nothing; an\n"
+                        "                     unknown region, or one whose block lacks the line, exits 2\n"),
       QT_TRANSLATE_NOOP("TCliOptions", "Steps for the remastered edition's descr_strat.txt, which holds the resources\n"
                                        "twice, in resource_quantity_enabled (read when the game's resource quantities\n"
                                        "are on) and resource_quantity_disabled (when they are off):\n"
@@ -431,6 +463,13 @@ QString CliHelp() {
                         "                     region,neighbour,resources,population,income; it\n"
                         "                     assumes no governor, trade buildings, war, plague or\n"
                         "                     siege; sea trade is not estimated\n"
+                        "  --print region-resources  CSV of every name on the regions' resource lines\n"
+                        "                     of descr_regions.txt, in the file's order:\n"
+                        "                     region,resource,kind; kind is none, visible (a visible\n"
+                        "                     type of the campaign's type list, or of resources.txt\n"
+                        "                     without one), hidden (declared hidden there or on the\n"
+                        "                     hidden_resources line of export_descr_buildings.txt)\n"
+                        "                     or undeclared\n"
                         "  --roads N          road level 0 to 3 for --print trade (default 0)\n"
                         "  --without-trade-rights  --print trade as if the owners had no trade rights\n"
                         "  --find NAME        every placed resource of type NAME, one a line,\n"

@@ -26,7 +26,8 @@ struct TCliStep {
     NoResBorder,
     Block,
     Quantity,
-    Icons
+    Icons,
+    RegionResource
   };
   TKind Kind;
   std::vector<int> Items{}; // Select: list box items (item 0 is "Все регионы", every region)
@@ -39,11 +40,27 @@ struct TCliStep {
   bool Unique = false;                   // AddRandom
   bool WithSilk = false;                 // AddRandom
   uint64_t Seed = 0;                     // Seed
+  QString Region{};                      // RegionResource: the region's name
+  bool Remove = false;                   // RegionResource: -NAME (else +NAME)
 };
 
 // One output; outputs come after every step, in the order given.
 struct TCliOutput {
-  enum class TKind { Strat, Regions, List, Memo, Hover, Render, Write, Diff, Check, Economy, Trade, Find };
+  enum class TKind {
+    Strat,
+    Regions,
+    List,
+    Memo,
+    Hover,
+    Render,
+    Write,
+    Diff,
+    Check,
+    Economy,
+    Trade,
+    Find,
+    RegionResources
+  };
   TKind Kind;
   int16_t XX = 0; // Hover: a pixel of the picture
   int16_t YY = 0;

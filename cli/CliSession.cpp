@@ -12,6 +12,7 @@
 #include "model/OpenCampaign.h"
 #include "model/Picture.h"
 #include "model/RegionListModel.h"
+#include "model/RegionResources.h"
 #include "model/ResIcons.h"
 #include "model/Trade.h"
 #include "model/check/MapCheck.h"
@@ -124,7 +125,55 @@ void TCliSession::Run(const TCliStep& step) {
     return ShowBlock(step.Block);
   case TKind::Quantity:
     return SetQuantity(step);
+  case TKind::RegionResource:
+    return EditRegionResource(step);
   }
+}
+
+// The region as descr_regions.txt names it, in any letter case when no
+// block has the name as given.
+void TCliSession::EditRegionResource(const TCliStep& step) {
+  const TRegionResources& lines = f_Document->RegionResources();
+  const TRegion* region = nullptr;
+  for (const bool anyCase : {false, true})
+    for (size_t i = 0; !region && i < lines.Lines().size(); ++i)
+      if (lines.Lines()[i].Region->Name().compare(step.Region, anyCase ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0)
+        region = lines.Lines()[i].Region;
+  if (!region)
+    throw TUsageError(tr("--region-resource: descr_regions.txt describes no region \"%1\".").arg(step.Region));
+  const TMapDocument::TRegionEdit edit = step.Remove ? f_Document->RemoveRegionResource({region}, step.Name)
+                                                     : f_Document->AddRegionResource({region}, step.Name);
+  if (!edit.Refused.empty())
+    throw TUsageError(QStringLiteral("--region-resource: ") + TMapDocument::RefusalText(edit.Refused));
+}
+
+// One row a name: region,resource,kind, in the order of the blocks and of
+// each line.
+QString TCliSession::RegionResourceRows() const {
+  const TRegionResources& lines = f_Document->RegionResources();
+  QString text = QStringLiteral("region,resource,kind") + kCrLf;
+  for (const TRegionResources::TLine& line : lines.Lines()) {
+    if (!line.Editable)
+      continue;
+    for (const QString& name : line.Names) {
+      const char* kind = "undeclared";
+      switch (lines.KindOf(name)) {
+      case TDeclaredNames::TKind::None:
+        kind = "none";
+        break;
+      case TDeclaredNames::TKind::Visible:
+        kind = "visible";
+        break;
+      case TDeclaredNames::TKind::Hidden:
+        kind = "hidden";
+        break;
+      case TDeclaredNames::TKind::Undeclared:
+        break;
+      }
+      text += line.Region->Name() + u',' + name + u',' + QLatin1String(kind) + kCrLf;
+    }
+  }
+  return text;
 }
 
 void TCliSession::ShowBlock(TShownBlock block) {
@@ -238,7 +287,7 @@ QString TCliSession::ListItems() const {
 // One finding a line; the whole check runs on the map as the steps left it.
 QString TCliSession::CheckLines() {
   QString text;
-  for (const TFinding& finding : CheckMap(*f_Map)) {
+  for (const TFinding& finding : f_Document->Check().Findings()) {
     f_CheckFoundError = f_CheckFoundError || finding.Severity == TFinding::TSeverity::Error;
     text += FindingLine(finding) + kCrLf;
   }
@@ -276,6 +325,8 @@ QByteArray TCliSession::Output(const TCliOutput& output) {
   }
   case TKind::Find:
     return Lines(FoundLines(output.Name));
+  case TKind::RegionResources:
+    return Lines(RegionResourceRows());
   }
   return {};
 }
@@ -295,6 +346,11 @@ void TCliSession::Write() {
                   .arg(file)
                   .arg(written.Kept);
     PrintError(line + kCrLf);
+    if (written.RegionsWritten)
+      PrintError(tr("caravan-cli: %1 written: %2 resource lines changed.")
+                     .arg(QDir::toNativeSeparators(f_Document->RegionResources().Script().Text()->FileName()))
+                     .arg(written.RegionLines) +
+                 kCrLf);
   } catch (const TFileChangedError& error) {
     throw TFileError(error.Message() + u' ' +
                      tr("Give --force to overwrite it (the version on disk is kept as .bak)."));
@@ -302,9 +358,10 @@ void TCliSession::Write() {
 }
 
 QByteArray TCliSession::Diff() const {
-  const TStratScript* script = f_Document->StratScript();
-  if (!script)
-    return {};
-  const QString label = QDir::toNativeSeparators(script->FileName());
-  return UnifiedDiff(*script, f_Document->Rewrite(), label).toUtf8();
+  QString diff;
+  if (const TStratScript* script = f_Document->StratScript())
+    diff = UnifiedDiff(*script, f_Document->Rewrite(), QDir::toNativeSeparators(script->FileName()));
+  if (const TStratScript* regions = f_Document->RegionResources().Script().Text())
+    diff += RegionsDiff(*regions, f_Document->RewriteRegions(), QDir::toNativeSeparators(regions->FileName()));
+  return diff.toUtf8();
 }

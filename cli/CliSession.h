@@ -53,6 +53,8 @@ private:
   QString CheckLines();
   void CheckFoundTypes() const;
   QString FoundLines(const QString& name) const;
+  void EditRegionResource(const TCliStep& step);
+  QString RegionResourceRows() const;
 
   TCliOptions f_Options;
   TMemoryPicture f_Picture;

@@ -14,6 +14,7 @@ namespace {
 const QString kRegions = QStringLiteral("descr_regions.txt");
 const QString kStrat = QStringLiteral("descr_strat.txt");
 const QString kModResources = QStringLiteral("descr_sm_resources.txt");
+const QString kBuildings = QStringLiteral("export_descr_buildings.txt");
 
 bool Exists(const QString& path) { return QFileInfo(path).isFile(); }
 
@@ -54,6 +55,15 @@ QString GameFolderAbove(const QString& dir) {
   return QString();
 }
 
+// The nearest folder above `dir` whose data/ holds the buildings file.
+QString GameBuildingsAbove(const QString& dir) {
+  QDir up(QFileInfo(dir).absoluteFilePath());
+  while (up.cdUp())
+    if (const QString found = FindIgnoringCase(up.path(), QStringLiteral("data/") + kBuildings); Exists(found))
+      return found;
+  return QString();
+}
+
 } // namespace
 
 QString GameTypeList(const QString& folder) {
@@ -69,6 +79,7 @@ TCampaignLocation FindCampaign(const QString& dir, const QString& stratOverride,
   if (Exists(FindIgnoringCase(dir, kRegions))) {
     location.Files = TCampaignFiles::InFolder(dir);
     location.ModResources = FirstExisting({FindIgnoringCase(dir, kModResources)});
+    location.Buildings = FirstExisting({FindIgnoringCase(dir, kBuildings)});
   } else if (const QString data = DataFolder(dir); !data.isEmpty()) {
     const QString base = FindIgnoringCase(data, QStringLiteral("world/maps/base"));
     location.Files = TCampaignFiles::InFolder(base);
@@ -79,6 +90,7 @@ TCampaignLocation FindCampaign(const QString& dir, const QString& stratOverride,
               .arg(kStrat, QDir::toNativeSeparators(JoinPath(data, QStringLiteral("world/maps/campaign")))));
     location.ModResources =
         FirstExisting({FindIgnoringCase(data, kModResources), FindIgnoringCase(base, kModResources)});
+    location.Buildings = FirstExisting({FindIgnoringCase(base, kBuildings), FindIgnoringCase(data, kBuildings)});
   } else {
     throw TFileError(QCoreApplication::translate(
                          "Files", "\"%1\" holds no campaign: neither %2 nor a mod's data/world/maps/base/%2.")
@@ -86,6 +98,12 @@ TCampaignLocation FindCampaign(const QString& dir, const QString& stratOverride,
   }
   if (!stratOverride.isEmpty())
     location.Files.DescrStrat = stratOverride;
+  // The game's buildings declare hidden resources for a mod without its
+  // own, whether or not a type list was found.
+  if (location.Buildings.isEmpty())
+    location.Buildings = GameBuildingsAbove(dir);
+  if (location.Buildings.isEmpty() && !gameFolder.isEmpty())
+    location.Buildings = FirstExisting({FindIgnoringCase(gameFolder, QStringLiteral("data/") + kBuildings)});
   if (location.ModResources.isEmpty()) {
     location.GameFolder = GameFolderAbove(dir);
     if (location.GameFolder.isEmpty() && !gameFolder.isEmpty() && !GameTypeList(gameFolder).isEmpty())

@@ -20,6 +20,11 @@ struct TCampaignLocation {
   QString ModResources;
   // The game folder whose list a campaign without its own uses, else empty.
   QString GameFolder;
+  // export_descr_buildings.txt, whose hidden_resources line declares hidden
+  // resources: beside the campaign, in the mod's data/, else the game's
+  // (data/ of the nearest folder above that has one, else of the game folder
+  // given); empty when none is found.
+  QString Buildings;
 };
 
 // Throws TFileError naming the folder and the file that is missing.

@@ -7,6 +7,7 @@
 #include <vector>
 
 class TMap;
+class TRegion;
 
 // One step of editing the resources of a map, as an undo stack holds it. The
 // commands are made by the functions of EditCommands.h after they have done
@@ -23,6 +24,9 @@ public:
   // Every cell whose resources the step placed or erased, in the order of
   // the step (a cell may come more than once).
   virtual std::vector<QPoint> Cells() const { return {f_Cell}; }
+  // Every region whose resource line of descr_regions.txt the step changed;
+  // none for a step of placed resources.
+  virtual std::vector<const TRegion*> Regions() const { return {}; }
 
   void undo() final;
   void redo() final;

@@ -9,9 +9,11 @@
 #include "model/CellListArena.h"
 #include "model/Controls.h"
 #include "model/DPixel.h"
+#include "model/DescribedLists.h"
 #include "model/Pixel.h"
 #include "model/Populations.h"
 #include "model/Region.h"
+#include "model/RegionsScript.h"
 #include "model/Res.h"
 #include "model/ResBlocks.h"
 #include "model/ResList.h"
@@ -151,6 +153,22 @@ public:
   // The populations of the settlement blocks of descr_strat.txt as read (none
   // when the lines came from elsewhere).
   const TPopulations& Populations() const { return f_Populations; }
+
+  // descr_regions.txt as the reader read it, with each described region's
+  // resource line; the document takes it over to write the resource lines
+  // back. Lines given as text leave a script without bytes.
+  const TRegionsScript* RegionsScript() const { return f_RegionsScript.get(); }
+  std::unique_ptr<TRegionsScript> TakeRegionsScript() { return std::move(f_RegionsScript); }
+
+  // ---- The described resources of a region (TMap_Described.cpp) ----
+  // Makes the region's described lists those a resource line naming `names`
+  // gives the reader: a list per name, a hidden one with its listed
+  // resource; lists of placed resources stay, named or not. Gives the
+  // arrangement before, for Rearrange to bring back.
+  TDescribedLists Redescribe(TRegion& region, const std::vector<TResName*>& names);
+  // Puts the region's lists as `lists` has them and gives the arrangement it
+  // replaced: an edit's undo and redo each swap one for the other.
+  TDescribedLists Rearrange(TRegion& region, TDescribedLists lists);
 
   // ---- The quantity blocks of a remastered script (TMap_Blocks.cpp) ----
   // Every resource of both blocks; empty for a script without blocks.
@@ -421,6 +439,7 @@ private:
   std::vector<TStratReport> f_StratReports;
   std::unique_ptr<TStratScript> f_StratScript;
   TPopulations f_Populations;
+  std::unique_ptr<TRegionsScript> f_RegionsScript;
   TResBlocks f_Blocks;
   std::vector<TColor> f_RegionTint; // by region number; see SetRegionTint
   TShownBlock f_Shown = TShownBlock::Enabled;

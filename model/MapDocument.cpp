@@ -6,11 +6,14 @@
 #include "model/BackupStore.h"
 #include "model/EditCommands.h"
 #include "model/Map.h"
+#include "model/RegionLineCommands.h"
 #include "model/RegionListModel.h"
+#include "model/RegionResources.h"
 #include "model/TakenRes.h"
 #include "model/check/MapCheck.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -32,7 +35,8 @@ TMapDocument::TMapDocument(std::unique_ptr<TMap> map, QObject* parent)
 TMapDocument::TMapDocument(std::unique_ptr<TMap> map, std::unique_ptr<TEngine> catalogue, TCampaignLocation location,
                            QObject* parent)
     : QObject(parent), f_Catalogue(std::move(catalogue)), f_Location(std::move(location)), f_Map(std::move(map)),
-      f_Script(f_Map->TakeStratScript()) {
+      f_Script(f_Map->TakeStratScript()), f_RegionLines(std::make_unique<TRegionResources>(
+                                              f_Map->TakeRegionsScript(), TDeclaredNames::Read(f_Location.Buildings))) {
   f_Picture = std::make_unique<TPictureRelay>(*this, f_Map->Img());
   f_Map->SetImg(f_Picture.get());
   f_RegionList = std::make_unique<TRegionListModel>(*f_Map);
@@ -116,13 +120,22 @@ void TMapDocument::HistoryMoved(int index) {
   const bool undone = index < f_SeenIndex;
   f_SeenIndex = index;
   std::vector<QPoint> cells;
+  std::vector<const TRegion*> regions;
   for (int i = from; i < to; ++i)
     if (const auto* step = dynamic_cast<const TEditCommand*>(f_UndoStack.command(i))) {
       const std::vector<QPoint> stepCells = step->Cells();
       cells.insert(cells.end(), stepCells.begin(), stepCells.end());
+      const std::vector<const TRegion*> stepRegions = step->Regions();
+      for (const TRegion* region : stepRegions)
+        if (std::find(regions.begin(), regions.end(), region) == regions.end())
+          regions.push_back(region);
     }
   Recheck(cells);
+  if (!regions.empty() && f_Check)
+    emit CheckUpdated(f_Check->RecheckRegionLines(regions));
   emit CellsChanged(cells);
+  if (!regions.empty())
+    emit RegionResourcesChanged(regions);
   if (f_Pushing || from == to)
     return;
   const auto* shown = dynamic_cast<const TEditCommand*>(f_UndoStack.command(undone ? index : index - 1));
@@ -132,7 +145,7 @@ void TMapDocument::HistoryMoved(int index) {
 
 const TMapCheck& TMapDocument::Check() const {
   if (!f_Check)
-    f_Check = std::make_unique<TMapCheck>(*f_Map);
+    f_Check = std::make_unique<TMapCheck>(*f_Map, f_RegionLines.get());
   return *f_Check;
 }
 
@@ -281,6 +294,158 @@ bool TMapDocument::CreateOutsideRessVisible() {
   return Push(CreateOutsideRessCommand(*f_Map, SelectedRegions()));
 }
 
+namespace {
+
+// A name a resource line can carry and the reader read back: one word,
+// without commas, comments or quotes.
+bool LineName(const QString& name) {
+  return !name.isEmpty() && std::none_of(name.begin(), name.end(), [](QChar c) {
+    return c.unicode() <= 0x20 || c == u',' || c == u';' || c == u'"';
+  });
+}
+
+bool IsNone(const QString& name) { return name.compare(u"none", Qt::CaseInsensitive) == 0; }
+
+// The names of a line without its "none".
+QStringList Held(const QStringList& names) {
+  QStringList held;
+  for (const QString& name : names)
+    if (!IsNone(name))
+      held.append(name);
+  return held;
+}
+
+// A line left without names says none.
+QStringList Line(QStringList held) { return held.isEmpty() ? QStringList{QStringLiteral("none")} : held; }
+
+bool Holds(const QStringList& names, const QString& name) {
+  return std::any_of(names.begin(), names.end(), [&name](const QString& held) { return SameResourceName(held, name); });
+}
+
+// "Region_A, Region_B, Region_C and 4 more" for the name of a step.
+QString RegionNames(const std::vector<TRegionLineChange>& changes) {
+  QStringList names;
+  for (size_t i = 0; i < changes.size() && i < 3; ++i)
+    names.append(changes[i].Region->Name());
+  QString text = names.join(QStringLiteral(", "));
+  if (changes.size() > 3)
+    text = QCoreApplication::translate("EditCommands", "%1 and %2 more").arg(text).arg(changes.size() - 3);
+  return text;
+}
+
+} // namespace
+
+TMapDocument::TRegionEdit TMapDocument::EditRegionLines(const std::vector<const TRegion*>& regions,
+                                                        const std::function<QStringList(const QStringList&)>& edit,
+                                                        std::function<QString()> name) {
+  TRegionEdit result;
+  std::vector<TRegionLineChange> changes;
+  std::unordered_set<const TRegion*> seen;
+  for (const TRegion* region : regions) {
+    const TRegionResources::TLine* line = f_RegionLines->LineOf(region);
+    if (!line || !seen.insert(region).second)
+      continue;
+    if (!line->Editable) {
+      result.Refused.push_back(region);
+      continue;
+    }
+    QStringList after = edit(line->Names);
+    if (after != line->Names)
+      changes.push_back({line->Region, line->Names, std::move(after)});
+  }
+  if (changes.empty())
+    return result;
+  const QString regionNames = RegionNames(changes);
+  result.Changed = Push(RegionLinesCommand(*f_Map, *f_RegionLines, std::move(changes),
+                                           [name = std::move(name), regionNames] { return name().arg(regionNames); }));
+  return result;
+}
+
+TMapDocument::TRegionEdit TMapDocument::AddRegionResource(const std::vector<const TRegion*>& regions,
+                                                          const QString& name) {
+  const QString trimmed = name.trimmed();
+  if (!LineName(trimmed) || IsNone(trimmed))
+    return {};
+  const QString declared = f_RegionLines->Declared().Spelling(trimmed);
+  const QString spelled = declared.isEmpty() ? trimmed : declared;
+  return EditRegionLines(
+      regions,
+      [&spelled](const QStringList& names) {
+        return Holds(names, spelled) ? names : Held(names) + QStringList{spelled};
+      },
+      [spelled] {
+        return QCoreApplication::translate("EditCommands", "Add %1 to the resource lines of %2").arg(spelled);
+      });
+}
+
+TMapDocument::TRegionEdit TMapDocument::RemoveRegionResource(const std::vector<const TRegion*>& regions,
+                                                             const QString& name) {
+  const QString trimmed = name.trimmed();
+  if (!LineName(trimmed) || IsNone(trimmed))
+    return {};
+  return EditRegionLines(
+      regions,
+      [&trimmed](const QStringList& names) {
+        if (!Holds(names, trimmed))
+          return names;
+        QStringList kept;
+        for (const QString& held : Held(names))
+          if (!SameResourceName(held, trimmed))
+            kept.append(held);
+        return Line(kept);
+      },
+      [trimmed] {
+        return QCoreApplication::translate("EditCommands", "Remove %1 from the resource lines of %2").arg(trimmed);
+      });
+}
+
+TMapDocument::TRegionEdit TMapDocument::ReplaceRegionResource(const std::vector<const TRegion*>& regions,
+                                                              const QString& from, const QString& to) {
+  const QString old = from.trimmed(), trimmed = to.trimmed();
+  if (!LineName(old) || !LineName(trimmed) || IsNone(old))
+    return {};
+  if (IsNone(trimmed))
+    return RemoveRegionResource(regions, old);
+  const QString declared = f_RegionLines->Declared().Spelling(trimmed);
+  const QString spelled = declared.isEmpty() ? trimmed : declared;
+  return EditRegionLines(
+      regions,
+      [&old, &spelled](const QStringList& names) {
+        if (!Holds(names, old))
+          return names;
+        // The new name takes the old one's first place; further copies of
+        // the old name go, and so does the new one's own place if it had one.
+        const bool had = Holds(names, spelled) && !SameResourceName(old, spelled);
+        QStringList result;
+        bool placed = false;
+        for (const QString& held : Held(names)) {
+          if (SameResourceName(held, old)) {
+            if (!placed && !had)
+              result.append(spelled);
+            placed = true;
+          } else {
+            result.append(held);
+          }
+        }
+        return Line(result);
+      },
+      [old, spelled] {
+        return QCoreApplication::translate("EditCommands", "Replace %1 with %2 in the resource lines of %3")
+            .arg(old, spelled, QStringLiteral("%1"));
+      });
+}
+
+QString TMapDocument::RefusalText(const std::vector<const TRegion*>& refused) {
+  QStringList names;
+  for (const TRegion* region : refused)
+    names.append(region->Name());
+  return QCoreApplication::translate("Files",
+                                     "The blocks of %1 in descr_regions.txt have no resource line (the line after "
+                                     "the colour is the triumph value), so their resources are not edited; add the "
+                                     "line in a text editor first.")
+      .arg(names.join(QStringLiteral(", ")));
+}
+
 void TMapDocument::LoadMapRegionsFromFile(const QString& fileName) {
   // A picture that cannot be read throws before the map changes.
   f_Map->LoadMapRegionsFromFile(fileName, true);
@@ -303,14 +468,51 @@ TStratRewrite TMapDocument::Rewrite() const {
   return RewriteStrat(*f_Script, *f_Map, &f_Erased);
 }
 
-bool TMapDocument::ChangedOnDisk() const {
-  if (!f_Script)
-    return false;
-  const QFileInfo info(f_Script->FileName());
-  if (!info.isFile() || info.size() != f_Script->ReadSize() || info.lastModified() != f_Script->ReadTime())
+namespace {
+
+bool ScriptChangedOnDisk(const TStratScript& script) {
+  const QFileInfo info(script.FileName());
+  if (!info.isFile() || info.size() != script.ReadSize() || info.lastModified() != script.ReadTime())
     return true;
-  QFile file(f_Script->FileName());
-  return !file.open(QIODevice::ReadOnly) || file.readAll() != f_Script->Bytes();
+  QFile file(script.FileName());
+  return !file.open(QIODevice::ReadOnly) || file.readAll() != script.Bytes();
+}
+
+// Keeps the version a write replaces: as the .bak once a run (`backupMade`),
+// or always when it is the one found on disk, and among the file's versions
+// in the user's data folder. Gives the bytes replaced, for putting back.
+std::optional<QByteArray> KeepReplaced(const TStratScript& script, bool changedOnDisk, bool& backupMade) {
+  const QString path = script.FileName();
+  const QString backup = path + QStringLiteral(".bak");
+  std::optional<QByteArray> replaced;
+  if (!changedOnDisk) {
+    replaced = script.Bytes();
+    if (!backupMade)
+      WriteBytes(backup, script.Bytes());
+    backupMade = true;
+  } else if (QFile::exists(path)) {
+    replaced = ReadBytes(path);
+    WriteBytes(backup, *replaced);
+    backupMade = true;
+  }
+  if (replaced)
+    TBackupStore(path).Keep(*replaced);
+  return replaced;
+}
+
+} // namespace
+
+TRegionsRewrite TMapDocument::RewriteRegions() const { return RewriteRegionLines(*f_RegionLines); }
+
+bool TMapDocument::RegionsChangedOnDisk() const {
+  const TStratScript* text = f_RegionLines->Script().Text();
+  return text && text->ReadSize() >= 0 && ScriptChangedOnDisk(*text);
+}
+
+bool TMapDocument::ChangedOnDisk() const {
+  if (f_RegionLines->Edited() && RegionsChangedOnDisk())
+    return true;
+  return f_Script && ScriptChangedOnDisk(*f_Script);
 }
 
 TMapDocument::TWritten TMapDocument::WriteStrat(bool overwrite) {
@@ -319,17 +521,21 @@ TMapDocument::TWritten TMapDocument::WriteStrat(bool overwrite) {
         "Files", "No descr_strat.txt was read for this map: there is nothing to write into."));
   const QString path = f_Script->FileName();
   TStratRewrite rewrite = Rewrite();
-  if (!rewrite.Unencodable.isEmpty())
-    throw TFileError(QCoreApplication::translate(
-                         "Files", "Cannot write \"%1\" into \"%2\": its code page has no letters for that name.")
-                         .arg(rewrite.Unencodable, path));
-  const bool changedOnDisk = ChangedOnDisk();
-  if (changedOnDisk && !overwrite)
+  TRegionsRewrite regions = RewriteRegions();
+  const QString regionsPath = regions.Changed() ? f_RegionLines->Script().Text()->FileName() : QString();
+  for (const auto& [name, file] : {std::pair(rewrite.Unencodable, path), std::pair(regions.Unencodable, regionsPath)})
+    if (!name.isEmpty())
+      throw TFileError(QCoreApplication::translate(
+                           "Files", "Cannot write \"%1\" into \"%2\": its code page has no letters for that name.")
+                           .arg(name, file));
+  const bool changedOnDisk = ScriptChangedOnDisk(*f_Script);
+  const bool regionsChangedOnDisk = regions.Changed() && RegionsChangedOnDisk();
+  if ((changedOnDisk || regionsChangedOnDisk) && !overwrite)
     throw TFileChangedError(
         QCoreApplication::translate("Files", "\"%1\" changed on disk since it was read; nothing was written.")
-            .arg(path));
+            .arg(changedOnDisk ? path : regionsPath));
   TWritten written{false, rewrite.Kept, rewrite.Removed, rewrite.Added};
-  if (!rewrite.Changed() && !changedOnDisk) {
+  if (!rewrite.Changed() && !changedOnDisk && !regions.Changed()) {
     SetEditedOutsideHistory(false);
     f_UndoStack.setClean();
     return written;
@@ -338,29 +544,62 @@ TMapDocument::TWritten TMapDocument::WriteStrat(bool overwrite) {
   // Neither version is lost: the one found on disk when it changed there,
   // else, once a run, the one that was read. Every version a write replaces
   // also joins the versions kept in the user's data folder.
-  const QString backup = path + QStringLiteral(".bak");
   std::optional<QByteArray> replaced;
-  if (!changedOnDisk) {
-    replaced = f_Script->Bytes();
-    if (!f_BackupMade)
-      WriteBytes(backup, f_Script->Bytes());
-    f_BackupMade = true;
-  } else if (QFile::exists(path)) {
-    replaced = ReadBytes(path);
-    WriteBytes(backup, *replaced);
-    f_BackupMade = true;
+  const bool stratWritten = rewrite.Changed() || changedOnDisk;
+  if (stratWritten) {
+    replaced = KeepReplaced(*f_Script, changedOnDisk, f_BackupMade);
+    WriteBytes(path, rewrite.Bytes);
   }
-  if (replaced)
-    TBackupStore(path).Keep(*replaced);
-  WriteBytes(path, rewrite.Bytes);
+  if (regions.Changed()) {
+    try {
+      written.RegionLines = int32_t(regions.Changes.size());
+      WriteRegions(std::move(regions), regionsChangedOnDisk);
+      written.RegionsWritten = true;
+    } catch (const TFileError& error) {
+      if (!stratWritten)
+        throw;
+      // One save is one act: the strategy file goes back as it was.
+      QString message = error.Message() + u' ';
+      try {
+        if (replaced)
+          WriteBytes(path, *replaced);
+        else
+          QFile::remove(path);
+        // The bytes on disk are the ones read again: only their time is new.
+        if (replaced && *replaced == f_Script->Bytes()) {
+          const QFileInfo info(path);
+          f_Script->SetReadStamp(info.size(), info.lastModified());
+        }
+        message += QCoreApplication::translate("Files", "\"%1\" was put back as it was before this save.")
+                       .arg(QDir::toNativeSeparators(path));
+      } catch (const TFileError& putBack) {
+        message += putBack.Message() + u' ' +
+                   QCoreApplication::translate("Files", "Its version before this save is kept as \"%1\".")
+                       .arg(QDir::toNativeSeparators(path + QStringLiteral(".bak")));
+      }
+      throw TFileError(message);
+    }
+  }
 
-  const QFileInfo info(path);
-  rewrite.Script->SetReadStamp(info.size(), info.lastModified());
-  f_Script = std::move(rewrite.Script);
-  written.Written = true;
+  if (stratWritten) {
+    const QFileInfo info(path);
+    rewrite.Script->SetReadStamp(info.size(), info.lastModified());
+    f_Script = std::move(rewrite.Script);
+    written.Written = true;
+  }
   SetEditedOutsideHistory(false);
   f_UndoStack.setClean();
   return written;
+}
+
+void TMapDocument::WriteRegions(TRegionsRewrite rewrite, bool changedOnDisk) {
+  const TStratScript& script = *f_RegionLines->Script().Text();
+  const QString path = script.FileName();
+  KeepReplaced(script, changedOnDisk, f_RegionsBackupMade);
+  WriteBytes(path, rewrite.Bytes);
+  const QFileInfo info(path);
+  rewrite.Script->SetReadStamp(info.size(), info.lastModified());
+  f_RegionLines->Written(std::move(rewrite.Script));
 }
 
 namespace {
@@ -386,6 +625,73 @@ void TMapDocument::TakeScriptReadAgain(std::unique_ptr<TStratScript> again) {
 }
 
 TMapDocument::TReapplied TMapDocument::ReloadStrat() {
+  const bool regions = RegionsChangedOnDisk();
+  if (regions) // read first: a file that cannot be read leaves everything as it was
+    ReadRegionLines(f_RegionLines->Script().Text()->FileName());
+  TReapplied result = ReloadStratLines();
+  if (regions)
+    ReloadRegionLines();
+  return result;
+}
+
+// The regions' blocks as the map has them, matched with the blocks of the
+// file read again: the same block in the same place, else the first block
+// of the region's name not yet taken.
+void TMapDocument::ReloadRegionLines() {
+  std::unique_ptr<TRegionsScript> again = ReadRegionLines(f_RegionLines->Script().Text()->FileName());
+  std::vector<TRegionsScript::TBlock> blocks = again->Blocks();
+  const std::vector<TRegionResources::TLine> before = f_RegionLines->Lines();
+  std::vector<bool> taken(blocks.size(), false);
+  for (size_t i = 0; i < before.size(); ++i) {
+    size_t k = i < blocks.size() && !taken[i] && blocks[i].Name == before[i].Region->Name() ? i : blocks.size();
+    for (size_t j = 0; k == blocks.size() && j < blocks.size(); ++j)
+      if (!taken[j] && blocks[j].Name == before[i].Region->Name())
+        k = j;
+    if (k < blocks.size()) {
+      taken[k] = true;
+      blocks[k].Region = before[i].Region;
+    }
+  }
+  again->SetBlocks(std::move(blocks));
+  f_RegionLines->ReadAgain(std::move(again));
+
+  // The map's described lists follow the new file, with no step: the
+  // history went with the strategy file read again.
+  std::vector<TRegionLineChange> changes;
+  for (const TRegionResources::TLine& old : before) {
+    const TRegionResources::TLine* now = f_RegionLines->LineOf(old.Region);
+    if (!now)
+      continue;
+    if (now->Read != old.Names) {
+      std::vector<TResName*> entries;
+      for (const QString& name : now->Read)
+        if (TResName* entry = Engine->FindOrAddResName(name, QString()))
+          entries.push_back(entry);
+      f_Map->Redescribe(*old.Region, entries);
+    }
+    if (!now->Editable || old.Names == old.Read)
+      continue;
+    // The unsaved edit, made on the new line: the names it took off go,
+    // the ones it added come at the end.
+    QStringList names = Held(now->Read);
+    for (const QString& name : Held(old.Read))
+      if (!Holds(old.Names, name))
+        names.removeIf([&name](const QString& held) { return SameResourceName(held, name); });
+    for (const QString& name : Held(old.Names))
+      if (!Holds(old.Read, name) && !Holds(names, name))
+        names.append(name);
+    if (Line(names) != now->Names)
+      changes.push_back({old.Region, now->Names, Line(names)});
+  }
+  if (f_Check)
+    f_Check->RecheckAll();
+  emit CheckRedone();
+  Push(RegionLinesCommand(*f_Map, *f_RegionLines, std::move(changes), [] {
+    return QCoreApplication::translate("EditCommands", "Unsaved edits of resource lines made again");
+  }));
+}
+
+TMapDocument::TReapplied TMapDocument::ReloadStratLines() {
   if (!f_Script)
     throw TFileError(QCoreApplication::translate(
         "Files", "No descr_strat.txt was read for this map: there is nothing to read again."));

@@ -4,6 +4,8 @@
 #include "catalogue/FileError.h"
 #include "model/CampaignFolder.h"
 #include "model/Controls.h"
+#include "model/Region.h"
+#include "model/RegionsWriter.h"
 #include "model/ResAt.h"
 #include "model/StratWriter.h"
 
@@ -25,11 +27,12 @@ class TMap;
 class TMapCheck;
 class TRegion;
 class TRegionListModel;
+class TRegionResources;
 class TRes;
 class TResName;
 
-// descr_strat.txt changed on disk since it was read: writing would lose the
-// other version unless the user says so.
+// descr_strat.txt or descr_regions.txt changed on disk since it was read:
+// writing would lose the other version unless the user says so.
 class TFileChangedError : public TFileError {
 public:
   using TFileError::TFileError;
@@ -111,6 +114,30 @@ public:
   // blocks they changed.
   void ShowBlock(TShownBlock shown);
 
+  // ---- The resource lines of descr_regions.txt ----
+  // Each described region's resource line as read and as edited, with the
+  // names the campaign declares (its type list and the hidden_resources
+  // line of export_descr_buildings.txt).
+  const TRegionResources& RegionResources() const { return *f_RegionLines; }
+  // What an edit of resource lines did: whether it changed a line (then it
+  // is one step of the history), and the regions it left alone because
+  // their block lacks the resource line.
+  struct TRegionEdit {
+    bool Changed = false;
+    std::vector<const TRegion*> Refused;
+  };
+  // Adds the name to the line of each region that lacks it (in the declared
+  // spelling when declared; "none" gives way to it).
+  TRegionEdit AddRegionResource(const std::vector<const TRegion*>& regions, const QString& name);
+  // Takes the name off the line of each region that holds it (every time it
+  // stands there); a line left without names says none.
+  TRegionEdit RemoveRegionResource(const std::vector<const TRegion*>& regions, const QString& name);
+  // Puts `to` in the place of `from` on the line of each region that holds
+  // `from`; where `to` stands already, `from` only goes.
+  TRegionEdit ReplaceRegionResource(const std::vector<const TRegion*>& regions, const QString& from, const QString& to);
+  // The message for the regions an edit left alone, in the interface language.
+  static QString RefusalText(const std::vector<const TRegion*>& refused);
+
   // Reads another region picture: the resources stay, the history goes (its
   // steps know the cells of the old picture); its edits stay unsaved.
   void LoadMapRegionsFromFile(const QString& fileName);
@@ -118,14 +145,19 @@ public:
   // ---- descr_strat.txt ----
   // What writing would produce now.
   TStratRewrite Rewrite() const;
-  // Whether the file on disk is no longer the one that was read (its size,
-  // time or content changed, or it is gone).
+  // What writing would make of descr_regions.txt.
+  TRegionsRewrite RewriteRegions() const;
+  // Whether a file on disk is no longer the one that was read (its size,
+  // time or content changed, or it is gone): descr_strat.txt, or
+  // descr_regions.txt once it has edits to write.
   bool ChangedOnDisk() const;
   struct TWritten {
     bool Written = false; // false: nothing had changed, the file was not touched
     int32_t Kept = 0;
     int32_t Removed = 0;
     int32_t Added = 0;
+    bool RegionsWritten = false; // descr_regions.txt was written too
+    int32_t RegionLines = 0;     // its resource lines changed
   };
   // Writes the edits into the file. Before the first write the file as read
   // is kept beside it as descr_strat.txt.bak, and every version a write
@@ -134,6 +166,9 @@ public:
   // the file changed on disk (unless `overwrite`: then the version found on
   // disk becomes the .bak), and TFileError when the file cannot be written or
   // a name has no codes in its code page; the file and the edits stay then.
+  // Edited resource lines of descr_regions.txt are written in the same act,
+  // kept and backed up alike, after descr_strat.txt: when that second write
+  // fails, descr_strat.txt gets back the bytes it had, and the error says so.
   TWritten WriteStrat(bool overwrite = false);
 
   // What reading the file again did with the edits not yet written.
@@ -150,7 +185,10 @@ public:
   // the writer matches them. They become one step of the history, which
   // loses the steps before (they were steps on the old file); the map then
   // differs from the file by exactly those edits. Throws TFileError when the
-  // file cannot be read; the map and the history stay then.
+  // file cannot be read; the map and the history stay then. When
+  // descr_regions.txt changed on disk too, its resource lines are read
+  // again and the unsaved edits of them made on the new lines, as one more
+  // step.
   TReapplied ReloadStrat();
 
 signals:
@@ -179,6 +217,9 @@ signals:
   void CheckUpdated(const std::vector<uint64_t>& groups);
   // The whole check was run again.
   void CheckRedone();
+  // The resource lines of these regions changed, by an edit, an undo, a redo
+  // or a jump through the history; the check is up to date when this comes.
+  void RegionResourcesChanged(const std::vector<const TRegion*>& regions);
 
 private:
   bool Push(std::unique_ptr<TEditCommand> step);
@@ -193,6 +234,13 @@ private:
   void SetEditedOutsideHistory(bool edited);
   void HistoryMoved(int index);
   void Recheck(const std::vector<QPoint>& cells);
+  TRegionEdit EditRegionLines(const std::vector<const TRegion*>& regions,
+                              const std::function<QStringList(const QStringList&)>& edit,
+                              std::function<QString()> name);
+  bool RegionsChangedOnDisk() const;
+  void WriteRegions(TRegionsRewrite rewrite, bool changedOnDisk);
+  void ReloadRegionLines();
+  TReapplied ReloadStratLines();
 
   // The map tells its picture of changes; the document passes them on as
   // signals, and to the picture the map was made with, if any.
@@ -214,11 +262,13 @@ private:
   std::unique_ptr<TRegionListModel> f_RegionList;
   std::unique_ptr<QItemSelectionModel> f_RegionSelection;
   std::unique_ptr<TStratScript> f_Script;
+  std::unique_ptr<TRegionResources> f_RegionLines;
   QUndoStack f_UndoStack;
   // Edits that no step of the history holds any more: the history was
   // cleared, and QUndoStack::clear() makes a stack clean.
   bool f_EditedOutsideHistory = false;
   bool f_BackupMade = false;
+  bool f_RegionsBackupMade = false;
   mutable std::unique_ptr<TMapCheck> f_Check;
   // The history's index as the views last saw it: the steps between it and
   // the new index are the ones applied or taken back.

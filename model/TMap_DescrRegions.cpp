@@ -14,6 +14,7 @@ struct TRegionBlock {
   QString Name, LegionName, CapitalName, FactionName, RebelName;
   TColor Color = kVoidColor;
   QStringView Resources;
+  int32_t ResourcesLine = -1; // the line of Resources; -1 before it
   int16_t Triumph = 5;
   int16_t FarmingLevel = 5;
 };
@@ -101,21 +102,22 @@ int32_t Citizens(QStringView word) {
 
 } // namespace
 
-void TMap::LoadDescrRegionsFromFile(const QString& FileName) {
-  const QString text = ReadText(FileName);
-  LoadDescrRegions(SplitLines(text));
-}
-
 void TMap::LoadDescrRegions(const QStringList& lines) {
   LoadDescrRegions(QList<QStringView>(lines.begin(), lines.end()));
 }
 
-void TMap::LoadDescrRegions(const QList<QStringView>& lines) {
+namespace {
+
+// Walks the blocks of descr_regions.txt: `described` takes each block once
+// its farming level is read (or the file ends inside it) and gives its
+// region or nullptr; `religions` takes a religions line of that region.
+template <typename Described, typename Religions>
+void WalkBlocks(const QList<QStringView>& lines, Described described, Religions religions) {
   TBlockLine slot = TBlockLine::Name;
   TRegionBlock block;
   TRegion* region = nullptr; // the region of the last complete block
-  for (const QStringView line : lines) {
-    const QStringView content = LineContent(line);
+  for (qsizetype lineNo = 0; lineNo < lines.size(); ++lineNo) {
+    const QStringView content = LineContent(lines[lineNo]);
     if (content.isEmpty())
       continue;
     switch (slot) {
@@ -151,6 +153,7 @@ void TMap::LoadDescrRegions(const QList<QStringView>& lines) {
       break;
     case TBlockLine::Resources:
       block.Resources = content;
+      block.ResourcesLine = int32_t(lineNo);
       slot = TBlockLine::Triumph;
       break;
     case TBlockLine::Triumph:
@@ -159,19 +162,13 @@ void TMap::LoadDescrRegions(const QList<QStringView>& lines) {
       break;
     case TBlockLine::FarmingLevel:
       block.FarmingLevel = BlockNumber(content);
-      region = CreateDescribedRegion(block);
+      region = described(block);
       slot = TBlockLine::ReligionsOrName;
       break;
     case TBlockLine::ReligionsOrName: {
       const TWords words = ReligionWords(content);
       if (words.size() >= 2 && words.size() % 2 == 0) {
-        for (qsizetype i = 0; region && i < words.size(); i += 2) {
-          const int16_t id = Engine->RelNameIdByName(words[i], false);
-          if (id >= 0) {
-            region->f_ReligionRegIds.push_back(id);
-            region->f_ReligionRegCitizens.push_back(Citizens(words[i + 1]));
-          }
-        }
+        religions(region, words);
         slot = TBlockLine::Name;
       } else {
         // Not a religion line: the next block's name.
@@ -185,7 +182,75 @@ void TMap::LoadDescrRegions(const QList<QStringView>& lines) {
   }
   // A file that ends inside a block still describes that region.
   if (slot != TBlockLine::Name && slot != TBlockLine::ReligionsOrName)
-    CreateDescribedRegion(block);
+    described(block);
+}
+
+// What the script keeps of a block: where its resource line is and the names on it.
+TRegionsScript::TBlock ScriptBlock(const TRegionBlock& block, TRegion* region) {
+  TRegionsScript::TBlock kept{
+      region, block.ResourcesLine, block.ResourcesLine >= 0 && !IsLoneNumber(block.Resources), block.Name, {}};
+  for (const QStringView name : ResourceLineNames(block.Resources))
+    kept.Names.append(name.toString());
+  return kept;
+}
+
+// The lines of a file as the reader walks them: views into `text`, or into
+// `own` for a file whose decoding at once would not give the script's lines.
+QList<QStringView> ScriptLines(const TStratScript& script, QString& text, QStringList& own) {
+  text = DecodeText(script.Bytes());
+  QList<QStringView> lines = SplitLines(text);
+  if (lines.size() != script.LineCount()) {
+    for (int32_t i = 0; i < script.LineCount(); ++i)
+      own.append(script.LineText(i));
+    lines = QList<QStringView>(own.begin(), own.end());
+  }
+  return lines;
+}
+
+} // namespace
+
+void TMap::LoadDescrRegions(const QList<QStringView>& lines) {
+  if (!f_RegionsScript)
+    f_RegionsScript = std::make_unique<TRegionsScript>();
+  WalkBlocks(
+      lines, [this](const TRegionBlock& block) { return CreateDescribedRegion(block); },
+      [this](TRegion* region, const TWords& words) {
+        for (qsizetype i = 0; region && i < words.size(); i += 2) {
+          const int16_t id = Engine->RelNameIdByName(words[i], false);
+          if (id >= 0) {
+            region->f_ReligionRegIds.push_back(id);
+            region->f_ReligionRegCitizens.push_back(Citizens(words[i + 1]));
+          }
+        }
+        f_RegionsScript->SetHasReligions();
+      });
+}
+
+void TMap::LoadDescrRegionsFromFile(const QString& FileName) {
+  // The bytes are kept, for the writer of the resource lines; the reader
+  // walks the text decoded at once, whose lines are the script's lines.
+  auto script = std::make_unique<TStratScript>(TStratScript::ReadFile(FileName));
+  QString text;
+  QStringList own;
+  const QList<QStringView> lines = ScriptLines(*script, text, own);
+  f_RegionsScript = std::make_unique<TRegionsScript>(std::move(script));
+  LoadDescrRegions(lines);
+}
+
+std::unique_ptr<TRegionsScript> ReadRegionLines(const QString& path) {
+  auto script = std::make_unique<TRegionsScript>(std::make_unique<TStratScript>(TStratScript::ReadFile(path)));
+  QString text;
+  QStringList own;
+  const QList<QStringView> lines = ScriptLines(*script->Text(), text, own);
+  TRegionsScript& kept = *script;
+  WalkBlocks(
+      lines,
+      [&kept](const TRegionBlock& block) -> TRegion* {
+        kept.AddBlock(ScriptBlock(block, nullptr));
+        return nullptr;
+      },
+      [&kept](TRegion*, const TWords&) { kept.SetHasReligions(); });
+  return script;
 }
 
 TRegion* TMap::CreateDescribedRegion(const TRegionBlock& block) {
@@ -198,13 +263,9 @@ TRegion* TMap::CreateDescribedRegion(const TRegionBlock& block) {
   }
   TRegion* region = InsertRegionByColor(block.Name, block.LegionName, block.CapitalName, block.FactionName,
                                         block.RebelName, block.Color, block.Triumph, block.FarmingLevel);
-  // Names between commas; an empty piece is no name, and a comma at the end
-  // closes the list.
-  QStringView names = block.Resources;
-  if (names.endsWith(u','))
-    names.chop(1);
-  region->f_ResLists.reserve(size_t(names.count(u',')) + 1);
-  for (const QStringView piece : names.tokenize(u',')) {
+  const QList<QStringView> names = ResourceLineNames(block.Resources);
+  region->f_ResLists.reserve(size_t(names.size()));
+  for (const QStringView piece : names) {
     TResName* name = Engine->FindOrAddResName(piece, QString());
     if (!name)
       continue;
@@ -215,5 +276,24 @@ TRegion* TMap::CreateDescribedRegion(const TRegionBlock& block) {
       list->f_Ress.push_back(f_RessInvisible.back().get());
     }
   }
+  f_RegionsScript->AddBlock(ScriptBlock(block, region));
   return region;
+}
+
+QList<QStringView> ResourceLineNames(QStringView content) {
+  QList<QStringView> names;
+  for (const QStringView piece : content.tokenize(u','))
+    if (const QStringView name = TrimmedOfBlanks(piece); !name.isEmpty())
+      names.append(name);
+  return names;
+}
+
+bool IsLoneNumber(QStringView content) {
+  const QStringView text = TrimmedOfBlanks(content);
+  if (text.isEmpty())
+    return false;
+  for (const QChar c : text)
+    if (c < u'0' || c > u'9')
+      return false;
+  return true;
 }

@@ -156,14 +156,18 @@ def tga(rows, kind):
 
 # ---- Texts ----
 
-def descr_regions(eol, bom):
+def descr_regions(eol, bom, names=None):
+    """Each region's resource line names three of `names` (the catalogue's visible
+    names, or a mod's listed types, which a mod's regions may only name)."""
+    names = names or VISIBLE
     lines = [";", "; regions of the dialect campaign", ";", ""]
     for i, (name, town, (r, g, b), *_rest) in enumerate(REGIONS):
         lines += ["; " + ("the first" if i == 0 else "another") + " region", name]
         if i % 2:
             lines.append("\tlegion: " + name + "_Guard")
         lines += ["\t" + town, "\tfolk", "\tBandits", f"\t{r} {g} {b}",
-                  "\t" + ", ".join(VISIBLE[i:i + 3]), "\t5", "\t3", ""]
+                  "\t" + ", ".join(names[(i + k) % len(names)] for k in range(min(3, len(names)))),
+                  "\t5", "\t3", ""]
     return encode("\n".join(lines) + "\n", eol, bom)
 
 
@@ -278,12 +282,12 @@ def base_spelling():
     return {name.lower(): name for name, _ in CATALOGUE}
 
 
-def write_campaign(rnd, folder, strat_folder, regions_kind, eol, bom, strat):
+def write_campaign(rnd, folder, strat_folder, regions_kind, eol, bom, strat, names=None):
     folder.mkdir(parents=True, exist_ok=True)
     strat_folder.mkdir(parents=True, exist_ok=True)
     (folder / "map_regions.tga").write_bytes(tga(region_picture(), regions_kind))
     (folder / "map_features.tga").write_bytes(tga(feature_picture(rnd), "plain"))
-    (folder / "descr_regions.txt").write_bytes(descr_regions(eol, bom))
+    (folder / "descr_regions.txt").write_bytes(descr_regions(eol, bom, names))
     (strat_folder / "descr_strat.txt").write_bytes(strat.text(eol, bom))
 
 
@@ -333,7 +337,7 @@ def dialect(out, name, seed, quantities, mixed, regions_kind, eol, bom, mod=None
     if mod:
         data = root / "data"
         write_campaign(rnd, data / "world/maps/base", data / "world/maps/campaign/imperial_campaign",
-                       regions_kind, eol, bom, s)
+                       regions_kind, eol, bom, s, mod["listed"])
         (data / "descr_sm_resources.txt").write_bytes(encode(mod["text"], eol, bom))
         expect(root, s, mod["campaign"], mod["listed"])
     else:

@@ -149,6 +149,26 @@
         <source>Quantity %1 at %2,%3</source>
         <translation>Quantity %1 at %2,%3</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>Add %1 to the resource lines of %2</source>
+        <translation>Add %1 to the resource lines of %2</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the resource lines of %2</source>
+        <translation>Remove %1 from the resource lines of %2</translation>
+    </message>
+    <message>
+        <source>Replace %1 with %2 in the resource lines of %3</source>
+        <translation>Replace %1 with %2 in the resource lines of %3</translation>
+    </message>
+    <message>
+        <source>Unsaved edits of resource lines made again</source>
+        <translation>Unsaved edits of resource lines made again</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -267,6 +287,18 @@
     <message>
         <source>Cannot decode picture &quot;%1&quot;: %2</source>
         <translation>Cannot decode picture &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The blocks of %1 in descr_regions.txt have no resource line (the line after the colour is the triumph value), so their resources are not edited; add the line in a text editor first.</source>
+        <translation>The blocks of %1 in descr_regions.txt have no resource line (the line after the colour is the triumph value), so their resources are not edited; add the line in a text editor first.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was put back as it was before this save.</source>
+        <translation>&quot;%1&quot; was put back as it was before this save.</translation>
+    </message>
+    <message>
+        <source>Its version before this save is kept as &quot;%1&quot;.</source>
+        <translation>Its version before this save is kept as &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -624,6 +656,70 @@
         <source>A settlement block of descr_strat.txt needs a &quot;region NAME&quot; line and a &quot;population N&quot; line. Add the missing one in a text editor.</source>
         <translation>A settlement block of descr_strat.txt needs a &quot;region NAME&quot; line and a &quot;population N&quot; line. Add the missing one in a text editor.</translation>
     </message>
+    <message>
+        <source>the block has no resource line: &quot;%1&quot; after the colour is read as its names; its resources are not edited</source>
+        <translation>the block has no resource line: &quot;%1&quot; after the colour is read as its names; its resources are not edited</translation>
+    </message>
+    <message>
+        <source>resource &quot;%1&quot; on the region&apos;s resource line is declared nowhere: neither the campaign&apos;s type list nor the hidden_resources line has it</source>
+        <translation>resource &quot;%1&quot; on the region&apos;s resource line is declared nowhere: neither the campaign&apos;s type list nor the hidden_resources line has it</translation>
+    </message>
+    <message>
+        <source>resource &quot;%1&quot; stands more than once on the region&apos;s resource line</source>
+        <translation>resource &quot;%1&quot; stands more than once on the region&apos;s resource line</translation>
+    </message>
+    <message>
+        <source>the hidden_resources line (%1, line %2) names %3 resources; the first game reads at most %4, and descr_regions.txt has no religions, as a campaign of the first game</source>
+        <translation>the hidden_resources line (%1, line %2) names %3 resources; the first game reads at most %4, and descr_regions.txt has no religions, as a campaign of the first game</translation>
+    </message>
+    <message>
+        <source>the hidden_resources line (%1, line %2) names %3 resources, more than the %4 the first game reads; the later game&apos;s mods ship more</source>
+        <translation>the hidden_resources line (%1, line %2) names %3 resources, more than the %4 the first game reads; the later game&apos;s mods ship more</translation>
+    </message>
+    <message>
+        <source>hidden resource &quot;%1&quot; is declared but no region&apos;s resource line holds it</source>
+        <translation>hidden resource &quot;%1&quot; is declared but no region&apos;s resource line holds it</translation>
+    </message>
+    <message>
+        <source>Undeclared region resource</source>
+        <translation>Undeclared region resource</translation>
+    </message>
+    <message>
+        <source>Region resource named twice</source>
+        <translation>Region resource named twice</translation>
+    </message>
+    <message>
+        <source>Region block without resource line</source>
+        <translation>Region block without resource line</translation>
+    </message>
+    <message>
+        <source>Too many hidden resources</source>
+        <translation>Too many hidden resources</translation>
+    </message>
+    <message>
+        <source>Hidden resource no region holds</source>
+        <translation>Hidden resource no region holds</translation>
+    </message>
+    <message>
+        <source>A name on a region&apos;s resource line that neither the campaign&apos;s type list nor the hidden_resources line of export_descr_buildings.txt declares is a classic cause of a crash at start. Remove it from the region, replace it with a declared name, or declare it.</source>
+        <translation>A name on a region&apos;s resource line that neither the campaign&apos;s type list nor the hidden_resources line of export_descr_buildings.txt declares is a classic cause of a crash at start. Remove it from the region, replace it with a declared name, or declare it.</translation>
+    </message>
+    <message>
+        <source>A region holds a resource once however often its line names it. Remove the name and add it once.</source>
+        <translation>A region holds a resource once however often its line names it. Remove the name and add it once.</translation>
+    </message>
+    <message>
+        <source>After the colour line a block of descr_regions.txt needs its resource line (names, or none); without it the triumph value is read in its place and the lines after it shift. Add the line in a text editor; until then the region&apos;s resources are not edited here.</source>
+        <translation>After the colour line a block of descr_regions.txt needs its resource line (names, or none); without it the triumph value is read in its place and the lines after it shift. Add the line in a text editor; until then the region&apos;s resources are not edited here.</translation>
+    </message>
+    <message>
+        <source>The first game reads at most 64 names of the hidden_resources line; the later game&apos;s mods ship more, which the community reports to work. Take out names no requirement uses.</source>
+        <translation>The first game reads at most 64 names of the hidden_resources line; the later game&apos;s mods ship more, which the community reports to work. Take out names no requirement uses.</translation>
+    </message>
+    <message>
+        <source>A hidden resource that no region&apos;s line holds makes the requirements naming it never met, unless a script adds it while the campaign runs. Add it to the regions meant to have it, or leave it if that is meant; never delete a declared hidden type the victory conditions use.</source>
+        <translation>A hidden resource that no region&apos;s line holds makes the requirements naming it never met, unless a script adds it while the campaign runs. Add it to the regions meant to have it, or leave it if that is meant; never delete a declared hidden type the victory conditions use.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -833,16 +929,6 @@ The strategy lines and the region summary never change with it.
 </translation>
     </message>
     <message>
-        <source>Loads a campaign map as the editor does, edits its resources and prints the
-texts the editor shows or saves its picture. Of the campaign&apos;s files only
-descr_strat.txt is ever written, and only with --write.
-</source>
-        <translation>Loads a campaign map as the editor does, edits its resources and prints the
-texts the editor shows or saves its picture. Of the campaign&apos;s files only
-descr_strat.txt is ever written, and only with --write.
-</translation>
-    </message>
-    <message>
         <source>The reference files Options.ini, resources.txt and descr_beliefs.txt are read
 from the folder of this program; Options.ini is never written. The map starts
 at scale 6 with both frame switches on.
@@ -1019,8 +1105,40 @@ are on) and resource_quantity_disabled (when they are off):
         <translation>--render: &quot;%1&quot; differs only in letter case from %2, which is already there; Windows and the game would take the two for one file: save the picture under another name.</translation>
     </message>
     <message>
-        <source>--print wants strat, regions, list, memo, economy, trade or hover:XX,YY, not &quot;%1&quot;.</source>
-        <translation>--print wants strat, regions, list, memo, economy, trade or hover:XX,YY, not &quot;%1&quot;.</translation>
+        <source>--region-resource wants REGION,+NAME or REGION,-NAME (NAME one word, not none), not &quot;%1&quot;.</source>
+        <translation>--region-resource wants REGION,+NAME or REGION,-NAME (NAME one word, not none), not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--print wants strat, regions, list, memo, economy, trade, region-resources or hover:XX,YY, not &quot;%1&quot;.</source>
+        <translation>--print wants strat, regions, list, memo, economy, trade, region-resources or hover:XX,YY, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Loads a campaign map as the editor does, edits its resources and prints the
+texts the editor shows or saves its picture. Of the campaign&apos;s files only
+descr_strat.txt and the resource lines of descr_regions.txt are ever
+written, and only with --write.
+</source>
+        <translation>Loads a campaign map as the editor does, edits its resources and prints the
+texts the editor shows or saves its picture. Of the campaign&apos;s files only
+descr_strat.txt and the resource lines of descr_regions.txt are ever
+written, and only with --write.
+</translation>
+    </message>
+    <message>
+        <source>Steps for the resource lines of descr_regions.txt (written by --write, shown by
+--diff, like the placements):
+  --region-resource REGION,+NAME  add NAME to the resource line of REGION
+  --region-resource REGION,-NAME  take NAME off it (a line left empty says none)
+                     A name already there, or not there, changes nothing; an
+                     unknown region, or one whose block lacks the line, exits 2
+</source>
+        <translation>Steps for the resource lines of descr_regions.txt (written by --write, shown by
+--diff, like the placements):
+  --region-resource REGION,+NAME  add NAME to the resource line of REGION
+  --region-resource REGION,-NAME  take NAME off it (a line left empty says none)
+                     A name already there, or not there, changes nothing; an
+                     unknown region, or one whose block lacks the line, exits 2
+</translation>
     </message>
     <message>
         <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
@@ -1039,6 +1157,13 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      region,neighbour,resources,population,income; it
                      assumes no governor, trade buildings, war, plague or
                      siege; sea trade is not estimated
+  --print region-resources  CSV of every name on the regions&apos; resource lines
+                     of descr_regions.txt, in the file&apos;s order:
+                     region,resource,kind; kind is none, visible (a visible
+                     type of the campaign&apos;s type list, or of resources.txt
+                     without one), hidden (declared hidden there or on the
+                     hidden_resources line of export_descr_buildings.txt)
+                     or undeclared
   --roads N          road level 0 to 3 for --print trade (default 0)
   --without-trade-rights  --print trade as if the owners had no trade rights
   --find NAME        every placed resource of type NAME, one a line,
@@ -1071,6 +1196,13 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      region,neighbour,resources,population,income; it
                      assumes no governor, trade buildings, war, plague or
                      siege; sea trade is not estimated
+  --print region-resources  CSV of every name on the regions&apos; resource lines
+                     of descr_regions.txt, in the file&apos;s order:
+                     region,resource,kind; kind is none, visible (a visible
+                     type of the campaign&apos;s type list, or of resources.txt
+                     without one), hidden (declared hidden there or on the
+                     hidden_resources line of export_descr_buildings.txt)
+                     or undeclared
   --roads N          road level 0 to 3 for --print trade (default 0)
   --without-trade-rights  --print trade as if the owners had no trade rights
   --find NAME        every placed resource of type NAME, one a line,
@@ -1150,6 +1282,14 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>caravan-cli: warning: the campaign&apos;s type list (descr_sm_resources.txt) does not list &quot;%1&quot;: placed at %2,%3, but the game stops at start on a resource line of a type it does not know.</source>
         <translation>caravan-cli: warning: the campaign&apos;s type list (descr_sm_resources.txt) does not list &quot;%1&quot;: placed at %2,%3, but the game stops at start on a resource line of a type it does not know.</translation>
+    </message>
+    <message>
+        <source>--region-resource: descr_regions.txt describes no region &quot;%1&quot;.</source>
+        <translation>--region-resource: descr_regions.txt describes no region &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>caravan-cli: %1 written: %2 resource lines changed.</source>
+        <translation>caravan-cli: %1 written: %2 resource lines changed.</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,26 @@
         <source>Quantity %1 at %2,%3</source>
         <translation>Количество %1 на %2,%3</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 и ещё %2</translation>
+    </message>
+    <message>
+        <source>Add %1 to the resource lines of %2</source>
+        <translation>Добавить %1 в строки ресурсов: %2</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the resource lines of %2</source>
+        <translation>Убрать %1 из строк ресурсов: %2</translation>
+    </message>
+    <message>
+        <source>Replace %1 with %2 in the resource lines of %3</source>
+        <translation>Заменить %1 на %2 в строках ресурсов: %3</translation>
+    </message>
+    <message>
+        <source>Unsaved edits of resource lines made again</source>
+        <translation>Несохранённые правки строк ресурсов внесены заново</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -267,6 +287,18 @@
     <message>
         <source>Cannot decode picture &quot;%1&quot;: %2</source>
         <translation>Не удалось разобрать рисунок «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The blocks of %1 in descr_regions.txt have no resource line (the line after the colour is the triumph value), so their resources are not edited; add the line in a text editor first.</source>
+        <translation>У блоков %1 в descr_regions.txt нет строки ресурсов (после строки цвета идёт значение триумфа), поэтому их ресурсы не правятся; сначала добавьте строку в текстовом редакторе.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was put back as it was before this save.</source>
+        <translation>«%1» возвращён в тот вид, что был до этого сохранения.</translation>
+    </message>
+    <message>
+        <source>Its version before this save is kept as &quot;%1&quot;.</source>
+        <translation>Его версия до этого сохранения хранится как «%1».</translation>
     </message>
 </context>
 <context>
@@ -627,6 +659,70 @@
         <source>A settlement block of descr_strat.txt needs a &quot;region NAME&quot; line and a &quot;population N&quot; line. Add the missing one in a text editor.</source>
         <translation>Блоку settlement в descr_strat.txt нужны строки «region ИМЯ» и «population N». Допишите недостающую в текстовом редакторе.</translation>
     </message>
+    <message>
+        <source>the block has no resource line: &quot;%1&quot; after the colour is read as its names; its resources are not edited</source>
+        <translation>в блоке нет строки ресурсов: «%1» после цвета читается как имена; ресурсы региона не правятся</translation>
+    </message>
+    <message>
+        <source>resource &quot;%1&quot; on the region&apos;s resource line is declared nowhere: neither the campaign&apos;s type list nor the hidden_resources line has it</source>
+        <translation>ресурс «%1» из строки ресурсов региона нигде не объявлен: его нет ни в списке типов кампании, ни в строке hidden_resources</translation>
+    </message>
+    <message>
+        <source>resource &quot;%1&quot; stands more than once on the region&apos;s resource line</source>
+        <translation>ресурс «%1» стоит в строке ресурсов региона больше одного раза</translation>
+    </message>
+    <message>
+        <source>the hidden_resources line (%1, line %2) names %3 resources; the first game reads at most %4, and descr_regions.txt has no religions, as a campaign of the first game</source>
+        <translation>строка hidden_resources (%1, строка %2) называет ресурсов: %3; первая игра читает не больше %4, а в descr_regions.txt нет религий, как в кампании первой игры</translation>
+    </message>
+    <message>
+        <source>the hidden_resources line (%1, line %2) names %3 resources, more than the %4 the first game reads; the later game&apos;s mods ship more</source>
+        <translation>строка hidden_resources (%1, строка %2) называет ресурсов: %3 — больше %4, которые читает первая игра; моды поздней игры поставляют больше</translation>
+    </message>
+    <message>
+        <source>hidden resource &quot;%1&quot; is declared but no region&apos;s resource line holds it</source>
+        <translation>скрытый ресурс «%1» объявлен, но его нет ни в одной строке ресурсов регионов</translation>
+    </message>
+    <message>
+        <source>Undeclared region resource</source>
+        <translation>Необъявленный ресурс региона</translation>
+    </message>
+    <message>
+        <source>Region resource named twice</source>
+        <translation>Ресурс региона назван дважды</translation>
+    </message>
+    <message>
+        <source>Region block without resource line</source>
+        <translation>Блок региона без строки ресурсов</translation>
+    </message>
+    <message>
+        <source>Too many hidden resources</source>
+        <translation>Слишком много скрытых ресурсов</translation>
+    </message>
+    <message>
+        <source>Hidden resource no region holds</source>
+        <translation>Скрытый ресурс без регионов</translation>
+    </message>
+    <message>
+        <source>A name on a region&apos;s resource line that neither the campaign&apos;s type list nor the hidden_resources line of export_descr_buildings.txt declares is a classic cause of a crash at start. Remove it from the region, replace it with a declared name, or declare it.</source>
+        <translation>Имя в строке ресурсов региона, которого не объявляют ни список типов кампании, ни строка hidden_resources в export_descr_buildings.txt, — известная причина вылета при запуске. Уберите его из региона, замените объявленным именем или объявите его.</translation>
+    </message>
+    <message>
+        <source>A region holds a resource once however often its line names it. Remove the name and add it once.</source>
+        <translation>Регион владеет ресурсом один раз, сколько бы раз его ни называла строка. Уберите имя и добавьте его один раз.</translation>
+    </message>
+    <message>
+        <source>After the colour line a block of descr_regions.txt needs its resource line (names, or none); without it the triumph value is read in its place and the lines after it shift. Add the line in a text editor; until then the region&apos;s resources are not edited here.</source>
+        <translation>После строки цвета блоку descr_regions.txt нужна строка ресурсов (имена или none); без неё на её место читается значение триумфа, и следующие строки сдвигаются. Добавьте строку в текстовом редакторе; до тех пор ресурсы региона здесь не правятся.</translation>
+    </message>
+    <message>
+        <source>The first game reads at most 64 names of the hidden_resources line; the later game&apos;s mods ship more, which the community reports to work. Take out names no requirement uses.</source>
+        <translation>Первая игра читает не больше 64 имён строки hidden_resources; моды поздней игры поставляют больше, и, по отзывам сообщества, это работает. Уберите имена, которых не называет ни одно требование.</translation>
+    </message>
+    <message>
+        <source>A hidden resource that no region&apos;s line holds makes the requirements naming it never met, unless a script adds it while the campaign runs. Add it to the regions meant to have it, or leave it if that is meant; never delete a declared hidden type the victory conditions use.</source>
+        <translation>Скрытый ресурс, которого нет ни в одной строке регионов, делает требования с ним невыполнимыми, если только его не добавляет скрипт во время кампании. Добавьте его регионам, которым он положен, или оставьте так, если это задумано; никогда не удаляйте объявленный скрытый тип, который используют условия победы.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -836,16 +932,6 @@ The strategy lines and the region summary never change with it.
 </translation>
     </message>
     <message>
-        <source>Loads a campaign map as the editor does, edits its resources and prints the
-texts the editor shows or saves its picture. Of the campaign&apos;s files only
-descr_strat.txt is ever written, and only with --write.
-</source>
-        <translation>Загружает карту кампании так же, как редактор, правит её ресурсы и выводит
-тексты, которые показывает редактор, или сохраняет её рисунок. Из файлов
-кампании записывается только descr_strat.txt, и только с --write.
-</translation>
-    </message>
-    <message>
         <source>The reference files Options.ini, resources.txt and descr_beliefs.txt are read
 from the folder of this program; Options.ini is never written. The map starts
 at scale 6 with both frame switches on.
@@ -1022,8 +1108,41 @@ are on) and resource_quantity_disabled (when they are off):
         <translation>--render: «%1» отличается только регистром букв от %2, который уже есть там; Windows и игра приняли бы их за один файл: сохраните рисунок под другим именем.</translation>
     </message>
     <message>
-        <source>--print wants strat, regions, list, memo, economy, trade or hover:XX,YY, not &quot;%1&quot;.</source>
-        <translation>--print: нужно strat, regions, list, memo, economy, trade или hover:XX,YY, а не «%1».</translation>
+        <source>--region-resource wants REGION,+NAME or REGION,-NAME (NAME one word, not none), not &quot;%1&quot;.</source>
+        <translation>--region-resource: нужно РЕГИОН,+ИМЯ или РЕГИОН,-ИМЯ (ИМЯ — одно слово, не none), а не «%1».</translation>
+    </message>
+    <message>
+        <source>--print wants strat, regions, list, memo, economy, trade, region-resources or hover:XX,YY, not &quot;%1&quot;.</source>
+        <translation>--print: нужно strat, regions, list, memo, economy, trade, region-resources или hover:XX,YY, а не «%1».</translation>
+    </message>
+    <message>
+        <source>Loads a campaign map as the editor does, edits its resources and prints the
+texts the editor shows or saves its picture. Of the campaign&apos;s files only
+descr_strat.txt and the resource lines of descr_regions.txt are ever
+written, and only with --write.
+</source>
+        <translation>Загружает карту кампании так же, как редактор, правит её ресурсы и выводит
+тексты, которые показывает редактор, или сохраняет её рисунок. Из файлов
+кампании записываются только descr_strat.txt и строки ресурсов
+descr_regions.txt, и только с --write.
+</translation>
+    </message>
+    <message>
+        <source>Steps for the resource lines of descr_regions.txt (written by --write, shown by
+--diff, like the placements):
+  --region-resource REGION,+NAME  add NAME to the resource line of REGION
+  --region-resource REGION,-NAME  take NAME off it (a line left empty says none)
+                     A name already there, or not there, changes nothing; an
+                     unknown region, or one whose block lacks the line, exits 2
+</source>
+        <translation>Шаги для строк ресурсов descr_regions.txt (их записывает --write и показывает
+--diff, как и размещения):
+  --region-resource РЕГИОН,+ИМЯ  добавить ИМЯ в строку ресурсов РЕГИОНА
+  --region-resource РЕГИОН,-ИМЯ  убрать его оттуда (опустевшая строка — none)
+                     Имя, которое уже есть (или которого нет), ничего не
+                     меняет; неизвестный регион или регион, в блоке которого
+                     нет строки ресурсов, даёт выход 2
+</translation>
     </message>
     <message>
         <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
@@ -1042,6 +1161,13 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      region,neighbour,resources,population,income; it
                      assumes no governor, trade buildings, war, plague or
                      siege; sea trade is not estimated
+  --print region-resources  CSV of every name on the regions&apos; resource lines
+                     of descr_regions.txt, in the file&apos;s order:
+                     region,resource,kind; kind is none, visible (a visible
+                     type of the campaign&apos;s type list, or of resources.txt
+                     without one), hidden (declared hidden there or on the
+                     hidden_resources line of export_descr_buildings.txt)
+                     or undeclared
   --roads N          road level 0 to 3 for --print trade (default 0)
   --without-trade-rights  --print trade as if the owners had no trade rights
   --find NAME        every placed resource of type NAME, one a line,
@@ -1074,6 +1200,13 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      region,neighbour,resources,population,income; без
                      наместника, торговых зданий, войны, чумы и осады;
                      морская торговля не оценивается
+  --print region-resources  CSV всех имён строк ресурсов регионов
+                     в descr_regions.txt, в порядке файла:
+                     region,resource,kind; kind — none, visible (видимый
+                     тип из списка типов кампании или, без него, из
+                     resources.txt), hidden (объявлен скрытым там или в строке
+                     hidden_resources файла export_descr_buildings.txt)
+                     или undeclared (не объявлен)
   --roads N          уровень дорог от 0 до 3 для --print trade (по умолчанию 0)
   --without-trade-rights  --print trade, как будто у владельцев нет торговых прав
   --find ИМЯ         все размещённые ресурсы типа ИМЯ, по одному в строке,
@@ -1153,6 +1286,14 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>caravan-cli: warning: the campaign&apos;s type list (descr_sm_resources.txt) does not list &quot;%1&quot;: placed at %2,%3, but the game stops at start on a resource line of a type it does not know.</source>
         <translation>caravan-cli: предупреждение: в списке типов кампании (descr_sm_resources.txt) нет «%1»: поставлен на %2,%3, но игра останавливается при запуске на строке ресурса неизвестного ей типа.</translation>
+    </message>
+    <message>
+        <source>--region-resource: descr_regions.txt describes no region &quot;%1&quot;.</source>
+        <translation>--region-resource: в descr_regions.txt нет региона «%1».</translation>
+    </message>
+    <message>
+        <source>caravan-cli: %1 written: %2 resource lines changed.</source>
+        <translation>caravan-cli: %1 записан: изменено строк ресурсов: %2.</translation>
     </message>
 </context>
 <context>

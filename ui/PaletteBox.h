@@ -91,9 +91,9 @@ private:
   std::vector<TPaletteIcon*> f_ResImgs;
   std::vector<TClickLabel*> f_ResLbls;
   std::vector<QWidget*> f_ResSwatches;
-  int f_RowsWidth = 0;        // of the longest row
-  int f_RowPitch = 20;        // from one row's top to the next's
-  int16_t f_Instrument = -1;  // 16 bits: a mod may list more than 121 resource types
-  QString f_Typed;            // the letters typed into the palette lately
+  int f_RowsWidth = 0;       // of the longest row
+  int f_RowPitch = 20;       // from one row's top to the next's
+  int16_t f_Instrument = -1; // 16 bits: a mod may list more than 121 resource types
+  QString f_Typed;           // the letters typed into the palette lately
   QElapsedTimer f_Typing;
 };

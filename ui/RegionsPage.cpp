@@ -101,6 +101,7 @@ void TRegionsPage::SetDocument(TMapDocument* document) {
     connect(document, &TMapDocument::MapReplaced, this, &TRegionsPage::ShowDescription);
     connect(document, &TMapDocument::RegionSelectionChanged, this, &TRegionsPage::ShowDescription);
     connect(document, &TMapDocument::LanguageChanged, this, &TRegionsPage::ShowDescription);
+    connect(document, &TMapDocument::RegionResourcesChanged, this, &TRegionsPage::ShowDescription);
   }
   ShowDescription();
 }

@@ -13,6 +13,7 @@
 class TMap;
 class TPixel;
 class TRegion;
+class TRegionResources;
 class TResName;
 
 // Colours of the region picture that are neither a described region's, nor
@@ -44,3 +45,15 @@ void CheckRegionResources(const TRegion& region, std::vector<TFinding>& out);
 // The placed resources that lie on no cell (off the map) and whose type the
 // game will not know. Editing places resources on cells only.
 void CheckOffMapResources(const TMap& map, std::vector<TFinding>& out);
+
+// The resource line of one region of descr_regions.txt: a block without the
+// line; names nothing declares (errors); a name twice on the line.
+void CheckRegionLine(const TRegionResources& lines, const TRegion& region, std::vector<TFinding>& out);
+
+// The hidden_resources line of export_descr_buildings.txt: more names than
+// the first game reads (an error in a campaign of the first game, a warning
+// otherwise).
+void CheckHiddenLine(const TRegionResources& lines, std::vector<TFinding>& out);
+
+// The hidden names the campaign declares that no region's line holds: a note each.
+void CheckUnheldHidden(const TRegionResources& lines, std::vector<TFinding>& out);

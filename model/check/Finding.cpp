@@ -93,6 +93,21 @@ QString RuleName(TFinding::TRule rule) {
   case R::SettlementPopulation:
     name = QT_TRANSLATE_NOOP("MapCheck", "Settlement without population");
     break;
+  case R::UndeclaredName:
+    name = QT_TRANSLATE_NOOP("MapCheck", "Undeclared region resource");
+    break;
+  case R::RepeatedName:
+    name = QT_TRANSLATE_NOOP("MapCheck", "Region resource named twice");
+    break;
+  case R::NoResourceLine:
+    name = QT_TRANSLATE_NOOP("MapCheck", "Region block without resource line");
+    break;
+  case R::HiddenLineCap:
+    name = QT_TRANSLATE_NOOP("MapCheck", "Too many hidden resources");
+    break;
+  case R::UnheldHidden:
+    name = QT_TRANSLATE_NOOP("MapCheck", "Hidden resource no region holds");
+    break;
   }
   return QCoreApplication::translate("MapCheck", name);
 }
@@ -188,6 +203,33 @@ QString RuleAdvice(TFinding::TRule rule) {
   case R::SettlementPopulation:
     advice = QT_TRANSLATE_NOOP("MapCheck", "A settlement block of descr_strat.txt needs a \"region NAME\" line and a "
                                            "\"population N\" line. Add the missing one in a text editor.");
+    break;
+  case R::UndeclaredName:
+    advice = QT_TRANSLATE_NOOP(
+        "MapCheck", "A name on a region's resource line that neither the campaign's type list nor the "
+                    "hidden_resources line of export_descr_buildings.txt declares is a classic cause of a crash at "
+                    "start. Remove it from the region, replace it with a declared name, or declare it.");
+    break;
+  case R::RepeatedName:
+    advice = QT_TRANSLATE_NOOP("MapCheck", "A region holds a resource once however often its line names it. Remove "
+                                           "the name and add it once.");
+    break;
+  case R::NoResourceLine:
+    advice = QT_TRANSLATE_NOOP(
+        "MapCheck", "After the colour line a block of descr_regions.txt needs its resource line (names, or none); "
+                    "without it the triumph value is read in its place and the lines after it shift. Add the line "
+                    "in a text editor; until then the region's resources are not edited here.");
+    break;
+  case R::HiddenLineCap:
+    advice = QT_TRANSLATE_NOOP(
+        "MapCheck", "The first game reads at most 64 names of the hidden_resources line; the later game's mods "
+                    "ship more, which the community reports to work. Take out names no requirement uses.");
+    break;
+  case R::UnheldHidden:
+    advice = QT_TRANSLATE_NOOP(
+        "MapCheck", "A hidden resource that no region's line holds makes the requirements naming it never met, "
+                    "unless a script adds it while the campaign runs. Add it to the regions meant to have it, or "
+                    "leave it if that is meant; never delete a declared hidden type the victory conditions use.");
     break;
   }
   return QCoreApplication::translate("MapCheck", advice);

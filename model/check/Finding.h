@@ -34,6 +34,11 @@ struct TFinding {
     BadQuantity,          // a resource quantity below 1
     RepeatedLine,         // a resource placed on its cell by more than one line of a block
     SettlementPopulation, // a settlement block of descr_strat.txt without a population or region
+    UndeclaredName,       // a name on a region's resource line that nothing declares
+    RepeatedName,         // a name twice on one resource line
+    NoResourceLine,       // a block of descr_regions.txt without its resource line
+    HiddenLineCap,        // more names on the hidden_resources line than the game reads
+    UnheldHidden,         // a declared hidden resource that no region holds
   };
   TSeverity Severity;
   TRule Rule;
@@ -65,7 +70,7 @@ QString RuleName(TFinding::TRule rule);
 // says what is wrong where.
 QString RuleAdvice(TFinding::TRule rule);
 // Every rule, in the order of TRule.
-constexpr int kRuleCount = int(TFinding::TRule::SettlementPopulation) + 1;
+constexpr int kRuleCount = int(TFinding::TRule::UnheldHidden) + 1;
 
 // The finding as caravan-cli --check prints it: "error 12,34 Region_Name:
 // text", "-" for a missing cell or a region without a name.

@@ -2,6 +2,7 @@
 #include "model/check/MapCheck.h"
 
 #include "model/Map.h"
+#include "model/RegionResources.h"
 #include "model/check/CheckRules.h"
 
 #include <algorithm>
@@ -12,10 +13,17 @@ namespace {
 
 constexpr uint64_t kCellGroups = uint64_t(1) << 40;
 constexpr uint64_t kRegionGroups = uint64_t(2) << 40;
+constexpr uint64_t kRegionLineGroups = uint64_t(3) << 40;
 
 } // namespace
 
-TMapCheck::TMapCheck(const TMap& map) : f_Map(map) { RecheckAll(); }
+const uint64_t TMapCheck::kUnheldGroup = uint64_t(4) << 40;
+
+TMapCheck::TMapCheck(const TMap& map, const TRegionResources* lines) : f_Map(map), f_Lines(lines) { RecheckAll(); }
+
+uint64_t TMapCheck::RegionLineGroup(const TRegion& region) {
+  return kRegionLineGroups | uint64_t(uint16_t(region.Ind()));
+}
 
 uint64_t TMapCheck::CellGroup(QPoint cell) {
   return kCellGroups | uint64_t(uint16_t(cell.x())) << 16 | uint64_t(uint16_t(cell.y()));
@@ -31,6 +39,42 @@ void TMapCheck::RecheckAll() {
   CheckStratLines(f_Map, f_FileFindings);
   CheckOffMapResources(f_Map, f_FileFindings);
   CheckResources();
+  if (!f_Lines)
+    return;
+  CheckHiddenLine(*f_Lines, f_FileFindings);
+  for (const TRegionResources::TLine& line : f_Lines->Lines())
+    RecheckRegionLine(*line.Region);
+  RecheckUnheld();
+}
+
+void TMapCheck::RecheckRegionLine(const TRegion& region) {
+  std::vector<TFinding> findings;
+  CheckRegionLine(*f_Lines, region, findings);
+  Store(RegionLineGroup(region), std::move(findings));
+}
+
+void TMapCheck::RecheckUnheld() {
+  std::vector<TFinding> findings;
+  CheckUnheldHidden(*f_Lines, findings);
+  Store(kUnheldGroup, std::move(findings));
+}
+
+std::vector<uint64_t> TMapCheck::RecheckRegionLines(const std::vector<const TRegion*>& regions) {
+  std::set<uint64_t> made;
+  for (const TRegion* region : regions) {
+    // The described lists follow the line: the region's placed-resource note too.
+    RecheckRegion(*region);
+    made.insert(RegionGroup(*region));
+    if (f_Lines) {
+      RecheckRegionLine(*region);
+      made.insert(RegionLineGroup(*region));
+    }
+  }
+  if (f_Lines) {
+    RecheckUnheld();
+    made.insert(kUnheldGroup);
+  }
+  return std::vector<uint64_t>(made.begin(), made.end());
 }
 
 // One pass over the placed resources rather than over the cells: a map of
@@ -101,6 +145,11 @@ std::vector<uint64_t> TMapCheck::RecheckResources() {
     groups.insert(group);
   f_Groups.clear();
   CheckResources();
+  if (f_Lines) {
+    for (const TRegionResources::TLine& line : f_Lines->Lines())
+      RecheckRegionLine(*line.Region);
+    RecheckUnheld();
+  }
   for (const auto& [group, findings] : f_Groups)
     groups.insert(group);
   return std::vector<uint64_t>(groups.begin(), groups.end());

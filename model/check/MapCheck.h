@@ -11,6 +11,7 @@
 
 class TMap;
 class TRegion;
+class TRegionResources;
 
 // The map check of one map, kept so that an edit need not run it again.
 // Editing changes only the resources, so the findings come in groups: one of
@@ -21,8 +22,10 @@ class TRegion;
 // and their regions anew.
 class TMapCheck {
 public:
-  // Runs the whole check of the map as it is now. The map must outlive the check.
-  explicit TMapCheck(const TMap& map);
+  // Runs the whole check of the map as it is now. The map must outlive the
+  // check, and so must `lines`, the resource lines of descr_regions.txt with
+  // the declared names, whose rules run only when given.
+  explicit TMapCheck(const TMap& map, const TRegionResources* lines = nullptr);
 
   // Runs the whole check again, after another picture or strategy file.
   void RecheckAll();
@@ -35,6 +38,10 @@ public:
   // created in many regions): every cell and region group anew, in one pass
   // over the placed resources. Gives the groups that were or are now there.
   std::vector<uint64_t> RecheckResources();
+  // After edits of these regions' resource lines: their groups anew, with
+  // the group of the declared hidden names no region holds. Gives the groups
+  // made anew.
+  std::vector<uint64_t> RecheckRegionLines(const std::vector<const TRegion*>& regions);
 
   // Every finding: errors, then warnings, then notes; within a severity in
   // the order of the groups (files first, then cells by column and row, then
@@ -50,14 +57,20 @@ public:
   static constexpr uint64_t kFileGroup = 0;
   static uint64_t CellGroup(QPoint cell);
   static uint64_t RegionGroup(const TRegion& region);
+  static uint64_t RegionLineGroup(const TRegion& region);
+  // The group of the declared hidden names that no region holds.
+  static const uint64_t kUnheldGroup;
 
 private:
   void CheckResources();
   void RecheckCell(QPoint cell);
   void RecheckRegion(const TRegion& region);
   void Store(uint64_t group, std::vector<TFinding>&& findings);
+  void RecheckRegionLine(const TRegion& region);
+  void RecheckUnheld();
 
   const TMap& f_Map;
+  const TRegionResources* f_Lines;
   std::vector<TFinding> f_FileFindings;
   std::map<uint64_t, std::vector<TFinding>> f_Groups; // cell and region groups; none empty
 };

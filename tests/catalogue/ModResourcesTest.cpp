@@ -50,6 +50,11 @@ const ParseCase kParseCases[] = {
      "type\tbad,name\n"
      "   type   tea  \n",
      "gold|amber|tea"},
+    {"classic blocks marking hidden types",
+     "type\tcapital\nhidden\ntrade_value 0\n"
+     "type\tgold\n;hidden\ntrade_value 20\n"
+     "type\tfrontier\n  HIDDEN ; a border region\n",
+     "capital (hidden)|gold|frontier (hidden)"},
     {"JSON-like list with hidden subtype, nested objects and trailing commas",
      ";; resources of the mod\n"
      "{\n"

@@ -18,7 +18,9 @@ const std::vector<int32_t> kCleanPicture = {kA, kA, kB, kB, kSea, kA, kCity, kB,
 const QString kCleanStrat = QStringLiteral("resource\twine,\t0,\t0\nresource\tiron,\t0,\t2\nresource\tsilk,\t2,\t2\n");
 
 void WriteCleanCampaign(const QString& folder, const QString& strat = kCleanStrat) {
-  WriteFile(folder + QStringLiteral("/descr_regions.txt"), Utf8Bom(kDescrRegions));
+  // amber is in no list: a region naming it would be a fault.
+  WriteFile(folder + QStringLiteral("/descr_regions.txt"),
+            Utf8Bom(QString(kDescrRegions).replace(QStringLiteral("wine, iron, amber"), QStringLiteral("wine, iron"))));
   WriteFile(folder + QStringLiteral("/map_regions.tga"), MakeTga(5, 3, kCleanPicture));
   WriteFile(folder + QStringLiteral("/map_features.tga"), MakeTga(5, 3, std::vector<int32_t>(15, 0)));
   WriteFile(folder + QStringLiteral("/descr_strat.txt"), strat.toUtf8());

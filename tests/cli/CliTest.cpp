@@ -465,7 +465,8 @@ TEST(Cli, HelpDocumentsEveryOptionInBothLanguages) {
     EXPECT_TRUE(russian.OutText().contains(QString::fromUtf8(option))) << option;
     EXPECT_TRUE(english.OutText().contains(QString::fromUtf8(option))) << option;
   }
-  for (const char* option : {"--write", "--diff", "--force", "--check", "--version"}) {
+  for (const char* option :
+       {"--write", "--diff", "--force", "--check", "--version", "--region-resource", "--print region-resources"}) {
     EXPECT_TRUE(russian.OutText().contains(QString::fromUtf8(option))) << option;
     EXPECT_TRUE(english.OutText().contains(QString::fromUtf8(option))) << option;
   }

@@ -97,7 +97,9 @@ const std::vector<TView>& Views() {
        },
        [](const TWindowHarness& h) {
          QStringList cells;
-         for (const TFinding& finding : CheckMap(h.Window->Document()->Map()))
+         // A check made anew on the map and its region lines, as the document's was at first.
+         const TMapCheck fresh(h.Window->Document()->Map(), &h.Window->Document()->RegionResources());
+         for (const TFinding& finding : fresh.Findings())
            cells << (finding.HasCell ? CellText(finding.Cell) : QString());
          cells.sort();
          return cells;
