@@ -62,7 +62,7 @@ std::vector<QPoint> EditCells(const TMap& map, int count) {
     const TRegion* region = map.GetRegionNamed(int16_t(i % map.RegionNamedCount()));
     if (region->PixelCount() == 0)
       continue;
-    const TPixel* cell = region->GetPixel(int32_t((i * 7919) % region->PixelCount()));
+    const TCell* cell = region->GetCell(int32_t((i * 7919) % region->PixelCount()));
     cells.emplace_back(cell->x(), cell->y());
   }
   return cells;
@@ -94,7 +94,7 @@ void BM_CheckAgainstLoad(benchmark::State& state) {
         if (place)
           map.AddResVisibleByXY(int16_t(cell.x()), int16_t(cell.y()), wine);
         else
-          map.GetPixel(cell.x(), cell.y())->DeleteRess();
+          map.GetCell(cell.x(), cell.y())->DeleteRess();
         start = CpuSeconds();
         benchmark::DoNotOptimize(check.RecheckCells({cell}));
         updates.push_back(CpuSeconds() - start);

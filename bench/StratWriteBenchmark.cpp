@@ -74,7 +74,7 @@ void HundredEdits(TMapDocument& doc) {
   }
   int placed = 0;
   for (int x = 3; placed < 50; x += 19) {
-    TPixel* cell = map.GetPixel(x % map.Width(), (x * 7) % map.Height());
+    TCell* cell = map.GetCell(x % map.Width(), (x * 7) % map.Height());
     if (cell && cell->Region() && cell->CanAddRes() && doc.PlaceRes(cell->x(), cell->y(), Engine->GetResName(1)))
       ++placed;
   }

@@ -69,7 +69,7 @@ void BM_TradeEstimate(benchmark::State& state) {
 
     // One placement in the middle region, and the update that follows it.
     const TRegion* region = trade.Regions()[trade.Regions().size() / 2];
-    const TPixel* cell = region->GetPixel(region->PixelCount() / 2);
+    const TCell* cell = region->GetCell(region->PixelCount() / 2);
     map->AddResVisibleByXY(cell->x(), cell->y(), Engine->ResNameByEng(u"gold"));
     start = CpuSeconds();
     trade.Update({region});

@@ -234,7 +234,7 @@ void TCliSession::ReportUnlisted() {
 }
 
 void TCliSession::Place(const TCliStep& step) {
-  if (!f_Map->GetPixel(step.X, step.Y))
+  if (!f_Map->GetCell(step.X, step.Y))
     throw TUsageError(tr("--place: cell %1,%2 is off the map, whose columns are 0 to %3 and "
                          "rows 0 to %4.")
                           .arg(step.X)

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int x = 0; x < map.Width(); ++x)
       for (int y = 0; y < map.Height(); ++y)
         if ((x + y) % 2 == 0)
-          map.GetPixel(x, y)->DeleteRess();
+          map.GetCell(x, y)->DeleteRess();
     map.AddResVisibleByXY(3, 2, u"wine", QString());
   }
   const TStratRewrite rewrite = RewriteStrat(*map.StratScript(), map);

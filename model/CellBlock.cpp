@@ -4,7 +4,7 @@
 #include "model/LargeMemory.h"
 
 TCellBlock::TCellBlock(size_t capacity)
-    : f_Storage(static_cast<TPixel*>(AllocateLarge(capacity * sizeof(TPixel)))), f_Capacity(capacity) {}
+    : f_Storage(static_cast<TCell*>(AllocateLarge(capacity * sizeof(TCell)))), f_Capacity(capacity) {}
 
 TCellBlock::TCellBlock(TCellBlock&& other) noexcept
     : f_Storage(std::move(other.f_Storage)), f_Size(other.f_Size), f_Capacity(other.f_Capacity) {
@@ -14,4 +14,4 @@ TCellBlock::TCellBlock(TCellBlock&& other) noexcept
 
 TCellBlock::~TCellBlock() { std::destroy(begin(), end()); }
 
-void TCellBlock::TFree::operator()(TPixel* cells) const { FreeLarge(cells); }
+void TCellBlock::TFree::operator()(TCell* cells) const { FreeLarge(cells); }

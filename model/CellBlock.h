@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/Pixel.h"
+#include "model/Cell.h"
 
 #include <cassert>
 #include <cstddef>
@@ -21,13 +21,13 @@ public:
   TCellBlock& operator=(TCellBlock&&) = delete;
 
   size_t size() const { return f_Size; }
-  TPixel* begin() const { return f_Storage.get(); }
-  TPixel* end() const { return begin() + f_Size; }
-  TPixel& operator[](size_t i) const { return begin()[i]; }
+  TCell* begin() const { return f_Storage.get(); }
+  TCell* end() const { return begin() + f_Size; }
+  TCell& operator[](size_t i) const { return begin()[i]; }
 
-  TPixel& Append(TPixel&& cell) {
+  TCell& Append(TCell&& cell) {
     assert(f_Size < f_Capacity);
-    TPixel* const made = new (end()) TPixel(std::move(cell));
+    TCell* const made = new (end()) TCell(std::move(cell));
     ++f_Size;
     return *made;
   }
@@ -37,7 +37,7 @@ public:
   // from memory for every cell.
   template <typename Make> void Append(size_t count, Make make) {
     assert(count <= f_Capacity - f_Size);
-    TPixel* const first = end();
+    TCell* const first = end();
     for (size_t k = 0; k < count; ++k)
       make(static_cast<void*>(first + k), k);
     f_Size += count;
@@ -45,9 +45,9 @@ public:
 
 private:
   struct TFree {
-    void operator()(TPixel* cells) const;
+    void operator()(TCell* cells) const;
   };
-  std::unique_ptr<TPixel, TFree> f_Storage;
+  std::unique_ptr<TCell, TFree> f_Storage;
   size_t f_Size = 0;
   size_t f_Capacity;
 };

@@ -62,7 +62,7 @@ void TEconomyTableModel::CellsChanged(const TMap& map, const std::vector<QPoint>
   std::vector<int> rows;
   std::vector<const TRegion*> regions;
   for (const QPoint& cell : cells) {
-    const TPixel* pixel = map.GetPixel(cell.x(), cell.y());
+    const TCell* pixel = map.GetCell(cell.x(), cell.y());
     const auto it = pixel ? f_RowOf.constFind(pixel->Region()) : f_RowOf.constEnd();
     if (it != f_RowOf.constEnd())
       rows.push_back(*it), regions.push_back(pixel->Region());

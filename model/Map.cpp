@@ -78,8 +78,8 @@ int16_t TMap::SeaCount() const {
 int16_t TMap::LandCount() const {
   return CountRegions(f_Regions, [](const TRegion* r) { return r->IsLand(); });
 }
-int16_t TMap::CoastialCount() const {
-  return CountRegions(f_Regions, [](const TRegion* r) { return r->IsCoastial(); });
+int16_t TMap::CoastalCount() const {
+  return CountRegions(f_Regions, [](const TRegion* r) { return r->IsCoastal(); });
 }
 int16_t TMap::InlandCount() const {
   return CountRegions(f_Regions, [](const TRegion* r) { return r->IsInland(); });
@@ -212,7 +212,7 @@ void TMap::MakeGridTable() {
 
 TCellBlock& TMap::NewCellBlock(size_t count) { return f_CellBlocks.emplace_back(count); }
 
-void TMap::RetireCell(TPixel* cell) {
+void TMap::RetireCell(TCell* cell) {
   // A cell that a region lists stays alive and keeps the resources it holds:
   // the region's free cells are counted on it. Any other cell is out of reach.
   if (cell->f_RegionNo < 0)
@@ -223,8 +223,8 @@ void TMap::RetireCell(TPixel* cell) {
 
 void TMap::FreeUnusedCellBlocks() {
   const auto inUse = [this](const TCellBlock& block) {
-    return std::any_of(block.begin(), block.end(), [this](const TPixel& cell) {
-      return cell.f_RegionNo >= 0 || GetPixel(cell.x(), cell.y()) == &cell;
+    return std::any_of(block.begin(), block.end(), [this](const TCell& cell) {
+      return cell.f_RegionNo >= 0 || GetCell(cell.x(), cell.y()) == &cell;
     });
   };
   std::vector<TCellBlock> kept;
@@ -245,7 +245,7 @@ void TMap::PickUpRess(TCellBlock& block) const {
   std::unordered_map<uint32_t, std::vector<TRes*>> byCell;
   for (const auto& res : f_RessVisible)
     byCell[CellKey(res->x(), res->y())].push_back(res.get());
-  for (TPixel& cell : block) {
+  for (TCell& cell : block) {
     auto it = byCell.find(CellKey(cell.x(), cell.y()));
     if (it != byCell.end())
       for (TRes* res : it->second)
@@ -263,18 +263,18 @@ void TMap::Resize(int16_t NewWidth, int16_t NewHeight, bool IsRepaint) {
   // Cells: those of the common area stay; the others are made anew. Cells that
   // leave the grid stay alive only when regions list them.
   const int keepW = std::min(w, nw), keepH = std::min(h, nh);
-  std::vector<TPixel*> grid(size_t(nw) * size_t(nh));
+  std::vector<TCell*> grid(size_t(nw) * size_t(nh));
   TCellBlock& block = NewCellBlock(grid.size() - size_t(keepW) * size_t(keepH));
   for (int x = 0; x < nw; ++x) {
     for (int y = 0; y < nh; ++y) {
-      TPixel*& slot = grid[size_t(x) * size_t(nh) + size_t(y)];
+      TCell*& slot = grid[size_t(x) * size_t(nh) + size_t(y)];
       if (x < keepW && y < keepH) {
         slot = CellAt(size_t(x) * size_t(h) + size_t(y));
       } else if (x < keepW) {
-        const TPixel* top = CellAt(size_t(x) * size_t(h) + size_t(h - 1));
-        slot = &block.Append(TPixel(this, -1, int16_t(x), int16_t(y), top->ColorMapRegions(), top->ColorMapFeatures()));
+        const TCell* top = CellAt(size_t(x) * size_t(h) + size_t(h - 1));
+        slot = &block.Append(TCell(this, -1, int16_t(x), int16_t(y), top->ColorMapRegions(), top->ColorMapFeatures()));
       } else {
-        slot = &block.Append(TPixel(this, -1, int16_t(x), int16_t(y), f_ColorSea, 0));
+        slot = &block.Append(TCell(this, -1, int16_t(x), int16_t(y), f_ColorSea, 0));
       }
     }
   }

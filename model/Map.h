@@ -5,12 +5,12 @@
 #include "catalogue/ResName.h"
 #include "catalogue/Types.h"
 #include "model/CampaignFiles.h"
+#include "model/Cell.h"
 #include "model/CellBlock.h"
 #include "model/CellListArena.h"
 #include "model/Controls.h"
 #include "model/DPixel.h"
 #include "model/DescribedLists.h"
-#include "model/Pixel.h"
 #include "model/Populations.h"
 #include "model/Region.h"
 #include "model/RegionsScript.h"
@@ -71,7 +71,7 @@ public:
   // Another picture to tell of changes (the document's relay).
   void SetImg(IMapPicture* img) { f_Img = img; }
 
-  TPixel* GetPixel(int x, int y) const {
+  TCell* GetCell(int x, int y) const {
     if (x < 0 || y < 0 || x >= f_Width || y >= f_Height)
       return nullptr;
     return CellAt(size_t(x) * size_t(f_Height) + size_t(y));
@@ -81,12 +81,12 @@ public:
   // passes over every region's cells that would otherwise read each cell;
   // -1 once the map keeps a table of its cells (after a resize or another
   // picture) or for a cell outside the grid's one block.
-  int64_t GridNumberOf(const TPixel* cell) const {
+  int64_t GridNumberOf(const TCell* cell) const {
     if (!f_Grid.empty() || !f_GridBlock)
       return -1;
     const auto offset = reinterpret_cast<uintptr_t>(cell) - reinterpret_cast<uintptr_t>(f_GridBlock);
-    const uintptr_t n = offset / sizeof(TPixel);
-    return offset % sizeof(TPixel) == 0 && n < size_t(f_Width) * size_t(f_Height) ? int64_t(n) : -1;
+    const uintptr_t n = offset / sizeof(TCell);
+    return offset % sizeof(TCell) == 0 && n < size_t(f_Width) * size_t(f_Height) ? int64_t(n) : -1;
   }
   void Resize(int16_t NewWidth, int16_t NewHeight, bool IsRepaint);
 
@@ -98,7 +98,7 @@ public:
   TRegion* SeaPrimary() const;
   int16_t SeaCount() const;
   int16_t LandCount() const;
-  int16_t CoastialCount() const;
+  int16_t CoastalCount() const;
   int16_t InlandCount() const;
   // Placed resources are not capped by the game's files: counted in 32 bits.
   TRes* GetResVisible(int32_t Index) const;
@@ -269,7 +269,7 @@ public:
   // from CellLooks(), made with the same functions.
   // What a cell shows: its last resource, else its terrain feature, else its
   // colour in the region picture.
-  static TColor FillOf(const TPixel& cell) {
+  static TColor FillOf(const TCell& cell) {
     return cell.HasRes()       ? cell.Res()->ResName()->Color()
            : cell.IsFeatures() ? cell.ColorMapFeatures()
                                : cell.ColorMapRegions();
@@ -282,7 +282,7 @@ public:
   }
   // The fill a cell is drawn with: FillOf, but where the map is tinted by
   // region, a cell without resources takes its region's tint.
-  TColor ShownFill(const TPixel& cell) const {
+  TColor ShownFill(const TCell& cell) const {
     if (!f_RegionTint.empty() && !cell.HasRes())
       if (const TRegion* region = cell.Region(); region && size_t(region->f_No) < f_RegionTint.size())
         if (const TColor tint = f_RegionTint[size_t(region->f_No)]; tint != kNoTint)
@@ -295,7 +295,7 @@ public:
   void SetRegionTint(std::unordered_map<const TRegion*, TColor> tint);
   bool IsTinted() const { return !f_RegionTint.empty(); }
   bool FramedOf(int16_t resources) const { return f_Scale > 2 && (resources > 0 ? f_IsResBorder : f_IsBorder); }
-  TCellLook CellLook(const TPixel& cell) const {
+  TCellLook CellLook(const TCell& cell) const {
     const int x = cell.x(), y = cell.y();
     const bool sel = IsSel(x, y), cur = IsCur(x, y);
     const int16_t resources = cell.ResCount();
@@ -338,7 +338,7 @@ public:
   std::vector<TRegion*> RegionsInListOrder() const;
 
 private:
-  friend class TPixel;
+  friend class TCell;
   friend class TRegion;
 
   struct TDPixelColumn {
@@ -387,13 +387,13 @@ private:
   TCellBlock& NewCellBlock(size_t count);
   // A cell leaves the grid for good; FreeUnusedCellBlocks then frees the
   // blocks of which no cell is on the grid or listed by a region.
-  void RetireCell(TPixel* cell);
+  void RetireCell(TCell* cell);
   void FreeUnusedCellBlocks();
   static uint32_t CellKey(int x, int y) { return (uint32_t(uint16_t(x)) << 16) | uint16_t(y); }
   void PickUpRess(TCellBlock& block) const;
-  std::vector<TPixel*> CandidateCells(const TRegion* region) const;
+  std::vector<TCell*> CandidateCells(const TRegion* region) const;
   TRes* FindPlaced(const TResList* list, int16_t x, int16_t y) const;
-  uint32_t PlainLook(const TPixel& cell) const;
+  uint32_t PlainLook(const TCell& cell) const;
   void ForgetCellLooks() { f_CellLooks = std::vector<uint32_t>(); }
   void Warn(const QString& text) const;
 
@@ -415,16 +415,16 @@ private:
   // Cell (x, y) is number x * Height + y. A map read from its pictures keeps
   // its cells in that order in one block, and needs no table of them; only a
   // resize or a second picture makes f_Grid, a pointer per cell.
-  TPixel* CellAt(size_t i) const { return f_Grid.empty() ? f_GridBlock + i : f_Grid[i]; }
+  TCell* CellAt(size_t i) const { return f_Grid.empty() ? f_GridBlock + i : f_Grid[i]; }
   void MakeGridTable();
-  TPixel* f_GridBlock = nullptr;
-  std::vector<TPixel*> f_Grid;
+  TCell* f_GridBlock = nullptr;
+  std::vector<TCell*> f_Grid;
   mutable std::vector<uint32_t> f_CellLooks;  // see CellLooks()
   mutable uint32_t f_CellLooksGeneration = 0; // of the catalogue's colours
   std::vector<TCellBlock> f_CellBlocks;       // the cells on the grid or listed by regions
   // Cells off the grid that regions still list and that held resources when
   // they left, by CellKey: erasing a resource empties its slots there.
-  std::unordered_multimap<uint32_t, TPixel*> f_RetiredWithRess;
+  std::unordered_multimap<uint32_t, TCell*> f_RetiredWithRess;
   std::vector<TDPixelColumn> f_DPixels; // one column per point column u
   std::vector<std::unique_ptr<TRes>> f_RessVisible;
   std::vector<std::unique_ptr<TRes>> f_RessInvisible;

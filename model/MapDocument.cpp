@@ -265,7 +265,7 @@ void TMapDocument::ShowBlock(TShownBlock shown) {
 bool TMapDocument::EraseCell(int16_t x, int16_t y) {
   if (f_Map->HasBlocks())
     return EraseInBlocks(x, y);
-  if (const TPixel* cell = f_Map->GetPixel(x, y); cell && f_Script) {
+  if (const TCell* cell = f_Map->GetCell(x, y); cell && f_Script) {
     std::vector<TResAt> keys;
     for (int16_t i = 0; i < cell->ResCount(); ++i)
       if (const TRes* res = cell->GetRes(i))

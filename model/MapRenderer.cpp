@@ -186,7 +186,7 @@ QRect Slot(const QRect& inside, int n, int i) {
 // colour); a type without an icon keeps its square of colour there. A cell
 // none of whose types has an icon stays as drawn. `cell` is the cell's
 // square in the picture.
-void DrawCellIcons(const TMap& map, TResIcons& icons, const TPixel& pixel, const QRect& cell,
+void DrawCellIcons(const TMap& map, TResIcons& icons, const TCell& pixel, const QRect& cell,
                    std::optional<QPainter>& painter, QImage& target, const QRect& area, QPoint origin) {
   const int n = pixel.ResCount();
   const QRect inside = map.CellLook(pixel).Framed ? cell.adjusted(1, 1, -1, -1) : cell;
@@ -230,7 +230,7 @@ void DrawIcons(const TMap& map, const QRect& area, QImage& target, QPoint origin
     for (int cx = area.left() / s; cx <= area.right() / s; ++cx) {
       if ((row[cx] >> 24) == 0) // no resources, and no display colour
         continue;
-      const TPixel& pixel = *map.GetPixel(cx, h - 1 - cr);
+      const TCell& pixel = *map.GetCell(cx, h - 1 - cr);
       if (pixel.HasRes())
         DrawCellIcons(map, *map.Icons(), pixel, QRect(cx * s, cr * s, s, s), painter, target, area, origin);
     }
@@ -292,7 +292,7 @@ void RenderMap(const TMap& map, const QRect& rect, QImage& target) {
     const auto paintOf = [&](int cx) {
       const uint32_t look = row[cx];
       if (look == TMap::kMixedLook || (special && (map.IsCur(cx, y) || map.IsSel(cx, y))))
-        return Paint(map.CellLook(*map.GetPixel(cx, y)), s);
+        return Paint(map.CellLook(*map.GetCell(cx, y)), s);
       const uint32_t count = look >> 24;
       const QRgb fill = look | 0xFF000000u;
       return Paint(fill, framed[count] ? frames[count] : fill, s);

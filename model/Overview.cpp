@@ -76,7 +76,7 @@ void TOverview::DrawPixel(const TMap& map, int px, int py) {
       // The top byte counts the cell's resources, or marks a display colour.
       if ((row[x] >> 24) == 0)
         continue;
-      const TPixel* cell = map.GetPixel(x, h - 1 - r);
+      const TCell* cell = map.GetCell(x, h - 1 - r);
       if (cell->HasRes()) {
         colour = DisplayColor(TMap::FillOf(*cell));
         found = true;
@@ -85,7 +85,7 @@ void TOverview::DrawPixel(const TMap& map, int px, int py) {
     }
   }
   if (!found) {
-    const TPixel* middle = map.GetPixel((xs.First + xs.End - 1) / 2, h - 1 - (rows.First + rows.End - 1) / 2);
+    const TCell* middle = map.GetCell((xs.First + xs.End - 1) / 2, h - 1 - (rows.First + rows.End - 1) / 2);
     colour = DisplayColor(middle->ColorMapRegions());
   }
   reinterpret_cast<QRgb*>(f_Image.scanLine(py))[px] = colour;

@@ -28,10 +28,10 @@ template <typename TList> typename TList::value_type At(const TList& list, int64
 }
 
 // Inserts the cell at its place in Id order unless a cell of that Id is there.
-template <typename TList> bool InsertById(TList& list, TPixel* cell) {
+template <typename TList> bool InsertById(TList& list, TCell* cell) {
   const int32_t id = cell->Id();
   auto place =
-      std::lower_bound(list.begin(), list.end(), id, [](const TPixel* p, int32_t value) { return p->Id() < value; });
+      std::lower_bound(list.begin(), list.end(), id, [](const TCell* p, int32_t value) { return p->Id() < value; });
   if (place != list.end() && (*place)->Id() == id)
     return false;
   list.insert(place, cell);
@@ -39,9 +39,9 @@ template <typename TList> bool InsertById(TList& list, TPixel* cell) {
 }
 } // namespace
 
-TPixel* TRegion::GetPixel(int32_t Index) const { return At(f_Pixels, Index); }
-TPixel* TRegion::GetCity(int32_t Index) const { return At(f_Cities, Index); }
-TPixel* TRegion::GetPort(int32_t Index) const { return At(f_Ports, Index); }
+TCell* TRegion::GetCell(int32_t Index) const { return At(f_Pixels, Index); }
+TCell* TRegion::GetCity(int32_t Index) const { return At(f_Cities, Index); }
+TCell* TRegion::GetPort(int32_t Index) const { return At(f_Ports, Index); }
 
 TResList* TRegion::GetResList(int16_t Index) const {
   if (Index < 0 || size_t(Index) >= f_ResLists.size())
@@ -118,7 +118,7 @@ int32_t TRegion::GetReligionAllCitizens(int16_t Index) const {
   return 0;
 }
 
-bool TRegion::AddPixel(TPixel* n_Pixel) {
+bool TRegion::AddPixel(TCell* n_Pixel) {
   const TColor c = n_Pixel->ColorMapRegions();
   if (c == kBlack)
     InsertById(f_Cities, n_Pixel);

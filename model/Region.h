@@ -9,7 +9,7 @@
 #include <vector>
 
 class TMap;
-class TPixel;
+class TCell;
 class TReligion;
 class TResList;
 class TResName;
@@ -56,25 +56,25 @@ public:
   // region (cells of no described colour, settlements without land around):
   // the regions the game gives resources to.
   bool IsDescribedLand() const { return f_IndNamed >= 0 && !IsSea() && f_Color != kVoidColor; }
-  bool IsCoastial() const { return HasPort(); }
+  bool IsCoastal() const { return HasPort(); }
   bool IsInland() const { return HasCity() && !HasPort(); }
 
   // Cells, cities and ports, each in ascending Id order.
   int32_t PixelCount() const { return int32_t(f_Pixels.size()); }
   int32_t PixelHigh() const { return PixelCount() - 1; }
   bool HasPixel() const { return !f_Pixels.empty(); }
-  TPixel* GetPixel(int32_t Index) const;
-  const std::pmr::vector<TPixel*>& Pixels() const { return f_Pixels; }
+  TCell* GetCell(int32_t Index) const;
+  const std::pmr::vector<TCell*>& Pixels() const { return f_Pixels; }
   int32_t CityCount() const { return int32_t(f_Cities.size()); }
   int32_t CityHigh() const { return CityCount() - 1; }
   bool HasCity() const { return !f_Cities.empty(); }
-  TPixel* GetCity(int32_t Index) const;
+  TCell* GetCity(int32_t Index) const;
   int32_t PortCount() const { return int32_t(f_Ports.size()); }
   int32_t PortHigh() const { return PortCount() - 1; }
   bool HasPort() const { return !f_Ports.empty(); }
-  TPixel* GetPort(int32_t Index) const;
-  TPixel* Capital() const { return f_Cities.empty() ? nullptr : f_Cities.front(); }
-  TPixel* PortPrimary() const { return f_Ports.empty() ? nullptr : f_Ports.front(); }
+  TCell* GetPort(int32_t Index) const;
+  TCell* Capital() const { return f_Cities.empty() ? nullptr : f_Cities.front(); }
+  TCell* PortPrimary() const { return f_Ports.empty() ? nullptr : f_Ports.front(); }
 
   // Resource lists.
   int16_t ResListCount() const { return int16_t(f_ResLists.size()); }
@@ -97,7 +97,7 @@ public:
 
   // Binds a cell to the region: cities and ports by their place, other cells
   // only when they have the region's colour. True when the cell was new here.
-  bool AddPixel(TPixel* n_Pixel);
+  bool AddPixel(TCell* n_Pixel);
 
   // "3: 128 0 64 Region_A|Town_A"
   QString Caption() const;
@@ -106,7 +106,7 @@ public:
 
 private:
   friend class TMap;
-  friend class TPixel;
+  friend class TCell;
   TMap* f_Map;
   int32_t f_No = -1; // position among the map's regions in order of creation
   int16_t f_Ind;
@@ -117,9 +117,9 @@ private:
   QString f_FactionName;
   QString f_RebelName;
   TColor f_Color;
-  std::pmr::vector<TPixel*> f_Pixels; // in the map's TCellListArena
-  std::vector<TPixel*> f_Cities;
-  std::vector<TPixel*> f_Ports;
+  std::pmr::vector<TCell*> f_Pixels; // in the map's TCellListArena
+  std::vector<TCell*> f_Cities;
+  std::vector<TCell*> f_Ports;
   std::vector<std::unique_ptr<TResList>> f_ResLists;
   int16_t f_Triumph;
   int16_t f_FarmingLevel;

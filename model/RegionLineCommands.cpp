@@ -18,7 +18,7 @@ std::vector<TResName*> Entries(const QStringList& names) {
 
 // The cell the window shows for the step: the first region's settlement.
 QPoint ShownCell(const TRegion* region) {
-  const TPixel* cell = region->HasCity() ? region->Capital() : region->HasPixel() ? region->GetPixel(0) : nullptr;
+  const TCell* cell = region->HasCity() ? region->Capital() : region->HasPixel() ? region->GetCell(0) : nullptr;
   return cell ? QPoint(cell->x(), cell->y()) : QPoint(-1, -1);
 }
 

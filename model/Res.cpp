@@ -22,10 +22,10 @@ int32_t TRes::Goods() const {
   return goods;
 }
 
-TPixel* TRes::Pixel() const { return f_Map->GetPixel(f_x, f_y); }
+TCell* TRes::Cell() const { return f_Map->GetCell(f_x, f_y); }
 
 TDPixel* TRes::DPixel() const {
-  if (!Pixel())
+  if (!Cell())
     return nullptr;
   return f_Map->GetDPixel(2 * f_x + 1, 2 * f_y + 1);
 }

@@ -8,7 +8,7 @@
 
 class TDPixel;
 class TMap;
-class TPixel;
+class TCell;
 class TRegion;
 class TResList;
 class TResName;
@@ -56,7 +56,7 @@ public:
 
   bool Visible() const { return f_x >= 0 && f_y >= 0; }
   bool Invisible() const { return !Visible(); }
-  TPixel* Pixel() const;
+  TCell* Cell() const;
   TDPixel* DPixel() const;
 
 private:

@@ -33,7 +33,7 @@ TRes* TMap::FindResAt(int16_t nameId, int16_t x, int16_t y) const {
   const auto matches = [&](const TRes* res) {
     return res && res->ResName()->Id() == nameId && res->x() == x && res->y() == y;
   };
-  if (const TPixel* cell = GetPixel(x, y)) {
+  if (const TCell* cell = GetCell(x, y)) {
     for (int16_t i = 0; i < cell->ResCount(); ++i)
       if (matches(cell->GetRes(i)))
         return cell->GetRes(i);

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 TRegion* TMap::RegionByXY(int16_t x, int16_t y) {
-  if (const TPixel* cell = GetPixel(x, y))
+  if (const TCell* cell = GetCell(x, y))
     return cell->Region();
   // Resources off the grid gather in the void region, the last by colour.
   if (!f_Regions.empty() && f_Regions.back()->Color() == kVoidColor)
@@ -27,7 +27,7 @@ TRes* TMap::AddResVisibleByXY(int16_t x, int16_t y, QStringView n_Eng, const QSt
 TRes* TMap::FindPlaced(const TResList* list, int16_t x, int16_t y) const {
   // A resource on the grid is always in its cell, which holds few; only the
   // void region's lists must be searched, from the last resource back.
-  if (const TPixel* cell = GetPixel(x, y)) {
+  if (const TCell* cell = GetCell(x, y)) {
     for (int16_t i = cell->ResHigh(); i >= 0; --i)
       if (cell->GetRes(i)->ResList() == list)
         return cell->GetRes(i);
@@ -51,7 +51,7 @@ TRes* TMap::AddResVisibleByXY(int16_t x, int16_t y, TResName* n_ResName) {
   f_RessVisible.push_back(std::make_unique<TRes>(list, x, y));
   TRes* res = f_RessVisible.back().get();
   list->f_Ress.push_back(res);
-  if (TPixel* cell = GetPixel(x, y)) {
+  if (TCell* cell = GetCell(x, y)) {
     cell->AddRes(res);
     Repaint(x, y);
   }
@@ -78,7 +78,7 @@ TRes* TMap::AddResVisibleByXXYY(int32_t xx, int32_t yy, int16_t ResNameId) {
 
 void TMap::EraseByXXYY(int32_t xx, int32_t yy) {
   const QPoint cell = CellByXXYY(xx, yy);
-  if (TPixel* pixel = GetPixel(cell.x(), cell.y()))
+  if (TCell* pixel = GetCell(cell.x(), cell.y()))
     pixel->DeleteRess();
 }
 
@@ -88,9 +88,9 @@ bool TMap::DeleteResVisible(TRes* ResVisible) {
   return TakeOutResVisible(ResVisible).Res != nullptr;
 }
 
-std::vector<TPixel*> TMap::CandidateCells(const TRegion* region) const {
-  std::vector<TPixel*> cells;
-  for (TPixel* cell : region->f_Pixels)
+std::vector<TCell*> TMap::CandidateCells(const TRegion* region) const {
+  std::vector<TCell*> cells;
+  for (TCell* cell : region->f_Pixels)
     if (cell->CanAddRes())
       cells.push_back(cell);
   return cells;
@@ -101,14 +101,14 @@ int16_t TMap::CreateOutsideRessVisible(TRegion* n_Region) {
   // resources there, and the game gives them nothing.
   if (!n_Region || n_Region->Map() != this || !n_Region->IsDescribedLand())
     return 0;
-  std::vector<TPixel*> cells = CandidateCells(n_Region);
+  std::vector<TCell*> cells = CandidateCells(n_Region);
   int16_t count = 0;
   for (size_t i = 0; i < n_Region->f_ResLists.size() && !cells.empty(); ++i) {
     const TResList* list = n_Region->f_ResLists[i].get();
     if (!list->Visible() || list->ResCount() > 0 || !Engine->GameKnowsType(*list->ResName()))
       continue;
     const auto j = size_t(Random(int32_t(cells.size())));
-    TPixel* cell = cells[j];
+    TCell* cell = cells[j];
     AddResVisibleByXY(cell->x(), cell->y(), list->ResName());
     Repaint(cell->x(), cell->y());
     cells.erase(cells.begin() + std::ptrdiff_t(j));
@@ -122,7 +122,7 @@ int16_t TMap::AddRandomRess(TRegion* n_Region, int16_t n_Count, bool b_IsUnique,
   // resources there, and the game gives them nothing.
   if (!n_Region || n_Region->Map() != this || !n_Region->IsDescribedLand())
     return 0;
-  std::vector<TPixel*> cells = CandidateCells(n_Region);
+  std::vector<TCell*> cells = CandidateCells(n_Region);
   // Listed names only; trade goods that are not placed at random stay out.
   std::vector<TResName*> names;
   for (int16_t i = 0; i < Engine->ResNameOpenCount(); ++i) {
@@ -142,7 +142,7 @@ int16_t TMap::AddRandomRess(TRegion* n_Region, int16_t n_Count, bool b_IsUnique,
   while (count < n_Count && !cells.empty() && !names.empty()) {
     const auto ci = size_t(Random(int32_t(cells.size())));
     const auto ni = size_t(Random(int32_t(names.size())));
-    TPixel* cell = cells[ci];
+    TCell* cell = cells[ci];
     AddResVisibleByXY(cell->x(), cell->y(), names[ni]);
     Repaint(cell->x(), cell->y());
     cells.erase(cells.begin() + std::ptrdiff_t(ci));

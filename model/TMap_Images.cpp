@@ -213,7 +213,7 @@ void TMap::MakeCells(const TDecodedPicture& picture, const TDecodedPicture* feat
       }
       block.Append(size_t(end - y), [&](void* where, size_t k) {
         const int16_t cy = int16_t(y + int(k));
-        new (where) TPixel(this, no, int16_t(x), cy, c, featureOf ? featureOf[cy] : 0);
+        new (where) TCell(this, no, int16_t(x), cy, c, featureOf ? featureOf[cy] : 0);
       });
       y = end;
     }
@@ -277,9 +277,9 @@ void TMap::ReplaceCells(const TDecodedPicture& picture) {
   for (int x = 0; x < w; ++x) {
     const TColor* const colorOf = columns.Column(x);
     for (int y = 0; y < h; ++y) {
-      TPixel*& slot = f_Grid[size_t(x) * size_t(f_Height) + size_t(y)];
+      TCell*& slot = f_Grid[size_t(x) * size_t(f_Height) + size_t(y)];
       RetireCell(slot);
-      slot = &block.Append(TPixel(this, -1, int16_t(x), int16_t(y), colorOf[y], 0));
+      slot = &block.Append(TCell(this, -1, int16_t(x), int16_t(y), colorOf[y], 0));
     }
   }
   PickUpRess(block);

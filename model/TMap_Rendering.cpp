@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-uint32_t TMap::PlainLook(const TPixel& cell) const {
+uint32_t TMap::PlainLook(const TCell& cell) const {
   const int16_t resources = cell.ResCount();
   const TColor fill = ShownFill(cell);
   if (uint32_t(fill) > 0xFFFFFF)
@@ -26,7 +26,7 @@ const uint32_t* TMap::CellLooks() const {
     for (int x0 = 0; x0 < f_Width; x0 += kBand)
       for (int y = f_Height - 1; y >= 0; --y)
         for (int x = x0; x < std::min<int>(f_Width, x0 + kBand); ++x)
-          f_CellLooks[size_t(f_Height - 1 - y) * size_t(f_Width) + size_t(x)] = PlainLook(*GetPixel(x, y));
+          f_CellLooks[size_t(f_Height - 1 - y) * size_t(f_Width) + size_t(x)] = PlainLook(*GetCell(x, y));
   }
   return f_CellLooks.data();
 }
@@ -50,7 +50,7 @@ void TMap::Repaint(int x, int y) {
   if (x < 0 || y < 0 || x >= f_Width || y >= f_Height)
     return;
   if (!f_CellLooks.empty())
-    f_CellLooks[size_t(f_Height - 1 - y) * size_t(f_Width) + size_t(x)] = PlainLook(*GetPixel(x, y));
+    f_CellLooks[size_t(f_Height - 1 - y) * size_t(f_Width) + size_t(x)] = PlainLook(*GetCell(x, y));
   if (!f_Img)
     return;
   const int s = f_Scale;

@@ -60,7 +60,7 @@ QString TMap::MouseMoveString(int32_t xx, int32_t yy) const {
   const int s = f_Scale;
   const int x = xx / s, y = f_Height - 1 - yy / s;
   QString text = QString::number(x) + u',' + QString::number(y);
-  const TPixel* cell = GetPixel(x, y);
+  const TCell* cell = GetCell(x, y);
   if (!cell)
     return text; // only the window's own picture is hovered; nothing lies outside it
   if (cell->HasRes()) {

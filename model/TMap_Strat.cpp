@@ -150,7 +150,7 @@ void TMap::PlaceStratLine(const TStratLine& line, TStratScript* script, std::vec
   if (script)
     script->AddPlacedLine(
         {line.LineNo - 1, res->ResName()->Id(), line.x, line.y, TResBlock::Outside, line.Amount ? *line.Amount : -1});
-  if (!GetPixel(line.x, line.y))
+  if (!GetCell(line.x, line.y))
     report(TStratReport::TKind::OffMap);
   if (res->ResName()->Id() >= Engine->ResNameOpenCount())
     report(TStratReport::TKind::UnknownName);

@@ -43,7 +43,7 @@ TTakenRes TMap::TakeOutResVisible(TRes* ResVisible) {
     }
   }
   const int16_t x = ResVisible->x(), y = ResVisible->y();
-  if (TPixel* cell = GetPixel(x, y)) {
+  if (TCell* cell = GetCell(x, y)) {
     taken.InCell = cell->IndexOfRes(ResVisible);
     if (taken.InCell >= 0)
       cell->RemoveRes(ResVisible);
@@ -51,13 +51,13 @@ TTakenRes TMap::TakeOutResVisible(TRes* ResVisible) {
   }
   const auto [first, last] = f_RetiredWithRess.equal_range(CellKey(x, y));
   for (auto it = first; it != last; ++it) {
-    TPixel* retired = it->second;
+    TCell* retired = it->second;
     for (int16_t i = 0; i < retired->ResCount(); ++i) {
       if (retired->GetRes(i) != ResVisible)
         continue;
       retired->SetResAt(i, nullptr);
       if (!taken.Retired)
-        taken.Retired = std::make_unique<std::vector<std::pair<TPixel*, int16_t>>>();
+        taken.Retired = std::make_unique<std::vector<std::pair<TCell*, int16_t>>>();
       taken.Retired->emplace_back(retired, i);
     }
   }
@@ -75,7 +75,7 @@ TRes* TMap::PutBackResVisible(TTakenRes taken) {
   if (TResList* list = res->ResList(); list && taken.InList >= 0)
     InsertAt(list->f_Ress, taken.InList, res);
   InsertAt(f_RessVisible, taken.InMap, std::move(taken.Res));
-  if (TPixel* cell = GetPixel(res->x(), res->y())) {
+  if (TCell* cell = GetCell(res->x(), res->y())) {
     if (taken.InCell >= 0)
       cell->InsertRes(taken.InCell, res);
     Repaint(res->x(), res->y());
@@ -88,7 +88,7 @@ TRes* TMap::PutBackResVisible(TTakenRes taken) {
 
 std::vector<TTakenRes> TMap::TakeOutCell(int16_t x, int16_t y) {
   std::vector<TTakenRes> taken;
-  TPixel* cell = GetPixel(x, y);
+  TCell* cell = GetCell(x, y);
   if (!cell)
     return taken;
   while (TRes* res = cell->Res()) {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-class TPixel;
+class TCell;
 
 // A placed resource taken out of its map (TMap::TakeOutResVisible), with every
 // place it stood, so that putting it back restores the map exactly: the same
@@ -27,5 +27,5 @@ struct TTakenRes {
   // regions still list, keep the resources they held then; the slots of this
   // resource there are emptied, not removed, and filled again on putting back.
   // Almost always none.
-  std::unique_ptr<std::vector<std::pair<TPixel*, int16_t>>> Retired;
+  std::unique_ptr<std::vector<std::pair<TCell*, int16_t>>> Retired;
 };

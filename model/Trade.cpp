@@ -56,7 +56,7 @@ void TTradeEstimate::FindBorders() {
   // Region numbers fit 16 bits (the map holds at most 32767 regions).
   std::vector<int16_t> owner(size_t(w) * size_t(h), int16_t(-1));
   for (size_t i = 0; i < f_Regions.size(); ++i)
-    for (const TPixel* cell : f_Regions[i]->Pixels()) {
+    for (const TCell* cell : f_Regions[i]->Pixels()) {
       if (const int64_t n = f_Map.GridNumberOf(cell); n >= 0)
         owner[size_t(n)] = int16_t(i);
       else if (cell->x() >= 0 && cell->y() >= 0 && cell->x() < w && cell->y() < h)

@@ -760,6 +760,29 @@ Settings: %3</translation>
     </message>
 </context>
 <context>
+    <name>TCell</name>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Ford</source>
+        <translation>Ford</translation>
+    </message>
+    <message>
+        <source>River source</source>
+        <translation>River source</translation>
+    </message>
+    <message>
+        <source>Coast</source>
+        <translation>Coast</translation>
+    </message>
+    <message>
+        <source>Volcano</source>
+        <translation>Volcano</translation>
+    </message>
+</context>
+<context>
     <name>TCheckPage</name>
     <message>
         <source>All findings</source>
@@ -2058,29 +2081,6 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
         <translation>Show in the palette only the types the campaign lists in descr_sm_resources.txt</translation>
-    </message>
-</context>
-<context>
-    <name>TPixel</name>
-    <message>
-        <source>River</source>
-        <translation>River</translation>
-    </message>
-    <message>
-        <source>Ford</source>
-        <translation>Ford</translation>
-    </message>
-    <message>
-        <source>River source</source>
-        <translation>River source</translation>
-    </message>
-    <message>
-        <source>Coast</source>
-        <translation>Coast</translation>
-    </message>
-    <message>
-        <source>Volcano</source>
-        <translation>Volcano</translation>
     </message>
 </context>
 <context>

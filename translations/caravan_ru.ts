@@ -763,6 +763,29 @@ Qt %2
     </message>
 </context>
 <context>
+    <name>TCell</name>
+    <message>
+        <source>River</source>
+        <translation>Река</translation>
+    </message>
+    <message>
+        <source>Ford</source>
+        <translation>Брод</translation>
+    </message>
+    <message>
+        <source>River source</source>
+        <translation>Исток</translation>
+    </message>
+    <message>
+        <source>Coast</source>
+        <translation>Побережье</translation>
+    </message>
+    <message>
+        <source>Volcano</source>
+        <translation>Вулкан</translation>
+    </message>
+</context>
+<context>
     <name>TCheckPage</name>
     <message>
         <source>All findings</source>
@@ -2069,29 +2092,6 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
         <translation>Показывать в палитре только типы, которые кампания перечисляет в descr_sm_resources.txt</translation>
-    </message>
-</context>
-<context>
-    <name>TPixel</name>
-    <message>
-        <source>River</source>
-        <translation>Река</translation>
-    </message>
-    <message>
-        <source>Ford</source>
-        <translation>Брод</translation>
-    </message>
-    <message>
-        <source>River source</source>
-        <translation>Исток</translation>
-    </message>
-    <message>
-        <source>Coast</source>
-        <translation>Побережье</translation>
-    </message>
-    <message>
-        <source>Volcano</source>
-        <translation>Вулкан</translation>
     </message>
 </context>
 <context>

@@ -215,7 +215,7 @@ void TEconomyPage::ShowRanking() {
 
 void TEconomyPage::RankingActivated(QListWidgetItem* item) {
   const auto* region = static_cast<const TRegion*>(item->data(Qt::UserRole).value<const void*>());
-  if (const TPixel* capital = region ? region->Capital() : nullptr)
+  if (const TCell* capital = region ? region->Capital() : nullptr)
     emit CellActivated(QPoint(capital->x(), capital->y()));
 }
 
@@ -256,7 +256,7 @@ void TEconomyPage::ShowTotals() {
 
 void TEconomyPage::Activated(const QModelIndex& index) {
   const TEconomyRow& row = f_Model->Rows()[size_t(f_Proxy->mapToSource(index).row())];
-  if (const TPixel* capital = row.Region->Capital())
+  if (const TCell* capital = row.Region->Capital())
     emit CellActivated(QPoint(capital->x(), capital->y()));
 }
 

@@ -7,13 +7,13 @@
 #include "catalogue/Text.h"
 #include "model/BackupStore.h"
 #include "model/CampaignFolder.h"
+#include "model/Cell.h"
 #include "model/EconomyTableModel.h"
 #include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
 #include "model/OpenCampaign.h"
 #include "model/Picture.h"
-#include "model/Pixel.h"
 #include "model/ProtectedFiles.h"
 #include "model/Region.h"
 #include "model/RegionListModel.h"
@@ -483,7 +483,7 @@ void TMainWindow::UpdateTradeWhatIf() {
   const TMap* map = ActiveMap();
   const TTradeEstimate* trade = f_EconomyPage->Model().Trade();
   const QPoint cell = map ? map->Cur() : QPoint(-1, -1);
-  const TPixel* pixel = map ? map->GetPixel(cell.x(), cell.y()) : nullptr;
+  const TCell* pixel = map ? map->GetCell(cell.x(), cell.y()) : nullptr;
   const int32_t region = pixel && trade ? trade->IndexOf(pixel->Region()) : -1;
   const TResName* chosen = f_Palette->ChosenType();
   const int16_t type = chosen ? chosen->Id() : int16_t(-1);
@@ -504,7 +504,7 @@ void TMainWindow::UpdateTradeWhatIf() {
 void TMainWindow::UpdateCellField() {
   const TMap* map = ActiveMap();
   const QPoint cell = map ? map->Cur() : QPoint(-1, -1);
-  const TPixel* pixel = map ? map->GetPixel(cell.x(), cell.y()) : nullptr;
+  const TCell* pixel = map ? map->GetCell(cell.x(), cell.y()) : nullptr;
   UpdateTradeWhatIf();
   if (!pixel) {
     lbl_Cell->clear();
@@ -537,7 +537,7 @@ void TMainWindow::ChangeQuantity(int delta) {
     return;
   const TMap& map = f_Document->Map();
   const QPoint cell = map.Cur();
-  const TPixel* pixel = map.GetPixel(cell.x(), cell.y());
+  const TCell* pixel = map.GetCell(cell.x(), cell.y());
   // The type chosen in the palette when the cell has it, else the cell's
   // last; the change takes its first copy.
   const TRes* res = pixel ? pixel->Res() : nullptr;
@@ -705,7 +705,7 @@ void TMainWindow::PlaceChosen(int16_t x, int16_t y, TResName* name) {
   if (!ConfirmUnlisted(*name))
     return;
   const bool placed = f_Document->PlaceRes(x, y, name);
-  const TPixel* cell = map.GetPixel(x, y);
+  const TCell* cell = map.GetCell(x, y);
   if (!placed) {
     ShowStatus(map.RegionByXY(x, y) ? tr("%1 stands on this cell already.").arg(name->Eng())
                                     : tr("No region here: nothing placed."));
@@ -1138,7 +1138,7 @@ void TMainWindow::ShowCell(QPoint cell) {
 // (a colour no description names, or a settlement not drawn) has nowhere to go.
 void TMainWindow::ShowRegion(int index) {
   const TRegion* region = f_Document ? f_Document->RegionList().Region(index) : nullptr;
-  const TPixel* capital = region ? region->Capital() : nullptr;
+  const TCell* capital = region ? region->Capital() : nullptr;
   if (!f_Document || !capital)
     return;
   f_Pages->setCurrentIndex(0);

@@ -37,7 +37,7 @@ void TTypeFinder::FindAgain() {
   if (f_Document && f_Type) {
     const TMap& map = f_Document->Map();
     for (const TRes* res : PlacedOfType(map, *f_Type))
-      if (map.GetPixel(res->x(), res->y()))
+      if (map.GetCell(res->x(), res->y()))
         f_Cells.emplace_back(res->x(), res->y());
   }
   // After an edit the next step goes on from about where it was.

@@ -16,7 +16,7 @@ namespace {
 using TRule = TFinding::TRule;
 using TSeverity = TFinding::TSeverity;
 
-QString CellText(const TPixel* cell) { return QStringLiteral("%1,%2").arg(cell->x()).arg(cell->y()); }
+QString CellText(const TCell* cell) { return QStringLiteral("%1,%2").arg(cell->x()).arg(cell->y()); }
 
 // "3,4; 5,6" for the cities (or ports) of a region.
 template <typename TGet> QString CellsText(int32_t count, TGet get) {
@@ -26,7 +26,7 @@ template <typename TGet> QString CellsText(int32_t count, TGet get) {
   return texts.join(QStringLiteral("; "));
 }
 
-TFinding Make(TSeverity severity, TRule rule, const TRegion* region, const TPixel* cell,
+TFinding Make(TSeverity severity, TRule rule, const TRegion* region, const TCell* cell,
               std::function<QString()> describe) {
   TFinding finding{severity, rule};
   finding.Region = region;
@@ -40,16 +40,16 @@ TFinding Make(TSeverity severity, TRule rule, const TRegion* region, const TPixe
 
 // Where the window takes the user for a region: its settlement, else its
 // first cell; none for a region without cells.
-const TPixel* RegionCell(const TRegion& region) {
+const TCell* RegionCell(const TRegion& region) {
   if (region.HasCity())
     return region.Capital();
-  return region.HasPixel() ? region.GetPixel(0) : nullptr;
+  return region.HasPixel() ? region.GetCell(0) : nullptr;
 }
 
 struct TStrayColor {
   TColor Color;
   int64_t Count;
-  const TPixel* First;
+  const TCell* First;
 };
 
 void CheckSettlements(const TRegion& region, std::vector<TFinding>& out) {
@@ -75,10 +75,10 @@ void CheckSettlements(const TRegion& region, std::vector<TFinding>& out) {
                              .arg(cells);
                        }));
   for (int32_t p = 0; p < region.PortCount(); ++p) {
-    const TPixel* port = region.GetPort(p);
+    const TCell* port = region.GetPort(p);
     bool sea = false;
     for (int8_t i = 0; i < port->PixelCount() && !sea; ++i)
-      sea = port->GetPixel(i)->IsSea();
+      sea = port->GetCell(i)->IsSea();
     if (!sea)
       out.push_back(Make(TSeverity::Warning, TRule::PortAwayFromSea, &region, port, [] {
         return QCoreApplication::translate(
@@ -93,7 +93,7 @@ void CheckDescribed(const TMap& map, std::vector<TFinding>& out) {
   QHash<QString, const TRegion*> byName;
   for (int16_t i = 0; i < map.RegionNamedCount(); ++i) {
     const TRegion& region = *map.GetRegionNamed(i);
-    const TPixel* cell = RegionCell(region);
+    const TCell* cell = RegionCell(region);
     if (region.IsLand() && !region.HasCity())
       out.push_back(Make(TSeverity::Error, TRule::NoSettlement, &region, cell, [] {
         return QCoreApplication::translate(
@@ -143,7 +143,7 @@ void CheckPictureColors(const TMap& map, std::vector<TFinding>& out) {
   TColor lastAllowed = kBlack;
   for (int x = 0; x < map.Width(); ++x) {
     for (int y = 0; y < map.Height(); ++y) {
-      const TPixel* cell = map.GetPixel(x, y);
+      const TCell* cell = map.GetCell(x, y);
       const TColor c = cell->ColorMapRegions();
       if (c == lastAllowed)
         continue;

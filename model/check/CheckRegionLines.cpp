@@ -18,7 +18,7 @@ using TSeverity = TFinding::TSeverity;
 TFinding RegionFinding(TSeverity severity, TRule rule, const TRegion& region, std::function<QString()> describe) {
   TFinding finding{severity, rule};
   finding.Region = &region;
-  if (const TPixel* cell = region.HasCity() ? region.Capital() : region.HasPixel() ? region.GetPixel(0) : nullptr) {
+  if (const TCell* cell = region.HasCity() ? region.Capital() : region.HasPixel() ? region.GetCell(0) : nullptr) {
     finding.HasCell = true;
     finding.Cell = QPoint(cell->x(), cell->y());
   }

@@ -21,7 +21,7 @@ TFinding Make(TSeverity severity, TRule rule, const TRegion* region, const TRes&
   TFinding finding{severity, rule};
   finding.Region = region;
   finding.Describe = std::move(describe);
-  if (res.Pixel()) {
+  if (res.Cell()) {
     finding.HasCell = true;
     finding.Cell = QPoint(res.x(), res.y());
   }
@@ -47,7 +47,7 @@ TDescribe UnknownTypeText(const TRes& res) {
 }
 
 // Why a cell is no land region's; none when it is one's.
-TDescribe OffLandReason(const TPixel& cell, const TRegion* region) {
+TDescribe OffLandReason(const TCell& cell, const TRegion* region) {
   if (cell.IsSea())
     return [] { return QCoreApplication::translate("MapCheck", "sea"); };
   if (!region)
@@ -61,7 +61,7 @@ TDescribe OffLandReason(const TPixel& cell, const TRegion* region) {
   return {};
 }
 
-TDescribe ReservedKind(const TPixel& cell) {
+TDescribe ReservedKind(const TCell& cell) {
   if (cell.ColorMapRegions() == kBlack)
     return [] { return QCoreApplication::translate("MapCheck", "settlement"); };
   if (cell.ColorMapRegions() == kWhite)
@@ -75,7 +75,7 @@ TDescribe ReservedKind(const TPixel& cell) {
 
 } // namespace
 
-void CheckCellResources(const TPixel& cell, std::vector<TFinding>& out) {
+void CheckCellResources(const TCell& cell, std::vector<TFinding>& out) {
   const TRegion* region = cell.Region();
   const TDescribe offLand = OffLandReason(cell, region);
   const TDescribe reserved = ReservedKind(cell);
@@ -135,7 +135,7 @@ void CheckRegionResources(const TRegion& region, std::vector<TFinding>& out) {
     return;
   TFinding finding{TSeverity::Note, TRule::NotPlaced};
   finding.Region = &region;
-  if (const TPixel* cell = region.HasCity() ? region.Capital() : region.HasPixel() ? region.GetPixel(0) : nullptr) {
+  if (const TCell* cell = region.HasCity() ? region.Capital() : region.HasPixel() ? region.GetCell(0) : nullptr) {
     finding.HasCell = true;
     finding.Cell = QPoint(cell->x(), cell->y());
   }
@@ -151,7 +151,7 @@ void CheckRegionResources(const TRegion& region, std::vector<TFinding>& out) {
 void CheckOffMapResources(const TMap& map, std::vector<TFinding>& out) {
   for (int32_t i = 0; i < map.ResVisibleCount(); ++i) {
     const TRes& res = *map.GetResVisible(i);
-    if (!res.Pixel() && !Engine->GameKnowsType(*res.ResName()))
+    if (!res.Cell() && !Engine->GameKnowsType(*res.ResName()))
       out.push_back(
           Make(TSeverity::Error, TRule::UnknownType, res.Region(), res,
                [type = UnknownTypeText(res), x = res.x(), y = res.y()] {
@@ -171,7 +171,7 @@ QString BlockName(TResBlock block) {
 TFinding CellFinding(TSeverity severity, TRule rule, const TMap& map, QPoint cell, TDescribe describe) {
   TFinding finding{severity, rule};
   finding.Describe = std::move(describe);
-  if (const TPixel* pixel = map.GetPixel(cell.x(), cell.y())) {
+  if (const TCell* pixel = map.GetCell(cell.x(), cell.y())) {
     finding.HasCell = true;
     finding.Cell = cell;
     finding.Region = pixel->Region();
@@ -250,7 +250,7 @@ void CheckCellQuantities(const TMap& map, QPoint cell, std::vector<TFinding>& ou
       out.push_back(CellFinding(TSeverity::Note, TRule::RepeatedLine, map, cell, RepeatedText(eng, copies, block)));
   };
   if (!map.HasBlocks()) {
-    if (const TPixel* pixel = map.GetPixel(x, y))
+    if (const TCell* pixel = map.GetCell(x, y))
       for (int16_t i = 0; i < pixel->ResCount(); ++i)
         if (const TRes* res = pixel->GetRes(i))
           check(res->Eng(), Copies(res->Amount(), res->MoreCopies()), TResBlock::Outside);

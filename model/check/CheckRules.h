@@ -11,7 +11,7 @@
 #include <vector>
 
 class TMap;
-class TPixel;
+class TCell;
 class TRegion;
 class TRegionResources;
 class TResName;
@@ -32,7 +32,7 @@ void CheckStratLines(const TMap& map, std::vector<TFinding>& out);
 
 // The resources on one cell: types the game will not know, resources off
 // land or on reserved cells, more than one resource on the cell.
-void CheckCellResources(const TPixel& cell, std::vector<TFinding>& out);
+void CheckCellResources(const TCell& cell, std::vector<TFinding>& out);
 
 // The quantities of the resources on one cell, below 1 an error; in a script
 // with both quantity blocks, a resource that only one of them places (a note).

@@ -86,7 +86,7 @@ void CheckStratLines(const TMap& map, std::vector<TFinding>& out) {
     if (report.Kind == TKind::NoPopulation)
       finding = {TFinding::TSeverity::Warning, TFinding::TRule::SettlementPopulation};
     if (report.Kind == TKind::UnknownName || report.Kind == TKind::NoRegion) {
-      if (const TPixel* cell = map.GetPixel(report.x, report.y)) {
+      if (const TCell* cell = map.GetCell(report.x, report.y)) {
         finding.HasCell = true;
         finding.Cell = QPoint(report.x, report.y);
         finding.Region = cell->Region();

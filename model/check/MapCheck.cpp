@@ -83,7 +83,7 @@ void TMapCheck::CheckResources() {
   std::unordered_set<uint64_t> checked;
   for (int32_t i = 0; i < f_Map.ResVisibleCount(); ++i) {
     const TRes* res = f_Map.GetResVisible(i);
-    const TPixel* cell = res->Pixel();
+    const TCell* cell = res->Cell();
     if (cell && cell->GetRes(0) == res) {
       RecheckCell(QPoint(cell->x(), cell->y()));
       checked.insert(CellGroup(QPoint(cell->x(), cell->y())));
@@ -109,7 +109,7 @@ void TMapCheck::Store(uint64_t group, std::vector<TFinding>&& findings) {
 
 void TMapCheck::RecheckCell(QPoint cell) {
   std::vector<TFinding> findings;
-  if (const TPixel* pixel = f_Map.GetPixel(cell.x(), cell.y()))
+  if (const TCell* pixel = f_Map.GetCell(cell.x(), cell.y()))
     CheckCellResources(*pixel, findings);
   CheckCellQuantities(f_Map, cell, findings);
   Store(CellGroup(cell), std::move(findings));
@@ -128,7 +128,7 @@ std::vector<uint64_t> TMapCheck::RecheckCells(const std::vector<QPoint>& cells) 
     if (!made.insert(CellGroup(cell)).second)
       continue;
     RecheckCell(cell);
-    if (const TPixel* pixel = f_Map.GetPixel(cell.x(), cell.y()))
+    if (const TCell* pixel = f_Map.GetCell(cell.x(), cell.y()))
       if (const TRegion* region = pixel->Region())
         regions.insert(region);
   }

@@ -230,16 +230,16 @@ TEST(BadInput, MapsOneCellWideOrHighStayOnTheGrid) {
     map->LoadMapFeatures(picture, false);
     for (int x = 0; x < map->Width(); ++x)
       for (int y = 0; y < map->Height(); ++y) {
-        const TPixel* cell = map->GetPixel(x, y);
+        const TCell* cell = map->GetCell(x, y);
         ASSERT_NE(cell->Region(), nullptr);
         EXPECT_LE(cell->PixelCount(), 2);
         for (int8_t i = 0; i < cell->PixelCount(); ++i)
-          EXPECT_NE(cell->GetPixel(i), nullptr);
+          EXPECT_NE(cell->GetCell(i), nullptr);
       }
     if (map->Width() * map->Height() == 1) {
-      EXPECT_EQ(map->GetPixel(0, 0)->Region()->Color(), kVoidColor);
+      EXPECT_EQ(map->GetCell(0, 0)->Region()->Color(), kVoidColor);
     } else {
-      EXPECT_EQ(map->GetPixel(map->Width() / 2, map->Height() / 2)->Region()->Color(), A);
+      EXPECT_EQ(map->GetCell(map->Width() / 2, map->Height() / 2)->Region()->Color(), A);
     }
     EXPECT_FALSE(map->MouseMoveString(0, 0).isEmpty());
   }

@@ -39,7 +39,7 @@ public:
   // The English names of the resources on the cell, in order.
   QStringList CellRess(int x, int y) const {
     QStringList names;
-    const TPixel* cell = Document->Map().GetPixel(x, y);
+    const TCell* cell = Document->Map().GetCell(x, y);
     for (int16_t i = 0; cell && i < cell->ResCount(); ++i)
       names.append(cell->GetRes(i)->Eng());
     return names;

@@ -143,11 +143,11 @@ TEST_F(EditCommands, UndoneStepsKeepTheQuantityAndTheCatalogueKeepsNewNames) {
   stack.push(place.release());
   EXPECT_EQ(Engine->ResNameCount(), names + 1);
   stack.undo();
-  EXPECT_EQ(map->GetPixel(2, 1)->ResCount(), 0);
+  EXPECT_EQ(map->GetCell(2, 1)->ResCount(), 0);
   EXPECT_EQ(Engine->ResNameCount(), names + 1);
   stack.redo();
-  ASSERT_EQ(map->GetPixel(2, 1)->ResCount(), 1);
-  EXPECT_EQ(map->GetPixel(2, 1)->Res()->ResName(), Engine->GetResName(names));
+  ASSERT_EQ(map->GetCell(2, 1)->ResCount(), 1);
+  EXPECT_EQ(map->GetCell(2, 1)->Res()->ResName(), Engine->GetResName(names));
 }
 
 TEST_F(EditCommands, UndoAndRedoGiveTheRegionDescriptionBack) {
@@ -183,7 +183,7 @@ TSnapshot Snap(const TMap& map, const TRegionRows& rows) {
     const TRes* res = map.GetResVisible(i);
     snap.Placed.push_back(
         S(QStringLiteral("%1 %2,%3 %4").arg(res->Eng()).arg(res->x()).arg(res->y()).arg(res->Amount())));
-    const TPixel* cell = res->Pixel();
+    const TCell* cell = res->Cell();
     if (!cell)
       continue;
     const TCellLook look = map.CellLook(*cell);
@@ -341,7 +341,7 @@ TEST_P(EditSequence, EveryStepUndoesAndRedoesExactly) {
       kind = "place by name";
     } else if (dice < 70) {
       const QPoint cell = pick(4) ? resourceCell() : QPoint(pick(map->Width()), pick(map->Height()));
-      const TPixel* pixel = map->GetPixel(cell.x(), cell.y());
+      const TCell* pixel = map->GetCell(cell.x(), cell.y());
       kind = pixel && pixel->ResCount() > 1 ? "erase several" : "erase";
       step = EraseCellCommand(*map, int16_t(cell.x()), int16_t(cell.y()));
     } else if (dice < 85) {

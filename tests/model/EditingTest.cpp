@@ -94,7 +94,7 @@ TEST_F(Editing, PlacingTwiceGivesTheFirstResourceAndNamesShareACell) {
   ASSERT_NE(gold, nullptr);
 
   EXPECT_EQ(map->ResVisibleCount(), 2);
-  const TPixel* cell = map->GetPixel(0, 3);
+  const TCell* cell = map->GetCell(0, 3);
   ASSERT_EQ(cell->ResCount(), 2);
   EXPECT_EQ(cell->GetRes(0), wine);
   EXPECT_EQ(cell->GetRes(1), gold);
@@ -113,7 +113,7 @@ TEST_F(Editing, ErasingACellRemovesItsResourcesAndTheListsPlacingMade) {
   Place(0, 3, kWine);
   Place(0, 3, kGold);
   map->EraseByXXYY(p.x(), p.y());
-  EXPECT_FALSE(map->GetPixel(0, 3)->HasRes());
+  EXPECT_FALSE(map->GetCell(0, 3)->HasRes());
   ASSERT_EQ(map->ResVisibleCount(), 1);
   EXPECT_EQ(map->GetResVisible(0)->x(), 1);
   EXPECT_EQ(ListNames(A),
@@ -151,7 +151,7 @@ TEST_F(Editing, NothingIsPlacedOnACellWithoutRegionOrByAnUnknownId) {
   EXPECT_EQ(map->AddResVisibleByXXYY(p.x(), p.y(), int16_t(Engine->ResNameHigh() + 1)), nullptr);
   EXPECT_EQ(map->ResVisibleCount(), 0);
   ASSERT_NE(map->AddResVisibleByXXYY(p.x(), p.y(), Engine->ResNameHigh()), nullptr); // tin, the last entry
-  EXPECT_EQ(map->GetPixel(0, 0)->Res()->Eng(), u"tin");
+  EXPECT_EQ(map->GetCell(0, 0)->Res()->Eng(), u"tin");
 }
 
 TEST_F(Editing, PicturePointsToCells) {
@@ -243,8 +243,8 @@ TEST_F(Editing, MissingResourcesAfterErasingAndWhenCellsRunOut) {
   for (QPoint p : {QPoint(3, 0), QPoint(3, 1), QPoint(3, 2), QPoint(4, 2)})
     Place(p.x(), p.y(), kWine);
   EXPECT_EQ(map->CreateOutsideRessVisible(B), 1);
-  ASSERT_TRUE(map->GetPixel(4, 3)->HasRes());
-  EXPECT_EQ(map->GetPixel(4, 3)->Res()->Eng(), u"silk");
+  ASSERT_TRUE(map->GetCell(4, 3)->HasRes());
+  EXPECT_EQ(map->GetCell(4, 3)->Res()->Eng(), u"silk");
 }
 
 TEST_F(Editing, AutomaticPlacementsLeaveVoidAndForeignRegionsAlone) {
@@ -331,13 +331,13 @@ TEST_F(Editing, RandomResourcesStopWhenFreeCellsRunOut) {
   for (QPoint p : {QPoint(3, 0), QPoint(3, 1), QPoint(3, 2)})
     Place(p.x(), p.y(), kWine);
   EXPECT_EQ(map->AddRandomRess(B, 3, false, false), 2);
-  EXPECT_TRUE(map->GetPixel(4, 2)->HasRes());
-  EXPECT_TRUE(map->GetPixel(4, 3)->HasRes());
-  EXPECT_FALSE(map->GetPixel(3, 3)->HasRes()); // the river source
-  EXPECT_FALSE(map->GetPixel(4, 1)->HasRes()); // the port
+  EXPECT_TRUE(map->GetCell(4, 2)->HasRes());
+  EXPECT_TRUE(map->GetCell(4, 3)->HasRes());
+  EXPECT_FALSE(map->GetCell(3, 3)->HasRes()); // the river source
+  EXPECT_FALSE(map->GetCell(4, 1)->HasRes()); // the port
   // The sea gets none: the game gives it nothing, and the check would warn.
   EXPECT_EQ(map->AddRandomRess(Sea, 3, false, false), 0);
-  EXPECT_FALSE(map->GetPixel(4, 0)->HasRes());
+  EXPECT_FALSE(map->GetCell(4, 0)->HasRes());
 }
 
 TEST_F(Editing, SelectedRegionsFormsWorkOnTheListSelection) {
@@ -361,7 +361,7 @@ TEST_F(Editing, SelectedRegionsFormsWorkOnTheListSelection) {
   // One in each described land region; the sea's row is left out, and said so.
   EXPECT_EQ(map->AddRandomRess(map.List.Selected(), 1, false, false), 2);
   EXPECT_EQ(map->ResVisibleCount(), 6);
-  EXPECT_FALSE(map->GetPixel(4, 0)->HasRes());
+  EXPECT_FALSE(map->GetCell(4, 0)->HasRes());
   EXPECT_EQ(TMap::RegionsNotFilled(map.List.Selected()), 1);
   map.List.SelectOnly(1);
   EXPECT_EQ(TMap::RegionsNotFilled(map.List.Selected()), 0);
@@ -384,9 +384,9 @@ TEST(FillsStayOnLand, NoResourceOnAnUndescribedColourOrTheVoid) {
     map->AddRandomRess(map.List.Selected(), 5, false, false);
     map->CreateOutsideRessVisible(map.List.Selected());
   }
-  EXPECT_TRUE(map->GetPixel(0, 0)->HasRes());
-  EXPECT_FALSE(map->GetPixel(1, 0)->HasRes());
-  EXPECT_FALSE(map->GetPixel(2, 0)->HasRes());
+  EXPECT_TRUE(map->GetCell(0, 0)->HasRes());
+  EXPECT_FALSE(map->GetCell(1, 0)->HasRes());
+  EXPECT_FALSE(map->GetCell(2, 0)->HasRes());
   EXPECT_EQ(TMap::RegionsNotFilled(map.List.Selected()), 2); // the stray colour and the void
 }
 

@@ -72,7 +72,7 @@ TEST_F(FindingList, FollowsEditsRowByRow) {
   model.Update(check, check.RecheckCells({QPoint(2, 0)}));
   EXPECT_EQ(Rows(model), Lines(CheckMap(*map)));
   // Erasing the crowded cell: its warning goes, and wine's note comes.
-  map->GetPixel(0, 0)->DeleteRess();
+  map->GetCell(0, 0)->DeleteRess();
   model.Update(check, check.RecheckCells({QPoint(0, 0)}));
   EXPECT_EQ(Rows(model), Lines(CheckMap(*map)));
   EXPECT_EQ(resets, 1);

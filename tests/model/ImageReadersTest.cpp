@@ -23,7 +23,7 @@ const TColor kOutside = TColor(0xFFFFFFFF);
 std::vector<int32_t> PixelIds(const TRegion* region) {
   std::vector<int32_t> ids;
   for (int32_t i = 0; i < region->PixelCount(); ++i)
-    ids.push_back(region->GetPixel(i)->Id());
+    ids.push_back(region->GetCell(i)->Id());
   return ids;
 }
 
@@ -42,10 +42,10 @@ TEST(ImageReadersTest, TwoByTwoPictureWithACity) {
   map->LoadMapRegions(Picture({{kBlack, kA}, {kA, kB}}), false);
   ASSERT_EQ(map->Width(), 2);
   ASSERT_EQ(map->Height(), 2);
-  EXPECT_EQ(map->GetPixel(0, 0)->ColorMapRegions(), kA);
-  EXPECT_EQ(map->GetPixel(1, 1)->ColorMapRegions(), kA);
-  EXPECT_EQ(map->GetPixel(1, 0)->ColorMapRegions(), kB);
-  EXPECT_EQ(map->GetPixel(0, 1)->ColorMapRegions(), kBlack);
+  EXPECT_EQ(map->GetCell(0, 0)->ColorMapRegions(), kA);
+  EXPECT_EQ(map->GetCell(1, 1)->ColorMapRegions(), kA);
+  EXPECT_EQ(map->GetCell(1, 0)->ColorMapRegions(), kB);
+  EXPECT_EQ(map->GetCell(0, 1)->ColorMapRegions(), kBlack);
 
   // A is met first in the scan, though B sorts first by colour.
   EXPECT_EQ(S(map.Items()), (std::vector<std::string>{"Все регионы", "1: 200 10 10 Регион №2", "2: 5 5 5 Регион №3"}));
@@ -60,10 +60,10 @@ TEST(ImageReadersTest, TwoByTwoPictureWithACity) {
   EXPECT_EQ(a->Triumph(), 5);
   EXPECT_EQ(a->FarmingLevel(), 5);
   ASSERT_EQ(a->CityCount(), 1);
-  EXPECT_EQ(a->Capital(), map->GetPixel(0, 1));
+  EXPECT_EQ(a->Capital(), map->GetCell(0, 1));
   EXPECT_EQ(PixelIds(a), (std::vector<int32_t>{0, 1, 3}));
   EXPECT_EQ(PixelIds(b), (std::vector<int32_t>{2}));
-  EXPECT_EQ(map->GetPixel(0, 1)->Region(), a);
+  EXPECT_EQ(map->GetCell(0, 1)->Region(), a);
   EXPECT_EQ(map->GetDPixel(1, 1), nullptr); // the first picture builds no doubled grid
 }
 
@@ -92,7 +92,7 @@ TEST(ImageReadersTest, PortsWithoutLandAroundGatherInOneVoidRegion) {
     EXPECT_EQ(lost->PortCount(), 2);
     EXPECT_EQ(PixelIds(lost), (std::vector<int32_t>{2, 8}));
     EXPECT_TRUE(lost->IsLand());
-    EXPECT_EQ(map->GetPixel(1, 0)->Region(), RegionOfColor(*map, kA)); // the city between two A cells
+    EXPECT_EQ(map->GetCell(1, 0)->Region(), RegionOfColor(*map, kA)); // the city between two A cells
   }
 }
 
@@ -135,8 +135,8 @@ TEST(ImageReadersTest, MoreColoursThanRegionPositionsLeaveTheRestWithoutRegion) 
       picture.Pixels[size_t(h - 1 - y) * size_t(w) + size_t(x)] = TColor(x * h + y + 1);
   map->LoadMapRegions(picture, false);
   EXPECT_EQ(map->RegionCount(), kMaxCount16);
-  EXPECT_NE(map->GetPixel(0, 0)->Region(), nullptr);
-  EXPECT_EQ(map->GetPixel(w - 1, h - 1)->Region(), nullptr);
+  EXPECT_NE(map->GetCell(0, 0)->Region(), nullptr);
+  EXPECT_EQ(map->GetCell(w - 1, h - 1)->Region(), nullptr);
   EXPECT_EQ(map.Warnings.Texts.size(), 1);
 }
 
@@ -172,13 +172,13 @@ TEST(ImageReadersTest, EveryCellGetsItsPixelWhateverThePictureSize) {
     replaced->LoadMapRegions(later, false);
     for (int x = 0; x < w; ++x)
       for (int y = 0; y < h; ++y) {
-        const TPixel* cell = map->GetPixel(x, y);
+        const TCell* cell = map->GetCell(x, y);
         ASSERT_EQ(cell->ColorMapRegions(), regions.At(x, h - 1 - y)) << x << ',' << y;
         ASSERT_EQ(cell->ColorMapFeatures(), features.At(x, h - 1 - y)) << x << ',' << y;
         ASSERT_EQ(cell->Region()->Color(), cell->ColorMapRegions()) << x << ',' << y;
         const bool covered = x < later.Width && y < later.Height;
         const TColor expected = covered ? later.At(x, h - 1 - y) : regions.At(x, h - 1 - y);
-        ASSERT_EQ(replaced->GetPixel(x, y)->ColorMapRegions(), expected) << x << ',' << y;
+        ASSERT_EQ(replaced->GetCell(x, y)->ColorMapRegions(), expected) << x << ',' << y;
       }
     int32_t listed = 0;
     for (int16_t i = 0; i < map->RegionCount(); ++i)
@@ -197,8 +197,8 @@ TEST(ImageReadersTest, ASecondTallerPictureGrowsTheMapAndReplacesItsCells) {
   map->AddResVisibleByXY(0, 0, QStringLiteral("wine"), QString());
   map->AddResVisibleByXY(2, 2, QStringLiteral("iron"), QString()); // off the grid for now
   TRegion* a = RegionOfColor(*map, kA);
-  const std::vector<TPixel*> aCells(a->Pixels().begin(), a->Pixels().end());
-  const TPixel* kept = map->GetPixel(2, 0);
+  const std::vector<TCell*> aCells(a->Pixels().begin(), a->Pixels().end());
+  const TCell* kept = map->GetCell(2, 0);
   map.Img.Changed.clear();
 
   map->LoadMapRegions(Picture({{kC, kC}, {kC, kB}, {kSea, kC}, {kC, kBlack}}), true);
@@ -207,27 +207,27 @@ TEST(ImageReadersTest, ASecondTallerPictureGrowsTheMapAndReplacesItsCells) {
   const TColor want[4][2] = {{kC, kBlack}, {kSea, kC}, {kC, kB}, {kC, kC}}; // rows from the bottom
   for (int x = 0; x < 2; ++x)
     for (int y = 0; y < 4; ++y) {
-      const TPixel* cell = map->GetPixel(x, y);
+      const TCell* cell = map->GetCell(x, y);
       EXPECT_EQ(cell->ColorMapRegions(), want[y][x]) << x << ',' << y;
       EXPECT_EQ(cell->ColorMapFeatures(), 0) << x << ',' << y;
       EXPECT_EQ(cell->Region(), nullptr) << x << ',' << y;
     }
   // Outside the picture: the old cells, and the cells the resize made.
-  EXPECT_EQ(map->GetPixel(2, 0), kept);
-  EXPECT_EQ(map->GetPixel(2, 3)->ColorMapRegions(), kB);
-  EXPECT_EQ(map->GetPixel(2, 3)->ColorMapFeatures(), 0xFF0000);
+  EXPECT_EQ(map->GetCell(2, 0), kept);
+  EXPECT_EQ(map->GetCell(2, 3)->ColorMapRegions(), kB);
+  EXPECT_EQ(map->GetCell(2, 3)->ColorMapFeatures(), 0xFF0000);
   // The new cells took up the resources at their places.
-  ASSERT_EQ(map->GetPixel(0, 0)->ResCount(), 1);
-  EXPECT_EQ(S(map->GetPixel(0, 0)->Res()->Eng()), "wine");
-  ASSERT_EQ(map->GetPixel(2, 2)->ResCount(), 1);
-  EXPECT_EQ(S(map->GetPixel(2, 2)->Res()->Eng()), "iron");
+  ASSERT_EQ(map->GetCell(0, 0)->ResCount(), 1);
+  EXPECT_EQ(S(map->GetCell(0, 0)->Res()->Eng()), "wine");
+  ASSERT_EQ(map->GetCell(2, 2)->ResCount(), 1);
+  EXPECT_EQ(S(map->GetCell(2, 2)->Res()->Eng()), "iron");
   // No region was looked up or made; the regions keep their former cells.
   EXPECT_EQ(map->RegionCount(), 3);
-  EXPECT_EQ(std::vector<TPixel*>(a->Pixels().begin(), a->Pixels().end()), aCells);
+  EXPECT_EQ(std::vector<TCell*>(a->Pixels().begin(), a->Pixels().end()), aCells);
   EXPECT_EQ(a->CityCount(), 1);
   EXPECT_EQ(a->Capital()->ColorMapRegions(), kBlack);
   EXPECT_EQ(a->Capital()->ColorMapFeatures(), 0xFF0000);
-  EXPECT_NE(a->Capital(), map->GetPixel(1, 1));
+  EXPECT_NE(a->Capital(), map->GetCell(1, 1));
   ASSERT_FALSE(map.Img.Changed.empty());
   EXPECT_EQ(map.Img.Changed.back(), QRect(0, 0, 18, 24));
 }
@@ -236,18 +236,18 @@ TEST(ImageReadersTest, ALowerSecondPictureReadsRowsFromTheMapTop) {
   TEngineScope scope;
   TMapHarness map;
   map->LoadMapRegions(Plain(3, 4, kA), false);
-  const TPixel* high = map->GetPixel(0, 2);
+  const TCell* high = map->GetCell(0, 2);
   map->LoadMapRegions(Picture({{kB, kB}, {kC, kC}}), false);
   EXPECT_EQ(map->Width(), 3);
   EXPECT_EQ(map->Height(), 4);
   // Cells of rows 0 and 1 take picture rows 3 and 2, which it lacks.
   for (int x = 0; x < 2; ++x)
     for (int y = 0; y < 2; ++y) {
-      EXPECT_EQ(map->GetPixel(x, y)->ColorMapRegions(), kOutside) << x << ',' << y;
-      EXPECT_EQ(map->GetPixel(x, y)->Region(), nullptr);
+      EXPECT_EQ(map->GetCell(x, y)->ColorMapRegions(), kOutside) << x << ',' << y;
+      EXPECT_EQ(map->GetCell(x, y)->Region(), nullptr);
     }
-  EXPECT_EQ(map->GetPixel(0, 2), high);
-  EXPECT_EQ(map->GetPixel(2, 0)->ColorMapRegions(), kA);
+  EXPECT_EQ(map->GetCell(0, 2), high);
+  EXPECT_EQ(map->GetCell(2, 0)->ColorMapRegions(), kA);
 }
 
 // ---- The feature picture ----
@@ -260,8 +260,8 @@ TEST(ImageReadersTest, AFeaturePictureOfTheMapSizeSetsEveryCell) {
   const TColor want[2][3] = {{0x0000FF, 0x123456, 0xFFFFFF}, {0xFF0000, kBlack, 0x00FFFF}};
   for (int x = 0; x < 3; ++x)
     for (int y = 0; y < 2; ++y)
-      EXPECT_EQ(map->GetPixel(x, y)->ColorMapFeatures(), want[y][x]) << x << ',' << y;
-  EXPECT_EQ(map->GetPixel(1, 0)->ColorMapRegions(), kA);
+      EXPECT_EQ(map->GetCell(x, y)->ColorMapFeatures(), want[y][x]) << x << ',' << y;
+  EXPECT_EQ(map->GetCell(1, 0)->ColorMapRegions(), kA);
 }
 
 TEST(ImageReadersTest, AFeaturePictureLowerThanTheMap) {
@@ -277,7 +277,7 @@ TEST(ImageReadersTest, AFeaturePictureLowerThanTheMap) {
   const TColor want[10] = {kOutside, kOutside, kOutside, kOutside, 6, 5, 0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF};
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 2; ++x)
-      EXPECT_EQ(map->GetPixel(x, y)->ColorMapFeatures(), want[y]) << x << ',' << y;
+      EXPECT_EQ(map->GetCell(x, y)->ColorMapFeatures(), want[y]) << x << ',' << y;
   EXPECT_EQ(map->Height(), 10);
 }
 
@@ -287,10 +287,10 @@ TEST(ImageReadersTest, AWiderFeaturePictureGrowsTheMap) {
   map->LoadMapRegions(Plain(2, 2, kA), false);
   map->LoadMapFeatures(Picture({{0, 0, 0xFFFF00}, {0, 0, 0xFF0000}}), false);
   ASSERT_EQ(map->Width(), 3);
-  EXPECT_EQ(map->GetPixel(2, 0)->ColorMapRegions(), Engine->ColorSea());
-  EXPECT_EQ(map->GetPixel(2, 0)->ColorMapFeatures(), 0xFF0000);
-  EXPECT_EQ(map->GetPixel(2, 1)->ColorMapFeatures(), 0xFFFF00);
-  EXPECT_EQ(map->GetPixel(2, 1)->Region(), nullptr);
+  EXPECT_EQ(map->GetCell(2, 0)->ColorMapRegions(), Engine->ColorSea());
+  EXPECT_EQ(map->GetCell(2, 0)->ColorMapFeatures(), 0xFF0000);
+  EXPECT_EQ(map->GetCell(2, 1)->ColorMapFeatures(), 0xFFFF00);
+  EXPECT_EQ(map->GetCell(2, 1)->Region(), nullptr);
 }
 
 // ---- From files ----
@@ -305,10 +305,10 @@ TEST(ImageReadersTest, PicturesFromFilesAndAFileThatIsMissing) {
   map->LoadMapRegionsFromFile(regions, false);
   map->LoadMapFeaturesFromFile(features, false);
   ASSERT_EQ(map->Width(), 3);
-  EXPECT_EQ(map->GetPixel(0, 1)->ColorMapRegions(), kA);
-  EXPECT_EQ(map->GetPixel(2, 0)->ColorMapRegions(), kB);
-  EXPECT_EQ(map->GetPixel(2, 1)->Region(), RegionOfColor(*map, kA)); // a tie: the left A before the lower B
-  EXPECT_EQ(map->GetPixel(1, 1)->ColorMapFeatures(), 0xFF0000);
+  EXPECT_EQ(map->GetCell(0, 1)->ColorMapRegions(), kA);
+  EXPECT_EQ(map->GetCell(2, 0)->ColorMapRegions(), kB);
+  EXPECT_EQ(map->GetCell(2, 1)->Region(), RegionOfColor(*map, kA)); // a tie: the left A before the lower B
+  EXPECT_EQ(map->GetCell(1, 1)->ColorMapFeatures(), 0xFF0000);
 
   const QString missing = scope.Path(QStringLiteral("other.tga"));
   for (const bool isRegions : {true, false}) {
@@ -323,7 +323,7 @@ TEST(ImageReadersTest, PicturesFromFilesAndAFileThatIsMissing) {
     }
   }
   EXPECT_EQ(map->Width(), 3);
-  EXPECT_EQ(map->GetPixel(1, 1)->ColorMapFeatures(), 0xFF0000);
+  EXPECT_EQ(map->GetCell(1, 1)->ColorMapFeatures(), 0xFF0000);
 }
 
 // A new map reads both pictures in one pass when they have one size; that
@@ -364,8 +364,8 @@ TEST(ImageReadersTest, ANewMapReadsBothPicturesAsOneAfterTheOther) {
     ASSERT_EQ(both.RegionCount(), oneByOne->RegionCount());
     for (int x = 0; x < both.Width(); ++x)
       for (int y = 0; y < both.Height(); ++y) {
-        const TPixel* a = both.GetPixel(x, y);
-        const TPixel* b = oneByOne->GetPixel(x, y);
+        const TCell* a = both.GetCell(x, y);
+        const TCell* b = oneByOne->GetCell(x, y);
         ASSERT_EQ(a->ColorMapRegions(), b->ColorMapRegions()) << x << ',' << y;
         ASSERT_EQ(a->ColorMapFeatures(), b->ColorMapFeatures()) << x << ',' << y;
         ASSERT_EQ(a->Region() ? a->Region()->Color() : kOutside, b->Region() ? b->Region()->Color() : kOutside);

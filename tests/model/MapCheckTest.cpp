@@ -356,7 +356,7 @@ TEST_P(MapCheckUpdate, GivesWhatAWholeCheckGives) {
 
   std::vector<QPoint> touched;
   for (const QPoint cell : c.Erase) {
-    map->GetPixel(cell.x(), cell.y())->DeleteRess();
+    map->GetCell(cell.x(), cell.y())->DeleteRess();
     touched.push_back(cell);
   }
   for (const auto& [cell, id] : c.Place) {

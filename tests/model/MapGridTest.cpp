@@ -22,7 +22,7 @@ const TColor kB = Rgb(40, 50, 60);
 void ExpectWholeGrid(const TMap& map) {
   for (int x = -1; x <= map.Width(); ++x)
     for (int y = -1; y <= map.Height(); ++y) {
-      const TPixel* cell = map.GetPixel(x, y);
+      const TCell* cell = map.GetCell(x, y);
       const bool on = x >= 0 && y >= 0 && x < map.Width() && y < map.Height();
       ASSERT_EQ(cell != nullptr, on) << x << ',' << y;
       if (on) {
@@ -71,7 +71,7 @@ TEST(MapGridTest, ResizeToTheSameSizeDoesNothingNotEvenRepaint) {
   TEngineScope scope;
   TMapHarness map;
   map->LoadMapRegions(Plain(3, 2, kA), false);
-  const TPixel* cell = map->GetPixel(2, 1);
+  const TCell* cell = map->GetCell(2, 1);
   map.Img.Changed.clear();
   map.Img.SizeCount = 0;
 
@@ -79,7 +79,7 @@ TEST(MapGridTest, ResizeToTheSameSizeDoesNothingNotEvenRepaint) {
   map->Resize(3, 1, true); // 1 becomes 2: the same size again
   EXPECT_EQ(map.Img.SizeCount, 0);
   EXPECT_TRUE(map.Img.Changed.empty());
-  EXPECT_EQ(map->GetPixel(2, 1), cell);
+  EXPECT_EQ(map->GetCell(2, 1), cell);
 
   map->Resize(4, 2, true);
   EXPECT_EQ(map.Img.SizeCount, 1);
@@ -102,10 +102,10 @@ TEST(MapGridTest, GrowingCopiesTheTopRowAndFillsNewColumnsWithSea) {
   map->AddResVisibleByXY(4, 0, QStringLiteral("iron"), QString());
   map->AddResVisibleByXY(4, 3, QStringLiteral("silk"), QString());
   map->AddResVisibleByXY(4, 3, QStringLiteral("wine"), QString());
-  std::vector<const TPixel*> old;
+  std::vector<const TCell*> old;
   for (int x = 0; x < 3; ++x)
     for (int y = 0; y < 2; ++y)
-      old.push_back(map->GetPixel(x, y));
+      old.push_back(map->GetCell(x, y));
   std::vector<int32_t> regionCells;
   for (int16_t i = 0; i < map->RegionCount(); ++i)
     regionCells.push_back(map->GetRegion(i)->PixelCount());
@@ -118,26 +118,26 @@ TEST(MapGridTest, GrowingCopiesTheTopRowAndFillsNewColumnsWithSea) {
   ExpectWholeGrid(*map);
   for (int x = 0, i = 0; x < 3; ++x)
     for (int y = 0; y < 2; ++y)
-      EXPECT_EQ(map->GetPixel(x, y), old[size_t(i++)]) << "kept cells keep their objects";
+      EXPECT_EQ(map->GetCell(x, y), old[size_t(i++)]) << "kept cells keep their objects";
   for (int x = 0; x < 5; ++x)
     for (int y = 0; y < 4; ++y) {
       if (x < 3 && y < 2)
         continue;
-      const TPixel* cell = map->GetPixel(x, y);
-      const TPixel* top = x < 3 ? map->GetPixel(x, 1) : nullptr;
+      const TCell* cell = map->GetCell(x, y);
+      const TCell* top = x < 3 ? map->GetCell(x, 1) : nullptr;
       EXPECT_EQ(cell->Region(), nullptr) << x << ',' << y;
       EXPECT_EQ(cell->ColorMapRegions(), top ? top->ColorMapRegions() : Engine->ColorSea()) << x << ',' << y;
       EXPECT_EQ(cell->ColorMapFeatures(), top ? top->ColorMapFeatures() : 0) << x << ',' << y;
     }
-  EXPECT_EQ(map->GetPixel(2, 3)->ColorMapRegions(), kBlack);
-  EXPECT_EQ(map->GetPixel(2, 3)->ColorMapFeatures(), 0xFFFF00);
+  EXPECT_EQ(map->GetCell(2, 3)->ColorMapRegions(), kBlack);
+  EXPECT_EQ(map->GetCell(2, 3)->ColorMapFeatures(), 0xFFFF00);
 
   const struct {
     int x, y;
     std::vector<std::string> Names;
   } ress[] = {{0, 3, {"wine"}}, {4, 0, {"iron"}}, {4, 3, {"silk", "wine"}}, {1, 3, {}}};
   for (const auto& r : ress) {
-    const TPixel* cell = map->GetPixel(r.x, r.y);
+    const TCell* cell = map->GetCell(r.x, r.y);
     std::vector<std::string> names;
     for (int16_t i = 0; i < cell->ResCount(); ++i)
       names.push_back(S(cell->GetRes(i)->Eng()));
@@ -216,7 +216,7 @@ TEST(MapGridTest, CellPointsAreSharedWithTheNeighbours) {
   TMapHarness map;
   map->LoadMapRegions(Plain(2, 2, kA), false);
   map->Resize(4, 4, false);
-  const TPixel* cell = map->GetPixel(3, 3);
+  const TCell* cell = map->GetCell(3, 3);
   EXPECT_EQ(cell->DPixelCount(), 9);
   const std::vector<const TDPixel*> named{cell->DTopLeft(),    cell->DTop(),    cell->DTopRight(),
                                           cell->DLeft(),       cell->DCenter(), cell->DRight(),
@@ -230,11 +230,11 @@ TEST(MapGridTest, CellPointsAreSharedWithTheNeighbours) {
   }
   EXPECT_EQ(cell->GetDPixel(-1), nullptr);
   EXPECT_EQ(cell->GetDPixel(9), nullptr);
-  EXPECT_EQ(map->GetPixel(2, 3)->DRight(), cell->DLeft());
-  EXPECT_EQ(map->GetPixel(2, 2)->DTopRight(), cell->DBottomLeft());
+  EXPECT_EQ(map->GetCell(2, 3)->DRight(), cell->DLeft());
+  EXPECT_EQ(map->GetCell(2, 2)->DTopRight(), cell->DBottomLeft());
   // The old area has no points: every point of cell (0, 0) is absent.
   for (int8_t i = 0; i < 9; ++i)
-    EXPECT_EQ(map->GetPixel(0, 0)->GetDPixel(i), nullptr);
+    EXPECT_EQ(map->GetCell(0, 0)->GetDPixel(i), nullptr);
 }
 
 // ---- Lookups ----
@@ -243,7 +243,7 @@ TEST(MapGridTest, LookupsOutOfRangeGiveNothing) {
   TEngineScope scope(kResources, kBeliefs);
   TMapHarness map;
   EXPECT_EQ(map->SeaPrimary(), nullptr);
-  EXPECT_EQ(map->GetPixel(0, 0), nullptr);
+  EXPECT_EQ(map->GetCell(0, 0), nullptr);
   EXPECT_EQ(map->GetDPixel(0, 0), nullptr);
 
   map->LoadDescrRegions(Lines(QStringLiteral("One\nT\nf\nr\n10 20 30\ndogs\n5\n5\n"
@@ -257,7 +257,7 @@ TEST(MapGridTest, LookupsOutOfRangeGiveNothing) {
   EXPECT_EQ(map->SeaPrimary(), map->GetRegion(0));
   EXPECT_EQ(map->SeaPrimary()->Color(), Rgb(1, 1, 1)); // the lowest colour
   for (const QPoint p : {QPoint(-1, 0), QPoint(2, 0), QPoint(0, 2), QPoint(0, -1)})
-    EXPECT_EQ(map->GetPixel(p.x(), p.y()), nullptr) << p.x() << ',' << p.y();
+    EXPECT_EQ(map->GetCell(p.x(), p.y()), nullptr) << p.x() << ',' << p.y();
   for (const QPoint p : {QPoint(-1, 0), QPoint(5, 0), QPoint(0, 5), QPoint(4, 4)})
     EXPECT_EQ(map->GetDPixel(p.x(), p.y()), nullptr) << p.x() << ',' << p.y();
   EXPECT_EQ(map->GetRegion(-1), nullptr);
@@ -318,9 +318,9 @@ TEST(MapGridTest, ConstructorReadsTheFourFilesInOrderAndRepaintsOnce) {
   ASSERT_EQ(map.RegionCount(), 1);
   const TRegion* land = map.GetRegionNamed(0);
   EXPECT_EQ(land->PixelCount(), 4);
-  EXPECT_EQ(land->Capital(), map.GetPixel(1, 1));
-  EXPECT_EQ(map.GetPixel(0, 0)->ColorMapFeatures(), 0xFF0000);
-  EXPECT_EQ(map.GetPixel(1, 1)->ResCount(), 1);
+  EXPECT_EQ(land->Capital(), map.GetCell(1, 1));
+  EXPECT_EQ(map.GetCell(0, 0)->ColorMapFeatures(), 0xFF0000);
+  EXPECT_EQ(map.GetCell(1, 1)->ResCount(), 1);
   EXPECT_EQ(land->GetResList(0)->ResCount(), 1);
   const TRegionRows list = Rows(map);
   EXPECT_EQ(S(list.Text(0)), "Все регионы");

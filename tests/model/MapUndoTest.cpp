@@ -71,8 +71,8 @@ protected:
     for (int x = 0; x < map->Width(); ++x)
       for (int y = 0; y < map->Height(); ++y) {
         layout.Cells.emplace_back();
-        for (int16_t i = 0; i < map->GetPixel(x, y)->ResCount(); ++i)
-          layout.Cells.back().push_back(map->GetPixel(x, y)->GetRes(i));
+        for (int16_t i = 0; i < map->GetCell(x, y)->ResCount(); ++i)
+          layout.Cells.back().push_back(map->GetCell(x, y)->GetRes(i));
       }
     return layout;
   }
@@ -105,7 +105,7 @@ TEST_F(MapUndo, EveryResourceTakenOutAndPutBackStandsWhereItStood) {
 
 TEST_F(MapUndo, TheRecordTellsEveryPlace) {
   PlaceSome();
-  TRes* gold = map->GetPixel(0, 2)->GetRes(1);
+  TRes* gold = map->GetCell(0, 2)->GetRes(1);
   TResList* goldList = gold->ResList();
   ASSERT_EQ(A->GetResList(2), goldList);
 
@@ -120,10 +120,10 @@ TEST_F(MapUndo, TheRecordTellsEveryPlace) {
   EXPECT_EQ(taken.Retired, nullptr);
   EXPECT_EQ(A->ResListCount(), 3);
   EXPECT_EQ(A->GetResList(2)->Eng(), u"silk");
-  EXPECT_EQ(map->GetPixel(0, 2)->ResCount(), 1);
+  EXPECT_EQ(map->GetCell(0, 2)->ResCount(), 1);
 
   // A described list stays when its last resource goes.
-  TRes* iron = map->GetPixel(1, 0)->Res();
+  TRes* iron = map->GetCell(1, 0)->Res();
   const TTakenRes ironTaken = map->TakeOutResVisible(iron);
   EXPECT_EQ(ironTaken.List, nullptr);
   EXPECT_EQ(ironTaken.ListInRegion, -1);
@@ -147,7 +147,7 @@ TEST_F(MapUndo, ListsThatLeftWithTheirLastResourcesComeBackInOrder) {
 TEST_F(MapUndo, ACellIsEmptiedFromItsLastResourceAndRefilledInOrder) {
   PlaceSome();
   const TLayout before = Layout();
-  TPixel* cell = map->GetPixel(0, 2);
+  TCell* cell = map->GetCell(0, 2);
   TRes* wine = cell->GetRes(0);
   TRes* gold = cell->GetRes(1);
   std::vector<TTakenRes> taken = map->TakeOutCell(0, 2);
@@ -178,8 +178,8 @@ TEST_F(MapUndo, CellsOffTheGridKeepTheirCountButNoErasedResource) {
   TRes* wine = Place(0, 0, kWine);
   TRes* iron = Place(0, 0, kIron);
   map->LoadMapRegions(TDecodedPicture{4, 3, Regions()}, false);
-  const TPixel* former = A->GetPixel(0);
-  ASSERT_NE(former, map->GetPixel(0, 0));
+  const TCell* former = A->GetCell(0);
+  ASSERT_NE(former, map->GetCell(0, 0));
   ASSERT_EQ(former->ResCount(), 2);
 
   std::vector<TTakenRes> taken = map->TakeOutCell(0, 0);
@@ -188,7 +188,7 @@ TEST_F(MapUndo, CellsOffTheGridKeepTheirCountButNoErasedResource) {
   EXPECT_EQ(former->GetRes(0), nullptr);
   EXPECT_EQ(former->GetRes(1), nullptr);
   ASSERT_NE(taken[0].Retired, nullptr);
-  EXPECT_EQ(*taken[0].Retired, (std::vector<std::pair<TPixel*, int16_t>>{{A->GetPixel(0), int16_t(1)}}));
+  EXPECT_EQ(*taken[0].Retired, (std::vector<std::pair<TCell*, int16_t>>{{A->GetCell(0), int16_t(1)}}));
   map->PutBackCell(std::move(taken));
   EXPECT_EQ(former->GetRes(0), wine);
   EXPECT_EQ(former->GetRes(1), iron);
@@ -205,36 +205,36 @@ TEST_F(MapUndo, PictureAfterPictureKeepsWhatRegionsListAndTheGrid) {
   Place(2, 2, kSilk);
   Place(0, 2, kWine);
   Place(0, 2, kIron);
-  const std::vector<TPixel*> cellsOfA(A->Pixels().begin(), A->Pixels().end());
-  const TPixel* capital = A->Capital();
+  const std::vector<TCell*> cellsOfA(A->Pixels().begin(), A->Pixels().end());
+  const TCell* capital = A->Capital();
   for (int i = 0; i < 3; ++i) {
     map->LoadMapRegions(TDecodedPicture{4, 3, Regions()}, false);
     // The new cells take up the resources; the cells of the picture before,
     // which no region lists, are freed with what they held.
-    ASSERT_EQ(map->GetPixel(2, 2)->ResCount(), 1);
-    ASSERT_EQ(map->GetPixel(0, 2)->ResCount(), 2);
+    ASSERT_EQ(map->GetCell(2, 2)->ResCount(), 1);
+    ASSERT_EQ(map->GetCell(0, 2)->ResCount(), 2);
   }
   // Erasing reaches the cells of the first picture, which Region_A lists.
   map->EraseByXXYY(0, 0);
-  EXPECT_FALSE(map->GetPixel(0, 2)->HasRes());
-  EXPECT_EQ(A->GetPixel(2)->ResCount(), 2);
-  EXPECT_EQ(A->GetPixel(2)->GetRes(0), nullptr);
+  EXPECT_FALSE(map->GetCell(0, 2)->HasRes());
+  EXPECT_EQ(A->GetCell(2)->ResCount(), 2);
+  EXPECT_EQ(A->GetCell(2)->GetRes(0), nullptr);
   // A smaller picture leaves part of the last grid in place.
   map->LoadMapRegions(TDecodedPicture{2, 1, {kB, kB}}, false);
-  EXPECT_EQ(map->GetPixel(0, 0)->ColorMapRegions(), TColor(0xFFFFFFFF)); // the picture lacks the map's row 0
-  EXPECT_EQ(map->GetPixel(0, 2)->ColorMapRegions(), kA);
-  EXPECT_EQ(map->GetPixel(3, 0)->ColorMapRegions(), kB);
-  EXPECT_EQ(map->GetPixel(2, 2)->Res()->Eng(), u"silk");
-  EXPECT_EQ(std::vector<TPixel*>(A->Pixels().begin(), A->Pixels().end()), cellsOfA);
+  EXPECT_EQ(map->GetCell(0, 0)->ColorMapRegions(), TColor(0xFFFFFFFF)); // the picture lacks the map's row 0
+  EXPECT_EQ(map->GetCell(0, 2)->ColorMapRegions(), kA);
+  EXPECT_EQ(map->GetCell(3, 0)->ColorMapRegions(), kB);
+  EXPECT_EQ(map->GetCell(2, 2)->Res()->Eng(), u"silk");
+  EXPECT_EQ(std::vector<TCell*>(A->Pixels().begin(), A->Pixels().end()), cellsOfA);
   EXPECT_EQ(capital->ColorMapRegions(), kCity);
-  for (const TPixel* cell : cellsOfA)
+  for (const TCell* cell : cellsOfA)
     EXPECT_EQ(cell->Region(), A);
   // A resize that shrinks retires cells too; a later resize grows back anew.
   map->Resize(2, 2, false);
   map->Resize(4, 3, false);
-  EXPECT_EQ(map->GetPixel(3, 2)->ColorMapRegions(), map->ColorSea());
-  ASSERT_EQ(map->GetPixel(2, 2)->ResCount(), 1);
-  EXPECT_EQ(map->GetPixel(2, 2)->Res()->Eng(), u"silk");
+  EXPECT_EQ(map->GetCell(3, 2)->ColorMapRegions(), map->ColorSea());
+  ASSERT_EQ(map->GetCell(2, 2)->ResCount(), 1);
+  EXPECT_EQ(map->GetCell(2, 2)->Res()->Eng(), u"silk");
 }
 
 } // namespace

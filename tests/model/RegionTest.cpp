@@ -15,7 +15,7 @@ const TColor kA = Rgb(10, 20, 30);
 const TColor kX = Rgb(1, 2, 3);
 const TColor kSea = Rgb(41, 140, 233);
 
-std::vector<int32_t> Ids(const TRegion* region, int32_t count, TPixel* (TRegion::*get)(int32_t) const) {
+std::vector<int32_t> Ids(const TRegion* region, int32_t count, TCell* (TRegion::*get)(int32_t) const) {
   std::vector<int32_t> ids;
   for (int32_t i = 0; i < count; ++i)
     ids.push_back((region->*get)(i)->Id());
@@ -48,18 +48,18 @@ TEST_P(AddPixelTest, KeepsCitiesPortsAndCellsInIdOrderWithoutDoubles) {
   map->LoadDescrRegions(Lines(QStringLiteral("Xland\nXtown\nf\nr\n1 2 3\nwine\n5\n5")));
   map->LoadMapRegions(Picture({{kA, kA, kBlack}, {kBlack, kA, kX}, {kA, kWhite, kX}}), false);
   TRegion* x = map->GetRegionNamed(0);
-  ASSERT_EQ(Ids(x, x->PixelCount(), &TRegion::GetPixel), (std::vector<int32_t>{6, 7}));
-  ASSERT_EQ(map->GetPixel(0, 1)->Region()->Color(), kA);
+  ASSERT_EQ(Ids(x, x->PixelCount(), &TRegion::GetCell), (std::vector<int32_t>{6, 7}));
+  ASSERT_EQ(map->GetCell(0, 1)->Region()->Color(), kA);
 
   const TAddPixelCase& c = GetParam();
   for (const TAddStep& step : c.Steps) {
-    TPixel* cell = map->GetPixel(step.Cell.x(), step.Cell.y());
+    TCell* cell = map->GetCell(step.Cell.x(), step.Cell.y());
     EXPECT_EQ(x->AddPixel(cell), step.Result) << step.Cell.x() << ',' << step.Cell.y();
     EXPECT_EQ(cell->Region()->Color(), step.RegionAfter);
   }
   EXPECT_EQ(Ids(x, x->CityCount(), &TRegion::GetCity), c.Cities);
   EXPECT_EQ(Ids(x, x->PortCount(), &TRegion::GetPort), c.Ports);
-  EXPECT_EQ(Ids(x, x->PixelCount(), &TRegion::GetPixel), c.Pixels);
+  EXPECT_EQ(Ids(x, x->PixelCount(), &TRegion::GetCell), c.Pixels);
   EXPECT_EQ(x->Capital() ? x->Capital()->Id() : -1, c.Cities.empty() ? -1 : c.Cities.front());
   EXPECT_EQ(x->PortPrimary() ? x->PortPrimary()->Id() : -1, c.Ports.empty() ? -1 : c.Ports.front());
 }
@@ -87,20 +87,20 @@ TEST(RegionTest, CoastalMeansAPortInlandACityWithoutPort) {
   const struct {
     TColor Color;
     int32_t Cities, Ports;
-    bool Coastial, Inland;
+    bool Coastal, Inland;
   } cases[] = {{p, 1, 1, true, false}, {q, 2, 0, false, true}, {r, 0, 0, false, false}};
   for (const auto& c : cases) {
-    const TRegion* region = map->GetPixel(4, 0)->Region();
+    const TRegion* region = map->GetCell(4, 0)->Region();
     for (int16_t i = 0; i < map->RegionCount(); ++i)
       if (map->GetRegion(i)->Color() == c.Color)
         region = map->GetRegion(i);
     ASSERT_EQ(region->Color(), c.Color);
     EXPECT_EQ(region->CityCount(), c.Cities) << std::hex << c.Color;
     EXPECT_EQ(region->PortCount(), c.Ports) << std::hex << c.Color;
-    EXPECT_EQ(region->IsCoastial(), c.Coastial) << std::hex << c.Color;
+    EXPECT_EQ(region->IsCoastal(), c.Coastal) << std::hex << c.Color;
     EXPECT_EQ(region->IsInland(), c.Inland) << std::hex << c.Color;
   }
-  EXPECT_EQ(map->CoastialCount(), 1);
+  EXPECT_EQ(map->CoastalCount(), 1);
   EXPECT_EQ(map->InlandCount(), 1);
   EXPECT_EQ(map->LandCount(), 3);
   EXPECT_EQ(map->SeaCount(), 1);
@@ -112,7 +112,7 @@ TEST(RegionTest, FindOrAddResListMatchesNamesAsTheCatalogueDoes) {
   TEngineScope scope(kResources);
   TMapHarness map;
   map->LoadMapRegions(Plain(2, 2, kA), false);
-  TRegion* region = map->GetPixel(0, 0)->Region();
+  TRegion* region = map->GetCell(0, 0)->Region();
   const int16_t names = Engine->ResNameCount();
 
   TResList* wine = region->FindOrAddResList(QStringLiteral("Wine"), QString());
@@ -146,7 +146,7 @@ TEST(RegionTest, HasResNeedsAResourceAndLowersOnlyAsciiLetters) {
   TEngineScope scope(kResources);
   TMapHarness map;
   map->LoadMapRegions(Plain(2, 2, kA), false);
-  TRegion* region = map->GetPixel(0, 0)->Region();
+  TRegion* region = map->GetCell(0, 0)->Region();
   TResList* wine = region->FindOrAddResList(QStringLiteral("wine"), QString());
   EXPECT_FALSE(region->HasRes(QStringLiteral("WINE"))); // the list is empty
   EXPECT_FALSE(region->HasRes(wine->ResName()));
@@ -222,24 +222,24 @@ TEST(RegionTest, AResourceOffTheGridHasNoCellAndNoPoint) {
   ASSERT_NE(off, nullptr);
   EXPECT_TRUE(off->Invisible());
   EXPECT_FALSE(off->Visible());
-  EXPECT_EQ(off->Pixel(), nullptr);
+  EXPECT_EQ(off->Cell(), nullptr);
   EXPECT_EQ(off->DPixel(), nullptr);
   EXPECT_EQ(off->Region()->Color(), kVoidColor);
 
   // On the grid: its cell; its point only where a resize made points.
   const TRes* on = map->AddResVisibleByXY(1, 2, QStringLiteral("iron"), QString());
   EXPECT_TRUE(on->Visible());
-  EXPECT_EQ(on->Pixel(), map->GetPixel(1, 2));
+  EXPECT_EQ(on->Cell(), map->GetCell(1, 2));
   EXPECT_EQ(on->DPixel(), nullptr);
   // Off the grid until a resize makes its cell, with the doubled-grid points.
   const TRes* grown = map->AddResVisibleByXY(3, 2, QStringLiteral("silk"), QString());
-  EXPECT_EQ(grown->Pixel(), nullptr);
+  EXPECT_EQ(grown->Cell(), nullptr);
   map->Resize(4, 3, false);
-  ASSERT_NE(grown->Pixel(), nullptr);
-  EXPECT_EQ(grown->Pixel()->Res(), grown);
+  ASSERT_NE(grown->Cell(), nullptr);
+  EXPECT_EQ(grown->Cell()->Res(), grown);
   ASSERT_NE(grown->DPixel(), nullptr);
   EXPECT_EQ(grown->DPixel(), map->GetDPixel(7, 5));
-  EXPECT_EQ(grown->DPixel(), grown->Pixel()->DCenter());
+  EXPECT_EQ(grown->DPixel(), grown->Cell()->DCenter());
 }
 
 } // namespace

@@ -19,7 +19,7 @@ void ExpectPictureFollowsTheRule(const TMap& map, const char* after) {
   ASSERT_EQ(image.width(), map.Width());
   for (int x = 0; x < map.Width(); ++x)
     for (int y = 0; y < map.Height(); ++y) {
-      const TCellLook look = map.CellLook(*map.GetPixel(x, y));
+      const TCellLook look = map.CellLook(*map.GetCell(x, y));
       const QRgb want = DisplayColor(look.Framed ? look.Frame : look.Fill);
       ASSERT_EQ(image.pixel(x, map.Height() - 1 - y), want) << "cell " << x << "," << y;
     }

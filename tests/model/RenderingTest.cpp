@@ -162,7 +162,7 @@ TEST_F(RenderingLarge, EveryCellLandsInItsSquare) {
   const QImage image = RenderWholeMap(**map);
   for (int x = 0; x < W; ++x)
     for (int y = 0; y < H; ++y) {
-      const TPixel* cell = (*map)->GetPixel(x, y);
+      const TCell* cell = (*map)->GetCell(x, y);
       const TColor want = (*map)->IsCur(x, y)   ? kSetup.ColorCur
                           : (*map)->IsSel(x, y) ? kSetup.ColorSel
                           : cell->HasRes()      ? cell->Res()->Color()

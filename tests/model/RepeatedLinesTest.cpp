@@ -124,7 +124,7 @@ TEST(RepeatedLines, TheResourceKeepsEveryCopyAndAQuantityChangeTakesTheFirst) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     TCampaignOnDisk campaign(row.bytes);
-    const TPixel* cell = campaign->Map().GetPixel(row.x, row.y);
+    const TCell* cell = campaign->Map().GetCell(row.x, row.y);
     ASSERT_EQ(cell->ResCount(), 1); // placed once, by hand as by the file
     const TRes* res = cell->GetRes(0);
     ASSERT_EQ(res->CopyCount(), int32_t(row.copies.size()));
@@ -136,7 +136,7 @@ TEST(RepeatedLines, TheResourceKeepsEveryCopyAndAQuantityChangeTakesTheFirst) {
     if (row.changed.isEmpty())
       continue;
     ASSERT_TRUE(campaign->SetQuantity(row.x, row.y, res->ResName()->Id(), 9));
-    EXPECT_EQ(campaign->Map().GetPixel(row.x, row.y)->GetRes(0)->Goods(), 10);
+    EXPECT_EQ(campaign->Map().GetCell(row.x, row.y)->GetRes(0)->Goods(), 10);
     const TStratRewrite rewrite = campaign->Rewrite();
     EXPECT_EQ(rewrite.Requantified, row.requantified);
     EXPECT_EQ(rewrite.Removed, 0);
@@ -170,7 +170,7 @@ TEST(RepeatedLines, AnyEditsUndoneGiveTheFileBack) {
           done << u"erase %1,%2"_s.arg(x).arg(y);
           break;
         case 3:
-          if (const TPixel* cell = doc.Map().GetPixel(x, y); cell && cell->HasRes())
+          if (const TCell* cell = doc.Map().GetCell(x, y); cell && cell->HasRes())
             doc.SetQuantity(x, y, cell->Res()->ResName()->Id(), random.bounded(1, 9));
           done << u"quantity %1,%2"_s.arg(x).arg(y);
           break;

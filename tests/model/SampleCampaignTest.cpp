@@ -52,7 +52,7 @@ TEST(SampleCampaignTest, LoadsWithTheCountsItsFilesImply) {
   EXPECT_EQ(map.RegionNamedCount(), 28);
   EXPECT_EQ(map.SeaCount(), 1);
   EXPECT_EQ(map.LandCount(), 28);
-  EXPECT_EQ(map.CoastialCount(), 21);
+  EXPECT_EQ(map.CoastalCount(), 21);
   EXPECT_EQ(map.InlandCount(), 7);
   EXPECT_EQ(Rows(map).Count(), 30);
   EXPECT_EQ(map.ReligionCount(), 4);
@@ -81,7 +81,7 @@ TEST(SampleCampaignTest, LoadsWithTheCountsItsFilesImply) {
   int32_t features = 0;
   for (int x = 0; x < map.Width(); ++x)
     for (int y = 0; y < map.Height(); ++y) {
-      const TPixel* cell = map.GetPixel(x, y);
+      const TCell* cell = map.GetCell(x, y);
       ASSERT_NE(cell->Region(), nullptr) << x << ',' << y;
       features += cell->IsFeatures() ? 1 : 0;
     }
@@ -92,8 +92,8 @@ TEST(SampleCampaignTest, LoadsWithTheCountsItsFilesImply) {
   ASSERT_EQ(map.ResVisibleCount(), 94);
   for (int32_t i = 0; i < map.ResVisibleCount(); ++i) {
     const TRes* res = map.GetResVisible(i);
-    ASSERT_NE(res->Pixel(), nullptr) << S(res->Eng());
-    EXPECT_EQ(res->Pixel()->Res(), res);
+    ASSERT_NE(res->Cell(), nullptr) << S(res->Eng());
+    EXPECT_EQ(res->Cell()->Res(), res);
     EXPECT_TRUE(res->Region()->IsLand());
   }
   EXPECT_EQ(map.ResInvisibleCount(), 3); // dogs twice and pigs once in the descriptions

@@ -61,7 +61,7 @@ public:
   TMap& operator*() const { return *Map; }
 
   // The region that owns the cell (x, y).
-  TRegion* RegionAt(int x, int y) const { return Map->GetPixel(x, y)->Region(); }
+  TRegion* RegionAt(int x, int y) const { return Map->GetCell(x, y)->Region(); }
 
   TMemoryPicture Picture;
   TRegionRows List;

@@ -84,7 +84,7 @@ TEST_F(StratReader, AcceptsEveryFormCampaignsWrite) {
     EXPECT_EQ(res->x(), row.x);
     EXPECT_EQ(res->y(), row.y);
     EXPECT_EQ(res->Amount(), row.amount);
-    const TPixel* cell = (*map)->GetPixel(row.x, row.y);
+    const TCell* cell = (*map)->GetCell(row.x, row.y);
     ASSERT_EQ(cell->ResCount(), 1);
     EXPECT_EQ(cell->Res(), res);
     EXPECT_EQ(res->Region(), cell->Region());
@@ -195,7 +195,7 @@ TEST_F(StratReader, SameNameAtOneCellOnceAndNamesShareCells) {
   auto map = Read({QStringLiteral("resource\twine,\t1,\t2"), QStringLiteral("resource wine, 5, 1, 2"),
                    QStringLiteral("resource\tiron,\t1,\t2")});
   EXPECT_EQ((*map)->ResVisibleCount(), 2);
-  const TPixel* cell = (*map)->GetPixel(1, 2);
+  const TCell* cell = (*map)->GetCell(1, 2);
   ASSERT_EQ(cell->ResCount(), 2);
   EXPECT_EQ(cell->GetRes(0)->Eng(), u"wine");
   EXPECT_EQ(cell->GetRes(1)->Eng(), u"iron");
@@ -210,9 +210,9 @@ TEST_F(StratReader, HiddenAndUnknownNamesArePlacedAndUnknownOnesKeepTheirSpellin
   const TResName* amber = engine.engine().GetResName(names);
   EXPECT_EQ(amber->Eng(), u"Amber_X");
   EXPECT_FALSE(amber->Visible());
-  EXPECT_EQ((*map)->GetPixel(0, 0)->Res()->Eng(), u"dogs");
-  EXPECT_EQ((*map)->GetPixel(1, 0)->Res()->ResName(), amber);
-  EXPECT_EQ((*map)->GetPixel(2, 0)->Res()->ResName(), amber);
+  EXPECT_EQ((*map)->GetCell(0, 0)->Res()->Eng(), u"dogs");
+  EXPECT_EQ((*map)->GetCell(1, 0)->Res()->ResName(), amber);
+  EXPECT_EQ((*map)->GetCell(2, 0)->Res()->ResName(), amber);
 }
 
 TEST_F(StratReader, CoordinatesOffTheGridGoToTheVoidRegion) {
@@ -223,7 +223,7 @@ TEST_F(StratReader, CoordinatesOffTheGridGoToTheVoidRegion) {
   EXPECT_EQ((*map)->GetResVisible(0)->Region(), last);
   EXPECT_EQ((*map)->GetResVisible(1)->Region(), last);
   EXPECT_EQ((*map)->GetResVisible(1)->y(), -25536);
-  EXPECT_EQ((*map)->GetResVisible(1)->Pixel(), nullptr);
+  EXPECT_EQ((*map)->GetResVisible(1)->Cell(), nullptr);
   // One void region, announced once in the region list.
   EXPECT_EQ(map->List.Count(), 4);
   EXPECT_EQ(map->List.Text(3), u"3: void Регион №4");

@@ -80,7 +80,7 @@ TEST_F(StratRewrite, EveryDialectComesBackByteForByteAndChangesOneLinePerEdit) {
     EXPECT_EQ(untouched.Bytes, row.bytes);
     EXPECT_EQ(untouched.Kept, 3);
 
-    (*map)->GetPixel(2, 1)->DeleteRess();                   // iron
+    (*map)->GetCell(2, 1)->DeleteRess();                    // iron
     (*map)->AddResVisibleByXY(3, 0, Engine->GetResName(0)); // wine in region B
     const TStratRewrite edited = Rewrite(*map);
     EXPECT_EQ(Marked(edited, TKind::Remove, *map),
@@ -146,7 +146,7 @@ TEST_F(StratRewrite, ErasingRemovesEveryLineOfTheCellAndKeepsEverythingElse) {
   auto map = Load(file);
   ASSERT_EQ(map->Warnings.Texts.size(), 2);
 
-  (*map)->GetPixel(0, 0)->DeleteRess();
+  (*map)->GetCell(0, 0)->DeleteRess();
   TStratRewrite rewrite = Rewrite(*map);
   EXPECT_EQ(rewrite.Removed, 3);
   EXPECT_EQ(rewrite.Bytes, QByteArray("resource\tdogs,\t3,\t1\nresource\tgrapes,\t1,\t1\nresource\tiron,\t9,\t9\n"
@@ -155,7 +155,7 @@ TEST_F(StratRewrite, ErasingRemovesEveryLineOfTheCellAndKeepsEverythingElse) {
 
   for (int x = 0; x < 4; ++x)
     for (int y = 0; y < 3; ++y)
-      (*map)->GetPixel(x, y)->DeleteRess();
+      (*map)->GetCell(x, y)->DeleteRess();
   rewrite = Rewrite(*map);
   EXPECT_EQ(rewrite.Bytes, QByteArray("resource\tiron,\t9,\t9\nresource\tiron,\t1.5,\t1\nresources\tiron,\t1,\t1\n"
                                       "campaign\tx\n"));
@@ -166,7 +166,7 @@ TEST_F(StratRewrite, ErasingRemovesEveryLineOfTheCellAndKeepsEverythingElse) {
 
 TEST_F(StratRewrite, AResourceErasedAndPlacedAgainKeepsItsLine) {
   auto map = Load("resource   wine ,  1,   0, 0 ; mine\r\n");
-  (*map)->GetPixel(0, 0)->DeleteRess();
+  (*map)->GetCell(0, 0)->DeleteRess();
   (*map)->AddResVisibleByXY(0, 0, Engine->GetResName(0));
   const TStratRewrite rewrite = Rewrite(*map);
   EXPECT_FALSE(rewrite.Changed());
@@ -190,7 +190,7 @@ TEST_F(StratRewrite, TheDiffShowsEachChangeWithThreeLinesOfContext) {
     file += "line " + QByteArray::number(i) + '\n';
   file += "resource\twine,\t0,\t0\nresource\tiron,\t2,\t0\nend\n";
   auto map = Load(file);
-  (*map)->GetPixel(0, 0)->DeleteRess();
+  (*map)->GetCell(0, 0)->DeleteRess();
   (*map)->AddResVisibleByXY(3, 2, Engine->GetResName(2));
   const TStratRewrite rewrite = Rewrite(*map);
   EXPECT_EQ(UnifiedDiff(*(*map)->StratScript(), rewrite, QStringLiteral("descr_strat.txt")).toStdString(),

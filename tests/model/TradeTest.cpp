@@ -165,14 +165,14 @@ TEST_F(Trade, AnUpdateGivesWhatANewEstimateGives) {
   TTradeEstimate trade = Estimate();
   ASSERT_TRUE(doc->PlaceRes(1, 1, Engine->ResNameByEng(u"wine"))); // B now holds wine
   ASSERT_TRUE(doc->PlaceRes(3, 0, Engine->ResNameByEng(u"silk"))); // D now holds silk
-  trade.Update({doc->Map().GetPixel(1, 1)->Region(), doc->Map().GetPixel(3, 0)->Region()});
+  trade.Update({doc->Map().GetCell(1, 1)->Region(), doc->Map().GetCell(3, 0)->Region()});
   const TTradeEstimate fresh = Estimate();
   for (int32_t i = 0; i < int32_t(fresh.Regions().size()); ++i)
     EXPECT_DOUBLE_EQ(trade.LandTrade(i), fresh.LandTrade(i)) << i;
   EXPECT_DOUBLE_EQ(trade.Income(Index(trade, "Region_B"), Index(trade, "Region_C")).Resources, 0.0);
   doc->UndoStack().undo();
   doc->UndoStack().undo();
-  trade.Update({doc->Map().GetPixel(1, 1)->Region(), doc->Map().GetPixel(3, 0)->Region()});
+  trade.Update({doc->Map().GetCell(1, 1)->Region(), doc->Map().GetCell(3, 0)->Region()});
   EXPECT_DOUBLE_EQ(trade.Income(Index(trade, "Region_B"), Index(trade, "Region_C")).Resources, 40.0);
 }
 
@@ -188,7 +188,7 @@ TEST_F(Trade, WhatIfEqualsTheEstimateAfterThePlacement) {
     SCOPED_TRACE(QString::fromUtf16(row.type).toStdString());
     const TTradeEstimate before = Estimate();
     const TResName* type = Engine->ResNameByEng(QString::fromUtf16(row.type));
-    const int32_t region = before.IndexOf(doc->Map().GetPixel(row.x, row.y)->Region());
+    const int32_t region = before.IndexOf(doc->Map().GetCell(row.x, row.y)->Region());
     const std::vector<TTradeEstimate::TChange> said = before.WhatIf(region, type->Id());
     ASSERT_TRUE(doc->PlaceRes(row.x, row.y, Engine->ResNameByEng(QString::fromUtf16(row.type))));
     const TTradeEstimate after = Estimate();

@@ -49,8 +49,8 @@ void TPictureFilesTest::saveAndOpenRoundTrip() {
   WriteFile(other, MakeTga(8, 6, pixels));
   h.Dialogs.FileNames = {other};
   Click(h.Child<QPushButton>("btn_OpenPicture"));
-  QCOMPARE(map.GetPixel(0, 0)->ColorMapRegions(), TWindowHarness::kBeta);
-  QCOMPARE(map.GetPixel(0, 0)->Region(), map.GetPixel(7, 0)->Region());
+  QCOMPARE(map.GetCell(0, 0)->ColorMapRegions(), TWindowHarness::kBeta);
+  QCOMPARE(map.GetCell(0, 0)->Region(), map.GetCell(7, 0)->Region());
   QImage shown(h.Pic()->size(), QImage::Format_RGB32);
   h.Pic()->render(&shown);
   QCOMPARE(shown.pixel(h.CellPoint(0, 0)), DisplayColor(TWindowHarness::kBeta));
@@ -61,7 +61,7 @@ void TPictureFilesTest::saveAndOpenRoundTrip() {
   Click(h.Child<QPushButton>("btn_SavePicture"));
   QCOMPARE(h.Dialogs.PictureDialogs, 6);
   QVERIFY(h.Dialogs.Errors.isEmpty());
-  QCOMPARE(map.GetPixel(0, 0)->ColorMapRegions(), TWindowHarness::kBeta);
+  QCOMPARE(map.GetCell(0, 0)->ColorMapRegions(), TWindowHarness::kBeta);
 }
 
 void TPictureFilesTest::saveAndOpenFailures() {

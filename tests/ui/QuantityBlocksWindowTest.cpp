@@ -84,7 +84,7 @@ void TQuantityBlocksWindowTest::plusAndMinusChangeTheQuantityUnderTheMouse() {
   h.Child<QLineEdit>("edt_Quantity")->setText(u"6"_s);
   h.Window->SetInstrument(8); // silk
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(6, 3));
-  const TRes* silk = h.Window->ActiveMap()->GetPixel(6, 3)->Res();
+  const TRes* silk = h.Window->ActiveMap()->GetCell(6, 3)->Res();
   QVERIFY(silk);
   QCOMPARE(silk->Amount(), 6);
 }

@@ -35,12 +35,12 @@ void TRegionCommandsTest::randomCountTexts() {
   QFETCH(int, placed);
   TWindowHarness h;
   TMap& map = *h.Window->ActiveMap();
-  TRegion* alpha = map.GetPixel(0, 0)->Region();
-  TRegion* beta = map.GetPixel(7, 0)->Region();
+  TRegion* alpha = map.GetCell(0, 0)->Region();
+  TRegion* beta = map.GetCell(7, 0)->Region();
   int freeCells = 0;
   for (int x = 0; x < 4; ++x)
     for (int y = 0; y < 5; ++y)
-      freeCells += map.GetPixel(x, y)->CanAddRes() ? 1 : 0;
+      freeCells += map.GetCell(x, y)->CanAddRes() ? 1 : 0;
   QCOMPARE(freeCells, 4 * 5 - 2); // the city and the wine cell are taken
 
   auto* list = h.Child<TRegionListBox>("lbx_Regions");

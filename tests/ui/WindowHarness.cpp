@@ -98,7 +98,7 @@ QPoint TWindowHarness::CellPoint(int x, int y) const {
 
 QStringList TWindowHarness::CellRess(int x, int y) const {
   QStringList names;
-  const TPixel* cell = Window->ActiveMap()->GetPixel(x, y);
+  const TCell* cell = Window->ActiveMap()->GetCell(x, y);
   for (int16_t i = 0; i < cell->ResCount(); ++i)
     names.append(cell->GetRes(i)->ResName()->Eng());
   return names;

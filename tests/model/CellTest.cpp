@@ -16,10 +16,10 @@ const TColor kB = Rgb(40, 50, 60);
 const TColor kC = Rgb(70, 80, 90);
 const TColor kSea = Rgb(41, 140, 233);
 
-std::vector<QPoint> Positions(const TPixel* cell, int8_t count, TPixel* (TPixel::*get)(int8_t) const) {
+std::vector<QPoint> Positions(const TCell* cell, int8_t count, TCell* (TCell::*get)(int8_t) const) {
   std::vector<QPoint> out;
   for (int8_t i = 0; i < count; ++i) {
-    const TPixel* p = (cell->*get)(i);
+    const TCell* p = (cell->*get)(i);
     out.push_back(p ? QPoint(p->x(), p->y()) : QPoint(-100, -100));
   }
   return out;
@@ -30,7 +30,7 @@ std::vector<QPoint> Positions(const TPixel* cell, int8_t count, TPixel* (TPixel:
 struct TNeighbourCase {
   const char* Name;
   int Width, Height, x, y;
-  std::vector<QPoint> Around; // GetPixel order
+  std::vector<QPoint> Around; // GetCell order
   std::vector<QPoint> Sides;  // GetNeighbor order
 };
 
@@ -41,25 +41,25 @@ TEST_P(NeighbourhoodTest, ListsOnlyCellsOnTheGridInTheFixedOrder) {
   const TNeighbourCase& c = GetParam();
   TMapHarness map;
   map->LoadMapRegions(Plain(c.Width, c.Height, kA), false);
-  const TPixel* cell = map->GetPixel(c.x, c.y);
+  const TCell* cell = map->GetCell(c.x, c.y);
   ASSERT_NE(cell, nullptr);
 
   EXPECT_EQ(cell->PixelCount(), int8_t(c.Around.size()));
   EXPECT_EQ(cell->PixelHigh(), int8_t(c.Around.size() - 1));
-  EXPECT_EQ(Positions(cell, cell->PixelCount(), &TPixel::GetPixel), c.Around);
-  EXPECT_EQ(cell->GetPixel(-1), nullptr);
-  EXPECT_EQ(cell->GetPixel(int8_t(c.Around.size())), nullptr);
+  EXPECT_EQ(Positions(cell, cell->PixelCount(), &TCell::GetCell), c.Around);
+  EXPECT_EQ(cell->GetCell(-1), nullptr);
+  EXPECT_EQ(cell->GetCell(int8_t(c.Around.size())), nullptr);
 
   EXPECT_EQ(cell->NeighborCount(), int8_t(c.Sides.size()));
   EXPECT_EQ(cell->NeighborHigh(), int8_t(c.Sides.size() - 1));
-  EXPECT_EQ(Positions(cell, cell->NeighborCount(), &TPixel::GetNeighbor), c.Sides);
+  EXPECT_EQ(Positions(cell, cell->NeighborCount(), &TCell::GetNeighbor), c.Sides);
   EXPECT_EQ(cell->GetNeighbor(-1), nullptr);
   EXPECT_EQ(cell->GetNeighbor(int8_t(c.Sides.size())), nullptr);
 
   // The neighbours are the grid's own cells, not copies.
   for (int8_t i = 0; i < cell->PixelCount(); ++i) {
-    const TPixel* p = cell->GetPixel(i);
-    EXPECT_EQ(p, map->GetPixel(p->x(), p->y()));
+    const TCell* p = cell->GetCell(i);
+    EXPECT_EQ(p, map->GetCell(p->x(), p->y()));
   }
 }
 
@@ -90,36 +90,35 @@ INSTANTIATE_TEST_SUITE_P(
     ByName());
 // clang-format on
 
-TEST(PixelTest, DirectionsGiveTheirOffsetOrNothingOffTheGrid) {
+TEST(CellTest, DirectionsGiveTheirOffsetOrNothingOffTheGrid) {
   TEngineScope scope;
   TMapHarness map;
   map->LoadMapRegions(Plain(3, 1, kA), false);
-  const TPixel* middle = map->GetPixel(1, 0);
-  EXPECT_EQ(middle->Left(), map->GetPixel(0, 0));
-  EXPECT_EQ(middle->Right(), map->GetPixel(2, 0));
+  const TCell* middle = map->GetCell(1, 0);
+  EXPECT_EQ(middle->Left(), map->GetCell(0, 0));
+  EXPECT_EQ(middle->Right(), map->GetCell(2, 0));
   // Row 1 does not exist: x * Height + y of (1, 1) is the cell (2, 0).
-  for (const TPixel* p : {middle->TopLeft(), middle->Top(), middle->TopRight(), middle->BottomLeft(), middle->Bottom(),
-                          middle->BottomRight()})
+  for (const TCell* p : {middle->TopLeft(), middle->Top(), middle->TopRight(), middle->BottomLeft(), middle->Bottom(),
+                         middle->BottomRight()})
     EXPECT_EQ(p, nullptr);
 
   TMapHarness big;
   big->LoadMapRegions(Plain(3, 3, kA), false);
-  const TPixel* c = big->GetPixel(1, 1);
-  const std::vector<const TPixel*> got{c->TopLeft(), c->Top(),        c->TopRight(), c->Left(),
-                                       c->Right(),   c->BottomLeft(), c->Bottom(),   c->BottomRight()};
-  const std::vector<const TPixel*> want{big->GetPixel(0, 2), big->GetPixel(1, 2), big->GetPixel(2, 2),
-                                        big->GetPixel(0, 1), big->GetPixel(2, 1), big->GetPixel(0, 0),
-                                        big->GetPixel(1, 0), big->GetPixel(2, 0)};
+  const TCell* c = big->GetCell(1, 1);
+  const std::vector<const TCell*> got{c->TopLeft(), c->Top(),        c->TopRight(), c->Left(),
+                                      c->Right(),   c->BottomLeft(), c->Bottom(),   c->BottomRight()};
+  const std::vector<const TCell*> want{big->GetCell(0, 2), big->GetCell(1, 2), big->GetCell(2, 2), big->GetCell(0, 1),
+                                       big->GetCell(2, 1), big->GetCell(0, 0), big->GetCell(1, 0), big->GetCell(2, 0)};
   EXPECT_EQ(got, want);
 }
 
 // ---- Numbers and colours ----
 
-TEST(PixelTest, NumbersFollowTheMapHeight) {
+TEST(CellTest, NumbersFollowTheMapHeight) {
   TEngineScope scope;
   TMapHarness map;
   map->LoadMapRegions(Plain(4, 5, Rgb(41, 140, 233)), false);
-  const TPixel* cell = map->GetPixel(3, 2);
+  const TCell* cell = map->GetCell(3, 2);
   EXPECT_EQ(cell->Id(), 17);
   EXPECT_EQ(cell->u(), 7);
   EXPECT_EQ(cell->v(), 5);
@@ -135,7 +134,7 @@ TEST(PixelTest, NumbersFollowTheMapHeight) {
   EXPECT_FLOAT_EQ(centre.y(), -0.5f);
 }
 
-TEST(PixelTest, SeaIsRed41Green140WhateverTheBlue) {
+TEST(CellTest, SeaIsRed41Green140WhateverTheBlue) {
   TEngineScope scope;
   TMapHarness map;
   const struct {
@@ -144,7 +143,7 @@ TEST(PixelTest, SeaIsRed41Green140WhateverTheBlue) {
   } cases[] = {{Rgb(41, 140, 233), true},  {Rgb(41, 140, 0), true},    {Rgb(41, 140, 255), true},
                {Rgb(40, 140, 233), false}, {Rgb(41, 141, 233), false}, {kVoidColor, false}};
   for (const auto& c : cases) {
-    const TPixel cell(map.Map.get(), 0, 0, c.Color);
+    const TCell cell(map.Map.get(), 0, 0, c.Color);
     const TRegion region(map.Map.get(), 0, -1, c.Color);
     EXPECT_EQ(cell.IsSea(), c.Sea) << std::hex << c.Color;
     EXPECT_EQ(region.IsSea(), c.Sea) << std::hex << c.Color;
@@ -152,7 +151,7 @@ TEST(PixelTest, SeaIsRed41Green140WhateverTheBlue) {
   }
 }
 
-TEST(PixelTest, FeaturesAndWhereResourcesMayGo) {
+TEST(CellTest, FeaturesAndWhereResourcesMayGo) {
   TEngineScope scope;
   TMapHarness map;
   // Sea, a city, a port, then land with a river, land with a resource, and
@@ -171,7 +170,7 @@ TEST(PixelTest, FeaturesAndWhereResourcesMayGo) {
                {6, true, "Исток", false}, {7, true, "Побережье", false}, {8, true, "Вулкан", false},
                {9, false, "", true},      {10, false, "", true}};
   for (const auto& c : cases) {
-    const TPixel* cell = map->GetPixel(c.x, 0);
+    const TCell* cell = map->GetCell(c.x, 0);
     EXPECT_EQ(cell->IsFeatures(), c.IsFeatures) << c.x;
     EXPECT_EQ(S(cell->StringFeatures()), c.Name) << c.x;
     EXPECT_EQ(cell->CanAddRes(), c.CanAddRes) << c.x;
@@ -180,22 +179,22 @@ TEST(PixelTest, FeaturesAndWhereResourcesMayGo) {
 
 // ---- Resources of a cell ----
 
-TEST(PixelTest, EveryConstructorPicksUpTheResourcesAtItsPlace) {
+TEST(CellTest, EveryConstructorPicksUpTheResourcesAtItsPlace) {
   TEngineScope scope;
   TMapHarness map;
   map->LoadMapRegions(Plain(3, 3, kA), false);
   map->AddResVisibleByXY(1, 1, QStringLiteral("wine"), QString());
   map->AddResVisibleByXY(2, 2, QStringLiteral("silk"), QString());
   map->AddResVisibleByXY(1, 1, QStringLiteral("iron"), QString());
-  TRegion* region = map->GetPixel(0, 0)->Region();
+  TRegion* region = map->GetCell(0, 0)->Region();
   const int32_t before = region->PixelCount();
-  const TPixel template_(map.Map.get(), 2, 2, kB);
+  const TCell template_(map.Map.get(), 2, 2, kB);
 
-  const TPixel ofRegion(region, 1, 1), ofMap(map.Map.get(), 1, 1), copied(map.Map.get(), 1, 1, &template_),
+  const TCell ofRegion(region, 1, 1), ofMap(map.Map.get(), 1, 1), copied(map.Map.get(), 1, 1, &template_),
       coloured(map.Map.get(), 1, 1, kC), elsewhere(map.Map.get(), 0, 1, kC);
 
   const struct {
-    const TPixel* Cell;
+    const TCell* Cell;
     TRegion* Region;
     TColor Regions;
   } cases[] = {
@@ -211,24 +210,24 @@ TEST(PixelTest, EveryConstructorPicksUpTheResourcesAtItsPlace) {
     EXPECT_EQ(c.Cell->GetRes(2), nullptr);
   }
   EXPECT_EQ(region->PixelCount(), before + 1);
-  EXPECT_EQ(region->GetPixel(before), &ofRegion);
+  EXPECT_EQ(region->GetCell(before), &ofRegion);
   EXPECT_FALSE(elsewhere.HasRes());
   EXPECT_EQ(elsewhere.Res(), nullptr);
   EXPECT_EQ(elsewhere.GetRes(0), nullptr);
 }
 
-TEST(PixelTest, DeleteRessLeavesTheCellEmpty) {
+TEST(CellTest, DeleteRessLeavesTheCellEmpty) {
   TEngineScope scope;
   TMapHarness map;
   map->LoadMapRegions(Plain(3, 3, kA), false);
   map->AddResVisibleByXY(1, 1, QStringLiteral("wine"), QString());
   map->AddResVisibleByXY(1, 1, QStringLiteral("iron"), QString());
   map->AddResVisibleByXY(0, 0, QStringLiteral("iron"), QString());
-  TPixel* cell = map->GetPixel(1, 1);
+  TCell* cell = map->GetCell(1, 1);
   cell->DeleteRess();
   EXPECT_EQ(cell->ResCount(), 0);
   EXPECT_EQ(map->ResVisibleCount(), 1);
-  EXPECT_EQ(map->GetPixel(0, 0)->ResCount(), 1);
+  EXPECT_EQ(map->GetCell(0, 0)->ResCount(), 1);
 }
 
 // ---- The region of a city or port ----
@@ -248,7 +247,7 @@ TEST_P(ColorRegionTest, MostSideNeighboursWinAndTiesGoToTheFirstMet) {
   const TColorRegionCase& c = GetParam();
   TMapHarness map;
   map->LoadMapRegions(Picture({{kC, c.Top, kC}, {c.Left, c.Centre, c.Right}, {kC, c.Bottom, kC}}), false);
-  TPixel* centre = map->GetPixel(1, 1);
+  TCell* centre = map->GetCell(1, 1);
   EXPECT_EQ(centre->ColorRegion(), c.Expected);
   ASSERT_NE(centre->Region(), nullptr);
   EXPECT_EQ(centre->Region()->Color(), c.Expected);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/Pixel.h"
+#include "model/Cell.h"
 
 #include "model/Map.h"
 
@@ -17,11 +17,11 @@ struct TFeature {
 
 // Names for the hover line, in the interface language ("Река" in Russian).
 const std::array<TFeature, 5> kFeatures{{
-    {0xFF0000, QT_TRANSLATE_NOOP("TPixel", "River")},
-    {0xFFFF00, QT_TRANSLATE_NOOP("TPixel", "Ford")},
-    {0xFFFFFF, QT_TRANSLATE_NOOP("TPixel", "River source")},
-    {0x00FFFF, QT_TRANSLATE_NOOP("TPixel", "Coast")},
-    {0x0000FF, QT_TRANSLATE_NOOP("TPixel", "Volcano")},
+    {0xFF0000, QT_TRANSLATE_NOOP("TCell", "River")},
+    {0xFFFF00, QT_TRANSLATE_NOOP("TCell", "Ford")},
+    {0xFFFFFF, QT_TRANSLATE_NOOP("TCell", "River source")},
+    {0x00FFFF, QT_TRANSLATE_NOOP("TCell", "Coast")},
+    {0x0000FF, QT_TRANSLATE_NOOP("TCell", "Volcano")},
 }};
 
 // The eight neighbours in their fixed order, then the four side ones.
@@ -38,50 +38,48 @@ bool IsFeatureColor(TColor c) {
 QString FeatureName(TColor c) {
   for (const TFeature& f : kFeatures)
     if (f.Color == c)
-      return QCoreApplication::translate("TPixel", f.Name);
+      return QCoreApplication::translate("TCell", f.Name);
   return QString();
 }
 
-TPixel::TPixel(TRegion* n_Region, int16_t n_x, int16_t n_y)
-    : TPixel(n_Region->Map(), n_Region->f_No, n_x, n_y, n_Region->Color(), 0) {
+TCell::TCell(TRegion* n_Region, int16_t n_x, int16_t n_y)
+    : TCell(n_Region->Map(), n_Region->f_No, n_x, n_y, n_Region->Color(), 0) {
   PickUpRess();
   n_Region->f_Pixels.push_back(this);
 }
 
-TPixel::TPixel(TMap* n_Map, int16_t n_x, int16_t n_y) : TPixel(n_Map, -1, n_x, n_y, n_Map->ColorSea(), 0) {
+TCell::TCell(TMap* n_Map, int16_t n_x, int16_t n_y) : TCell(n_Map, -1, n_x, n_y, n_Map->ColorSea(), 0) { PickUpRess(); }
+
+TCell::TCell(TMap* n_Map, int16_t n_x, int16_t n_y, const TCell* n_Template)
+    : TCell(n_Map, -1, n_x, n_y, n_Template->f_ColorMapRegions, n_Template->f_ColorMapFeatures) {
   PickUpRess();
 }
 
-TPixel::TPixel(TMap* n_Map, int16_t n_x, int16_t n_y, const TPixel* n_Template)
-    : TPixel(n_Map, -1, n_x, n_y, n_Template->f_ColorMapRegions, n_Template->f_ColorMapFeatures) {
+TCell::TCell(TMap* n_Map, int16_t n_x, int16_t n_y, TColor n_Color) : TCell(n_Map, -1, n_x, n_y, n_Color, 0) {
   PickUpRess();
 }
 
-TPixel::TPixel(TMap* n_Map, int16_t n_x, int16_t n_y, TColor n_Color) : TPixel(n_Map, -1, n_x, n_y, n_Color, 0) {
-  PickUpRess();
-}
+static_assert(sizeof(void*) != 8 || sizeof(TCell) == 24, "a cell of a 64-bit build is three words");
 
-static_assert(sizeof(void*) != 8 || sizeof(TPixel) == 24, "a cell of a 64-bit build is three words");
-
-TPixel::TPixel(TPixel&& other) noexcept
+TCell::TCell(TCell&& other) noexcept
     : f_MapOrRess(std::exchange(other.f_MapOrRess, reinterpret_cast<uintptr_t>(other.Map()))),
       f_RegionNo(other.f_RegionNo), f_x(other.f_x), f_y(other.f_y), f_ColorMapRegions(other.f_ColorMapRegions),
       f_ColorMapFeatures(other.f_ColorMapFeatures) {
   static_assert(alignof(TMap) > 1 && alignof(TRess) > 1, "the low bit of f_MapOrRess is free in both pointers");
 }
 
-TPixel::~TPixel() {
+TCell::~TCell() {
   if (HoldsRess())
     delete Ress();
 }
 
-TRegion* TPixel::Region() const { return f_RegionNo < 0 ? nullptr : Map()->RegionByNo(f_RegionNo); }
+TRegion* TCell::Region() const { return f_RegionNo < 0 ? nullptr : Map()->RegionByNo(f_RegionNo); }
 
-int32_t TPixel::Id() const { return int32_t(f_x) * Map()->Height() + f_y; }
+int32_t TCell::Id() const { return int32_t(f_x) * Map()->Height() + f_y; }
 
-int32_t TPixel::DId() const { return (2 * int32_t(f_x) + 1) * (2 * int32_t(Map()->Height()) + 1) + (2 * f_y + 1); }
+int32_t TCell::DId() const { return (2 * int32_t(f_x) + 1) * (2 * int32_t(Map()->Height()) + 1) + (2 * f_y + 1); }
 
-void TPixel::PickUpRess() {
+void TCell::PickUpRess() {
   const TMap* map = Map();
   for (int32_t i = 0; i < map->ResVisibleCount(); ++i) {
     TRes* res = map->GetResVisible(i);
@@ -90,7 +88,7 @@ void TPixel::PickUpRess() {
   }
 }
 
-void TPixel::AddRes(TRes* res) {
+void TCell::AddRes(TRes* res) {
   if (!HoldsRess()) {
     auto* ress = new TRess{Map(), {res}};
     f_MapOrRess = reinterpret_cast<uintptr_t>(ress) | 1;
@@ -99,7 +97,7 @@ void TPixel::AddRes(TRes* res) {
   Ress()->Ress.push_back(res);
 }
 
-bool TPixel::RemoveRes(TRes* res) {
+bool TCell::RemoveRes(TRes* res) {
   if (!HoldsRess())
     return false;
   QVarLengthArray<TRes*, 2>& ress = Ress()->Ress;
@@ -115,7 +113,7 @@ bool TPixel::RemoveRes(TRes* res) {
   return true;
 }
 
-void TPixel::InsertRes(int16_t at, TRes* res) {
+void TCell::InsertRes(int16_t at, TRes* res) {
   if (!HoldsRess()) {
     AddRes(res);
     return;
@@ -124,14 +122,14 @@ void TPixel::InsertRes(int16_t at, TRes* res) {
   ress.insert(ress.begin() + std::clamp<qsizetype>(at, 0, ress.size()), res);
 }
 
-int16_t TPixel::IndexOfRes(const TRes* res) const {
+int16_t TCell::IndexOfRes(const TRes* res) const {
   for (int16_t i = 0; i < ResCount(); ++i)
     if (Ress()->Ress[i] == res)
       return i;
   return -1;
 }
 
-void TPixel::DropRess() {
+void TCell::DropRess() {
   if (!HoldsRess())
     return;
   TRess* ress = Ress();
@@ -139,55 +137,55 @@ void TPixel::DropRess() {
   delete ress;
 }
 
-TRes* TPixel::GetRes(int16_t Index) const {
+TRes* TCell::GetRes(int16_t Index) const {
   if (Index < 0 || Index > ResHigh())
     return nullptr;
   return Ress()->Ress[Index];
 }
 
-void TPixel::DeleteRess() {
+void TCell::DeleteRess() {
   while (TRes* res = Res())
     if (!Map()->DeleteResVisible(res))
       RemoveRes(res); // a resource the map does not hold must not stop the loop
 }
 
-TPixel* TPixel::At(int dx, int dy) const { return Map()->GetPixel(f_x + dx, f_y + dy); }
+TCell* TCell::At(int dx, int dy) const { return Map()->GetCell(f_x + dx, f_y + dy); }
 
-int8_t TPixel::PixelCount() const {
+int8_t TCell::PixelCount() const {
   int8_t count = 0;
   for (const auto& d : kAround)
     count = int8_t(count + (At(d[0], d[1]) ? 1 : 0));
   return count;
 }
 
-TPixel* TPixel::GetPixel(int8_t Index) const {
+TCell* TCell::GetCell(int8_t Index) const {
   int8_t seen = 0;
   for (const auto& d : kAround) {
-    TPixel* p = At(d[0], d[1]);
+    TCell* p = At(d[0], d[1]);
     if (p && seen++ == Index)
       return p;
   }
   return nullptr;
 }
 
-int8_t TPixel::NeighborCount() const {
+int8_t TCell::NeighborCount() const {
   int8_t count = 0;
   for (const auto& d : kSides)
     count = int8_t(count + (At(d[0], d[1]) ? 1 : 0));
   return count;
 }
 
-TPixel* TPixel::GetNeighbor(int8_t Index) const {
+TCell* TCell::GetNeighbor(int8_t Index) const {
   int8_t seen = 0;
   for (const auto& d : kSides) {
-    TPixel* p = At(d[0], d[1]);
+    TCell* p = At(d[0], d[1]);
     if (p && seen++ == Index)
       return p;
   }
   return nullptr;
 }
 
-TDPixel* TPixel::GetDPixel(int8_t Index) const {
+TDPixel* TCell::GetDPixel(int8_t Index) const {
   if (Index < 0 || Index > 8)
     return nullptr;
   const int du = Index % 3 - 1;
@@ -195,7 +193,7 @@ TDPixel* TPixel::GetDPixel(int8_t Index) const {
   return Map()->GetDPixel(u() + du, v() + dv);
 }
 
-TColor TPixel::ColorRegion() const {
+TColor TCell::ColorRegion() const {
   if (!IsCityOrPort())
     return f_ColorMapRegions;
   // At most four side neighbours: count colours in the order first met.
@@ -203,7 +201,7 @@ TColor TPixel::ColorRegion() const {
   std::array<int, 4> counts{};
   int distinct = 0;
   for (const auto& d : kSides) {
-    const TPixel* n = At(d[0], d[1]);
+    const TCell* n = At(d[0], d[1]);
     if (!n || n->IsSea() || n->IsCityOrPort())
       continue;
     const TColor c = n->f_ColorMapRegions;

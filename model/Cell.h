@@ -24,20 +24,20 @@ inline bool IsSeaColor(TColor c) { return (c & 0xFFFF) == 0x8C29; }
 // One cell of the map: one pixel of the region picture. Cells are 24 bytes and
 // live in blocks owned by the map; a cell's resources take memory only when
 // it has some.
-class TPixel {
+class TCell {
 public:
   // A cell of region n_Region, appended to the region's cells.
-  TPixel(TRegion* n_Region, int16_t n_x, int16_t n_y);
+  TCell(TRegion* n_Region, int16_t n_x, int16_t n_y);
   // A cell made for the sea: the map's sea colour, no region.
-  TPixel(TMap* n_Map, int16_t n_x, int16_t n_y);
+  TCell(TMap* n_Map, int16_t n_x, int16_t n_y);
   // A copy of the template's colours, no region.
-  TPixel(TMap* n_Map, int16_t n_x, int16_t n_y, const TPixel* n_Template);
+  TCell(TMap* n_Map, int16_t n_x, int16_t n_y, const TCell* n_Template);
   // A cell of the given region-picture colour, no region.
-  TPixel(TMap* n_Map, int16_t n_x, int16_t n_y, TColor n_Color);
+  TCell(TMap* n_Map, int16_t n_x, int16_t n_y, TColor n_Color);
 
-  TPixel(TPixel&& other) noexcept;
-  TPixel& operator=(TPixel&&) = delete;
-  ~TPixel();
+  TCell(TCell&& other) noexcept;
+  TCell& operator=(TCell&&) = delete;
+  ~TCell();
 
   TMap* Map() const { return HoldsRess() ? Ress()->Map : reinterpret_cast<TMap*>(f_MapOrRess); }
   TRegion* Region() const;
@@ -74,19 +74,19 @@ public:
   // Right, BottomLeft, Bottom, BottomRight (no wrapping at the edges).
   int8_t PixelCount() const;
   int8_t PixelHigh() const { return int8_t(PixelCount() - 1); }
-  TPixel* GetPixel(int8_t Index) const;
+  TCell* GetCell(int8_t Index) const;
   // The side neighbours on the grid: Top, Left, Right, Bottom.
   int8_t NeighborCount() const;
   int8_t NeighborHigh() const { return int8_t(NeighborCount() - 1); }
-  TPixel* GetNeighbor(int8_t Index) const;
-  TPixel* TopLeft() const { return At(-1, 1); }
-  TPixel* Top() const { return At(0, 1); }
-  TPixel* TopRight() const { return At(1, 1); }
-  TPixel* Left() const { return At(-1, 0); }
-  TPixel* Right() const { return At(1, 0); }
-  TPixel* BottomLeft() const { return At(-1, -1); }
-  TPixel* Bottom() const { return At(0, -1); }
-  TPixel* BottomRight() const { return At(1, -1); }
+  TCell* GetNeighbor(int8_t Index) const;
+  TCell* TopLeft() const { return At(-1, 1); }
+  TCell* Top() const { return At(0, 1); }
+  TCell* TopRight() const { return At(1, 1); }
+  TCell* Left() const { return At(-1, 0); }
+  TCell* Right() const { return At(1, 0); }
+  TCell* BottomLeft() const { return At(-1, -1); }
+  TCell* Bottom() const { return At(0, -1); }
+  TCell* BottomRight() const { return At(1, -1); }
 
   // The nine doubled-grid points of the cell, row by row from the top left.
   int8_t DPixelCount() const { return 9; }
@@ -110,10 +110,10 @@ private:
   friend class TMap;
   friend class TRegion;
   // Cells made in bulk by the map, which picks up their resources itself.
-  TPixel(TMap* n_Map, int32_t n_RegionNo, int16_t n_x, int16_t n_y, TColor n_Regions, TColor n_Features)
+  TCell(TMap* n_Map, int32_t n_RegionNo, int16_t n_x, int16_t n_y, TColor n_Regions, TColor n_Features)
       : f_MapOrRess(reinterpret_cast<uintptr_t>(n_Map)), f_RegionNo(n_RegionNo), f_x(n_x), f_y(n_y),
         f_ColorMapRegions(n_Regions), f_ColorMapFeatures(n_Features) {}
-  TPixel* At(int dx, int dy) const;
+  TCell* At(int dx, int dy) const;
   void PickUpRess();
   void AddRes(TRes* res);
   bool RemoveRes(TRes* res);
