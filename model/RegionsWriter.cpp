@@ -71,11 +71,60 @@ QString CommonSeparator(const TRegionResources& lines) {
   return best;
 }
 
+// What stands between the names of a resource line as read, in order;
+// empty when the names are not parted by commas alone (as the reader parts
+// them), and the line is then rejoined whole.
+QStringList Separators(QStringView names, qsizetype count) {
+  QStringList found;
+  for (qsizetype i = 0; i < names.size();) {
+    if (!IsApart(names[i])) {
+      ++i;
+      continue;
+    }
+    const qsizetype from = i;
+    while (i < names.size() && IsApart(names[i]))
+      ++i;
+    const QStringView separator = names.sliced(from, i - from);
+    if (!separator.contains(u','))
+      return {};
+    found.append(separator.toString());
+  }
+  return found.size() == count - 1 ? found : QStringList();
+}
+
+// The separator a line uses most, the first of equals; `common` for a line
+// of one name.
+QString UsualSeparator(const QStringList& separators, const QString& common) {
+  QString best = common;
+  int bestCount = 0;
+  for (const QString& separator : separators)
+    if (const int count = int(separators.count(separator)); count > bestCount) {
+      best = separator;
+      bestCount = count;
+    }
+  return best;
+}
+
+// The new names joined so that two names that stood side by side keep what
+// stood between them, byte for byte; the other pairs take `usual`.
+QString JoinKeeping(const QStringList& read, const QStringList& separators, const QStringList& names,
+                    const QString& usual) {
+  QString text;
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    if (i > 0) {
+      const qsizetype before = read.indexOf(names[i - 1]);
+      const bool neighbours = before >= 0 && before < separators.size() && read[before + 1] == names[i];
+      text += neighbours ? separators[before] : usual;
+    }
+    text += names[i];
+  }
+  return text;
+}
+
 } // namespace
 
-QString ResourceLineWith(QStringView line, const QStringList& names, QStringView separator) {
+QString ResourceLineWith(QStringView line, const QString& joined) {
   const TSpan span = NamesSpan(line);
-  const QString joined = names.isEmpty() ? QStringLiteral("none") : names.join(separator);
   QString text = line.first(span.From).toString();
   text += joined;
   text += line.sliced(span.To);
@@ -112,11 +161,14 @@ TRegionsRewrite RewriteRegionLines(const TRegionResources& lines) {
       rewrite.Changes.push_back({line.Line, script->Decode(*known)});
       continue;
     }
-    QString separator = line.Read.size() >= 2 ? LineSeparator(old) : QString();
-    if (separator.isEmpty())
-      separator = common;
     const TSpan span = NamesSpan(old);
-    const QString joined = line.Names.isEmpty() ? QStringLiteral("none") : line.Names.join(separator);
+    const QStringList separators =
+        Separators(QStringView(old).sliced(span.From, span.To - span.From), line.Read.size());
+    const QString usual = UsualSeparator(separators, common);
+    const QString joined = line.Names.isEmpty() ? QStringLiteral("none")
+                           : separators.isEmpty() && line.Read.size() >= 2
+                               ? line.Names.join(usual)
+                               : JoinKeeping(line.Read, separators, line.Names, usual);
     bool ok = true;
     const QByteArray middle = script->Encode(joined, &ok);
     for (qsizetype i = 0; !ok && rewrite.Unencodable.isEmpty() && i < line.Names.size(); ++i) {
@@ -130,7 +182,7 @@ TRegionsRewrite RewriteRegionLines(const TRegionResources& lines) {
     result += middle;
     result += bytes.sliced(ByteOffset(*script, old, span.To));
     changed[line.Line] = result;
-    rewrite.Changes.push_back({line.Line, ResourceLineWith(old, line.Names, separator)});
+    rewrite.Changes.push_back({line.Line, ResourceLineWith(old, joined)});
   }
   if (changed.empty())
     return rewrite;

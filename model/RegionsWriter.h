@@ -37,9 +37,9 @@ struct TRegionsRewrite {
 TRegionsRewrite RewriteRegionLines(const TRegionResources& lines);
 
 // A resource line with other names: the span from its first name to its
-// last (or its "none", or where names would start on an empty line) gets the
-// names joined by `separator`; no names writes "none".
-QString ResourceLineWith(QStringView line, const QStringList& names, QStringView separator);
+// last (or its "none", or where names would start on an empty line) becomes
+// `joined`, the names as they are to be written ("none" for no names).
+QString ResourceLineWith(QStringView line, const QString& joined);
 // What stands between the first two names of a resource line ("," ", "
 // " , "); empty for a line of fewer than two names.
 QString LineSeparator(QStringView line);

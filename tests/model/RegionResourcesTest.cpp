@@ -235,6 +235,10 @@ TEST_P(RegionLineWrite, ChangesOnlyTheSpanOfTheNames) {
 const TWriteCase kWriteCases[] = {
     {"add with the line's separator", "\twine, iron", "\tsilk", "\r\n", true, 'A', '+', u"silk", nullptr,
      "\twine, iron, silk"},
+    {"separators between untouched names stay", "\tspices , elephants, coal, dogs", "\tsilk", "\r\n", true, 'A', '-',
+     u"coal", nullptr, "\tspices , elephants, dogs"},
+    {"an added name takes the separator the line uses most", "\twine , iron,dogs,fish", "\tsilk", "\n", true, 'A', '+',
+     u"silk", nullptr, "\twine , iron,dogs,fish,silk"},
     {"add with a bare comma", "\twine,iron", "\tsilk", "\n", true, 'A', '+', u"silk", nullptr, "\twine,iron,silk"},
     {"a single name takes the file's most common separator", "\twine", "\tsilk ,iron", "\n", true, 'A', '+', u"SILK",
      nullptr, "\twine ,silk"},
