@@ -13,10 +13,10 @@
 // made afresh after the update, as a window without its own bookkeeping would.
 #include "BenchTiming.h"
 #include "CampaignGenerator.h"
+#include "LoadMap.h"
 
 #include "catalogue/Engine.h"
 #include "model/Map.h"
-#include "model/MemoryControls.h"
 #include "model/check/MapCheck.h"
 
 #include <QFile>
@@ -50,11 +50,6 @@ private:
   TEngine* f_Previous;
 };
 
-struct TControls {
-  TMemoryPicture Img;
-  TMemoryWarnings Warnings;
-};
-
 // Land cells spread over the described regions, for the edits.
 std::vector<QPoint> EditCells(const TMap& map, int count) {
   std::vector<QPoint> cells;
@@ -74,10 +69,10 @@ void BM_CheckAgainstLoad(benchmark::State& state) {
   std::vector<double> loads, checks, checkPerLoad, updatePerCheck, listPerCheck;
   size_t findings = 0;
   for (auto _ : state) {
-    TControls c;
+    TMapOutputs outputs;
     double start = CpuSeconds();
-    TMap map(QString(), &c.Img, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF, 0x00FFFF, 0x008000, files,
-             &c.Warnings);
+    const std::unique_ptr<TMap> loaded = LoadMap(outputs, files);
+    TMap& map = *loaded;
     loads.push_back(CpuSeconds() - start);
 
     start = CpuSeconds();

@@ -11,10 +11,10 @@
 // pictures are freed by then) divided by its cells.
 #include "BenchTiming.h"
 #include "CampaignGenerator.h"
+#include "LoadMap.h"
 
 #include "catalogue/Engine.h"
 #include "model/Map.h"
-#include "model/MemoryControls.h"
 #include "model/Picture.h"
 
 #include <QFile>
@@ -90,16 +90,6 @@ void DecodeBoth(const TCampaignFiles& files) {
   benchmark::DoNotOptimize(features.Pixels.data());
 }
 
-struct TControls {
-  TMemoryPicture Img;
-  TMemoryWarnings Warnings;
-};
-
-std::unique_ptr<TMap> Load(TControls& c, const TCampaignFiles& files) {
-  return std::make_unique<TMap>(QString(), &c.Img, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF, 0x00FFFF,
-                                0x008000, files, &c.Warnings);
-}
-
 // Bytes of heap in use, small blocks and mapped large ones.
 int64_t HeapInUse() {
   const struct mallinfo2 info = mallinfo2();
@@ -125,9 +115,9 @@ void BM_LoadCampaign(benchmark::State& state, int size, bool withStrat) {
   // Memory first, apart from the timing: what the loaded map holds.
   int64_t held = 0, cells = 0, regions = 0, resources = 0;
   {
-    TControls controls;
+    TMapOutputs controls;
     const int64_t before = HeapInUse();
-    std::unique_ptr<TMap> map = Load(controls, files);
+    std::unique_ptr<TMap> map = LoadMap(controls, files);
     held = HeapInUse() - before;
     cells = int64_t(map->Width()) * map->Height();
     regions = map->RegionCount();
@@ -143,10 +133,10 @@ void BM_LoadCampaign(benchmark::State& state, int size, bool withStrat) {
     double start = CpuSeconds();
     DecodeBoth(files);
     decodes.push_back(CpuSeconds() - start);
-    TControls controls;
+    TMapOutputs controls;
     state.ResumeTiming();
     start = CpuSeconds();
-    std::unique_ptr<TMap> map = Load(controls, files);
+    std::unique_ptr<TMap> map = LoadMap(controls, files);
     loads.push_back(CpuSeconds() - start);
     ratios.push_back(loads.back() / decodes.back());
     benchmark::DoNotOptimize(map.get());
@@ -181,8 +171,8 @@ void BM_LoadStep(benchmark::State& state, TStep step) {
   const TDecodedPicture regions = DecodePicture(all.MapRegions);
   const TDecodedPicture features = DecodePicture(all.MapFeatures);
   for (auto _ : state) {
-    TControls controls;
-    std::unique_ptr<TMap> map = Load(controls, before);
+    TMapOutputs controls;
+    std::unique_ptr<TMap> map = LoadMap(controls, before);
     const double start = CpuSeconds();
     switch (step) {
     case TStep::Descr:

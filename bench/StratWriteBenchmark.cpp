@@ -5,12 +5,12 @@
 // measured against reading the file (the strategy step of loading); the
 // commit to disk is measured apart, since it waits for the disk.
 #include "CampaignGenerator.h"
+#include "LoadMap.h"
 
 #include "catalogue/Engine.h"
 #include "model/EditCommands.h"
 #include "model/Map.h"
 #include "model/MapDocument.h"
-#include "model/MemoryControls.h"
 #include "model/StratWriter.h"
 
 #include <QFile>
@@ -56,15 +56,6 @@ TSetting& Setting(bool blocks = false) {
   return chosen;
 }
 
-struct TControls {
-  TMemoryPicture Picture;
-};
-
-std::unique_ptr<TMap> Load(TControls& controls, const TCampaignFiles& files) {
-  return std::make_unique<TMap>(QString(), &controls.Picture, uint8_t(6), true, true, 0, 0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
-                                files);
-}
-
 // 50 cells with resources erased and 50 resources placed on free cells.
 void HundredEdits(TMapDocument& doc) {
   TMap& map = doc.Map();
@@ -89,8 +80,8 @@ void BM_ReadStrat(benchmark::State& state, bool blocks) {
   files.DescrStrat.clear();
   for (auto _ : state) {
     state.PauseTiming();
-    TControls controls;
-    auto map = Load(controls, files);
+    TMapOutputs controls;
+    auto map = LoadMap(controls, files);
     state.ResumeTiming();
     map->LoadResFromFile(strat);
     benchmark::DoNotOptimize(map.get());
@@ -106,8 +97,8 @@ BENCHMARK_CAPTURE(BM_ReadStrat, quantity_blocks, true)->Unit(benchmark::kMillise
 
 void BM_RewriteAfterHundredEdits(benchmark::State& state) {
   const TSetting& setting = Setting();
-  TControls controls;
-  TMapDocument doc(Load(controls, TCampaignFiles::InFolder(setting.Folder())));
+  TMapOutputs controls;
+  TMapDocument doc(LoadMap(controls, TCampaignFiles::InFolder(setting.Folder())));
   HundredEdits(doc);
   int32_t changed = 0;
   for (auto _ : state) {
@@ -127,8 +118,8 @@ void BM_WriteToDisk(benchmark::State& state) {
   const QString folder = copy.path() + u'/';
   for (const char* name : {"descr_regions.txt", "map_regions.tga", "map_features.tga", "descr_strat.txt"})
     QFile::copy(setting.Folder() + QString::fromUtf8(name), folder + QString::fromUtf8(name));
-  TControls controls;
-  TMapDocument doc(Load(controls, TCampaignFiles::InFolder(folder)));
+  TMapOutputs controls;
+  TMapDocument doc(LoadMap(controls, TCampaignFiles::InFolder(folder)));
   HundredEdits(doc);
   for (auto _ : state) {
     doc.WriteStrat();
