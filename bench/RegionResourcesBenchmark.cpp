@@ -2,14 +2,17 @@
 // What the resource lines of descr_regions.txt add to opening a campaign:
 // the declarations of a 300 KB export_descr_buildings.txt, and, without one,
 // what the document does more than the map's load.
+// Then how soon the tint "regions having NAME" follows an edit of a line,
+// beside the repaint of a window's view of the map that shows it.
 //
-//   caravan_bench --benchmark_filter='RegionResources'
+//   caravan_bench --benchmark_filter='RegionResources|HavingTint'
 //
 // Each iteration times the map's load of the 1020 x 624 campaign and then the
 // extra step (thread CPU time); the counters are medians over iterations:
 // extra_per_load is the extra step's time divided by the load's.
 #include "BenchTiming.h"
 #include "CampaignGenerator.h"
+#include "LoadMap.h"
 
 #include "catalogue/Engine.h"
 #include "catalogue/EngineInForce.h"
@@ -17,21 +20,21 @@
 #include "model/DeclaredNames.h"
 #include "model/Map.h"
 #include "model/MapDocument.h"
-#include "model/MemoryControls.h"
+#include "model/MapRenderer.h"
 #include "model/RegionResources.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
-#include <optional>
 
 namespace {
 
 // The largest real mods' size, with a buildings file of real size.
-TCampaignSpec Spec() {
-  TCampaignSpec spec{1020, 624, 1287, 2847, 2};
+TCampaignSpec Spec(int32_t regions) {
+  TCampaignSpec spec{1020, 624, regions, 2847, 2};
   spec.BuildingsBytes = 300 * 1024;
   return spec;
 }
@@ -43,26 +46,17 @@ struct TCampaign {
   TCampaignLocation Location;
 };
 
-TCampaign& Campaign() {
-  static std::optional<TCampaign> campaign;
-  if (!campaign) {
-    campaign.emplace();
-    WriteProgramFolder(campaign->Program.path());
-    campaign->Catalogue = std::make_unique<TEngine>(campaign->Program.path() + u'/');
-    WriteCampaign(campaign->Dir.path(), Spec());
-    campaign->Location = FindCampaign(campaign->Dir.path());
-  }
-  return *campaign;
-}
-
-struct TControls {
-  TMemoryPicture Img;
-  TMemoryWarnings Warnings;
-};
-
-std::unique_ptr<TMap> Load(TControls& c, const TCampaignFiles& files) {
-  return std::make_unique<TMap>(QString(), &c.Img, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF, 0x00FFFF,
-                                0x008000, files, &c.Warnings);
+// The campaign of this many regions, written at the first call.
+TCampaign& Campaign(int32_t regions = 1287) {
+  static std::map<int32_t, TCampaign> campaigns;
+  if (const auto found = campaigns.find(regions); found != campaigns.end())
+    return found->second;
+  TCampaign& campaign = campaigns[regions];
+  WriteProgramFolder(campaign.Program.path());
+  campaign.Catalogue = std::make_unique<TEngine>(campaign.Program.path() + u'/');
+  WriteCampaign(campaign.Dir.path(), Spec(regions));
+  campaign.Location = FindCampaign(campaign.Dir.path());
+  return campaign;
 }
 
 // `withBuildings` true: the extra step is reading the declarations of the
@@ -77,9 +71,9 @@ void BM_RegionResources(benchmark::State& state, bool withBuildings) {
   std::vector<double> loads, extras, ratios;
   int64_t hidden = 0;
   for (auto _ : state) {
-    TControls controls;
+    TMapOutputs controls;
     double start = CpuSeconds();
-    std::unique_ptr<TMap> map = Load(controls, location.Files);
+    std::unique_ptr<TMap> map = LoadMap(controls, location.Files);
     loads.push_back(CpuSeconds() - start);
     std::unique_ptr<TMapDocument> document; // freed after the timing, with the map
     start = CpuSeconds();
@@ -108,5 +102,48 @@ void BM_RegionResources(benchmark::State& state, bool withBuildings) {
 
 BENCHMARK_CAPTURE(BM_RegionResources, Buildings, true)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_RegionResources, NoBuildings, false)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// Each iteration adds a name to one region's line (the edit alternates with
+// its removal), makes the tint of the regions holding it anew and gives it
+// to the map (tint_ms), then draws a 1600 x 1000 view of the map at scale 6
+// as the window's repaint does (repaint_ms). tint_per_repaint below 1: the
+// tint is ready before the repaint that shows it is done.
+void BM_HavingTint(benchmark::State& state) {
+  TCampaign& campaign = Campaign(1500);
+  const TEngineInForce inForce(campaign.Catalogue.get());
+  TMapOutputs controls;
+  TMapDocument document(LoadMap(controls, campaign.Location.Files), nullptr, campaign.Location);
+  const TRegionResources& lines = document.RegionResources();
+  const TRegion* region = lines.Lines()[lines.Lines().size() / 2].Region;
+  const QString name = QStringLiteral("bench_marker");
+  QImage view(1600, 1000, QImage::Format_RGB32);
+  std::vector<double> tints, repaints, ratios;
+  int64_t count = 0;
+  bool add = true;
+  for (auto _ : state) {
+    if (add)
+      document.AddRegionResource({region}, name);
+    else
+      document.RemoveRegionResource({region}, name);
+    double start = CpuSeconds();
+    THavingTint tint = HavingTint(lines, name);
+    if (add)
+      count = tint.Count;
+    add = !add;
+    document.Map().SetRegionTint(std::move(tint.ByRegion));
+    tints.push_back(CpuSeconds() - start);
+    start = CpuSeconds();
+    RenderMap(document.Map(), QRect(QPoint(1200, 900), view.size()), view);
+    repaints.push_back(CpuSeconds() - start);
+    ratios.push_back(tints.back() / repaints.back());
+  }
+  state.counters["regions"] = double(lines.Lines().size());
+  state.counters["holding_after_add"] = double(count);
+  state.counters["tint_ms"] = Median(tints) * 1e3;
+  state.counters["repaint_ms"] = Median(repaints) * 1e3;
+  state.counters["tint_per_repaint"] = Median(ratios);
+}
+
+BENCHMARK(BM_HavingTint)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace

@@ -509,10 +509,15 @@ bool TMapDocument::RegionsChangedOnDisk() const {
   return text && text->ReadSize() >= 0 && ScriptChangedOnDisk(*text);
 }
 
-bool TMapDocument::ChangedOnDisk() const {
+bool TMapDocument::ChangedOnDisk() const { return !FilesChangedOnDisk().isEmpty(); }
+
+QStringList TMapDocument::FilesChangedOnDisk() const {
+  QStringList files;
+  if (f_Script && ScriptChangedOnDisk(*f_Script))
+    files.append(f_Script->FileName());
   if (f_RegionLines->Edited() && RegionsChangedOnDisk())
-    return true;
-  return f_Script && ScriptChangedOnDisk(*f_Script);
+    files.append(f_RegionLines->Script().Text()->FileName());
+  return files;
 }
 
 TMapDocument::TWritten TMapDocument::WriteStrat(bool overwrite) {

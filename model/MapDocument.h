@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QUndoStack>
 #include <cstdint>
 #include <functional>
@@ -151,6 +152,8 @@ public:
   // time or content changed, or it is gone): descr_strat.txt, or
   // descr_regions.txt once it has edits to write.
   bool ChangedOnDisk() const;
+  // Those files, descr_strat.txt first.
+  QStringList FilesChangedOnDisk() const;
   struct TWritten {
     bool Written = false; // false: nothing had changed, the file was not touched
     int32_t Kept = 0;

@@ -113,3 +113,14 @@ void TRegionResources::ReadAgain(std::unique_ptr<TRegionsScript> script) {
   Index();
   Remember();
 }
+
+THavingTint HavingTint(const TRegionResources& lines, QStringView name) {
+  THavingTint tint;
+  for (const TRegionResources::TLine& line : lines.Lines())
+    tint.ByRegion.emplace(line.Region, THavingTint::kLacking);
+  for (const TRegion* region : lines.Holding(name)) {
+    tint.ByRegion[region] = THavingTint::kHolding;
+    ++tint.Count;
+  }
+  return tint;
+}

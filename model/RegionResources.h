@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "catalogue/Types.h"
 #include "model/DeclaredNames.h"
 #include "model/RegionsScript.h"
 
@@ -78,3 +79,15 @@ private:
 
 // Whether two names are the same to the game: any letter case.
 bool SameResourceName(QStringView a, QStringView b);
+
+// The map view "regions having NAME": every region with a resource line
+// tinted, those whose line holds the name in a strong colour, the others
+// pale, so that the holders stand out from the map's own colours; and how
+// many hold it.
+struct THavingTint {
+  static constexpr TColor kHolding = Rgb(214, 96, 0);
+  static constexpr TColor kLacking = Rgb(236, 236, 228);
+  std::unordered_map<const TRegion*, TColor> ByRegion;
+  int32_t Count = 0;
+};
+THavingTint HavingTint(const TRegionResources& lines, QStringView name);

@@ -1632,10 +1632,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Block: %1</translation>
     </message>
     <message>
-        <source>Land trade from 0 to %1:</source>
-        <translation>Land trade from 0 to %1:</translation>
-    </message>
-    <message>
         <source>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</source>
         <translation>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</translation>
     </message>
@@ -1769,14 +1765,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>The whole campaign small in a corner of the map; a click there shows that place</source>
         <translation>The whole campaign small in a corner of the map; a click there shows that place</translation>
-    </message>
-    <message>
-        <source>Land trade tint</source>
-        <translation>Land trade tint</translation>
-    </message>
-    <message>
-        <source>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</source>
-        <translation>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</translation>
     </message>
     <message>
         <source>Resource icons</source>
@@ -2000,6 +1988,27 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
         <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
         <translation>%1 restored to the version of %2; the file as it was is kept among the backups.</translation>
     </message>
+    <message>
+        <source>Regions having...</source>
+        <translation>Regions having...</translation>
+    </message>
+    <message>
+        <source>Tints the regions whose resource line in descr_regions.txt holds a name</source>
+        <translation>Tints the regions whose resource line in descr_regions.txt holds a name</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since they were read.
+Overwrite them with the edits (the versions on disk are kept beside them as .bak files), or read them again and make the edits not yet saved on them?</source>
+        <translation>%1 changed on disk since they were read.
+Overwrite them with the edits (the versions on disk are kept beside them as .bak files), or read them again and make the edits not yet saved on them?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 written: %n resource line(s) changed.</source>
+        <translation>
+            <numerusform>%1 written: %n resource line changed.</numerusform>
+            <numerusform>%1 written: %n resource lines changed.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TMap</name>
@@ -2022,6 +2031,25 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>;RegionSelectedCount=%1</source>
         <translation>;RegionSelectedCount=%1</translation>
+    </message>
+</context>
+<context>
+    <name>TMapTint</name>
+    <message>
+        <source>Land trade from 0 to %1:</source>
+        <translation>Land trade from 0 to %1:</translation>
+    </message>
+    <message>
+        <source>Regions having %1: %2</source>
+        <translation>Regions having %1: %2</translation>
+    </message>
+    <message>
+        <source>Land trade tint</source>
+        <translation>Land trade tint</translation>
+    </message>
+    <message>
+        <source>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</source>
+        <translation>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2109,97 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
         <translation>Show in the palette only the types the campaign lists in descr_sm_resources.txt</translation>
+    </message>
+</context>
+<context>
+    <name>TRegionResourcesBox</name>
+    <message>
+        <source>visible</source>
+        <translation>visible</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>hidden</translation>
+    </message>
+    <message>
+        <source>not declared</source>
+        <translation>not declared</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Neither the type list nor the hidden_resources line of export_descr_buildings.txt declares it: the game may crash at start.</source>
+        <translation>Neither the type list nor the hidden_resources line of export_descr_buildings.txt declares it: the game may crash at start.</translation>
+    </message>
+    <message>
+        <source>Select regions in the list to see their resource lines.</source>
+        <translation>Select regions in the list to see their resource lines.</translation>
+    </message>
+    <message>
+        <source>The selected regions have no block in descr_regions.txt.</source>
+        <translation>The selected regions have no block in descr_regions.txt.</translation>
+    </message>
+    <message>
+        <source>The selected regions&apos; blocks have no resource line: the line after the colour is the triumph value.</source>
+        <translation>The selected regions&apos; blocks have no resource line: the line after the colour is the triumph value.</translation>
+    </message>
+    <message>
+        <source>The resource lines of the selected regions say none.</source>
+        <translation>The resource lines of the selected regions say none.</translation>
+    </message>
+    <message>
+        <source>No line changed: the selected regions&apos; lines are so already.</source>
+        <translation>No line changed: the selected regions&apos; lines are so already.</translation>
+    </message>
+    <message>
+        <source>Region resources</source>
+        <translation>Region resources</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Selected regions</source>
+        <translation>Selected regions</translation>
+    </message>
+    <message>
+        <source>A resource name</source>
+        <translation>A resource name</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Adds the name to the resource lines of the selected regions</source>
+        <translation>Adds the name to the resource lines of the selected regions</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Takes the name picked above off the selected regions&apos; lines</source>
+        <translation>Takes the name picked above off the selected regions&apos; lines</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Puts the name typed in the place of the name picked above</source>
+        <translation>Puts the name typed in the place of the name picked above</translation>
+    </message>
+    <message>
+        <source>Tint the regions having:</source>
+        <translation>Tint the regions having:</translation>
     </message>
 </context>
 <context>

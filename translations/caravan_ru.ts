@@ -1636,10 +1636,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Блок: %1</translation>
     </message>
     <message>
-        <source>Land trade from 0 to %1:</source>
-        <translation>Сухопутная торговля от 0 до %1:</translation>
-    </message>
-    <message>
         <source>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</source>
         <translation>Количества меняются в файле стратегии, строки которого их содержат, пока показан блок с количествами.</translation>
     </message>
@@ -1774,14 +1770,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>The whole campaign small in a corner of the map; a click there shows that place</source>
         <translation>Вся кампания в уменьшенном виде в углу карты; щелчок по ней показывает это место</translation>
-    </message>
-    <message>
-        <source>Land trade tint</source>
-        <translation>Оттенок сухопутной торговли</translation>
-    </message>
-    <message>
-        <source>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</source>
-        <translation>Каждый описанный сухопутный регион окрашен по своей сухопутной торговле: бледно — мало, тёмно-красным — больше всех</translation>
     </message>
     <message>
         <source>Resource icons</source>
@@ -2011,6 +1999,28 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
         <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
         <translation>%1 восстановлен до версии от %2; файл, каким он был, сохранён среди резервных копий.</translation>
     </message>
+    <message>
+        <source>Regions having...</source>
+        <translation>Регионы с ресурсом...</translation>
+    </message>
+    <message>
+        <source>Tints the regions whose resource line in descr_regions.txt holds a name</source>
+        <translation>Окрашивает регионы, в строке ресурсов которых в descr_regions.txt есть имя</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since they were read.
+Overwrite them with the edits (the versions on disk are kept beside them as .bak files), or read them again and make the edits not yet saved on them?</source>
+        <translation>%1 изменились на диске после чтения.
+Перезаписать их правками (версии с диска сохранятся рядом как файлы .bak) или прочитать их заново и внести в них ещё не сохранённые правки?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 written: %n resource line(s) changed.</source>
+        <translation>
+            <numerusform>%1 записан: строк ресурсов изменено: %n.</numerusform>
+            <numerusform>%1 записан: строк ресурсов изменено: %n.</numerusform>
+            <numerusform>%1 записан: строк ресурсов изменено: %n.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TMap</name>
@@ -2033,6 +2043,25 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>;RegionSelectedCount=%1</source>
         <translation>;RegionSelectedCount=%1</translation>
+    </message>
+</context>
+<context>
+    <name>TMapTint</name>
+    <message>
+        <source>Land trade from 0 to %1:</source>
+        <translation>Сухопутная торговля от 0 до %1:</translation>
+    </message>
+    <message>
+        <source>Regions having %1: %2</source>
+        <translation>Регионы с %1: %2</translation>
+    </message>
+    <message>
+        <source>Land trade tint</source>
+        <translation>Оттенок сухопутной торговли</translation>
+    </message>
+    <message>
+        <source>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</source>
+        <translation>Каждый описанный сухопутный регион окрашен по своей сухопутной торговле: бледно — мало, тёмно-красным — больше всех</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2121,97 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>Show in the palette only the types the campaign lists in descr_sm_resources.txt</source>
         <translation>Показывать в палитре только типы, которые кампания перечисляет в descr_sm_resources.txt</translation>
+    </message>
+</context>
+<context>
+    <name>TRegionResourcesBox</name>
+    <message>
+        <source>visible</source>
+        <translation>видимый</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>скрытый</translation>
+    </message>
+    <message>
+        <source>not declared</source>
+        <translation>не объявлен</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Neither the type list nor the hidden_resources line of export_descr_buildings.txt declares it: the game may crash at start.</source>
+        <translation>Его не объявляет ни список типов, ни строка hidden_resources в export_descr_buildings.txt: игра может упасть при запуске.</translation>
+    </message>
+    <message>
+        <source>Select regions in the list to see their resource lines.</source>
+        <translation>Выберите регионы в списке, чтобы увидеть их строки ресурсов.</translation>
+    </message>
+    <message>
+        <source>The selected regions have no block in descr_regions.txt.</source>
+        <translation>У выбранных регионов нет блока в descr_regions.txt.</translation>
+    </message>
+    <message>
+        <source>The selected regions&apos; blocks have no resource line: the line after the colour is the triumph value.</source>
+        <translation>В блоках выбранных регионов нет строки ресурсов: после цвета стоит значение триумфа.</translation>
+    </message>
+    <message>
+        <source>The resource lines of the selected regions say none.</source>
+        <translation>В строках ресурсов выбранных регионов стоит none.</translation>
+    </message>
+    <message>
+        <source>No line changed: the selected regions&apos; lines are so already.</source>
+        <translation>Ни одна строка не изменилась: у выбранных регионов уже так.</translation>
+    </message>
+    <message>
+        <source>Region resources</source>
+        <translation>Ресурсы регионов</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Selected regions</source>
+        <translation>Выбранных регионов</translation>
+    </message>
+    <message>
+        <source>A resource name</source>
+        <translation>Имя ресурса</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Adds the name to the resource lines of the selected regions</source>
+        <translation>Добавляет имя в строки ресурсов выбранных регионов</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Takes the name picked above off the selected regions&apos; lines</source>
+        <translation>Убирает выбранное выше имя из строк выбранных регионов</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Puts the name typed in the place of the name picked above</source>
+        <translation>Ставит введённое имя на место выбранного выше</translation>
+    </message>
+    <message>
+        <source>Tint the regions having:</source>
+        <translation>Окрасить регионы с ресурсом:</translation>
     </message>
 </context>
 <context>

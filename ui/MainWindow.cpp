@@ -17,6 +17,7 @@
 #include "model/ProtectedFiles.h"
 #include "model/Region.h"
 #include "model/RegionListModel.h"
+#include "model/RegionResources.h"
 #include "model/ResIcons.h"
 #include "model/Trade.h"
 #include "ui/AboutBox.h"
@@ -29,10 +30,12 @@
 #include "ui/MakeWidget.h"
 #include "ui/MapPan.h"
 #include "ui/MapPicture.h"
+#include "ui/MapTint.h"
 #include "ui/OverviewBox.h"
 #include "ui/PaletteBox.h"
 #include "ui/PaletteIcon.h"
 #include "ui/RegionListBox.h"
+#include "ui/RegionResourcesBox.h"
 #include "ui/RegionsPage.h"
 #include "ui/TextMemo.h"
 #include "ui/TextsWindow.h"
@@ -142,10 +145,8 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   f_EconomyPage = Named(new TEconomyPage(f_Pages), u"EconomyPage");
   // The estimate the page keeps is the one the what-if figures come from:
   // they follow it after every edit, undo and redo.
-  for (const auto slot : {&TMainWindow::UpdateTradeWhatIf, &TMainWindow::UpdateTradeTint}) {
-    connect(&f_EconomyPage->Model(), &QAbstractItemModel::dataChanged, this, slot);
-    connect(&f_EconomyPage->Model(), &QAbstractItemModel::modelReset, this, slot);
-  }
+  connect(&f_EconomyPage->Model(), &QAbstractItemModel::dataChanged, this, &TMainWindow::UpdateTradeWhatIf);
+  connect(&f_EconomyPage->Model(), &QAbstractItemModel::modelReset, this, &TMainWindow::UpdateTradeWhatIf);
   f_Pages->addTab(f_EconomyPage, QString());
   const auto showCell = [this](QPoint cell) {
     f_Pages->setCurrentIndex(0);
@@ -173,12 +174,9 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   // quantity block shown, of a strategy file that has them.
   lbl_Cell = Label(StatusBar, u"lbl_Cell");
   lbl_TradeWhatIf = Label(StatusBar, u"lbl_TradeWhatIf");
-  lbl_TradeLegend = Label(StatusBar, u"lbl_TradeLegend");
-  lbl_TradeScale = Label(StatusBar, u"lbl_TradeScale");
-  lbl_TradeLegend->hide();
-  lbl_TradeScale->hide();
-  StatusBar->addPermanentWidget(lbl_TradeLegend);
-  StatusBar->addPermanentWidget(lbl_TradeScale);
+  f_Tint = new TMapTint(StatusBar, f_EconomyPage->Model(), this);
+  connect(f_RegionsPage->ResourcesBox(), &TRegionResourcesBox::HavingChosen, f_Tint, &TMapTint::ShowHaving);
+  connect(f_Tint, &TMapTint::HavingChanged, f_RegionsPage->ResourcesBox(), &TRegionResourcesBox::ShowHaving);
   lbl_Block = Label(StatusBar, u"lbl_Block");
   StatusBar->addPermanentWidget(lbl_TradeWhatIf);
   StatusBar->addPermanentWidget(lbl_Cell);
@@ -402,6 +400,7 @@ void TMainWindow::CreateMap(uint8_t scale, TEngine* catalogue) {
         std::make_unique<TResIcons>(TIconFolders::Of(f_Document->Location(), Engine->Folder(), Engine->GameFolder()));
     ShowResIcons(act_ResIcons->isChecked());
     f_EconomyPage->SetDocument(f_Document.get());
+    f_Tint->SetDocument(f_Document.get());
     f_TypeFinder->SetDocument(f_Document.get());
     f_Palette->SetSearchable(true);
   } catch (const TFileError& error) {
@@ -449,32 +448,6 @@ void TMainWindow::UpdateBlockControls() {
   act_QuantityUp->setEnabled(quantities);
   act_QuantityDown->setEnabled(quantities);
   UpdateCellField();
-}
-
-// The tint follows the estimate the Economy page keeps, after every edit,
-// undo, redo and change of what it assumes; the legend gives its ends.
-void TMainWindow::UpdateTradeTint() {
-  if (!act_TradeTint || !lbl_TradeLegend || !f_EconomyPage)
-    return;
-  TMap* map = ActiveMap();
-  const TTradeEstimate* trade = f_EconomyPage->Model().Trade();
-  const bool on = act_TradeTint->isChecked() && map && trade;
-  lbl_TradeLegend->setVisible(on);
-  lbl_TradeScale->setVisible(on);
-  if (!on) {
-    if (map)
-      map->SetRegionTint({});
-    return;
-  }
-  TTradeTints tints = TradeTints(*trade);
-  map->SetRegionTint(std::move(tints.ByRegion));
-  // A strip of the scale between its two ends.
-  QImage strip(60, 10, QImage::Format_RGB32);
-  for (int x = 0; x < strip.width(); ++x)
-    for (int y = 0; y < strip.height(); ++y)
-      strip.setPixel(x, y, 0xFF000000u | BgrToRgb(TradeTint(x, strip.width() - 1)));
-  lbl_TradeScale->setPixmap(QPixmap::fromImage(strip));
-  lbl_TradeLegend->setText(tr("Land trade from 0 to %1:").arg(QString::number(tints.Most, 'f', 2)));
 }
 
 void TMainWindow::UpdateTradeWhatIf() {
@@ -568,6 +541,7 @@ void TMainWindow::ReleaseDocument() {
   f_CheckPage->SetDocument(nullptr);
   f_Overview->SetDocument(nullptr);
   f_EconomyPage->SetDocument(nullptr);
+  f_Tint->SetDocument(nullptr);
   f_TypeFinder->SetDocument(nullptr);
   f_Palette->SetSearchable(false);
   if (f_Document && f_Document->Catalogue())
@@ -963,9 +937,11 @@ void TMainWindow::CreateMenus() {
   act_ResIcons->setCheckable(true);
   act_ResIcons->setChecked(Engine && Engine->ShowsResIcons());
   connect(act_ResIcons, &QAction::toggled, this, &TMainWindow::ShowResIcons);
-  act_TradeTint = menu_View->addAction(QString());
-  act_TradeTint->setCheckable(true);
-  connect(act_TradeTint, &QAction::toggled, this, &TMainWindow::UpdateTradeTint);
+  menu_View->addAction(f_Tint->TradeAction());
+  act_RegionsHaving = menu_View->addAction(QString(), this, [this] {
+    f_Pages->setCurrentWidget(f_RegionsPage);
+    f_RegionsPage->ResourcesBox()->FocusHaving();
+  });
 
   // The quantity block of a remastered strategy file that the map shows.
   menu_View->addSeparator();
@@ -1004,7 +980,7 @@ void TMainWindow::CreateMenus() {
                                                         {act_GoToCell, u"act_GoToCell"},
                                                         {act_Overview, u"act_Overview"},
                                                         {act_ResIcons, u"act_ResIcons"},
-                                                        {act_TradeTint, u"act_TradeTint"},
+                                                        {act_RegionsHaving, u"act_RegionsHaving"},
                                                         {act_FindType, u"act_FindType"},
                                                         {act_FindNext, u"act_FindNext"},
                                                         {act_FindPrevious, u"act_FindPrevious"},
@@ -1040,10 +1016,9 @@ void TMainWindow::RetranslateMenus() {
   menu_View->setTitle(tr("&View"));
   act_Overview->setText(tr("Overview"));
   act_Overview->setToolTip(tr("The whole campaign small in a corner of the map; a click there shows that place"));
-  act_TradeTint->setText(tr("Land trade tint"));
-  act_TradeTint->setToolTip(tr("Each described land region tinted by the land trade it earns, pale for little, "
-                               "dark red for the most"));
-  UpdateTradeTint();
+  f_Tint->Retranslate();
+  act_RegionsHaving->setText(tr("Regions having..."));
+  act_RegionsHaving->setToolTip(tr("Tints the regions whose resource line in descr_regions.txt holds a name"));
   act_ResIcons->setText(tr("Resource icons"));
   act_ResIcons->setToolTip(tr("At 16 pixels a cell and more, each resource is drawn as its type's icon"));
   act_FindType->setText(tr("Show all of the chosen type"));
@@ -1249,11 +1224,20 @@ bool TMainWindow::SaveResources() {
     try {
       written = f_Document->WriteStrat(false);
     } catch (const TFileChangedError&) {
-      const TChangedChoice choice =
-          AskChangedOnDisk(this, tr("%1 changed on disk since it was read.\nOverwrite it with the edited resources "
-                                    "(the version on disk is kept as %2.bak), or read it again and make the edits "
-                                    "not yet saved on it?")
-                                     .arg(file, QFileInfo(file).fileName()));
+      QStringList changed = f_Document->FilesChangedOnDisk();
+      for (QString& path : changed)
+        path = QDir::toNativeSeparators(path);
+      const QString question =
+          changed.size() > 1
+              ? tr("%1 changed on disk since they were read.\nOverwrite them with the edits (the versions on disk "
+                   "are kept beside them as .bak files), or read them again and make the edits not yet saved on "
+                   "them?")
+                    .arg(changed.join(QStringLiteral(", ")))
+              : tr("%1 changed on disk since it was read.\nOverwrite it with the edited resources "
+                   "(the version on disk is kept as %2.bak), or read it again and make the edits "
+                   "not yet saved on it?")
+                    .arg(changed.value(0, file), QFileInfo(changed.value(0, file)).fileName());
+      const TChangedChoice choice = AskChangedOnDisk(this, question);
       if (choice == TChangedChoice::Reload) {
         // The edits are made on the other version; the user looks before saving.
         ReadStratAgain();
@@ -1270,12 +1254,14 @@ bool TMainWindow::SaveResources() {
     ShowErrorBox(this, tr("The resources were not saved. %1").arg(error.Message()));
     return false;
   }
-  if (written.Written)
-    ShowStatus(tr("%1 written: %2, %3, %4.")
-                   .arg(file, KeptLinesText(written.Kept), tr("%n removed", "", written.Removed),
-                        tr("%n added", "", written.Added)));
-  else
-    ShowStatus(tr("%1 not written: nothing changed (%2).").arg(file, KeptLinesText(written.Kept)));
+  QString status = written.Written ? tr("%1 written: %2, %3, %4.")
+                                         .arg(file, KeptLinesText(written.Kept), tr("%n removed", "", written.Removed),
+                                              tr("%n added", "", written.Added))
+                                   : tr("%1 not written: nothing changed (%2).").arg(file, KeptLinesText(written.Kept));
+  if (written.RegionsWritten)
+    status += u' ' + tr("%1 written: %n resource line(s) changed.", "", written.RegionLines)
+                         .arg(QDir::toNativeSeparators(f_Document->RegionResources().Script().Text()->FileName()));
+  ShowStatus(status);
   return true;
 }
 

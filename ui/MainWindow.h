@@ -36,6 +36,7 @@ class TMap;
 class TMapDocument;
 class TMapPicture;
 class TMapPan;
+class TMapTint;
 class TOverviewBox;
 class TPaletteBox;
 class TPaletteIcon;
@@ -165,8 +166,6 @@ private:
   // What placing the chosen type on the cell under the mouse would change in
   // land trade, beside the cell field.
   void UpdateTradeWhatIf();
-  // The regions tinted by their land trade, when the View menu says so.
-  void UpdateTradeTint();
   static QString KeptLinesText(int count);
 
   TTextsWindow* f_Texts;
@@ -214,6 +213,7 @@ private:
   TRegionsPage* f_RegionsPage;
   TCheckPage* f_CheckPage;
   TEconomyPage* f_EconomyPage = nullptr;
+  TMapTint* f_Tint = nullptr;
   QScrollArea* scbx_Image;
   TMapPicture* Pic;
   TOverviewBox* f_Overview;
@@ -234,9 +234,6 @@ private:
   QLabel* lbl_Block = nullptr;
   QLabel* lbl_Cell = nullptr;
   QLabel* lbl_TradeWhatIf = nullptr;
-  QLabel* lbl_TradeLegend = nullptr;
-  QLabel* lbl_TradeScale = nullptr;
-  QAction* act_TradeTint = nullptr;
   QLabel* lbl_Quantity = nullptr;
   QLineEdit* edt_Quantity = nullptr;
   TUpDown* updn_Quantity = nullptr;
@@ -253,6 +250,7 @@ private:
   QAction* act_GoToCell;
   QAction* act_Overview;
   QAction* act_ResIcons;
+  QAction* act_RegionsHaving;
   QAction* act_FindType;
   QAction* act_FindNext;
   QAction* act_FindPrevious;

@@ -15,15 +15,14 @@ TRegionListBox::TRegionListBox(QWidget* parent) : QListView(parent) {
 }
 
 void TRegionListBox::SetDocument(TMapDocument* document) {
-  QItemSelectionModel* own = selectionModel();
   f_Document = document;
   setModel(document ? &document->RegionList() : nullptr);
   if (document) {
-    // The view shows the document's selection: the one the fills use.
+    // The view shows the document's selection, the one the fills use, in
+    // place of the one setModel made for it.
     QItemSelectionModel* made = selectionModel();
     setSelectionModel(&document->RegionSelection());
-    if (made != own)
-      delete made;
+    delete made;
     connect(&document->RegionList(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { ApplyFilter(first, last); });
     ApplyFilter(0, Count() - 1);

@@ -6,6 +6,7 @@
 #include "model/MapDocument.h"
 #include "ui/MakeWidget.h"
 #include "ui/RegionListBox.h"
+#include "ui/RegionResourcesBox.h"
 #include "ui/TextMemo.h"
 #include "ui/UpDown.h"
 
@@ -18,6 +19,7 @@
 namespace {
 constexpr int kRegionListWidth = 201;
 constexpr int kFillPanelHeight = 99;
+constexpr int kResourcesBoxHeight = 230;
 } // namespace
 
 TRegionsPage::TRegionsPage(int width, int height, QWidget* parent) : QWidget(parent) {
@@ -27,7 +29,9 @@ TRegionsPage::TRegionsPage(int width, int height, QWidget* parent) : QWidget(par
   f_TextSplitter = Named(new QSplitter(Qt::Vertical), u"RegionTextSplitter");
   f_TextSplitter->setHandleWidth(3);
   memo_Regions = Named(new TTextMemo, u"memo_Regions");
+  f_ResourcesBox = new TRegionResourcesBox;
   f_TextSplitter->addWidget(memo_Regions);
+  f_TextSplitter->addWidget(f_ResourcesBox);
   f_TextSplitter->addWidget(CreateFillPanel());
   f_TextSplitter->setStretchFactor(0, 1);
   f_TextSplitter->setChildrenCollapsible(false);
@@ -46,7 +50,7 @@ TRegionsPage::TRegionsPage(int width, int height, QWidget* parent) : QWidget(par
   f_ListSplitter->setStretchFactor(1, 1);
   f_ListSplitter->setChildrenCollapsible(false);
   f_ListSplitter->setSizes({kRegionListWidth, width - kRegionListWidth});
-  f_TextSplitter->setSizes({height, kFillPanelHeight});
+  f_TextSplitter->setSizes({height - kResourcesBoxHeight, kResourcesBoxHeight, kFillPanelHeight});
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -96,6 +100,7 @@ void TRegionsPage::SetDocument(TMapDocument* document) {
     disconnect(f_Document, nullptr, this, nullptr);
   f_Document = document;
   lbx_Regions->SetDocument(document);
+  f_ResourcesBox->SetDocument(document);
   if (document) {
     connect(document, &TMapDocument::CellsChanged, this, &TRegionsPage::ShowDescription);
     connect(document, &TMapDocument::MapReplaced, this, &TRegionsPage::ShowDescription);
@@ -106,12 +111,25 @@ void TRegionsPage::SetDocument(TMapDocument* document) {
   ShowDescription();
 }
 
+// With every region selected the text runs to hundreds of kilobytes on a
+// real-size campaign, and setting it takes tens of milliseconds: it is made
+// while the page is seen, and once when the page is shown again, not after
+// every click on the map.
 void TRegionsPage::ShowDescription() {
   if (!f_Document) {
+    f_DescriptionStale = false;
     memo_Regions->clear();
     return;
   }
-  memo_Regions->SetText(f_Document->RegionsDescription());
+  f_DescriptionStale = !isVisible();
+  if (!f_DescriptionStale)
+    memo_Regions->SetText(f_Document->RegionsDescription());
+}
+
+void TRegionsPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (f_DescriptionStale)
+    ShowDescription();
 }
 
 void TRegionsPage::changeEvent(QEvent* event) {

@@ -10,12 +10,13 @@ class QPushButton;
 class QSplitter;
 class TMapDocument;
 class TRegionListBox;
+class TRegionResourcesBox;
 class TTextMemo;
 class TUpDown;
 
 // The "Resources" page: the region list with its filter, the description of
-// the selected regions, and the fills (random placement and "create
-// missing") that act on the selection.
+// the selected regions, their resource lines (TRegionResourcesBox), and the
+// fills (random placement and "create missing") that act on the selection.
 //
 // Owns its controls. Reads the document and edits only through it; the
 // description follows the document's signals (cells, map, selection,
@@ -28,6 +29,7 @@ public:
   // The open campaign's document; nullptr when none is open.
   void SetDocument(TMapDocument* document);
   TRegionListBox* List() const { return lbx_Regions; }
+  TRegionResourcesBox* ResourcesBox() const { return f_ResourcesBox; }
 
 signals:
   // A line for the status bar.
@@ -37,6 +39,7 @@ signals:
 
 protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 private:
   QWidget* CreateFillPanel();
@@ -49,11 +52,13 @@ private:
   QString NotFilledText() const;
 
   TMapDocument* f_Document = nullptr;
+  bool f_DescriptionStale = false; // changed while the page was hidden
   QSplitter* f_ListSplitter;
   QSplitter* f_TextSplitter;
   QLineEdit* edt_RegionFilter;
   TRegionListBox* lbx_Regions;
   TTextMemo* memo_Regions;
+  TRegionResourcesBox* f_ResourcesBox;
   QPushButton* btn_AddRandomRess;
   QLineEdit* edt_AddRandomRess;
   TUpDown* updn_AddRandomRess;

@@ -227,7 +227,7 @@ void TMapViewTest::regionFilterNarrowsTheList() {
   QVERIFY(!list->IsSelected(2));
   QCOMPARE(list->Region(2)->Name(), u"Beta"_s);
   // The memo follows the selection that is left.
-  QVERIFY(!h.Child<TTextMemo>("memo_Regions")->toPlainText().contains(u"Beta"_s));
+  QVERIFY(!RegionMemoText(h).contains(u"Beta"_s));
 
   filter->clear();
   QTest::keyClicks(filter, u"et"_s); // part of Beta's region name

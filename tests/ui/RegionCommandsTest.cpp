@@ -56,7 +56,7 @@ void TRegionCommandsTest::randomCountTexts() {
   QCOMPARE(RessIn(map, alpha) - before, placed < 0 ? freeCells : placed);
   QCOMPARE(RessIn(map, beta), 0);
   // The summary of the selected region is shown again.
-  QCOMPARE(h.Child<TTextMemo>("memo_Regions")->toPlainText(),
+  QCOMPARE(RegionMemoText(h),
            alpha->PrintString(true, true, true).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 

@@ -84,7 +84,13 @@ const std::vector<TView>& Views() {
        },
        [](const TWindowHarness& h) { return Texts(h.Window->Document()->RegionList()); }},
       {"region description", true,
-       [](const TWindowHarness& h) { return QStringList{h.Child<TTextMemo>("memo_Regions")->toPlainText()}; },
+       [](const TWindowHarness& h) {
+         auto* pages = h.Child<QTabWidget>("Pages");
+         const int page = pages->currentIndex();
+         const QString text = RegionMemoText(h);
+         pages->setCurrentIndex(page);
+         return QStringList{text};
+       },
        [](const TWindowHarness& h) { return QStringList{Description(h)}; }},
       {"check page", true,
        [](const TWindowHarness& h) {
@@ -177,8 +183,9 @@ void TViewsFollowTheDocumentTest::aPlacementShowsInTheDescriptionAtOnce() {
   h.Window->SetInstrument(7); // iron
   Click(h.Pic(), Qt::LeftButton, h.CellPoint(3, 2));
   QCOMPARE(h.CellRess(3, 2), QStringList{u"iron"_s});
-  QVERIFY(memo->toPlainText() != before);
-  QCOMPARE(memo->toPlainText(), Description(h));
+  const QString after = RegionMemoText(h); // the user looks at the Resources page again
+  QVERIFY(after != before);
+  QCOMPARE(after, Description(h));
 }
 
 void TViewsFollowTheDocumentTest::everyViewFollowsEditsUndoAndAnotherCampaign() {

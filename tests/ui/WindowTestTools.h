@@ -76,6 +76,13 @@ inline QStringList SomeTexts(const TWindowHarness& h) {
           h.Child<TRegionListBox>("lbx_Regions")->Text(3)};
 }
 
+// The region description as the user reads it: on the Resources page,
+// which makes it again when it is shown.
+inline QString RegionMemoText(const TWindowHarness& h) {
+  h.Child<QTabWidget>("Pages")->setCurrentIndex(1);
+  return h.Child<TTextMemo>("memo_Regions")->toPlainText();
+}
+
 // Qt posts QEvent::LanguageChange to the windows; the event loop delivers it.
 inline void DeliverLanguageChange() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
 
