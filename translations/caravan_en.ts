@@ -1580,50 +1580,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Economy</translation>
     </message>
     <message>
-        <source>Open...</source>
-        <translation>Open...</translation>
-    </message>
-    <message>
-        <source>Save...</source>
-        <translation>Save...</translation>
-    </message>
-    <message>
-        <source>Resources...</source>
-        <translation>Resources...</translation>
-    </message>
-    <message>
-        <source>Scale:</source>
-        <translation>Scale:</translation>
-    </message>
-    <message>
-        <source>Quantity:</source>
-        <translation>Quantity:</translation>
-    </message>
-    <message>
-        <source>The quantity of new resources in a strategy file whose lines carry one; over a cell + and - change it, a double click edits it</source>
-        <translation>The quantity of new resources in a strategy file whose lines carry one; over a cell + and - change it, a double click edits it</translation>
-    </message>
-    <message>
-        <source>Frame colour</source>
-        <translation>Frame colour</translation>
-    </message>
-    <message>
-        <source>frame</source>
-        <translation>frame</translation>
-    </message>
-    <message>
-        <source>Resource colour</source>
-        <translation>Resource colour</translation>
-    </message>
-    <message>
-        <source>Cursor colour</source>
-        <translation>Cursor colour</translation>
-    </message>
-    <message>
-        <source>Selection colour</source>
-        <translation>Selection colour</translation>
-    </message>
-    <message>
         <source>The map was not loaded: %1</source>
         <translation>The map was not loaded: %1</translation>
     </message>
@@ -2050,6 +2006,53 @@ Overwrite them with the edits (the versions on disk are kept beside them as .bak
     <message>
         <source>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</source>
         <translation>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsBar</name>
+    <message>
+        <source>Open...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Resources...</source>
+        <translation>Resources...</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>The quantity of new resources in a strategy file whose lines carry one; over a cell + and - change it, a double click edits it</source>
+        <translation>The quantity of new resources in a strategy file whose lines carry one; over a cell + and - change it, a double click edits it</translation>
+    </message>
+    <message>
+        <source>Frame colour</source>
+        <translation>Frame colour</translation>
+    </message>
+    <message>
+        <source>frame</source>
+        <translation>frame</translation>
+    </message>
+    <message>
+        <source>Resource colour</source>
+        <translation>Resource colour</translation>
+    </message>
+    <message>
+        <source>Cursor colour</source>
+        <translation>Cursor colour</translation>
+    </message>
+    <message>
+        <source>Selection colour</source>
+        <translation>Selection colour</translation>
     </message>
 </context>
 <context>

@@ -1584,50 +1584,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Экономика</translation>
     </message>
     <message>
-        <source>Open...</source>
-        <translation>Открыть...</translation>
-    </message>
-    <message>
-        <source>Save...</source>
-        <translation>Сохранить...</translation>
-    </message>
-    <message>
-        <source>Resources...</source>
-        <translation>Ресурсы...</translation>
-    </message>
-    <message>
-        <source>Scale:</source>
-        <translation>Масштаб:</translation>
-    </message>
-    <message>
-        <source>Quantity:</source>
-        <translation>Количество:</translation>
-    </message>
-    <message>
-        <source>The quantity of new resources in a strategy file whose lines carry one; over a cell + and - change it, a double click edits it</source>
-        <translation>Количество новых ресурсов в файле стратегии, строки которого его содержат; над клеткой его меняют + и -, двойной щелчок открывает правку</translation>
-    </message>
-    <message>
-        <source>Frame colour</source>
-        <translation>Цвет рамки</translation>
-    </message>
-    <message>
-        <source>frame</source>
-        <translation>рамка</translation>
-    </message>
-    <message>
-        <source>Resource colour</source>
-        <translation>Цвет ресурса</translation>
-    </message>
-    <message>
-        <source>Cursor colour</source>
-        <translation>Цвет курсора</translation>
-    </message>
-    <message>
-        <source>Selection colour</source>
-        <translation>Цвет выделения</translation>
-    </message>
-    <message>
         <source>The map was not loaded: %1</source>
         <translation>Карта не загружена: %1</translation>
     </message>
@@ -2062,6 +2018,53 @@ Overwrite them with the edits (the versions on disk are kept beside them as .bak
     <message>
         <source>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</source>
         <translation>Каждый описанный сухопутный регион окрашен по своей сухопутной торговле: бледно — мало, тёмно-красным — больше всех</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsBar</name>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Resources...</source>
+        <translation>Ресурсы...</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Масштаб:</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Количество:</translation>
+    </message>
+    <message>
+        <source>The quantity of new resources in a strategy file whose lines carry one; over a cell + and - change it, a double click edits it</source>
+        <translation>Количество новых ресурсов в файле стратегии, строки которого его содержат; над клеткой его меняют + и -, двойной щелчок открывает правку</translation>
+    </message>
+    <message>
+        <source>Frame colour</source>
+        <translation>Цвет рамки</translation>
+    </message>
+    <message>
+        <source>frame</source>
+        <translation>рамка</translation>
+    </message>
+    <message>
+        <source>Resource colour</source>
+        <translation>Цвет ресурса</translation>
+    </message>
+    <message>
+        <source>Cursor colour</source>
+        <translation>Цвет курсора</translation>
+    </message>
+    <message>
+        <source>Selection colour</source>
+        <translation>Цвет выделения</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,7 @@
 #include "ui/MapPan.h"
 #include "ui/MapPicture.h"
 #include "ui/MapTint.h"
+#include "ui/OptionsBar.h"
 #include "ui/OverviewBox.h"
 #include "ui/PaletteBox.h"
 #include "ui/PaletteIcon.h"
@@ -77,32 +78,6 @@ constexpr int kClientHeight = 681;
 constexpr int kPaletteWidth = 185;
 // The File menu lists this many campaigns opened last.
 constexpr qsizetype kRecentCount = 8;
-
-constexpr int kColorBoxMinWidth = 112;
-
-TColorBox* ColorBox(QWidget* parent, const char16_t* name) {
-  auto* box = Named(new TColorBox(parent), name);
-  box->setMinimumWidth(kColorBoxMinWidth);
-  box->setMinimumContentsLength(8);
-  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  return box;
-}
-
-// A colour box under its label, with the frame switch, when there is one,
-// at the right of the label.
-QVBoxLayout* ColorGroup(QLabel* label, TColorBox* box, QCheckBox* frame = nullptr) {
-  auto* top = new QHBoxLayout;
-  top->setSpacing(4);
-  top->addWidget(label);
-  top->addStretch(1);
-  if (frame)
-    top->addWidget(frame);
-  auto* group = new QVBoxLayout;
-  group->setSpacing(0);
-  group->addLayout(top);
-  group->addWidget(box);
-  return group;
-}
 
 QString ShownFolder(const QString& dir) {
   return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(dir).absoluteFilePath()));
@@ -164,7 +139,11 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   connect(f_Palette, &TPaletteBox::FindRequested, this, &TMainWindow::FindTypeClick);
   connect(f_Palette, &TPaletteBox::ClearFoundRequested, f_TypeFinder, &TTypeFinder::Clear);
 
-  CreateBottomPanel();
+  f_OptionsBar = new TOptionsBar(this);
+  connect(f_OptionsBar, &TOptionsBar::OpenPictureClicked, this, &TMainWindow::OpenPictureClick);
+  connect(f_OptionsBar, &TOptionsBar::SavePictureClicked, this, &TMainWindow::SavePictureClick);
+  connect(f_OptionsBar, &TOptionsBar::TextsClicked, this, &TMainWindow::ShowTextsClick);
+  connect(f_OptionsBar, &TOptionsBar::ScaleChanged, this, &TMainWindow::ScaleChange);
   // Room at the bottom for what takes time (saving a large picture).
   StatusBar = Named(new QStatusBar(this), u"StatusBar");
   StatusBar->setSizeGripEnabled(false);
@@ -238,81 +217,6 @@ QWidget* TMainWindow::CreateMapPage() {
   return page;
 }
 
-void TMainWindow::CreateBottomPanel() {
-  f_OptionsBar = Named(new QWidget(this), u"OptionsBar");
-  btn_OpenPicture = Button(f_OptionsBar, u"btn_OpenPicture");
-  btn_SavePicture = Button(f_OptionsBar, u"btn_SavePicture");
-  btn_Texts = Button(f_OptionsBar, u"btn_Texts");
-
-  edt_Scale = Edit(f_OptionsBar, u"edt_Scale", QStringLiteral("6"), 25);
-  lbl_Scale = Label(f_OptionsBar, u"lbl_Scale");
-  lbl_Scale->setBuddy(edt_Scale);
-  updn_Scale = Named(new TUpDown(edt_Scale, 1, 255, f_OptionsBar), u"updn_Scale");
-  updn_Scale->setFixedWidth(16);
-
-  // The quantity of new resources, of a strategy file whose lines carry one.
-  edt_Quantity = Edit(f_OptionsBar, u"edt_Quantity", QStringLiteral("1"), 25);
-  lbl_Quantity = Label(f_OptionsBar, u"lbl_Quantity");
-  lbl_Quantity->setBuddy(edt_Quantity);
-  updn_Quantity = Named(new TUpDown(edt_Quantity, 1, 99, f_OptionsBar), u"updn_Quantity");
-  updn_Quantity->setFixedWidth(16);
-
-  lbl_Border = Label(f_OptionsBar, u"lbl_Border");
-  clbx_Border = ColorBox(f_OptionsBar, u"clbx_Border");
-  chb_Border = CheckBox(f_OptionsBar, u"chb_Border", true);
-  lbl_ResBorderColor = Label(f_OptionsBar, u"lbl_ResBorderColor");
-  clbx_ResBorderColor = ColorBox(f_OptionsBar, u"clbx_ResBorderColor");
-  chb_ResBorder = CheckBox(f_OptionsBar, u"chb_ResBorder", true);
-  lbl_CurColor = Label(f_OptionsBar, u"lbl_CurColor");
-  clbx_CurColor = ColorBox(f_OptionsBar, u"clbx_CurColor");
-  lbl_SelColor = Label(f_OptionsBar, u"lbl_SelColor");
-  clbx_SelColor = ColorBox(f_OptionsBar, u"clbx_SelColor");
-
-  // One row: the commands, the scale, then each colour box under its label.
-  // Texts of any length push the controls apart instead of under each other.
-  auto* row = new QHBoxLayout(f_OptionsBar);
-  row->setContentsMargins(2, 2, 2, 2);
-  row->setSpacing(4);
-  for (QPushButton* button : {btn_OpenPicture, btn_SavePicture, btn_Texts})
-    row->addWidget(button, 0, Qt::AlignBottom);
-  row->addSpacing(8);
-  auto* scale = new QHBoxLayout;
-  scale->setSpacing(0);
-  scale->addWidget(lbl_Scale);
-  scale->addSpacing(3);
-  scale->addWidget(edt_Scale);
-  scale->addWidget(updn_Scale);
-  row->addLayout(scale);
-  row->setAlignment(scale, Qt::AlignBottom);
-  auto* quantity = new QHBoxLayout;
-  quantity->setSpacing(0);
-  quantity->addWidget(lbl_Quantity);
-  quantity->addSpacing(3);
-  quantity->addWidget(edt_Quantity);
-  quantity->addWidget(updn_Quantity);
-  row->addSpacing(4);
-  row->addLayout(quantity);
-  row->setAlignment(quantity, Qt::AlignBottom);
-  row->addSpacing(4);
-  row->addLayout(ColorGroup(lbl_Border, clbx_Border, chb_Border), 1);
-  row->addLayout(ColorGroup(lbl_ResBorderColor, clbx_ResBorderColor, chb_ResBorder), 1);
-  row->addLayout(ColorGroup(lbl_CurColor, clbx_CurColor), 1);
-  row->addLayout(ColorGroup(lbl_SelColor, clbx_SelColor), 1);
-
-  connect(btn_OpenPicture, &QPushButton::clicked, this, &TMainWindow::OpenPictureClick);
-  connect(btn_SavePicture, &QPushButton::clicked, this, &TMainWindow::SavePictureClick);
-  connect(btn_Texts, &QPushButton::clicked, this, &TMainWindow::ShowTextsClick);
-  connect(edt_Scale, &QLineEdit::textChanged, this, [this] { OptionsChange(edt_Scale); });
-  connect(edt_Quantity, &QLineEdit::textChanged, this, [this] {
-    if (f_Document)
-      f_Document->SetNewQuantity(int32_t(ClampRound32(ReadRoundedNumber(edt_Quantity->text()), 1, 99)));
-  });
-  for (QCheckBox* box : {chb_Border, chb_ResBorder})
-    connect(box, &QCheckBox::toggled, this, [this, box] { OptionsChange(box); });
-  for (TColorBox* box : {clbx_Border, clbx_ResBorderColor, clbx_CurColor, clbx_SelColor})
-    connect(box, &QComboBox::currentIndexChanged, this, [this, box] { OptionsChange(box); });
-}
-
 // ---- Showing the window: the palette and the map ----
 
 void TMainWindow::showEvent(QShowEvent* event) {
@@ -325,15 +229,12 @@ void TMainWindow::showEvent(QShowEvent* event) {
 
 void TMainWindow::FormShow() {
   f_Zoom.RestartWheel();
-  f_Zoom.SetScale(ReadRoundedNumber(edt_Scale->text()));
+  f_Zoom.SetScale(f_OptionsBar->Scale());
   const double s = f_Zoom.Scale();
-  SetBorderControlsEnabled(s > 2);
+  f_OptionsBar->SetFrameControlsEnabled(s > 2);
   const auto scale = uint8_t(ClampRound32(s, 0, 255));
   f_Palette->Build();
-  clbx_Border->SetSelected(Engine->ColorBorder());
-  clbx_ResBorderColor->SetSelected(Engine->ColorResBorder());
-  clbx_CurColor->SetSelected(Engine->ColorCur());
-  clbx_SelColor->SetSelected(Engine->ColorSel());
+  f_OptionsBar->ShowColors(*Engine);
   CreateMap(scale, f_FirstEngine);
 }
 
@@ -357,19 +258,6 @@ void TMainWindow::RetranslateUi() {
   f_Pages->setTabText(1, tr("Resources"));
   f_Pages->setTabText(2, tr("Check"));
   f_Pages->setTabText(3, tr("Economy"));
-  btn_OpenPicture->setText(tr("Open..."));
-  btn_SavePicture->setText(tr("Save..."));
-  btn_Texts->setText(tr("Resources..."));
-  lbl_Scale->setText(tr("Scale:"));
-  lbl_Quantity->setText(tr("Quantity:"));
-  lbl_Quantity->setToolTip(tr("The quantity of new resources in a strategy file whose lines carry one; "
-                              "over a cell + and - change it, a double click edits it"));
-  lbl_Border->setText(tr("Frame colour"));
-  chb_Border->setText(tr("frame"));
-  lbl_ResBorderColor->setText(tr("Resource colour"));
-  chb_ResBorder->setText(tr("frame"));
-  lbl_CurColor->setText(tr("Cursor colour"));
-  lbl_SelColor->setText(tr("Selection colour"));
   if (f_Document)
     f_Document->Retranslate();
   RetranslateMenus();
@@ -384,7 +272,7 @@ void TMainWindow::CreateMap(uint8_t scale, TEngine* catalogue) {
     request.ProgramFolder = Engine->Folder();
     request.GameFolder = Engine->GameFolder();
     request.Catalogue = catalogue;
-    request.Look = TMapLook::Of(*Engine, scale, chb_Border->isChecked(), chb_ResBorder->isChecked());
+    request.Look = TMapLook::Of(*Engine, scale, f_OptionsBar->Frames(), f_OptionsBar->ResourceFrames());
     request.Views = {nullptr, &f_Warnings};
     f_Document = ::OpenCampaign(request);
     if (TEngine* own = f_Document->Catalogue()) {
@@ -401,6 +289,7 @@ void TMainWindow::CreateMap(uint8_t scale, TEngine* catalogue) {
     ShowResIcons(act_ResIcons->isChecked());
     f_EconomyPage->SetDocument(f_Document.get());
     f_Tint->SetDocument(f_Document.get());
+    f_OptionsBar->SetDocument(f_Document.get());
     f_TypeFinder->SetDocument(f_Document.get());
     f_Palette->SetSearchable(true);
   } catch (const TFileError& error) {
@@ -418,7 +307,6 @@ void TMainWindow::CreateMap(uint8_t scale, TEngine* catalogue) {
     connect(stack, &QUndoStack::indexChanged, this, &TMainWindow::UpdateUndoTexts);
     connect(f_Document.get(), &TMapDocument::MapReplaced, this, &TMainWindow::UpdateBlockControls);
     connect(f_Document.get(), &TMapDocument::CellsChanged, this, &TMainWindow::UpdateCellField);
-    f_Document->SetNewQuantity(int32_t(ClampRound32(ReadRoundedNumber(edt_Quantity->text()), 1, 99)));
     AddRecentCampaign(f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir);
   }
   for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_Backups, act_GoToCell, act_FindType,
@@ -443,8 +331,7 @@ void TMainWindow::UpdateBlockControls() {
                                                             : act_BlockBoth;
   lbl_Block->setText(blocks ? tr("Block: %1").arg(checked->text().remove(u'&')) : QString());
   const bool quantities = f_Document && f_Document->QuantitiesEditable();
-  for (QWidget* control : std::initializer_list<QWidget*>{lbl_Quantity, edt_Quantity, updn_Quantity})
-    control->setEnabled(quantities);
+  f_OptionsBar->SetQuantityEnabled(quantities);
   act_QuantityUp->setEnabled(quantities);
   act_QuantityDown->setEnabled(quantities);
   UpdateCellField();
@@ -542,6 +429,7 @@ void TMainWindow::ReleaseDocument() {
   f_Overview->SetDocument(nullptr);
   f_EconomyPage->SetDocument(nullptr);
   f_Tint->SetDocument(nullptr);
+  f_OptionsBar->SetDocument(nullptr);
   f_TypeFinder->SetDocument(nullptr);
   f_Palette->SetSearchable(false);
   if (f_Document && f_Document->Catalogue())
@@ -557,11 +445,6 @@ void TMainWindow::ShowResIcons(bool on) {
     Engine->SetShowsResIcons(on);
   if (f_Document)
     f_Document->Map().SetIcons(on ? f_Icons.get() : nullptr);
-}
-
-void TMainWindow::SetBorderControlsEnabled(bool enabled) {
-  clbx_Border->setEnabled(enabled);
-  chb_Border->setEnabled(enabled);
 }
 
 int16_t TMainWindow::Instrument() const { return f_Palette->Instrument(); }
@@ -750,40 +633,22 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainWindow::FormMouseWheel(int WheelDelta) {
-  SetBorderControlsEnabled(f_Zoom.Scale() > 2);
+  f_OptionsBar->SetFrameControlsEnabled(f_Zoom.Scale() > 2);
   if (const std::optional<int> scale = f_Zoom.Wheel(WheelDelta))
-    edt_Scale->setText(QString::number(*scale));
+    f_OptionsBar->SetScale(*scale);
 }
 
 // ---- The option controls ----
 
-void TMainWindow::OptionsChange(QObject* Sender) {
-  if (Sender == edt_Scale) {
-    f_Zoom.SetScale(ReadRoundedNumber(edt_Scale->text()));
-    SetBorderControlsEnabled(f_Zoom.Scale() > 2);
-    if (f_Document) {
-      const QWidget* viewport = scbx_Image->viewport();
-      SetScaleAnchored(int16_t(ClampRound32(f_Zoom.Scale(), 1, 255)),
-                       f_Zoom.Anchor().value_or(QPointF(viewport->width() / 2.0, viewport->height() / 2.0)),
-                       !f_Zoom.Anchor());
-    }
-    return;
-  }
+void TMainWindow::ScaleChange() {
+  f_Zoom.SetScale(f_OptionsBar->Scale());
+  f_OptionsBar->SetFrameControlsEnabled(f_Zoom.Scale() > 2);
   if (!f_Document)
     return;
-  TMap* map = &f_Document->Map();
-  if (Sender == chb_Border)
-    map->SetIsBorder(chb_Border->isChecked());
-  else if (Sender == chb_ResBorder)
-    map->SetIsResBorder(chb_ResBorder->isChecked());
-  else if (Sender == clbx_Border)
-    map->SetColorBorder(clbx_Border->Selected());
-  else if (Sender == clbx_ResBorderColor)
-    map->SetColorResBorder(clbx_ResBorderColor->Selected());
-  else if (Sender == clbx_CurColor)
-    map->SetColorCur(clbx_CurColor->Selected());
-  else if (Sender == clbx_SelColor)
-    map->SetColorSel(clbx_SelColor->Selected());
+  const QWidget* viewport = scbx_Image->viewport();
+  SetScaleAnchored(int16_t(ClampRound32(f_Zoom.Scale(), 1, 255)),
+                   f_Zoom.Anchor().value_or(QPointF(viewport->width() / 2.0, viewport->height() / 2.0)),
+                   !f_Zoom.Anchor());
 }
 
 // The map at the new scale, scrolled so that the picture point under

@@ -37,6 +37,7 @@ class TMapDocument;
 class TMapPicture;
 class TMapPan;
 class TMapTint;
+class TOptionsBar;
 class TOverviewBox;
 class TPaletteBox;
 class TPaletteIcon;
@@ -111,7 +112,6 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  void CreateBottomPanel();
   void CreateMenus();
   void RetranslateMenus();
   void UpdateUndoTexts();
@@ -140,7 +140,6 @@ private:
   // Opens the campaign of f_CampaignDir (the program's folder when empty)
   // with `catalogue` when one was made for it, else with one of its own.
   void CreateMap(uint8_t scale, TEngine* catalogue = nullptr);
-  void SetBorderControlsEnabled(bool enabled);
   void ShowResIcons(bool on);
   // The View menu's block items, the block label and the quantity box, as
   // the open campaign's strategy file has them.
@@ -158,7 +157,9 @@ private:
   void PlaceChosen(int16_t x, int16_t y, TResName* name);
   bool ConfirmUnlisted(const TResName& name);
   void FormMouseWheel(int WheelDelta);
-  void OptionsChange(QObject* Sender);
+  // The scale box holds another scale: the map follows, keeping the point
+  // under the wheel or the view's centre in place.
+  void ScaleChange();
   void SetScaleAnchored(int16_t scale, QPointF anchor, bool centred);
   void OpenPictureClick();
   void SavePictureClick();
@@ -192,23 +193,7 @@ private:
 
   // Controls, named as in the window's layout.
   QSet<int16_t> f_UnlistedAllowed; // types the campaign's list lacks that the user chose to place
-  QWidget* f_OptionsBar;
-  QPushButton* btn_OpenPicture;
-  QPushButton* btn_SavePicture;
-  QPushButton* btn_Texts;
-  QLabel* lbl_Scale;
-  QLineEdit* edt_Scale;
-  TUpDown* updn_Scale;
-  QLabel* lbl_Border;
-  TColorBox* clbx_Border;
-  QCheckBox* chb_Border;
-  QLabel* lbl_ResBorderColor;
-  TColorBox* clbx_ResBorderColor;
-  QCheckBox* chb_ResBorder;
-  QLabel* lbl_CurColor;
-  TColorBox* clbx_CurColor;
-  QLabel* lbl_SelColor;
-  TColorBox* clbx_SelColor;
+  TOptionsBar* f_OptionsBar;
   QTabWidget* f_Pages;
   TRegionsPage* f_RegionsPage;
   TCheckPage* f_CheckPage;
@@ -234,9 +219,6 @@ private:
   QLabel* lbl_Block = nullptr;
   QLabel* lbl_Cell = nullptr;
   QLabel* lbl_TradeWhatIf = nullptr;
-  QLabel* lbl_Quantity = nullptr;
-  QLineEdit* edt_Quantity = nullptr;
-  TUpDown* updn_Quantity = nullptr;
   QAction* act_About;
   QAction* act_OpenCampaign;
   QAction* act_GameFolder;

@@ -35,8 +35,7 @@ TMapTint::TMapTint(QStatusBar* bar, const TEconomyTableModel& economy, QObject* 
   lbl_HavingLegend = Label(bar, u"lbl_HavingLegend");
   lbl_HavingSwatch = Label(bar, u"lbl_HavingSwatch");
   // Holders in the strong colour, the other regions pale.
-  lbl_HavingSwatch->setPixmap(
-      Strip(24, [](int x) { return x < 12 ? THavingTint::kHolding : THavingTint::kLacking; }));
+  lbl_HavingSwatch->setPixmap(Strip(24, [](int x) { return x < 12 ? THavingTint::kHolding : THavingTint::kLacking; }));
   for (QLabel* label : {lbl_TradeLegend, lbl_TradeScale, lbl_HavingLegend, lbl_HavingSwatch}) {
     label->hide();
     bar->addPermanentWidget(label);

@@ -46,9 +46,7 @@ QString KindText(TDeclaredNames::TKind kind) {
   return QString();
 }
 
-std::vector<const TRegion*> Const(const std::vector<TRegion*>& regions) {
-  return {regions.begin(), regions.end()};
-}
+std::vector<const TRegion*> Const(const std::vector<TRegion*>& regions) { return {regions.begin(), regions.end()}; }
 
 } // namespace
 
@@ -212,8 +210,8 @@ void TRegionResourcesBox::ShowNames() {
     }
     for (const auto& [name, holders] : rows) {
       const TDeclaredNames::TKind kind = lines.KindOf(name);
-      auto* item = new QTreeWidgetItem(
-          tree_RegionResources, {name, KindText(kind), tr("%1 of %2").arg(holders).arg(withLine)});
+      auto* item =
+          new QTreeWidgetItem(tree_RegionResources, {name, KindText(kind), tr("%1 of %2").arg(holders).arg(withLine)});
       if (kind == TDeclaredNames::TKind::Undeclared) {
         item->setForeground(kKindColumn, QColor(176, 0, 0));
         item->setToolTip(kKindColumn, tr("Neither the type list nor the hidden_resources line of "
@@ -258,8 +256,7 @@ void TRegionResourcesBox::UpdateButtons() {
 void TRegionResourcesBox::AddClick() {
   if (!btn_AddRegionResource->isEnabled())
     return;
-  const auto edit =
-      f_Document->AddRegionResource(Const(f_Document->SelectedRegions()), edt_RegionResource->text());
+  const auto edit = f_Document->AddRegionResource(Const(f_Document->SelectedRegions()), edt_RegionResource->text());
   Report(edit.Changed, edit.Refused.empty() ? QString() : TMapDocument::RefusalText(edit.Refused));
 }
 
