@@ -1588,14 +1588,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Block: %1</translation>
     </message>
     <message>
-        <source>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</source>
-        <translation>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</translation>
-    </message>
-    <message>
-        <source>Quantity of %1 on cell %2:</source>
-        <translation>Quantity of %1 on cell %2:</translation>
-    </message>
-    <message>
         <source>Choose a resource type in the palette first.</source>
         <translation>Choose a resource type in the palette first.</translation>
     </message>
@@ -1614,37 +1606,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>%1: %2 of %3, cell %4.</source>
         <translation>%1: %2 of %3, cell %4.</translation>
-    </message>
-    <message>
-        <source>%1 stands on this cell already.</source>
-        <translation>%1 stands on this cell already.</translation>
-    </message>
-    <message>
-        <source>No region here: nothing placed.</source>
-        <translation>No region here: nothing placed.</translation>
-    </message>
-    <message>
-        <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
-        <translation>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</translation>
-    </message>
-    <message>
-        <source>%1 placed on a sea cell: the game wants resources on land.</source>
-        <translation>%1 placed on a sea cell: the game wants resources on land.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 placed on a cell with %n other resource(s): the map shows only the last.</source>
-        <translation>
-            <numerusform>%1 placed on a cell with %n other resource: the map shows only the last.</numerusform>
-            <numerusform>%1 placed on a cell with %n other resources: the map shows only the last.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</source>
-        <translation>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</translation>
-    </message>
-    <message>
-        <source>%1 not placed: the campaign&apos;s type list lacks it.</source>
-        <translation>%1 not placed: the campaign&apos;s type list lacks it.</translation>
     </message>
     <message>
         <source>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</source>
@@ -2248,6 +2209,48 @@ Overwrite them with the edits (the versions on disk are kept beside them as .bak
             <numerusform>%n selected row left out: the sea and colours that descr_regions.txt does not describe get no resources.</numerusform>
             <numerusform>%n selected rows left out: the sea and colours that descr_regions.txt does not describe get no resources.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TResourceTool</name>
+    <message>
+        <source>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</source>
+        <translation>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</translation>
+    </message>
+    <message>
+        <source>Quantity of %1 on cell %2:</source>
+        <translation>Quantity of %1 on cell %2:</translation>
+    </message>
+    <message>
+        <source>%1 stands on this cell already.</source>
+        <translation>%1 stands on this cell already.</translation>
+    </message>
+    <message>
+        <source>No region here: nothing placed.</source>
+        <translation>No region here: nothing placed.</translation>
+    </message>
+    <message>
+        <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
+        <translation>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</translation>
+    </message>
+    <message>
+        <source>%1 placed on a sea cell: the game wants resources on land.</source>
+        <translation>%1 placed on a sea cell: the game wants resources on land.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 placed on a cell with %n other resource(s): the map shows only the last.</source>
+        <translation>
+            <numerusform>%1 placed on a cell with %n other resource: the map shows only the last.</numerusform>
+            <numerusform>%1 placed on a cell with %n other resources: the map shows only the last.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</source>
+        <translation>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</translation>
+    </message>
+    <message>
+        <source>%1 not placed: the campaign&apos;s type list lacks it.</source>
+        <translation>%1 not placed: the campaign&apos;s type list lacks it.</translation>
     </message>
 </context>
 <context>

@@ -1592,14 +1592,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Блок: %1</translation>
     </message>
     <message>
-        <source>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</source>
-        <translation>Количества меняются в файле стратегии, строки которого их содержат, пока показан блок с количествами.</translation>
-    </message>
-    <message>
-        <source>Quantity of %1 on cell %2:</source>
-        <translation>Количество %1 на клетке %2:</translation>
-    </message>
-    <message>
         <source>Choose a resource type in the palette first.</source>
         <translation>Сначала выберите тип ресурса в палитре.</translation>
     </message>
@@ -1618,38 +1610,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>%1: %2 of %3, cell %4.</source>
         <translation>%1: %2 из %3, клетка %4.</translation>
-    </message>
-    <message>
-        <source>%1 stands on this cell already.</source>
-        <translation>%1 уже стоит на этой клетке.</translation>
-    </message>
-    <message>
-        <source>No region here: nothing placed.</source>
-        <translation>Здесь нет региона: ничего не поставлено.</translation>
-    </message>
-    <message>
-        <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
-        <translation>%1 — скрытый вид: он остаётся на карте, но в descr_strat.txt не записывается.</translation>
-    </message>
-    <message>
-        <source>%1 placed on a sea cell: the game wants resources on land.</source>
-        <translation>%1 поставлен на клетку моря: игра ждёт ресурсы на суше.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 placed on a cell with %n other resource(s): the map shows only the last.</source>
-        <translation>
-            <numerusform>%1 поставлен на клетку, где уже есть %n ресурс: карта показывает только последний.</numerusform>
-            <numerusform>%1 поставлен на клетку, где уже есть %n ресурса: карта показывает только последний.</numerusform>
-            <numerusform>%1 поставлен на клетку, где уже есть %n ресурсов: карта показывает только последний.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</source>
-        <translation>В списке типов кампании (descr_sm_resources.txt) нет %1. Игра останавливается при запуске на строке ресурса неизвестного ей типа. Всё равно поставить %1?</translation>
-    </message>
-    <message>
-        <source>%1 not placed: the campaign&apos;s type list lacks it.</source>
-        <translation>%1 не поставлен: его нет в списке типов кампании.</translation>
     </message>
     <message>
         <source>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</source>
@@ -2262,6 +2222,49 @@ Overwrite them with the edits (the versions on disk are kept beside them as .bak
             <numerusform>Пропущены %n выбранные строки: море и цвета, которых нет в descr_regions.txt, ресурсов не получают.</numerusform>
             <numerusform>Пропущено %n выбранных строк: море и цвета, которых нет в descr_regions.txt, ресурсов не получают.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TResourceTool</name>
+    <message>
+        <source>Quantities are changed in a strategy file whose lines carry them, while the block with quantities is shown.</source>
+        <translation>Количества меняются в файле стратегии, строки которого их содержат, пока показан блок с количествами.</translation>
+    </message>
+    <message>
+        <source>Quantity of %1 on cell %2:</source>
+        <translation>Количество %1 на клетке %2:</translation>
+    </message>
+    <message>
+        <source>%1 stands on this cell already.</source>
+        <translation>%1 уже стоит на этой клетке.</translation>
+    </message>
+    <message>
+        <source>No region here: nothing placed.</source>
+        <translation>Здесь нет региона: ничего не поставлено.</translation>
+    </message>
+    <message>
+        <source>%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.</source>
+        <translation>%1 — скрытый вид: он остаётся на карте, но в descr_strat.txt не записывается.</translation>
+    </message>
+    <message>
+        <source>%1 placed on a sea cell: the game wants resources on land.</source>
+        <translation>%1 поставлен на клетку моря: игра ждёт ресурсы на суше.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 placed on a cell with %n other resource(s): the map shows only the last.</source>
+        <translation>
+            <numerusform>%1 поставлен на клетку, где уже есть %n ресурс: карта показывает только последний.</numerusform>
+            <numerusform>%1 поставлен на клетку, где уже есть %n ресурса: карта показывает только последний.</numerusform>
+            <numerusform>%1 поставлен на клетку, где уже есть %n ресурсов: карта показывает только последний.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The campaign&apos;s type list (descr_sm_resources.txt) does not list %1. The game stops at start on a resource line of a type it does not know. Place %1 anyway?</source>
+        <translation>В списке типов кампании (descr_sm_resources.txt) нет %1. Игра останавливается при запуске на строке ресурса неизвестного ей типа. Всё равно поставить %1?</translation>
+    </message>
+    <message>
+        <source>%1 not placed: the campaign&apos;s type list lacks it.</source>
+        <translation>%1 не поставлен: его нет в списке типов кампании.</translation>
     </message>
 </context>
 <context>

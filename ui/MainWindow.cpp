@@ -38,6 +38,7 @@
 #include "ui/RegionListBox.h"
 #include "ui/RegionResourcesBox.h"
 #include "ui/RegionsPage.h"
+#include "ui/ResourceTool.h"
 #include "ui/TextMemo.h"
 #include "ui/TextsWindow.h"
 #include "ui/TypeFinder.h"
@@ -120,8 +121,6 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   f_EconomyPage = Named(new TEconomyPage(f_Pages), u"EconomyPage");
   // The estimate the page keeps is the one the what-if figures come from:
   // they follow it after every edit, undo and redo.
-  connect(&f_EconomyPage->Model(), &QAbstractItemModel::dataChanged, this, &TMainWindow::UpdateTradeWhatIf);
-  connect(&f_EconomyPage->Model(), &QAbstractItemModel::modelReset, this, &TMainWindow::UpdateTradeWhatIf);
   f_Pages->addTab(f_EconomyPage, QString());
   const auto showCell = [this](QPoint cell) {
     f_Pages->setCurrentIndex(0);
@@ -151,14 +150,12 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   lbl_Modified = Label(StatusBar, u"lbl_Modified");
   // The cell under the mouse with its resources' quantities, and the
   // quantity block shown, of a strategy file that has them.
-  lbl_Cell = Label(StatusBar, u"lbl_Cell");
-  lbl_TradeWhatIf = Label(StatusBar, u"lbl_TradeWhatIf");
   f_Tint = new TMapTint(StatusBar, f_EconomyPage->Model(), this);
   connect(f_RegionsPage->ResourcesBox(), &TRegionResourcesBox::HavingChosen, f_Tint, &TMapTint::ShowHaving);
   connect(f_Tint, &TMapTint::HavingChanged, f_RegionsPage->ResourcesBox(), &TRegionResourcesBox::ShowHaving);
+  f_Tool = new TResourceTool(Pic, *f_Palette, f_EconomyPage->Model(), StatusBar, this);
+  connect(f_Tool, &TResourceTool::Status, this, &TMainWindow::ShowStatus);
   lbl_Block = Label(StatusBar, u"lbl_Block");
-  StatusBar->addPermanentWidget(lbl_TradeWhatIf);
-  StatusBar->addPermanentWidget(lbl_Cell);
   StatusBar->addPermanentWidget(lbl_Block);
   StatusBar->addPermanentWidget(lbl_Modified);
   CreateMenus();
@@ -179,14 +176,13 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   resize(kClientWidth, kClientHeight);
 
   connect(f_TypeFinder, &TTypeFinder::Found, this, &TMainWindow::ShowFound);
-  connect(Pic, &TMapPicture::MouseMoved, this, &TMainWindow::PicMouseMove);
-  connect(Pic, &TMapPicture::MouseReleased, this, &TMainWindow::PicMouseUp);
   // The wheel zooms wherever the mouse is over the window, before the control
   // under it scrolls; so the window watches the wheel events of all controls.
   qApp->installEventFilter(this);
   // Its filter comes after the window's and so sees events first: Space over
   // the map pans even while the palette, which types names, has the keyboard.
   f_Pan = new TMapPan(scbx_Image, Pic, this);
+  f_Tool->SetPan(f_Pan);
 }
 
 TMainWindow::~TMainWindow() {
@@ -289,6 +285,7 @@ void TMainWindow::CreateMap(uint8_t scale, TEngine* catalogue) {
     ShowResIcons(act_ResIcons->isChecked());
     f_EconomyPage->SetDocument(f_Document.get());
     f_Tint->SetDocument(f_Document.get());
+    f_Tool->SetDocument(f_Document.get());
     f_OptionsBar->SetDocument(f_Document.get());
     f_TypeFinder->SetDocument(f_Document.get());
     f_Palette->SetSearchable(true);
@@ -306,7 +303,6 @@ void TMainWindow::CreateMap(uint8_t scale, TEngine* catalogue) {
       connect(stack, signal, this, &TMainWindow::UpdateUndoTexts);
     connect(stack, &QUndoStack::indexChanged, this, &TMainWindow::UpdateUndoTexts);
     connect(f_Document.get(), &TMapDocument::MapReplaced, this, &TMainWindow::UpdateBlockControls);
-    connect(f_Document.get(), &TMapDocument::CellsChanged, this, &TMainWindow::UpdateCellField);
     AddRecentCampaign(f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir);
   }
   for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_Backups, act_GoToCell, act_FindType,
@@ -334,101 +330,16 @@ void TMainWindow::UpdateBlockControls() {
   f_OptionsBar->SetQuantityEnabled(quantities);
   act_QuantityUp->setEnabled(quantities);
   act_QuantityDown->setEnabled(quantities);
-  UpdateCellField();
-}
-
-void TMainWindow::UpdateTradeWhatIf() {
-  if (!lbl_TradeWhatIf || !f_EconomyPage)
-    return;
-  const TMap* map = ActiveMap();
-  const TTradeEstimate* trade = f_EconomyPage->Model().Trade();
-  const QPoint cell = map ? map->Cur() : QPoint(-1, -1);
-  const TCell* pixel = map ? map->GetCell(cell.x(), cell.y()) : nullptr;
-  const int32_t region = pixel && trade ? trade->IndexOf(pixel->Region()) : -1;
-  const TResName* chosen = f_Palette->ChosenType();
-  const int16_t type = chosen ? chosen->Id() : int16_t(-1);
-  // Only where the chosen type would be placed: on land of a described
-  // region, on a cell that has it not yet.
-  bool placeable = region >= 0 && type >= 0 && type <= Engine->ResNameHigh();
-  for (int16_t i = 0; placeable && i < pixel->ResCount(); ++i)
-    placeable = pixel->GetRes(i)->ResName()->Id() != type;
-  if (!placeable) {
-    lbl_TradeWhatIf->clear();
-    return;
-  }
-  const int64_t goods = map->WritesAmounts() ? f_Document->NewQuantity() : 1;
-  lbl_TradeWhatIf->setText(
-      TradeWhatIfText(*trade, Engine->GetResName(type)->Eng(), trade->WhatIf(region, type, goods)));
-}
-
-void TMainWindow::UpdateCellField() {
-  const TMap* map = ActiveMap();
-  const QPoint cell = map ? map->Cur() : QPoint(-1, -1);
-  const TCell* pixel = map ? map->GetCell(cell.x(), cell.y()) : nullptr;
-  UpdateTradeWhatIf();
-  if (!pixel) {
-    lbl_Cell->clear();
-    return;
-  }
-  // Each resource with its quantity, and each further copy that the file's
-  // lines place there: "wine 4 + 1"; without quantities "wine ×2".
-  QStringList shown;
-  for (int16_t i = 0; i < pixel->ResCount(); ++i) {
-    const TRes* res = pixel->GetRes(i);
-    if (!res)
-      continue;
-    if (map->WritesAmounts()) {
-      QStringList copies;
-      for (int32_t copy = 0; copy < res->CopyCount(); ++copy)
-        copies << QString::number(res->CopyAmount(copy) < 0 ? 1 : res->CopyAmount(copy));
-      shown << res->Eng() + u' ' + copies.join(QStringLiteral(" + "));
-    } else if (res->CopyCount() > 1) {
-      shown << res->Eng() + QStringLiteral(" ×") + QString::number(res->CopyCount());
-    }
-  }
-  QString text = CellText(cell);
-  if (!shown.isEmpty())
-    text += QStringLiteral(": ") + shown.join(QStringLiteral(", "));
-  lbl_Cell->setText(text);
-}
-
-void TMainWindow::ChangeQuantity(int delta) {
-  if (!f_Document || !Pic->underMouse())
-    return;
-  const TMap& map = f_Document->Map();
-  const QPoint cell = map.Cur();
-  const TCell* pixel = map.GetCell(cell.x(), cell.y());
-  // The type chosen in the palette when the cell has it, else the cell's
-  // last; the change takes its first copy.
-  const TRes* res = pixel ? pixel->Res() : nullptr;
-  for (int16_t i = 0; pixel && i < pixel->ResCount(); ++i)
-    if (pixel->GetRes(i)->ResName() == f_Palette->ChosenType())
-      res = pixel->GetRes(i);
-  if (!res)
-    return;
-  if (!f_Document->QuantitiesEditable()) {
-    ShowStatus(tr("Quantities are changed in a strategy file whose lines carry them, "
-                  "while the block with quantities is shown."));
-    return;
-  }
-  const int32_t now = std::max(1, res->Quantity());
-  int32_t quantity = std::clamp(now + delta, 1, 99);
-  if (delta == 0) {
-    quantity = AskQuantity(this, tr("Quantity of %1 on cell %2:").arg(res->Eng(), CellText(cell)), now);
-    if (quantity < 1)
-      return;
-  }
-  f_Document->SetQuantity(int16_t(cell.x()), int16_t(cell.y()), res->ResName()->Id(), quantity);
 }
 
 void TMainWindow::ReleaseDocument() {
-  f_UnlistedAllowed.clear();
   Pic->SetDocument(nullptr);
   f_RegionsPage->SetDocument(nullptr);
   f_CheckPage->SetDocument(nullptr);
   f_Overview->SetDocument(nullptr);
   f_EconomyPage->SetDocument(nullptr);
   f_Tint->SetDocument(nullptr);
+  f_Tool->SetDocument(nullptr);
   f_OptionsBar->SetDocument(nullptr);
   f_TypeFinder->SetDocument(nullptr);
   f_Palette->SetSearchable(false);
@@ -459,7 +370,6 @@ QRect TMainWindow::HighlightedRow() const { return f_Palette->HighlightedRow(); 
 void TMainWindow::InstrumentChanged() {
   if (const TResName* type = f_Palette->ChosenType(); type && f_EconomyPage)
     f_EconomyPage->ChooseRankedType(type->Id());
-  UpdateTradeWhatIf();
 }
 
 void TMainWindow::ShowStatus(const QString& text) {
@@ -520,89 +430,7 @@ void TMainWindow::FindStep(bool back) {
                  .arg(CellText(*cell)));
 }
 
-// ---- The mouse over the map ----
-
-void TMainWindow::PicMouseMove(int X, int Y) {
-  if (!f_Document)
-    return;
-  setWindowTitle(f_Document->Map().MouseMoveString(X, Y));
-  f_Document->Map().SetCurByXXYY(X, Y);
-  UpdateCellField();
-}
-
-// Every change goes through the document, so that it becomes a step of the
-// history; selecting is no edit.
-void TMainWindow::PicMouseUp(Qt::MouseButton Button, int X, int Y) {
-  if (!f_Document)
-    return;
-  TMap& map = f_Document->Map();
-  const QPoint cell = map.CellByXXYY(X, Y);
-  const auto x = int16_t(cell.x());
-  const auto y = int16_t(cell.y());
-  if (const TResName* chosen = f_Palette->ChosenType()) {
-    if (Button == Qt::LeftButton)
-      PlaceChosen(x, y, Engine->GetResName(chosen->Id()));
-    else if (Button == Qt::RightButton)
-      f_Document->EraseCell(x, y);
-  } else if (Button == Qt::LeftButton && f_Palette->EraserChosen()) {
-    f_Document->EraseCell(x, y);
-  } else if (Button == Qt::LeftButton) {
-    map.SetSelByXXYY(X, Y);
-    return;
-  } else if (Button == Qt::RightButton || Button == Qt::MiddleButton) {
-    f_Document->EraseCell(x, y);
-  }
-}
-
-// Places the chosen type and says in the status bar what the map will not
-// show by itself: a placement that changed nothing, or one the game or the
-// map view will take otherwise than the user may think.
-void TMainWindow::PlaceChosen(int16_t x, int16_t y, TResName* name) {
-  TMap& map = f_Document->Map();
-  if (!ConfirmUnlisted(*name))
-    return;
-  const bool placed = f_Document->PlaceRes(x, y, name);
-  const TCell* cell = map.GetCell(x, y);
-  if (!placed) {
-    ShowStatus(map.RegionByXY(x, y) ? tr("%1 stands on this cell already.").arg(name->Eng())
-                                    : tr("No region here: nothing placed."));
-  } else if (!name->Visible()) {
-    ShowStatus(
-        tr("%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.").arg(name->Eng()));
-  } else if (cell && cell->IsSea()) {
-    ShowStatus(tr("%1 placed on a sea cell: the game wants resources on land.").arg(name->Eng()));
-  } else if (cell && cell->ResCount() > 1) {
-    ShowStatus(
-        tr("%1 placed on a cell with %n other resource(s): the map shows only the last.", "", cell->ResCount() - 1)
-            .arg(name->Eng()));
-  }
-}
-
-// A type the campaign's list lacks makes the game refuse the campaign at
-// start: asked once per type and campaign before the first such placement.
-bool TMainWindow::ConfirmUnlisted(const TResName& name) {
-  if (!Engine->HasModResNames() || Engine->ModListsResName(&name) || !name.Visible() ||
-      f_UnlistedAllowed.contains(name.Id()))
-    return true;
-  const QString text = tr("The campaign's type list (descr_sm_resources.txt) does not list %1. The game stops at start "
-                          "on a resource line of a type it does not know. Place %1 anyway?")
-                           .arg(name.Eng());
-  if (!AskPlaceUnlisted(this, text)) {
-    ShowStatus(tr("%1 not placed: the campaign's type list lacks it.").arg(name.Eng()));
-    return false;
-  }
-  f_UnlistedAllowed.insert(name.Id());
-  return true;
-}
-
 bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // A double click on a cell edits the quantity of its last resource; with
-  // Space held the mouse moves the map instead.
-  if (watched == Pic && event->type() == QEvent::MouseButtonDblClick && !(f_Pan && f_Pan->Active()) &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    ChangeQuantity(0);
-    return true;
-  }
   if (event->type() != QEvent::Wheel || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
     return QWidget::eventFilter(watched, event);
   // Qt passes a wheel event the control under the mouse ignores on to its
@@ -823,9 +651,9 @@ void TMainWindow::CreateMenus() {
     blocks->addAction(*action);
   }
   menu_View->addSeparator();
-  act_QuantityUp = menu_View->addAction(QString(), this, [this] { ChangeQuantity(1); });
+  act_QuantityUp = menu_View->addAction(QString(), this, [this] { f_Tool->ChangeQuantity(1); });
   act_QuantityUp->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
-  act_QuantityDown = menu_View->addAction(QString(), this, [this] { ChangeQuantity(-1); });
+  act_QuantityDown = menu_View->addAction(QString(), this, [this] { f_Tool->ChangeQuantity(-1); });
   act_QuantityDown->setShortcut(QKeySequence(Qt::Key_Minus));
 
   menu_Help = Named(MainMenu->addMenu(QString()), u"menu_Help");

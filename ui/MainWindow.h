@@ -42,6 +42,7 @@ class TOverviewBox;
 class TPaletteBox;
 class TPaletteIcon;
 class TResIcons;
+class TResourceTool;
 class TRegionsPage;
 class TResName;
 class TTypeFinder;
@@ -144,18 +145,9 @@ private:
   // The View menu's block items, the block label and the quantity box, as
   // the open campaign's strategy file has them.
   void UpdateBlockControls();
-  // The cell under the mouse and the quantity of each of its resources.
-  void UpdateCellField();
-  // The quantity of the last resource on the cell under the mouse: changed by
-  // `delta`, or asked for in a small editor (delta 0).
-  void ChangeQuantity(int delta);
   // The map page with the cell selected and scrolled into view.
 
   // Handlers.
-  void PicMouseMove(int X, int Y);
-  void PicMouseUp(Qt::MouseButton Button, int X, int Y);
-  void PlaceChosen(int16_t x, int16_t y, TResName* name);
-  bool ConfirmUnlisted(const TResName& name);
   void FormMouseWheel(int WheelDelta);
   // The scale box holds another scale: the map follows, keeping the point
   // under the wheel or the view's centre in place.
@@ -164,9 +156,6 @@ private:
   void OpenPictureClick();
   void SavePictureClick();
   void ShowTextsClick();
-  // What placing the chosen type on the cell under the mouse would change in
-  // land trade, beside the cell field.
-  void UpdateTradeWhatIf();
   static QString KeptLinesText(int count);
 
   TTextsWindow* f_Texts;
@@ -192,13 +181,13 @@ private:
   int f_FoundShown = -1; // the number of found places the status line gave last
 
   // Controls, named as in the window's layout.
-  QSet<int16_t> f_UnlistedAllowed; // types the campaign's list lacks that the user chose to place
   TOptionsBar* f_OptionsBar;
   QTabWidget* f_Pages;
   TRegionsPage* f_RegionsPage;
   TCheckPage* f_CheckPage;
   TEconomyPage* f_EconomyPage = nullptr;
   TMapTint* f_Tint = nullptr;
+  TResourceTool* f_Tool = nullptr;
   QScrollArea* scbx_Image;
   TMapPicture* Pic;
   TOverviewBox* f_Overview;
@@ -217,8 +206,6 @@ private:
   QAction* act_QuantityUp = nullptr;
   QAction* act_QuantityDown = nullptr;
   QLabel* lbl_Block = nullptr;
-  QLabel* lbl_Cell = nullptr;
-  QLabel* lbl_TradeWhatIf = nullptr;
   QAction* act_About;
   QAction* act_OpenCampaign;
   QAction* act_GameFolder;

@@ -144,9 +144,7 @@ void TOptionsBar::SetFrameControlsEnabled(bool enabled) {
 bool TOptionsBar::Frames() const { return chb_Border->isChecked(); }
 bool TOptionsBar::ResourceFrames() const { return chb_ResBorder->isChecked(); }
 
-int32_t TOptionsBar::Quantity() const {
-  return int32_t(ClampRound32(ReadRoundedNumber(edt_Quantity->text()), 1, 99));
-}
+int32_t TOptionsBar::Quantity() const { return int32_t(ClampRound32(ReadRoundedNumber(edt_Quantity->text()), 1, 99)); }
 
 void TOptionsBar::SetQuantityEnabled(bool enabled) {
   for (QWidget* control : std::initializer_list<QWidget*>{lbl_Quantity, edt_Quantity, updn_Quantity})
