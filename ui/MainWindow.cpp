@@ -31,6 +31,7 @@
 #include "ui/MapPan.h"
 #include "ui/MapPicture.h"
 #include "ui/MapTint.h"
+#include "ui/MapView.h"
 #include "ui/OptionsBar.h"
 #include "ui/OverviewBox.h"
 #include "ui/PaletteBox.h"
@@ -111,7 +112,10 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
     f_Texts->SetCampaign(f_CampaignName);
 
   f_Pages = Named(new QTabWidget(this), u"Pages");
-  f_Pages->addTab(CreateMapPage(), QString());
+  // Over the palette the wheel scrolls the palette.
+  f_MapView = new TMapView([this](QWidget* widget) { return f_Palette && f_Palette->HoldsRows(widget); }, f_Pages);
+  connect(f_MapView, &TMapView::ScaleWheeled, this, [this](int scale) { f_OptionsBar->SetScale(scale); });
+  f_Pages->addTab(f_MapView, QString());
   f_RegionsPage = new TRegionsPage(kClientWidth - kPaletteWidth, kClientHeight, f_Pages);
   f_Pages->addTab(f_RegionsPage, QString());
   connect(f_RegionsPage, &TRegionsPage::Status, this, &TMainWindow::ShowStatus);
@@ -130,7 +134,7 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   connect(f_EconomyPage, &TEconomyPage::CellActivated, this, showCell);
   f_Pages->setCurrentIndex(0);
 
-  f_TypeFinder = new TTypeFinder(Pic, this);
+  f_TypeFinder = new TTypeFinder(f_MapView->Picture(), this);
   f_Palette = new TPaletteBox(*f_TypeFinder, this);
   connect(f_Palette, &TPaletteBox::InstrumentChanged, this, &TMainWindow::InstrumentChanged);
   connect(f_Palette, &TPaletteBox::Status, this, &TMainWindow::ShowStatus);
@@ -153,8 +157,9 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   f_Tint = new TMapTint(StatusBar, f_EconomyPage->Model(), this);
   connect(f_RegionsPage->ResourcesBox(), &TRegionResourcesBox::HavingChosen, f_Tint, &TMapTint::ShowHaving);
   connect(f_Tint, &TMapTint::HavingChanged, f_RegionsPage->ResourcesBox(), &TRegionResourcesBox::ShowHaving);
-  f_Tool = new TResourceTool(Pic, *f_Palette, f_EconomyPage->Model(), StatusBar, this);
+  f_Tool = new TResourceTool(f_MapView->Picture(), *f_Palette, f_EconomyPage->Model(), StatusBar, this);
   connect(f_Tool, &TResourceTool::Status, this, &TMainWindow::ShowStatus);
+  f_Tool->SetPan(f_MapView->Pan());
   lbl_Block = Label(StatusBar, u"lbl_Block");
   StatusBar->addPermanentWidget(lbl_Block);
   StatusBar->addPermanentWidget(lbl_Modified);
@@ -176,42 +181,15 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   resize(kClientWidth, kClientHeight);
 
   connect(f_TypeFinder, &TTypeFinder::Found, this, &TMainWindow::ShowFound);
-  // The wheel zooms wherever the mouse is over the window, before the control
-  // under it scrolls; so the window watches the wheel events of all controls.
-  qApp->installEventFilter(this);
-  // Its filter comes after the window's and so sees events first: Space over
-  // the map pans even while the palette, which types names, has the keyboard.
-  f_Pan = new TMapPan(scbx_Image, Pic, this);
-  f_Tool->SetPan(f_Pan);
 }
 
 TMainWindow::~TMainWindow() {
-  qApp->removeEventFilter(this);
-  // Its filter refers to the map view, which goes with the window's children.
-  delete f_Pan;
-  f_Pan = nullptr;
   // The map refers to the list, the memo and the picture; it goes first,
   // and the settings chosen go on in the first catalogue.
   ReleaseDocument();
 }
 
 TMap* TMainWindow::ActiveMap() const { return f_Document ? &f_Document->Map() : nullptr; }
-
-QWidget* TMainWindow::CreateMapPage() {
-  auto* page = Named(new QWidget, u"MapPage");
-  scbx_Image = Named(new QScrollArea(page), u"scbx_Image");
-  scbx_Image->setWidgetResizable(false);
-  Pic = Named(new TMapPicture, u"Pic");
-  // A click on the map takes the keyboard from the number boxes, whose own
-  // Ctrl+Z would otherwise hide the map's undo.
-  Pic->setFocusPolicy(Qt::ClickFocus);
-  scbx_Image->setWidget(Pic);
-  f_Overview = new TOverviewBox(scbx_Image, Pic);
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scbx_Image);
-  return page;
-}
 
 // ---- Showing the window: the palette and the map ----
 
@@ -224,9 +202,8 @@ void TMainWindow::showEvent(QShowEvent* event) {
 }
 
 void TMainWindow::FormShow() {
-  f_Zoom.RestartWheel();
-  f_Zoom.SetScale(f_OptionsBar->Scale());
-  const double s = f_Zoom.Scale();
+  f_MapView->StartScale(f_OptionsBar->Scale());
+  const double s = f_MapView->Scale();
   f_OptionsBar->SetFrameControlsEnabled(s > 2);
   const auto scale = uint8_t(ClampRound32(s, 0, 255));
   f_Palette->Build();
@@ -260,7 +237,6 @@ void TMainWindow::RetranslateUi() {
 }
 
 void TMainWindow::CreateMap(uint8_t scale, TEngine* catalogue) {
-  f_Zoom.ForgetPlace();
   f_Warnings.StartFile();
   try {
     TOpenRequest request;
@@ -276,10 +252,9 @@ void TMainWindow::CreateMap(uint8_t scale, TEngine* catalogue) {
       f_InForce.Swap(own);
     }
     f_CampaignFolder = QFileInfo(f_Document->Location().Files.MapRegions).absolutePath();
-    Pic->SetDocument(f_Document.get());
+    f_MapView->SetDocument(f_Document.get());
     f_RegionsPage->SetDocument(f_Document.get());
     f_CheckPage->SetDocument(f_Document.get());
-    f_Overview->SetDocument(f_Document.get());
     f_Icons =
         std::make_unique<TResIcons>(TIconFolders::Of(f_Document->Location(), Engine->Folder(), Engine->GameFolder()));
     ShowResIcons(act_ResIcons->isChecked());
@@ -333,10 +308,9 @@ void TMainWindow::UpdateBlockControls() {
 }
 
 void TMainWindow::ReleaseDocument() {
-  Pic->SetDocument(nullptr);
+  f_MapView->SetDocument(nullptr);
   f_RegionsPage->SetDocument(nullptr);
   f_CheckPage->SetDocument(nullptr);
-  f_Overview->SetDocument(nullptr);
   f_EconomyPage->SetDocument(nullptr);
   f_Tint->SetDocument(nullptr);
   f_Tool->SetDocument(nullptr);
@@ -430,72 +404,11 @@ void TMainWindow::FindStep(bool back) {
                  .arg(CellText(*cell)));
 }
 
-bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::Wheel || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
-    return QWidget::eventFilter(watched, event);
-  // Qt passes a wheel event the control under the mouse ignores on to its
-  // parents as copies that are no longer spontaneous, with the original's time
-  // and place; the zoom must count the turn once.
-  const auto* wheel = static_cast<QWheelEvent*>(event);
-  const bool copy = !wheel->spontaneous() && wheel->timestamp() == f_LastWheelTimestamp &&
-                    wheel->globalPosition() == f_LastWheelPosition;
-  if (wheel->spontaneous()) {
-    f_LastWheelTimestamp = wheel->timestamp();
-    f_LastWheelPosition = wheel->globalPosition();
-  }
-  // Over the map the zoom keeps the point under the mouse where it is, and
-  // the view must not scroll besides: the event ends here. Elsewhere the
-  // control under the mouse scrolls as well.
-  QWidget* viewport = scbx_Image->viewport();
-  auto* widget = static_cast<QWidget*>(watched);
-  // Over the palette the wheel scrolls the palette.
-  if (f_Palette->HoldsRows(widget))
-    return false;
-  const bool overMap = widget == viewport || viewport->isAncestorOf(widget);
-  if (overMap)
-    f_Zoom.SetAnchor(viewport->mapFromGlobal(wheel->globalPosition()));
-  if (!copy)
-    FormMouseWheel(wheel->angleDelta().y());
-  f_Zoom.SetAnchor(std::nullopt);
-  return overMap;
-}
-
-void TMainWindow::FormMouseWheel(int WheelDelta) {
-  f_OptionsBar->SetFrameControlsEnabled(f_Zoom.Scale() > 2);
-  if (const std::optional<int> scale = f_Zoom.Wheel(WheelDelta))
-    f_OptionsBar->SetScale(*scale);
-}
-
 // ---- The option controls ----
 
 void TMainWindow::ScaleChange() {
-  f_Zoom.SetScale(f_OptionsBar->Scale());
-  f_OptionsBar->SetFrameControlsEnabled(f_Zoom.Scale() > 2);
-  if (!f_Document)
-    return;
-  const QWidget* viewport = scbx_Image->viewport();
-  SetScaleAnchored(int16_t(ClampRound32(f_Zoom.Scale(), 1, 255)),
-                   f_Zoom.Anchor().value_or(QPointF(viewport->width() / 2.0, viewport->height() / 2.0)),
-                   !f_Zoom.Anchor());
-}
-
-// The map at the new scale, scrolled so that the picture point under
-// `anchor` (in the view's coordinates) shows the same place of the map. The
-// view's centre moves when the scroll bars come and go; it is still the centre.
-void TMainWindow::SetScaleAnchored(int16_t scale, QPointF anchor, bool centred) {
-  TMap& map = f_Document->Map();
-  QScrollBar* horizontal = scbx_Image->horizontalScrollBar();
-  QScrollBar* vertical = scbx_Image->verticalScrollBar();
-  const auto scrolled = [&] { return QPoint(horizontal->value(), vertical->value()); };
-  const double before = map.Scale();
-  const QPointF place = f_Zoom.PlaceAt(anchor, centred, before, QPointF(Pic->pos()), scrolled());
-  map.SetScale(scale);
-  if (map.Scale() == before)
-    return;
-  const QPointF scroll = place * map.Scale() - anchor;
-  horizontal->setValue(qRound(scroll.x()));
-  vertical->setValue(qRound(scroll.y()));
-  f_Zoom.KeepPlace(anchor, place, scrolled(), centred);
+  f_MapView->SetScale(f_OptionsBar->Scale());
+  f_OptionsBar->SetFrameControlsEnabled(f_MapView->Scale() > 2);
 }
 
 // ---- The commands ----
@@ -620,11 +533,11 @@ void TMainWindow::CreateMenus() {
   act_Overview = menu_View->addAction(QString());
   act_Overview->setCheckable(true);
   act_Overview->setChecked(Engine ? Engine->ShowsOverview() : true);
-  f_Overview->SetWanted(act_Overview->isChecked());
+  f_MapView->Overview()->SetWanted(act_Overview->isChecked());
   connect(act_Overview, &QAction::toggled, this, [this](bool on) {
     if (Engine)
       Engine->SetShowsOverview(on);
-    f_Overview->SetWanted(on);
+    f_MapView->Overview()->SetWanted(on);
   });
   act_ResIcons = menu_View->addAction(QString());
   act_ResIcons->setCheckable(true);
@@ -787,20 +700,7 @@ void TMainWindow::UndoStep(bool redo) {
 }
 
 // Selects the cell and scrolls the map so that it stands in the view's centre.
-void TMainWindow::ShowCell(QPoint cell) {
-  TMap& map = f_Document->Map();
-  if (cell.x() < 0 || cell.y() < 0 || cell.x() >= map.Width() || cell.y() >= map.Height())
-    return;
-  map.SetSel(cell);
-  const int s = map.Scale();
-  const int half = s / 2;
-  // Centred in the view, as far as the scroll range allows: a cell at the
-  // view's edge is easily missed.
-  const QWidget* viewport = scbx_Image->viewport();
-  scbx_Image->horizontalScrollBar()->setValue(cell.x() * s + half - viewport->width() / 2);
-  scbx_Image->verticalScrollBar()->setValue((map.Height() - 1 - cell.y()) * s + half - viewport->height() / 2);
-  Pic->Mark(QRect(cell.x() * s, (map.Height() - 1 - cell.y()) * s, s, s));
-}
+void TMainWindow::ShowCell(QPoint cell) { f_MapView->ShowCell(cell); }
 
 // The map page scrolled to the region's settlement; a region without one
 // (a colour no description names, or a settlement not drawn) has nowhere to go.
@@ -898,7 +798,7 @@ bool TMainWindow::OpenCampaign(const QString& dir) {
     f_Texts->RegionsMemo()->SetText(QString());
     f_Texts->StratMemo()->SetText(QString());
   }
-  CreateMap(uint8_t(ClampRound32(f_Zoom.Scale(), 0, 255)));
+  CreateMap(uint8_t(ClampRound32(f_MapView->Scale(), 0, 255)));
   // The palette lists the catalogue in force: the new campaign's, or the
   // first one when it did not open.
   f_Palette->Build();

@@ -3,7 +3,6 @@
 
 #include "catalogue/EngineInForce.h"
 #include "ui/WarningBoxes.h"
-#include "ui/Zoom.h"
 
 #include <QElapsedTimer>
 #include <QPointF>
@@ -36,6 +35,7 @@ class TMap;
 class TMapDocument;
 class TMapPicture;
 class TMapPan;
+class TMapView;
 class TMapTint;
 class TOptionsBar;
 class TOverviewBox;
@@ -110,7 +110,6 @@ protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void CreateMenus();
@@ -135,7 +134,6 @@ private:
   // Reads descr_strat.txt again and makes the unsaved edits on it; says
   // which no longer apply. False when the file could not be read.
   bool ReadStratAgain();
-  QWidget* CreateMapPage();
   void RetranslateUi();
   void FormShow();
   // Opens the campaign of f_CampaignDir (the program's folder when empty)
@@ -148,11 +146,9 @@ private:
   // The map page with the cell selected and scrolled into view.
 
   // Handlers.
-  void FormMouseWheel(int WheelDelta);
   // The scale box holds another scale: the map follows, keeping the point
   // under the wheel or the view's centre in place.
   void ScaleChange();
-  void SetScaleAnchored(int16_t scale, QPointF anchor, bool centred);
   void OpenPictureClick();
   void SavePictureClick();
   void ShowTextsClick();
@@ -172,9 +168,6 @@ private:
   std::unique_ptr<TResIcons> f_Icons;
   TWarningBoxes f_Warnings{this};
   bool f_Shown = false;
-  quint64 f_LastWheelTimestamp = 0; // of the last wheel event from the system
-  QPointF f_LastWheelPosition;
-  TZoom f_Zoom;
 
   TTypeFinder* f_TypeFinder;
   TPaletteBox* f_Palette;
@@ -188,10 +181,7 @@ private:
   TEconomyPage* f_EconomyPage = nullptr;
   TMapTint* f_Tint = nullptr;
   TResourceTool* f_Tool = nullptr;
-  QScrollArea* scbx_Image;
-  TMapPicture* Pic;
-  TOverviewBox* f_Overview;
-  TMapPan* f_Pan = nullptr; // Space and a drag, and the keys, move the map view
+  TMapView* f_MapView;
   QStatusBar* StatusBar;
   QLabel* lbl_Modified;
   QMenuBar* MainMenu;

@@ -127,7 +127,7 @@ void TResourceTool::ChangeQuantity(int delta) {
     return;
   if (!f_Document->QuantitiesEditable()) {
     emit Status(tr("Quantities are changed in a strategy file whose lines carry them, "
-                  "while the block with quantities is shown."));
+                   "while the block with quantities is shown."));
     return;
   }
   const int32_t now = std::max(1, res->Quantity());
@@ -184,7 +184,7 @@ void TResourceTool::PlaceChosen(int16_t x, int16_t y, TResName* name) {
   const TCell* cell = map.GetCell(x, y);
   if (!placed) {
     emit Status(map.RegionByXY(x, y) ? tr("%1 stands on this cell already.").arg(name->Eng())
-                                    : tr("No region here: nothing placed."));
+                                     : tr("No region here: nothing placed."));
   } else if (!name->Visible()) {
     emit Status(
         tr("%1 is a hidden type: it stays on the map but is not written into descr_strat.txt.").arg(name->Eng()));

@@ -27,8 +27,8 @@ class TResName;
 class TResourceTool : public QObject {
   Q_OBJECT
 public:
-  TResourceTool(TMapPicture* picture, const TPaletteBox& palette, const TEconomyTableModel& economy,
-                QStatusBar* bar, QObject* parent);
+  TResourceTool(TMapPicture* picture, const TPaletteBox& palette, const TEconomyTableModel& economy, QStatusBar* bar,
+                QObject* parent);
 
   // The open campaign's document; nullptr when none is open.
   void SetDocument(TMapDocument* document);
