@@ -760,6 +760,172 @@ Settings: %3</translation>
     </message>
 </context>
 <context>
+    <name>TCampaignSession</name>
+    <message>
+        <source>The map was not loaded: %1</source>
+        <translation>The map was not loaded: %1</translation>
+    </message>
+    <message>
+        <source>Recent campaigns</source>
+        <translation>Recent campaigns</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</source>
+        <translation>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</translation>
+    </message>
+    <message>
+        <source>The game folder is %1.</source>
+        <translation>The game folder is %1.</translation>
+    </message>
+    <message>
+        <source>The campaign was not opened: %1</source>
+        <translation>The campaign was not opened: %1</translation>
+    </message>
+    <message>
+        <source>The resources have edits not saved into descr_strat.txt. Save them before opening another campaign?</source>
+        <translation>The resources have edits not saved into descr_strat.txt. Save them before opening another campaign?</translation>
+    </message>
+    <message>
+        <source>Opened the campaign %1.</source>
+        <translation>Opened the campaign %1.</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since they were read.
+Overwrite them with the edits (the versions on disk are kept beside them as .bak files), or read them again and make the edits not yet saved on them?</source>
+        <translation>%1 changed on disk since they were read.
+Overwrite them with the edits (the versions on disk are kept beside them as .bak files), or read them again and make the edits not yet saved on them?</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was read.
+Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</source>
+        <translation>%1 changed on disk since it was read.
+Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</translation>
+    </message>
+    <message>
+        <source>The resources were not saved: %1 changed on disk.</source>
+        <translation>The resources were not saved: %1 changed on disk.</translation>
+    </message>
+    <message>
+        <source>The resources were not saved. %1</source>
+        <translation>The resources were not saved. %1</translation>
+    </message>
+    <message>
+        <source>%1 written: %2, %3, %4.</source>
+        <translation>%1 written: %2, %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n removed</numerusform>
+            <numerusform>%n removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation>
+            <numerusform>%n added</numerusform>
+            <numerusform>%n added</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 not written: nothing changed (%2).</source>
+        <translation>%1 not written: nothing changed (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 written: %n resource line(s) changed.</source>
+        <translation>
+            <numerusform>%1 written: %n resource line changed.</numerusform>
+            <numerusform>%1 written: %n resource lines changed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n resource line(s) kept</source>
+        <translation>
+            <numerusform>%n resource line kept</numerusform>
+            <numerusform>%n resource lines kept</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was not read again. %2</source>
+        <translation>%1 was not read again. %2</translation>
+    </message>
+    <message>
+        <source>%1 read again; edits made on it: %2.</source>
+        <translation>%1 read again; edits made on it: %2.</translation>
+    </message>
+    <message>
+        <source>erase %1: the file no longer has it</source>
+        <translation>erase %1: the file no longer has it</translation>
+    </message>
+    <message>
+        <source>place %1: the file has it already</source>
+        <translation>place %1: the file has it already</translation>
+    </message>
+    <message>
+        <source>Edits that no longer apply: %1.</source>
+        <translation>Edits that no longer apply: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was read again and the edits not yet saved were made on it. These no longer apply:
+%2</source>
+        <translation>%1 was read again and the edits not yet saved were made on it. These no longer apply:
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n byte(s)</source>
+        <translation>
+            <numerusform>%1, %n byte</numerusform>
+            <numerusform>%1, %n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (the original: the file as the program first found it)</source>
+        <translation>%1 (the original: the file as the program first found it)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %1 to its original, as the program first found it, kept on %2 (%n byte(s))?</source>
+        <translation>
+            <numerusform>Restore %1 to its original, as the program first found it, kept on %2 (%n byte)?</numerusform>
+            <numerusform>Restore %1 to its original, as the program first found it, kept on %2 (%n bytes)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %1 to the version kept on %2 (%n byte(s))?</source>
+        <translation>
+            <numerusform>Restore %1 to the version kept on %2 (%n byte)?</numerusform>
+            <numerusform>Restore %1 to the version kept on %2 (%n bytes)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file as it is now is kept among the backups; edits not yet saved are made on the restored version.</source>
+        <translation>The file as it is now is kept among the backups; edits not yet saved are made on the restored version.</translation>
+    </message>
+    <message>
+        <source>The version was not restored. %1</source>
+        <translation>The version was not restored. %1</translation>
+    </message>
+    <message>
+        <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
+        <translation>%1 restored to the version of %2; the file as it was is kept among the backups.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</source>
+        <translation>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</source>
+        <translation>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</translation>
+    </message>
+    <message>
+        <source>Saving a picture of %1 x %2 pixels (%3 MB) to %4...</source>
+        <translation>Saving a picture of %1 x %2 pixels (%3 MB) to %4...</translation>
+    </message>
+    <message>
+        <source>Saved a picture of %1 x %2 pixels to %3.</source>
+        <translation>Saved a picture of %1 x %2 pixels to %3.</translation>
+    </message>
+</context>
+<context>
     <name>TCell</name>
     <message>
         <source>River</source>
@@ -1580,10 +1746,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Economy</translation>
     </message>
     <message>
-        <source>The map was not loaded: %1</source>
-        <translation>The map was not loaded: %1</translation>
-    </message>
-    <message>
         <source>Block: %1</source>
         <translation>Block: %1</translation>
     </message>
@@ -1608,32 +1770,12 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>%1: %2 of %3, cell %4.</translation>
     </message>
     <message>
-        <source>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</source>
-        <translation>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</translation>
-    </message>
-    <message>
-        <source>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</source>
-        <translation>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</translation>
-    </message>
-    <message>
-        <source>Saving a picture of %1 x %2 pixels (%3 MB) to %4...</source>
-        <translation>Saving a picture of %1 x %2 pixels (%3 MB) to %4...</translation>
-    </message>
-    <message>
-        <source>Saved a picture of %1 x %2 pixels to %3.</source>
-        <translation>Saved a picture of %1 x %2 pixels to %3.</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
     <message>
         <source>Open campaign folder...</source>
         <translation>Open campaign folder...</translation>
-    </message>
-    <message>
-        <source>Recent campaigns</source>
-        <translation>Recent campaigns</translation>
     </message>
     <message>
         <source>Game folder...</source>
@@ -1776,134 +1918,8 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>The map has no cell %1: it is %2 x %3 cells.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</source>
-        <translation>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</translation>
-    </message>
-    <message>
-        <source>The game folder is %1.</source>
-        <translation>The game folder is %1.</translation>
-    </message>
-    <message>
-        <source>The campaign was not opened: %1</source>
-        <translation>The campaign was not opened: %1</translation>
-    </message>
-    <message>
-        <source>The resources have edits not saved into descr_strat.txt. Save them before opening another campaign?</source>
-        <translation>The resources have edits not saved into descr_strat.txt. Save them before opening another campaign?</translation>
-    </message>
-    <message>
-        <source>Opened the campaign %1.</source>
-        <translation>Opened the campaign %1.</translation>
-    </message>
-    <message>
-        <source>%1 changed on disk since it was read.
-Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</source>
-        <translation>%1 changed on disk since it was read.
-Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</translation>
-    </message>
-    <message>
-        <source>The resources were not saved: %1 changed on disk.</source>
-        <translation>The resources were not saved: %1 changed on disk.</translation>
-    </message>
-    <message>
-        <source>The resources were not saved. %1</source>
-        <translation>The resources were not saved. %1</translation>
-    </message>
-    <message>
-        <source>%1 written: %2, %3, %4.</source>
-        <translation>%1 written: %2, %3, %4.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n removed</source>
-        <translation>
-            <numerusform>%n removed</numerusform>
-            <numerusform>%n removed</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n added</source>
-        <translation>
-            <numerusform>%n added</numerusform>
-            <numerusform>%n added</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 not written: nothing changed (%2).</source>
-        <translation>%1 not written: nothing changed (%2).</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n resource line(s) kept</source>
-        <translation>
-            <numerusform>%n resource line kept</numerusform>
-            <numerusform>%n resource lines kept</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
         <translation>The resources have edits not saved into descr_strat.txt. Save them before closing?</translation>
-    </message>
-    <message>
-        <source>%1 was not read again. %2</source>
-        <translation>%1 was not read again. %2</translation>
-    </message>
-    <message>
-        <source>%1 read again; edits made on it: %2.</source>
-        <translation>%1 read again; edits made on it: %2.</translation>
-    </message>
-    <message>
-        <source>erase %1: the file no longer has it</source>
-        <translation>erase %1: the file no longer has it</translation>
-    </message>
-    <message>
-        <source>place %1: the file has it already</source>
-        <translation>place %1: the file has it already</translation>
-    </message>
-    <message>
-        <source>Edits that no longer apply: %1.</source>
-        <translation>Edits that no longer apply: %1.</translation>
-    </message>
-    <message>
-        <source>%1 was read again and the edits not yet saved were made on it. These no longer apply:
-%2</source>
-        <translation>%1 was read again and the edits not yet saved were made on it. These no longer apply:
-%2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %n byte(s)</source>
-        <translation>
-            <numerusform>%1, %n byte</numerusform>
-            <numerusform>%1, %n bytes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 (the original: the file as the program first found it)</source>
-        <translation>%1 (the original: the file as the program first found it)</translation>
-    </message>
-    <message numerus="yes">
-        <source>Restore %1 to its original, as the program first found it, kept on %2 (%n byte(s))?</source>
-        <translation>
-            <numerusform>Restore %1 to its original, as the program first found it, kept on %2 (%n byte)?</numerusform>
-            <numerusform>Restore %1 to its original, as the program first found it, kept on %2 (%n bytes)?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Restore %1 to the version kept on %2 (%n byte(s))?</source>
-        <translation>
-            <numerusform>Restore %1 to the version kept on %2 (%n byte)?</numerusform>
-            <numerusform>Restore %1 to the version kept on %2 (%n bytes)?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The file as it is now is kept among the backups; edits not yet saved are made on the restored version.</source>
-        <translation>The file as it is now is kept among the backups; edits not yet saved are made on the restored version.</translation>
-    </message>
-    <message>
-        <source>The version was not restored. %1</source>
-        <translation>The version was not restored. %1</translation>
-    </message>
-    <message>
-        <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
-        <translation>%1 restored to the version of %2; the file as it was is kept among the backups.</translation>
     </message>
     <message>
         <source>Regions having...</source>
@@ -1912,19 +1928,6 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>Tints the regions whose resource line in descr_regions.txt holds a name</source>
         <translation>Tints the regions whose resource line in descr_regions.txt holds a name</translation>
-    </message>
-    <message>
-        <source>%1 changed on disk since they were read.
-Overwrite them with the edits (the versions on disk are kept beside them as .bak files), or read them again and make the edits not yet saved on them?</source>
-        <translation>%1 changed on disk since they were read.
-Overwrite them with the edits (the versions on disk are kept beside them as .bak files), or read them again and make the edits not yet saved on them?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 written: %n resource line(s) changed.</source>
-        <translation>
-            <numerusform>%1 written: %n resource line changed.</numerusform>
-            <numerusform>%1 written: %n resource lines changed.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

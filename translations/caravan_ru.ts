@@ -763,6 +763,179 @@ Qt %2
     </message>
 </context>
 <context>
+    <name>TCampaignSession</name>
+    <message>
+        <source>The map was not loaded: %1</source>
+        <translation>Карта не загружена: %1</translation>
+    </message>
+    <message>
+        <source>Recent campaigns</source>
+        <translation>Недавние кампании</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</source>
+        <translation>В «%1» нет data/descr_sm_resources.txt; папка игры осталась прежней.</translation>
+    </message>
+    <message>
+        <source>The game folder is %1.</source>
+        <translation>Папка игры: %1.</translation>
+    </message>
+    <message>
+        <source>The campaign was not opened: %1</source>
+        <translation>Кампания не открыта: %1</translation>
+    </message>
+    <message>
+        <source>The resources have edits not saved into descr_strat.txt. Save them before opening another campaign?</source>
+        <translation>Правки ресурсов не сохранены в descr_strat.txt. Сохранить их перед открытием другой кампании?</translation>
+    </message>
+    <message>
+        <source>Opened the campaign %1.</source>
+        <translation>Открыта кампания %1.</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since they were read.
+Overwrite them with the edits (the versions on disk are kept beside them as .bak files), or read them again and make the edits not yet saved on them?</source>
+        <translation>%1 изменились на диске после чтения.
+Перезаписать их правками (версии с диска сохранятся рядом как файлы .bak) или прочитать их заново и внести в них ещё не сохранённые правки?</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was read.
+Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</source>
+        <translation>%1 изменён на диске после чтения.
+Перезаписать его правлеными ресурсами (версия с диска сохранится как %2.bak) или прочитать заново и внести в него несохранённые правки?</translation>
+    </message>
+    <message>
+        <source>The resources were not saved: %1 changed on disk.</source>
+        <translation>Ресурсы не сохранены: %1 изменён на диске.</translation>
+    </message>
+    <message>
+        <source>The resources were not saved. %1</source>
+        <translation>Ресурсы не сохранены. %1</translation>
+    </message>
+    <message>
+        <source>%1 written: %2, %3, %4.</source>
+        <translation>%1 записан: %2, %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>удалена %n</numerusform>
+            <numerusform>удалены %n</numerusform>
+            <numerusform>удалено %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation>
+            <numerusform>добавлена %n</numerusform>
+            <numerusform>добавлены %n</numerusform>
+            <numerusform>добавлено %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 not written: nothing changed (%2).</source>
+        <translation>%1 не записан: ничего не изменилось (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 written: %n resource line(s) changed.</source>
+        <translation>
+            <numerusform>%1 записан: строк ресурсов изменено: %n.</numerusform>
+            <numerusform>%1 записан: строк ресурсов изменено: %n.</numerusform>
+            <numerusform>%1 записан: строк ресурсов изменено: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n resource line(s) kept</source>
+        <translation>
+            <numerusform>оставлена %n строка ресурсов</numerusform>
+            <numerusform>оставлены %n строки ресурсов</numerusform>
+            <numerusform>оставлено %n строк ресурсов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was not read again. %2</source>
+        <translation>%1 не прочитан заново. %2</translation>
+    </message>
+    <message>
+        <source>%1 read again; edits made on it: %2.</source>
+        <translation>%1 прочитан заново; внесено правок: %2.</translation>
+    </message>
+    <message>
+        <source>erase %1: the file no longer has it</source>
+        <translation>стереть %1: в файле его больше нет</translation>
+    </message>
+    <message>
+        <source>place %1: the file has it already</source>
+        <translation>поставить %1: в файле он уже есть</translation>
+    </message>
+    <message>
+        <source>Edits that no longer apply: %1.</source>
+        <translation>Правок, которые больше неприменимы: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was read again and the edits not yet saved were made on it. These no longer apply:
+%2</source>
+        <translation>%1 прочитан заново, и несохранённые правки внесены в него. Эти правки больше неприменимы:
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n byte(s)</source>
+        <translation>
+            <numerusform>%1, %n байт</numerusform>
+            <numerusform>%1, %n байта</numerusform>
+            <numerusform>%1, %n байтов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (the original: the file as the program first found it)</source>
+        <translation>%1 (оригинал: файл, каким программа нашла его впервые)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %1 to its original, as the program first found it, kept on %2 (%n byte(s))?</source>
+        <translation>
+            <numerusform>Вернуть %1 к оригиналу, каким программа нашла файл впервые, сохранённому %2 (%n байт)?</numerusform>
+            <numerusform>Вернуть %1 к оригиналу, каким программа нашла файл впервые, сохранённому %2 (%n байта)?</numerusform>
+            <numerusform>Вернуть %1 к оригиналу, каким программа нашла файл впервые, сохранённому %2 (%n байтов)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %1 to the version kept on %2 (%n byte(s))?</source>
+        <translation>
+            <numerusform>Вернуть %1 к версии, сохранённой %2 (%n байт)?</numerusform>
+            <numerusform>Вернуть %1 к версии, сохранённой %2 (%n байта)?</numerusform>
+            <numerusform>Вернуть %1 к версии, сохранённой %2 (%n байтов)?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file as it is now is kept among the backups; edits not yet saved are made on the restored version.</source>
+        <translation>Файл, каким он стал, сохранится среди резервных копий; несохранённые правки будут внесены в восстановленную версию.</translation>
+    </message>
+    <message>
+        <source>The version was not restored. %1</source>
+        <translation>Версия не восстановлена. %1</translation>
+    </message>
+    <message>
+        <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
+        <translation>%1 восстановлен до версии от %2; файл, каким он был, сохранён среди резервных копий.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</source>
+        <translation>Рисунок не сохранён: %1 заменил бы %2, который читает кампания или программа. Сохраните его под другим именем или в другом месте.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</source>
+        <translation>Рисунок не сохранён: в папке уже есть %1, имя которого отличается от %2 только регистром букв, и Windows и игра приняли бы их за один файл. Сохраните его под другим именем или под тем самым, чтобы заменить тот файл.</translation>
+    </message>
+    <message>
+        <source>Saving a picture of %1 x %2 pixels (%3 MB) to %4...</source>
+        <translation>Сохранение рисунка %1 x %2 точек (%3 МБ) в %4...</translation>
+    </message>
+    <message>
+        <source>Saved a picture of %1 x %2 pixels to %3.</source>
+        <translation>Рисунок %1 x %2 точек сохранён в %3.</translation>
+    </message>
+</context>
+<context>
     <name>TCell</name>
     <message>
         <source>River</source>
@@ -1584,10 +1757,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Экономика</translation>
     </message>
     <message>
-        <source>The map was not loaded: %1</source>
-        <translation>Карта не загружена: %1</translation>
-    </message>
-    <message>
         <source>Block: %1</source>
         <translation>Блок: %1</translation>
     </message>
@@ -1612,32 +1781,12 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>%1: %2 из %3, клетка %4.</translation>
     </message>
     <message>
-        <source>The picture was not saved: %1 would replace %2, which the campaign or the program reads. Save it under another name or elsewhere.</source>
-        <translation>Рисунок не сохранён: %1 заменил бы %2, который читает кампания или программа. Сохраните его под другим именем или в другом месте.</translation>
-    </message>
-    <message>
-        <source>The picture was not saved: the folder already has %1, whose name differs from %2 only in letter case, and Windows and the game would take the two for one file. Save it under another name, or under that very name to replace it.</source>
-        <translation>Рисунок не сохранён: в папке уже есть %1, имя которого отличается от %2 только регистром букв, и Windows и игра приняли бы их за один файл. Сохраните его под другим именем или под тем самым, чтобы заменить тот файл.</translation>
-    </message>
-    <message>
-        <source>Saving a picture of %1 x %2 pixels (%3 MB) to %4...</source>
-        <translation>Сохранение рисунка %1 x %2 точек (%3 МБ) в %4...</translation>
-    </message>
-    <message>
-        <source>Saved a picture of %1 x %2 pixels to %3.</source>
-        <translation>Рисунок %1 x %2 точек сохранён в %3.</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>Open campaign folder...</source>
         <translation>Открыть папку кампании...</translation>
-    </message>
-    <message>
-        <source>Recent campaigns</source>
-        <translation>Недавние кампании</translation>
     </message>
     <message>
         <source>Game folder...</source>
@@ -1780,140 +1929,8 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>На карте нет клетки %1: в ней %2 x %3 клеток.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds no data/descr_sm_resources.txt; the game folder stays as it was.</source>
-        <translation>В «%1» нет data/descr_sm_resources.txt; папка игры осталась прежней.</translation>
-    </message>
-    <message>
-        <source>The game folder is %1.</source>
-        <translation>Папка игры: %1.</translation>
-    </message>
-    <message>
-        <source>The campaign was not opened: %1</source>
-        <translation>Кампания не открыта: %1</translation>
-    </message>
-    <message>
-        <source>The resources have edits not saved into descr_strat.txt. Save them before opening another campaign?</source>
-        <translation>Правки ресурсов не сохранены в descr_strat.txt. Сохранить их перед открытием другой кампании?</translation>
-    </message>
-    <message>
-        <source>Opened the campaign %1.</source>
-        <translation>Открыта кампания %1.</translation>
-    </message>
-    <message>
-        <source>%1 changed on disk since it was read.
-Overwrite it with the edited resources (the version on disk is kept as %2.bak), or read it again and make the edits not yet saved on it?</source>
-        <translation>%1 изменён на диске после чтения.
-Перезаписать его правлеными ресурсами (версия с диска сохранится как %2.bak) или прочитать заново и внести в него несохранённые правки?</translation>
-    </message>
-    <message>
-        <source>The resources were not saved: %1 changed on disk.</source>
-        <translation>Ресурсы не сохранены: %1 изменён на диске.</translation>
-    </message>
-    <message>
-        <source>The resources were not saved. %1</source>
-        <translation>Ресурсы не сохранены. %1</translation>
-    </message>
-    <message>
-        <source>%1 written: %2, %3, %4.</source>
-        <translation>%1 записан: %2, %3, %4.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n removed</source>
-        <translation>
-            <numerusform>удалена %n</numerusform>
-            <numerusform>удалены %n</numerusform>
-            <numerusform>удалено %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n added</source>
-        <translation>
-            <numerusform>добавлена %n</numerusform>
-            <numerusform>добавлены %n</numerusform>
-            <numerusform>добавлено %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 not written: nothing changed (%2).</source>
-        <translation>%1 не записан: ничего не изменилось (%2).</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n resource line(s) kept</source>
-        <translation>
-            <numerusform>оставлена %n строка ресурсов</numerusform>
-            <numerusform>оставлены %n строки ресурсов</numerusform>
-            <numerusform>оставлено %n строк ресурсов</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
         <translation>Правки ресурсов не сохранены в descr_strat.txt. Сохранить их перед закрытием?</translation>
-    </message>
-    <message>
-        <source>%1 was not read again. %2</source>
-        <translation>%1 не прочитан заново. %2</translation>
-    </message>
-    <message>
-        <source>%1 read again; edits made on it: %2.</source>
-        <translation>%1 прочитан заново; внесено правок: %2.</translation>
-    </message>
-    <message>
-        <source>erase %1: the file no longer has it</source>
-        <translation>стереть %1: в файле его больше нет</translation>
-    </message>
-    <message>
-        <source>place %1: the file has it already</source>
-        <translation>поставить %1: в файле он уже есть</translation>
-    </message>
-    <message>
-        <source>Edits that no longer apply: %1.</source>
-        <translation>Правок, которые больше неприменимы: %1.</translation>
-    </message>
-    <message>
-        <source>%1 was read again and the edits not yet saved were made on it. These no longer apply:
-%2</source>
-        <translation>%1 прочитан заново, и несохранённые правки внесены в него. Эти правки больше неприменимы:
-%2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %n byte(s)</source>
-        <translation>
-            <numerusform>%1, %n байт</numerusform>
-            <numerusform>%1, %n байта</numerusform>
-            <numerusform>%1, %n байтов</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 (the original: the file as the program first found it)</source>
-        <translation>%1 (оригинал: файл, каким программа нашла его впервые)</translation>
-    </message>
-    <message numerus="yes">
-        <source>Restore %1 to its original, as the program first found it, kept on %2 (%n byte(s))?</source>
-        <translation>
-            <numerusform>Вернуть %1 к оригиналу, каким программа нашла файл впервые, сохранённому %2 (%n байт)?</numerusform>
-            <numerusform>Вернуть %1 к оригиналу, каким программа нашла файл впервые, сохранённому %2 (%n байта)?</numerusform>
-            <numerusform>Вернуть %1 к оригиналу, каким программа нашла файл впервые, сохранённому %2 (%n байтов)?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Restore %1 to the version kept on %2 (%n byte(s))?</source>
-        <translation>
-            <numerusform>Вернуть %1 к версии, сохранённой %2 (%n байт)?</numerusform>
-            <numerusform>Вернуть %1 к версии, сохранённой %2 (%n байта)?</numerusform>
-            <numerusform>Вернуть %1 к версии, сохранённой %2 (%n байтов)?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The file as it is now is kept among the backups; edits not yet saved are made on the restored version.</source>
-        <translation>Файл, каким он стал, сохранится среди резервных копий; несохранённые правки будут внесены в восстановленную версию.</translation>
-    </message>
-    <message>
-        <source>The version was not restored. %1</source>
-        <translation>Версия не восстановлена. %1</translation>
-    </message>
-    <message>
-        <source>%1 restored to the version of %2; the file as it was is kept among the backups.</source>
-        <translation>%1 восстановлен до версии от %2; файл, каким он был, сохранён среди резервных копий.</translation>
     </message>
     <message>
         <source>Regions having...</source>
@@ -1922,20 +1939,6 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
     <message>
         <source>Tints the regions whose resource line in descr_regions.txt holds a name</source>
         <translation>Окрашивает регионы, в строке ресурсов которых в descr_regions.txt есть имя</translation>
-    </message>
-    <message>
-        <source>%1 changed on disk since they were read.
-Overwrite them with the edits (the versions on disk are kept beside them as .bak files), or read them again and make the edits not yet saved on them?</source>
-        <translation>%1 изменились на диске после чтения.
-Перезаписать их правками (версии с диска сохранятся рядом как файлы .bak) или прочитать их заново и внести в них ещё не сохранённые правки?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 written: %n resource line(s) changed.</source>
-        <translation>
-            <numerusform>%1 записан: строк ресурсов изменено: %n.</numerusform>
-            <numerusform>%1 записан: строк ресурсов изменено: %n.</numerusform>
-            <numerusform>%1 записан: строк ресурсов изменено: %n.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "model/ResIcons.h"
 #include "model/Trade.h"
 #include "ui/AboutBox.h"
+#include "ui/CampaignSession.h"
 #include "ui/CellText.h"
 #include "ui/CheckPage.h"
 #include "ui/ClickLabel.h"
@@ -78,12 +79,6 @@ namespace {
 constexpr int kClientWidth = 1008;
 constexpr int kClientHeight = 681;
 constexpr int kPaletteWidth = 185;
-// The File menu lists this many campaigns opened last.
-constexpr qsizetype kRecentCount = 8;
-
-QString ShownFolder(const QString& dir) {
-  return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(dir).absoluteFilePath()));
-}
 
 // The usual keys and the other platforms' usual keys: Ctrl+Y and
 // Ctrl+Shift+Z both redo wherever the user comes from.
@@ -98,18 +93,21 @@ QList<QKeySequence> RedoKeys() {
 } // namespace
 
 TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QWidget* parent)
-    : QWidget(parent, Qt::Window), f_Texts(n_Texts), f_CampaignDir(n_CampaignDir),
-      f_CampaignName(ShownFolder(n_CampaignDir.isEmpty() ? Engine->Folder() : n_CampaignDir)), f_FirstEngine(Engine),
-      f_InForce(Engine) {
+    : QWidget(parent, Qt::Window), f_Texts(n_Texts) {
   setObjectName(QStringLiteral("MainWindow"));
+  f_Session = new TCampaignSession(this, n_CampaignDir, [this] {
+    return TMapLook::Of(*Engine, uint8_t(ClampRound32(f_MapView->Scale(), 0, 255)), f_OptionsBar->Frames(),
+                        f_OptionsBar->ResourceFrames());
+  });
+  connect(f_Session, &TCampaignSession::DocumentGoing, this, &TMainWindow::DocumentGoing);
+  connect(f_Session, &TCampaignSession::DocumentChanged, this, &TMainWindow::DocumentChanged);
+  connect(f_Session, &TCampaignSession::CampaignNamed, this, &TMainWindow::ShowCampaignName);
   setFont(WindowFont());
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
   setAutoFillBackground(true);
-  setWindowTitle(QStringLiteral("Caravan — ") + f_CampaignName);
-  if (f_Texts)
-    f_Texts->SetCampaign(f_CampaignName);
+  ShowCampaignName(f_Session->CampaignName());
 
   f_Pages = Named(new QTabWidget(this), u"Pages");
   // Over the palette the wheel scrolls the palette.
@@ -143,8 +141,8 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   connect(f_Palette, &TPaletteBox::ClearFoundRequested, f_TypeFinder, &TTypeFinder::Clear);
 
   f_OptionsBar = new TOptionsBar(this);
-  connect(f_OptionsBar, &TOptionsBar::OpenPictureClicked, this, &TMainWindow::OpenPictureClick);
-  connect(f_OptionsBar, &TOptionsBar::SavePictureClicked, this, &TMainWindow::SavePictureClick);
+  connect(f_OptionsBar, &TOptionsBar::OpenPictureClicked, f_Session, &TCampaignSession::OpenPicture);
+  connect(f_OptionsBar, &TOptionsBar::SavePictureClicked, f_Session, &TCampaignSession::SavePicture);
   connect(f_OptionsBar, &TOptionsBar::TextsClicked, this, &TMainWindow::ShowTextsClick);
   connect(f_OptionsBar, &TOptionsBar::ScaleChanged, this, &TMainWindow::ScaleChange);
   // Room at the bottom for what takes time (saving a large picture).
@@ -159,6 +157,7 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   connect(f_Tint, &TMapTint::HavingChanged, f_RegionsPage->ResourcesBox(), &TRegionResourcesBox::ShowHaving);
   f_Tool = new TResourceTool(f_MapView->Picture(), *f_Palette, f_EconomyPage->Model(), StatusBar, this);
   connect(f_Tool, &TResourceTool::Status, this, &TMainWindow::ShowStatus);
+  connect(f_Session, &TCampaignSession::Status, this, &TMainWindow::ShowStatus);
   f_Tool->SetPan(f_MapView->Pan());
   lbl_Block = Label(StatusBar, u"lbl_Block");
   StatusBar->addPermanentWidget(lbl_Block);
@@ -186,7 +185,7 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
 TMainWindow::~TMainWindow() {
   // The map refers to the list, the memo and the picture; it goes first,
   // and the settings chosen go on in the first catalogue.
-  ReleaseDocument();
+  f_Session->Close();
 }
 
 TMap* TMainWindow::ActiveMap() const { return f_Document ? &f_Document->Map() : nullptr; }
@@ -205,10 +204,8 @@ void TMainWindow::FormShow() {
   f_MapView->StartScale(f_OptionsBar->Scale());
   const double s = f_MapView->Scale();
   f_OptionsBar->SetFrameControlsEnabled(s > 2);
-  const auto scale = uint8_t(ClampRound32(s, 0, 255));
-  f_Palette->Build();
   f_OptionsBar->ShowColors(*Engine);
-  CreateMap(scale, f_FirstEngine);
+  f_Session->OpenFirst();
 }
 
 void TMainWindow::ChooseLanguage(const QString& code) {
@@ -231,61 +228,57 @@ void TMainWindow::RetranslateUi() {
   f_Pages->setTabText(1, tr("Resources"));
   f_Pages->setTabText(2, tr("Check"));
   f_Pages->setTabText(3, tr("Economy"));
-  if (f_Document)
-    f_Document->Retranslate();
+  f_Session->Retranslate();
   RetranslateMenus();
 }
 
-void TMainWindow::CreateMap(uint8_t scale, TEngine* catalogue) {
-  f_Warnings.StartFile();
-  try {
-    TOpenRequest request;
-    request.Folder = f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir;
-    request.ProgramFolder = Engine->Folder();
-    request.GameFolder = Engine->GameFolder();
-    request.Catalogue = catalogue;
-    request.Look = TMapLook::Of(*Engine, scale, f_OptionsBar->Frames(), f_OptionsBar->ResourceFrames());
-    request.Views = {nullptr, &f_Warnings};
-    f_Document = ::OpenCampaign(request);
-    if (TEngine* own = f_Document->Catalogue()) {
-      own->TakeSettings(*Engine);
-      f_InForce.Swap(own);
-    }
-    f_CampaignFolder = QFileInfo(f_Document->Location().Files.MapRegions).absolutePath();
-    f_MapView->SetDocument(f_Document.get());
-    f_RegionsPage->SetDocument(f_Document.get());
-    f_CheckPage->SetDocument(f_Document.get());
+// Every view lets go of the document before it goes.
+void TMainWindow::DocumentGoing() {
+  f_MapView->SetDocument(nullptr);
+  f_RegionsPage->SetDocument(nullptr);
+  f_CheckPage->SetDocument(nullptr);
+  f_EconomyPage->SetDocument(nullptr);
+  f_Tint->SetDocument(nullptr);
+  f_Tool->SetDocument(nullptr);
+  f_OptionsBar->SetDocument(nullptr);
+  f_TypeFinder->SetDocument(nullptr);
+  f_Palette->SetSearchable(false);
+  f_Document = nullptr;
+  f_Icons.reset();
+}
+
+void TMainWindow::DocumentChanged(TMapDocument* document) {
+  f_Document = document;
+  if (document) {
+    f_MapView->SetDocument(document);
+    f_RegionsPage->SetDocument(document);
+    f_CheckPage->SetDocument(document);
     f_Icons =
-        std::make_unique<TResIcons>(TIconFolders::Of(f_Document->Location(), Engine->Folder(), Engine->GameFolder()));
+        std::make_unique<TResIcons>(TIconFolders::Of(document->Location(), Engine->Folder(), Engine->GameFolder()));
     ShowResIcons(act_ResIcons->isChecked());
-    f_EconomyPage->SetDocument(f_Document.get());
-    f_Tint->SetDocument(f_Document.get());
-    f_Tool->SetDocument(f_Document.get());
-    f_OptionsBar->SetDocument(f_Document.get());
-    f_TypeFinder->SetDocument(f_Document.get());
+    f_EconomyPage->SetDocument(document);
+    f_Tint->SetDocument(document);
+    f_Tool->SetDocument(document);
+    f_OptionsBar->SetDocument(document);
+    f_TypeFinder->SetDocument(document);
     f_Palette->SetSearchable(true);
-  } catch (const TFileError& error) {
-    const QString text = tr("The map was not loaded: %1").arg(error.Message());
-    ShowErrorBox(this, text);
-    // Said again below, where it stays: the File menu can open another campaign.
-    ShowStatus(text);
-  }
-  if (f_Document) {
-    connect(f_Document.get(), &TMapDocument::ModifiedChanged, this, &TMainWindow::UpdateModified);
-    connect(f_Document.get(), &TMapDocument::StepApplied, this, &TMainWindow::ShowCell);
-    QUndoStack* stack = &f_Document->UndoStack();
+    connect(document, &TMapDocument::ModifiedChanged, this, &TMainWindow::UpdateModified);
+    connect(document, &TMapDocument::StepApplied, this, &TMainWindow::ShowCell);
+    QUndoStack* stack = &document->UndoStack();
     for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
       connect(stack, signal, this, &TMainWindow::UpdateUndoTexts);
     connect(stack, &QUndoStack::indexChanged, this, &TMainWindow::UpdateUndoTexts);
-    connect(f_Document.get(), &TMapDocument::MapReplaced, this, &TMainWindow::UpdateBlockControls);
-    AddRecentCampaign(f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir);
+    connect(document, &TMapDocument::MapReplaced, this, &TMainWindow::UpdateBlockControls);
   }
   for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_Backups, act_GoToCell, act_FindType,
                           act_FindNext, act_FindPrevious, act_ClearFound})
-    action->setEnabled(f_Document != nullptr);
+    action->setEnabled(document != nullptr);
   UpdateUndoTexts();
   UpdateModified();
   UpdateBlockControls();
+  // The palette lists the catalogue in force: the campaign's, or the first
+  // one when it did not open.
+  f_Palette->Build();
 }
 
 void TMainWindow::UpdateBlockControls() {
@@ -305,24 +298,6 @@ void TMainWindow::UpdateBlockControls() {
   f_OptionsBar->SetQuantityEnabled(quantities);
   act_QuantityUp->setEnabled(quantities);
   act_QuantityDown->setEnabled(quantities);
-}
-
-void TMainWindow::ReleaseDocument() {
-  f_MapView->SetDocument(nullptr);
-  f_RegionsPage->SetDocument(nullptr);
-  f_CheckPage->SetDocument(nullptr);
-  f_EconomyPage->SetDocument(nullptr);
-  f_Tint->SetDocument(nullptr);
-  f_Tool->SetDocument(nullptr);
-  f_OptionsBar->SetDocument(nullptr);
-  f_TypeFinder->SetDocument(nullptr);
-  f_Palette->SetSearchable(false);
-  if (f_Document && f_Document->Catalogue())
-    f_FirstEngine->TakeSettings(*f_Document->Catalogue());
-  // The map goes while the catalogue whose names it holds is in force.
-  f_Document.reset();
-  f_Icons.reset();
-  f_InForce.Swap(f_FirstEngine);
 }
 
 void TMainWindow::ShowResIcons(bool on) {
@@ -413,75 +388,6 @@ void TMainWindow::ScaleChange() {
 
 // ---- The commands ----
 
-void TMainWindow::OpenPictureClick() {
-  if (!f_Document)
-    return;
-  const QString file = AskPictureFile(this, TPictureDialog::Open, f_CampaignFolder);
-  if (file.isEmpty())
-    return;
-  try {
-    f_Document->LoadMapRegionsFromFile(file);
-  } catch (const TFileError& error) {
-    ShowErrorBox(this, error.Message());
-  }
-}
-
-void TMainWindow::SavePictureClick() {
-  if (!f_Document)
-    return;
-  const TMap* map = &f_Document->Map();
-  TPictureSize size;
-  try {
-    // A picture that cannot be held is refused before a file is asked for.
-    size = WholePictureSize(*map);
-  } catch (const TFileError& error) {
-    ShowErrorBox(this, error.Message());
-    return;
-  }
-  const TCampaignFiles& campaign = f_Document->Location().Files;
-  const QString file =
-      AskPictureFile(this, TPictureDialog::Save, PictureSaveFolder(campaign), PictureSaveName(campaign));
-  if (file.isEmpty())
-    return;
-  // The dialog's own "replace?" cannot tell a picture of the map from the map.
-  if (const QString protecting = TProtectedFiles(campaign, Engine->Folder()).Protecting(file); !protecting.isEmpty()) {
-    const QString text = tr("The picture was not saved: %1 would replace %2, which the campaign or the program "
-                            "reads. Save it under another name or elsewhere.")
-                             .arg(QDir::toNativeSeparators(file), protecting);
-    ShowErrorBox(this, text);
-    ShowStatus(text);
-    return;
-  }
-  if (const QString taken = NameTakenInOtherCase(file); !taken.isEmpty()) {
-    const QString text = tr("The picture was not saved: the folder already has %1, whose name differs from %2 only "
-                            "in letter case, and Windows and the game would take the two for one file. Save it "
-                            "under another name, or under that very name to replace it.")
-                             .arg(taken, QDir::toNativeSeparators(file));
-    ShowErrorBox(this, text);
-    ShowStatus(text);
-    return;
-  }
-  // At high scales the picture takes seconds and gigabytes: say so first.
-  ShowStatus(tr("Saving a picture of %1 x %2 pixels (%3 MB) to %4...")
-                 .arg(size.Width)
-                 .arg(size.Height)
-                 .arg(size.Megabytes())
-                 .arg(QDir::toNativeSeparators(file)));
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  try {
-    SavePicture(RenderWholeMap(*map), file);
-    QApplication::restoreOverrideCursor();
-    ShowStatus(tr("Saved a picture of %1 x %2 pixels to %3.")
-                   .arg(size.Width)
-                   .arg(size.Height)
-                   .arg(QDir::toNativeSeparators(file)));
-  } catch (const TFileError& error) {
-    QApplication::restoreOverrideCursor();
-    StatusBar->clearMessage();
-    ShowErrorBox(this, error.Message());
-  }
-}
-
 void TMainWindow::ShowTextsClick() {
   if (!f_Document || !f_Texts)
     return;
@@ -498,17 +404,17 @@ void TMainWindow::ShowTextsClick() {
 void TMainWindow::CreateMenus() {
   MainMenu = Named(new QMenuBar(this), u"MainMenu");
   menu_File = Named(MainMenu->addMenu(QString()), u"menu_File");
-  act_OpenCampaign = menu_File->addAction(QString(), this, &TMainWindow::OpenCampaignClick);
+  act_OpenCampaign = menu_File->addAction(QString(), f_Session, &TCampaignSession::ChooseCampaignFolder);
   act_OpenCampaign->setShortcut(QKeySequence::Open);
-  menu_Recent = Named(menu_File->addMenu(QString()), u"menu_Recent");
-  act_GameFolder = menu_File->addAction(QString(), this, &TMainWindow::GameFolderClick);
+  menu_File->addMenu(f_Session->RecentMenu());
+  act_GameFolder = menu_File->addAction(QString(), f_Session, &TCampaignSession::ChooseGameFolder);
   menu_File->addSeparator();
-  act_OpenPicture = menu_File->addAction(QString(), this, &TMainWindow::OpenPictureClick);
-  act_SavePicture = menu_File->addAction(QString(), this, &TMainWindow::SavePictureClick);
+  act_OpenPicture = menu_File->addAction(QString(), f_Session, &TCampaignSession::OpenPicture);
+  act_SavePicture = menu_File->addAction(QString(), f_Session, &TCampaignSession::SavePicture);
   menu_File->addSeparator();
-  act_SaveResources = menu_File->addAction(QString(), this, [this] { SaveResources(); });
+  act_SaveResources = menu_File->addAction(QString(), f_Session, [this] { f_Session->Save(); });
   act_SaveResources->setShortcut(QKeySequence::Save);
-  act_Backups = menu_File->addAction(QString(), this, &TMainWindow::BackupsClick);
+  act_Backups = menu_File->addAction(QString(), f_Session, &TCampaignSession::ChooseBackup);
   menu_File->addSeparator();
   act_Quit = menu_File->addAction(QString(), this, &QWidget::close);
   act_Quit->setShortcut(QKeySequence::Quit);
@@ -602,13 +508,11 @@ void TMainWindow::CreateMenus() {
   for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_Backups, act_GoToCell, act_FindType,
                           act_FindNext, act_FindPrevious, act_ClearFound})
     action->setEnabled(false); // until a map is loaded
-  FillRecentMenu();
 }
 
 void TMainWindow::RetranslateMenus() {
   menu_File->setTitle(tr("&File"));
   act_OpenCampaign->setText(tr("Open campaign folder..."));
-  menu_Recent->setTitle(tr("Recent campaigns"));
   act_GameFolder->setText(tr("Game folder..."));
   act_GameFolder->setToolTip(tr("The game's folder: a campaign without a type list of its own uses the game's "
                                 "data/descr_sm_resources.txt"));
@@ -661,30 +565,6 @@ void TMainWindow::UpdateUndoTexts() {
 
 void TMainWindow::UpdateModified() {
   lbl_Modified->setText(f_Document && f_Document->IsModified() ? tr("Unsaved edits") : QString());
-}
-
-void TMainWindow::FillRecentMenu() {
-  menu_Recent->clear();
-  const QStringList recent = Engine ? Engine->RecentCampaigns() : QStringList();
-  for (const QString& dir : recent) {
-    QString text = QDir::toNativeSeparators(dir);
-    QAction* action = menu_Recent->addAction(text.replace(u'&', QStringLiteral("&&")));
-    connect(action, &QAction::triggered, this, [this, dir] { OpenCampaign(dir); });
-  }
-  menu_Recent->setEnabled(!recent.isEmpty());
-}
-
-void TMainWindow::AddRecentCampaign(const QString& dir) {
-  if (!Engine)
-    return;
-  const QString path = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
-  QStringList recent = Engine->RecentCampaigns();
-  recent.removeAll(path);
-  recent.prepend(path);
-  while (recent.size() > kRecentCount)
-    recent.removeLast();
-  Engine->SetRecentCampaigns(recent);
-  FillRecentMenu();
 }
 
 // ---- Undo and redo ----
@@ -740,228 +620,24 @@ void TMainWindow::GoToCellClick() {
 
 // ---- Campaigns and the strategy file ----
 
-void TMainWindow::OpenCampaignClick() {
-  const QString start = f_CampaignFolder.isEmpty() ? Engine->Folder() : f_CampaignFolder;
-  const QString dir = AskCampaignFolder(this, start);
-  if (!dir.isEmpty())
-    OpenCampaign(dir);
-}
-
-// A campaign without a type list of its own uses the game's; the open
-// campaign takes it at once (asking about unsaved edits, as any reopening).
-void TMainWindow::GameFolderClick() {
-  const QString start = Engine->GameFolder().isEmpty() ? f_CampaignFolder : Engine->GameFolder();
-  const QString dir = AskGameFolder(this, start);
-  if (dir.isEmpty())
-    return;
-  if (GameTypeList(dir).isEmpty()) {
-    const QString text = tr("\"%1\" holds no data/descr_sm_resources.txt; the game folder stays as it was.")
-                             .arg(QDir::toNativeSeparators(dir));
-    ShowErrorBox(this, text);
-    ShowStatus(text);
-    return;
-  }
-  Engine->SetGameFolder(dir);
-  ShowStatus(tr("The game folder is %1.").arg(QDir::toNativeSeparators(dir)));
-  if (f_Document && f_Document->Location().ModResources.isEmpty())
-    OpenCampaign(f_CampaignDir.isEmpty() ? Engine->Folder() : f_CampaignDir);
-}
-
-bool TMainWindow::OpenCampaign(const QString& dir) {
-  // A folder without a campaign is refused before anything changes.
-  try {
-    (void)FindCampaign(dir);
-  } catch (const TFileError& error) {
-    const QString text = tr("The campaign was not opened: %1").arg(error.Message());
-    ShowErrorBox(this, text);
-    ShowStatus(text);
-    return false;
-  }
-  if (!MayDiscardEdits(tr("The resources have edits not saved into descr_strat.txt. Save them before opening "
-                          "another campaign?")))
-    return false;
-
-  // The settings of the run so far are written, as at the end; the new
-  // campaign comes with a fresh catalogue of its own (resources.txt and the
-  // campaign's own types) and goes on with these settings.
-  ReleaseDocument();
-  try {
-    Engine->Shutdown();
-  } catch (const TFileError& error) {
-    ShowErrorBox(this, error.Message());
-  }
-  f_CampaignDir = dir;
-  f_CampaignName = ShownFolder(dir);
-  setWindowTitle(QStringLiteral("Caravan — ") + f_CampaignName);
-  if (f_Texts) {
-    f_Texts->SetCampaign(f_CampaignName);
-    f_Texts->RegionsMemo()->SetText(QString());
-    f_Texts->StratMemo()->SetText(QString());
-  }
-  CreateMap(uint8_t(ClampRound32(f_MapView->Scale(), 0, 255)));
-  // The palette lists the catalogue in force: the new campaign's, or the
-  // first one when it did not open.
-  f_Palette->Build();
-  if (f_Document)
-    ShowStatus(tr("Opened the campaign %1.").arg(f_CampaignName));
-  return f_Document != nullptr;
-}
-
-bool TMainWindow::SaveResources() {
-  if (!f_Document)
-    return false;
-  const TStratScript* script = f_Document->StratScript();
-  const QString file = script ? QDir::toNativeSeparators(script->FileName()) : QString();
-  TMapDocument::TWritten written;
-  try {
-    try {
-      written = f_Document->WriteStrat(false);
-    } catch (const TFileChangedError&) {
-      QStringList changed = f_Document->FilesChangedOnDisk();
-      for (QString& path : changed)
-        path = QDir::toNativeSeparators(path);
-      const QString question =
-          changed.size() > 1
-              ? tr("%1 changed on disk since they were read.\nOverwrite them with the edits (the versions on disk "
-                   "are kept beside them as .bak files), or read them again and make the edits not yet saved on "
-                   "them?")
-                    .arg(changed.join(QStringLiteral(", ")))
-              : tr("%1 changed on disk since it was read.\nOverwrite it with the edited resources "
-                   "(the version on disk is kept as %2.bak), or read it again and make the edits "
-                   "not yet saved on it?")
-                    .arg(changed.value(0, file), QFileInfo(changed.value(0, file)).fileName());
-      const TChangedChoice choice = AskChangedOnDisk(this, question);
-      if (choice == TChangedChoice::Reload) {
-        // The edits are made on the other version; the user looks before saving.
-        ReadStratAgain();
-        return false;
-      }
-      if (choice != TChangedChoice::Overwrite) {
-        ShowStatus(tr("The resources were not saved: %1 changed on disk.").arg(file));
-        return false;
-      }
-      written = f_Document->WriteStrat(true);
-    }
-  } catch (const TFileError& error) {
-    // The edits stay, unsaved.
-    ShowErrorBox(this, tr("The resources were not saved. %1").arg(error.Message()));
-    return false;
-  }
-  QString status = written.Written ? tr("%1 written: %2, %3, %4.")
-                                         .arg(file, KeptLinesText(written.Kept), tr("%n removed", "", written.Removed),
-                                              tr("%n added", "", written.Added))
-                                   : tr("%1 not written: nothing changed (%2).").arg(file, KeptLinesText(written.Kept));
-  if (written.RegionsWritten)
-    status += u' ' + tr("%1 written: %n resource line(s) changed.", "", written.RegionLines)
-                         .arg(QDir::toNativeSeparators(f_Document->RegionResources().Script().Text()->FileName()));
-  ShowStatus(status);
-  return true;
-}
-
-QString TMainWindow::KeptLinesText(int count) { return tr("%n resource line(s) kept", "", count); }
-
-bool TMainWindow::MayDiscardEdits(const QString& why) {
-  if (!f_Document || !f_Document->IsModified())
-    return true;
-  switch (AskSaveEdits(this, why)) {
-  case TSaveChoice::Save:
-    return SaveResources();
-  case TSaveChoice::Discard:
-    return true;
-  case TSaveChoice::Cancel:
-    break;
-  }
-  return false;
-}
-
 void TMainWindow::closeEvent(QCloseEvent* event) {
-  if (!MayDiscardEdits(tr("The resources have edits not saved into descr_strat.txt. Save them before closing?"))) {
+  if (!f_Session->MayDiscardEdits(
+          tr("The resources have edits not saved into descr_strat.txt. Save them before closing?"))) {
     event->ignore();
     return;
   }
   QWidget::closeEvent(event);
 }
 
-namespace {
+bool TMainWindow::OpenCampaign(const QString& dir) { return f_Session->Open(dir); }
+bool TMainWindow::SaveResources() { return f_Session->Save(); }
+const QString& TMainWindow::CampaignName() const { return f_Session->CampaignName(); }
 
-QString ResAtText(const TResAt& at) {
-  const TResName* name = Engine->GetResName(at.NameId);
-  return QStringLiteral("%1 %2,%3").arg(name ? name->Eng() : QString()).arg(at.x).arg(at.y);
-}
-
-} // namespace
-
-bool TMainWindow::ReadStratAgain() {
-  const QString file = QDir::toNativeSeparators(f_Document->StratScript()->FileName());
-  TMapDocument::TReapplied reapplied;
-  f_Warnings.StartFile();
-  try {
-    reapplied = f_Document->ReloadStrat();
-  } catch (const TFileError& error) {
-    ShowErrorBox(this, tr("%1 was not read again. %2").arg(file, error.Message()));
-    return false;
-  }
-  QString status = tr("%1 read again; edits made on it: %2.").arg(file).arg(reapplied.Applied);
-  if (!reapplied.NotErased.empty() || !reapplied.NotPlaced.empty()) {
-    QStringList lines;
-    for (const TResAt& at : reapplied.NotErased)
-      lines.append(tr("erase %1: the file no longer has it").arg(ResAtText(at)));
-    for (const TResAt& at : reapplied.NotPlaced)
-      lines.append(tr("place %1: the file has it already").arg(ResAtText(at)));
-    status += u' ' + tr("Edits that no longer apply: %1.").arg(lines.size());
-    ShowWarningBox(this, tr("%1 was read again and the edits not yet saved were made on it. These no longer "
-                            "apply:\n%2")
-                             .arg(file, lines.join(u'\n')));
-  }
-  ShowStatus(status);
-  return true;
-}
-
-// The versions of descr_strat.txt kept in the user's data folder; restoring
-// one reads it as a file changed on disk, with the unsaved edits made on it.
-void TMainWindow::BackupsClick() {
-  if (!f_Document || !f_Document->StratScript())
+void TMainWindow::ShowCampaignName(const QString& name) {
+  setWindowTitle(QStringLiteral("Caravan — ") + name);
+  if (!f_Texts)
     return;
-  const QString path = f_Document->StratScript()->FileName();
-  const TBackupStore store(path);
-  const std::vector<TBackupStore::TVersion> versions = store.Versions();
-  // To the second: versions of one minute must be told apart.
-  const auto when = [](const TBackupStore::TVersion& version) {
-    return version.Time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  };
-  const auto size = [](const TBackupStore::TVersion& version) {
-    return int(std::min<qint64>(version.Size, std::numeric_limits<int>::max()));
-  };
-  QStringList texts;
-  for (const TBackupStore::TVersion& version : versions) {
-    QString text = tr("%1, %n byte(s)", "", size(version)).arg(when(version));
-    if (version.Original)
-      text = tr("%1 (the original: the file as the program first found it)").arg(text);
-    texts.append(text);
-  }
-  const int chosen = AskVersion(this, path, texts);
-  if (chosen < 0 || size_t(chosen) >= versions.size())
-    return;
-  // Restoring replaces the file at once: the user sees first which version
-  // and of when.
-  const TBackupStore::TVersion& version = versions[size_t(chosen)];
-  const QString shown = QDir::toNativeSeparators(path);
-  const QString question =
-      version.Original
-          ? tr("Restore %1 to its original, as the program first found it, kept on %2 (%n byte(s))?", "", size(version))
-                .arg(shown, when(version))
-          : tr("Restore %1 to the version kept on %2 (%n byte(s))?", "", size(version)).arg(shown, when(version));
-  if (!AskRestoreVersion(this, question + u' ' +
-                                   tr("The file as it is now is kept among the backups; edits not yet saved are "
-                                      "made on the restored version.")))
-    return;
-  try {
-    store.Restore(version);
-  } catch (const TFileError& error) {
-    ShowErrorBox(this, tr("The version was not restored. %1").arg(error.Message()));
-    return;
-  }
-  if (ReadStratAgain())
-    ShowStatus(tr("%1 restored to the version of %2; the file as it was is kept among the backups.")
-                   .arg(QDir::toNativeSeparators(path), texts[chosen]));
+  f_Texts->SetCampaign(name);
+  f_Texts->RegionsMemo()->SetText(QString());
+  f_Texts->StratMemo()->SetText(QString());
 }

@@ -25,6 +25,7 @@ class QScrollArea;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
+class TCampaignSession;
 class TCheckPage;
 class TClickLabel;
 class TColorBox;
@@ -67,9 +68,9 @@ public:
   TMap* ActiveMap() const;
   // The open campaign's map with its history and its unsaved-edits state;
   // nullptr when no map could be made.
-  TMapDocument* Document() const { return f_Document.get(); }
+  TMapDocument* Document() const { return f_Document; }
   // The folder of the loaded campaign, as the captions show it.
-  const QString& CampaignName() const { return f_CampaignName; }
+  const QString& CampaignName() const;
 
   // The chosen instrument: 0 to 5 the base instruments (select, eraser, brush,
   // sea, city, port), 6 + i the resource of catalogue entry i, -1 none.
@@ -97,14 +98,11 @@ public:
   // catalogue and palette, after asking about unsaved edits. False when the
   // user cancelled or the folder holds no campaign (the old one stays then).
   bool OpenCampaign(const QString& dir);
-  // Writes the edits into the campaign's descr_strat.txt, asking before
-  // overwriting a file changed on disk. True when the file holds the edits
-  // afterwards (untouched when nothing had changed); false after an error or
-  // when the user kept the changed file.
+  // Writes the edits into the campaign's descr_strat.txt (and
+  // descr_regions.txt), asking before overwriting a file changed on disk.
+  // True when the files hold the edits afterwards (untouched when nothing
+  // had changed); false after an error or when the user kept the changed file.
   bool SaveResources();
-  // Whether the edits not yet saved may go, after asking the user (who may
-  // save them first); `why` says what would lose them.
-  bool MayDiscardEdits(const QString& why);
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -116,8 +114,6 @@ private:
   void RetranslateMenus();
   void UpdateUndoTexts();
   void UpdateModified();
-  void FillRecentMenu();
-  void AddRecentCampaign(const QString& dir);
   void UndoStep(bool redo);
   void ShowCell(QPoint cell);
   // The palette chose another instrument.
@@ -127,46 +123,29 @@ private:
   void ShowFound();
   void ShowRegion(int index);
   void GoToCellClick();
-  void ReleaseDocument();
-  void OpenCampaignClick();
-  void GameFolderClick();
-  void BackupsClick();
-  // Reads descr_strat.txt again and makes the unsaved edits on it; says
-  // which no longer apply. False when the file could not be read.
-  bool ReadStratAgain();
   void RetranslateUi();
   void FormShow();
-  // Opens the campaign of f_CampaignDir (the program's folder when empty)
-  // with `catalogue` when one was made for it, else with one of its own.
-  void CreateMap(uint8_t scale, TEngine* catalogue = nullptr);
   void ShowResIcons(bool on);
+  // Every view lets go of the document, which is about to go.
+  void DocumentGoing();
+  // Every view shows this document (nullptr: none could be opened).
+  void DocumentChanged(TMapDocument* document);
+  // The caption and the texts window name the campaign.
+  void ShowCampaignName(const QString& name);
   // The View menu's block items, the block label and the quantity box, as
   // the open campaign's strategy file has them.
   void UpdateBlockControls();
-  // The map page with the cell selected and scrolled into view.
-
-  // Handlers.
   // The scale box holds another scale: the map follows, keeping the point
   // under the wheel or the view's centre in place.
   void ScaleChange();
-  void OpenPictureClick();
-  void SavePictureClick();
   void ShowTextsClick();
-  static QString KeptLinesText(int count);
 
   TTextsWindow* f_Texts;
-  QString f_CampaignDir;
-  QString f_CampaignName;
-  QString f_CampaignFolder; // where the open-picture dialog starts
-  // The catalogue in force when the window was made: the start-up
-  // campaign's, and the home of the settings when no campaign of the menu is open.
-  TEngine* f_FirstEngine = nullptr;
-  TEngineInForce f_InForce; // of the global Engine, from the first catalogue on
-  std::unique_ptr<TMapDocument> f_Document;
+  TCampaignSession* f_Session;
+  TMapDocument* f_Document = nullptr; // the session's, while it is open
   // The icons the map draws resources with, for the open campaign; its map
   // is given them while "Resource icons" is on.
   std::unique_ptr<TResIcons> f_Icons;
-  TWarningBoxes f_Warnings{this};
   bool f_Shown = false;
 
   TTypeFinder* f_TypeFinder;
@@ -186,7 +165,6 @@ private:
   QLabel* lbl_Modified;
   QMenuBar* MainMenu;
   QMenu* menu_File;
-  QMenu* menu_Recent;
   QMenu* menu_Edit;
   QMenu* menu_View = nullptr;
   QMenu* menu_Help;
