@@ -1750,26 +1750,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Block: %1</translation>
     </message>
     <message>
-        <source>Choose a resource type in the palette first.</source>
-        <translation>Choose a resource type in the palette first.</translation>
-    </message>
-    <message>
-        <source>%1: none placed on the map.</source>
-        <translation>%1: none placed on the map.</translation>
-    </message>
-    <message>
-        <source>%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.</source>
-        <translation>%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.</translation>
-    </message>
-    <message>
-        <source>Nothing to step through: choose a type in the palette and &quot;Show all&quot; first.</source>
-        <translation>Nothing to step through: choose a type in the palette and &quot;Show all&quot; first.</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3, cell %4.</source>
-        <translation>%1: %2 of %3, cell %4.</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -2276,6 +2256,29 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TTypeFinder</name>
+    <message>
+        <source>Choose a resource type in the palette first.</source>
+        <translation>Choose a resource type in the palette first.</translation>
+    </message>
+    <message>
+        <source>%1: none placed on the map.</source>
+        <translation>%1: none placed on the map.</translation>
+    </message>
+    <message>
+        <source>%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.</source>
+        <translation>%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.</translation>
+    </message>
+    <message>
+        <source>Nothing to step through: choose a type in the palette and &quot;Show all&quot; first.</source>
+        <translation>Nothing to step through: choose a type in the palette and &quot;Show all&quot; first.</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3, cell %4.</source>
+        <translation>%1: %2 of %3, cell %4.</translation>
     </message>
 </context>
 <context>

@@ -1761,26 +1761,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Блок: %1</translation>
     </message>
     <message>
-        <source>Choose a resource type in the palette first.</source>
-        <translation>Сначала выберите тип ресурса в палитре.</translation>
-    </message>
-    <message>
-        <source>%1: none placed on the map.</source>
-        <translation>%1: на карте нет ни одного.</translation>
-    </message>
-    <message>
-        <source>%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.</source>
-        <translation>%1: на карте %2, отмечены; F3 и Shift+F3 — переход по ним.</translation>
-    </message>
-    <message>
-        <source>Nothing to step through: choose a type in the palette and &quot;Show all&quot; first.</source>
-        <translation>Переходить не по чему: сначала выберите тип в палитре и нажмите «Показать все».</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3, cell %4.</source>
-        <translation>%1: %2 из %3, клетка %4.</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
@@ -2290,6 +2270,29 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TTypeFinder</name>
+    <message>
+        <source>Choose a resource type in the palette first.</source>
+        <translation>Сначала выберите тип ресурса в палитре.</translation>
+    </message>
+    <message>
+        <source>%1: none placed on the map.</source>
+        <translation>%1: на карте нет ни одного.</translation>
+    </message>
+    <message>
+        <source>%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.</source>
+        <translation>%1: на карте %2, отмечены; F3 и Shift+F3 — переход по ним.</translation>
+    </message>
+    <message>
+        <source>Nothing to step through: choose a type in the palette and &quot;Show all&quot; first.</source>
+        <translation>Переходить не по чему: сначала выберите тип в палитре и нажмите «Показать все».</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3, cell %4.</source>
+        <translation>%1: %2 из %3, клетка %4.</translation>
     </message>
 </context>
 <context>

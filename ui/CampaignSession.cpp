@@ -250,8 +250,8 @@ bool TCampaignSession::ReadStratAgain() {
       lines.append(tr("place %1: the file has it already").arg(ResAtText(at)));
     status += u' ' + tr("Edits that no longer apply: %1.").arg(lines.size());
     ShowWarningBox(f_Window, tr("%1 was read again and the edits not yet saved were made on it. These no longer "
-                            "apply:\n%2")
-                             .arg(file, lines.join(u'\n')));
+                                "apply:\n%2")
+                                 .arg(file, lines.join(u'\n')));
   }
   emit Status(status);
   return true;
@@ -292,8 +292,8 @@ void TCampaignSession::ChooseBackup() {
                 .arg(shown, when(version))
           : tr("Restore %1 to the version kept on %2 (%n byte(s))?", "", size(version)).arg(shown, when(version));
   if (!AskRestoreVersion(f_Window, question + u' ' +
-                                   tr("The file as it is now is kept among the backups; edits not yet saved are "
-                                      "made on the restored version.")))
+                                       tr("The file as it is now is kept among the backups; edits not yet saved are "
+                                          "made on the restored version.")))
     return;
   try {
     store.Restore(version);
@@ -303,7 +303,7 @@ void TCampaignSession::ChooseBackup() {
   }
   if (ReadStratAgain())
     emit Status(tr("%1 restored to the version of %2; the file as it was is kept among the backups.")
-                   .arg(QDir::toNativeSeparators(path), texts[chosen]));
+                    .arg(QDir::toNativeSeparators(path), texts[chosen]));
 }
 void TCampaignSession::OpenPicture() {
   if (!f_Document)
@@ -355,18 +355,18 @@ void TCampaignSession::SavePicture() {
   }
   // At high scales the picture takes seconds and gigabytes: say so first.
   emit Status(tr("Saving a picture of %1 x %2 pixels (%3 MB) to %4...")
-                 .arg(size.Width)
-                 .arg(size.Height)
-                 .arg(size.Megabytes())
-                 .arg(QDir::toNativeSeparators(file)));
+                  .arg(size.Width)
+                  .arg(size.Height)
+                  .arg(size.Megabytes())
+                  .arg(QDir::toNativeSeparators(file)));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     ::SavePicture(RenderWholeMap(*map), file);
     QApplication::restoreOverrideCursor();
     emit Status(tr("Saved a picture of %1 x %2 pixels to %3.")
-                   .arg(size.Width)
-                   .arg(size.Height)
-                   .arg(QDir::toNativeSeparators(file)));
+                    .arg(size.Width)
+                    .arg(size.Height)
+                    .arg(QDir::toNativeSeparators(file)));
   } catch (const TFileError& error) {
     QApplication::restoreOverrideCursor();
     emit Status(QString());
@@ -397,4 +397,3 @@ void TCampaignSession::AddRecentCampaign(const QString& dir) {
   Engine->SetRecentCampaigns(recent);
   FillRecentMenu();
 }
-

@@ -121,8 +121,6 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   f_CheckPage = Named(new TCheckPage(f_Pages), u"CheckPage");
   f_Pages->addTab(f_CheckPage, QString());
   f_EconomyPage = Named(new TEconomyPage(f_Pages), u"EconomyPage");
-  // The estimate the page keeps is the one the what-if figures come from:
-  // they follow it after every edit, undo and redo.
   f_Pages->addTab(f_EconomyPage, QString());
   const auto showCell = [this](QPoint cell) {
     f_Pages->setCurrentIndex(0);
@@ -137,7 +135,7 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   connect(f_Palette, &TPaletteBox::InstrumentChanged, this, &TMainWindow::InstrumentChanged);
   connect(f_Palette, &TPaletteBox::Status, this, &TMainWindow::ShowStatus);
   connect(f_Palette, &TPaletteBox::LanguageChosen, this, &TMainWindow::ChooseLanguage);
-  connect(f_Palette, &TPaletteBox::FindRequested, this, &TMainWindow::FindTypeClick);
+  connect(f_Palette, &TPaletteBox::FindRequested, this, [this] { f_TypeFinder->Search(f_Palette->ChosenType()); });
   connect(f_Palette, &TPaletteBox::ClearFoundRequested, f_TypeFinder, &TTypeFinder::Clear);
 
   f_OptionsBar = new TOptionsBar(this);
@@ -150,8 +148,9 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   StatusBar->setSizeGripEnabled(false);
   // The caption is the hover line: the unsaved-edits mark stands here.
   lbl_Modified = Label(StatusBar, u"lbl_Modified");
-  // The cell under the mouse with its resources' quantities, and the
-  // quantity block shown, of a strategy file that has them.
+  // The status bar's right end, in order: the tint's legend, the trade
+  // what-if and the cell under the mouse, the quantity block shown, the
+  // unsaved-edits mark.
   f_Tint = new TMapTint(StatusBar, f_EconomyPage->Model(), this);
   connect(f_RegionsPage->ResourcesBox(), &TRegionResourcesBox::HavingChosen, f_Tint, &TMapTint::ShowHaving);
   connect(f_Tint, &TMapTint::HavingChanged, f_RegionsPage->ResourcesBox(), &TRegionResourcesBox::ShowHaving);
@@ -179,7 +178,9 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   RetranslateUi();
   resize(kClientWidth, kClientHeight);
 
-  connect(f_TypeFinder, &TTypeFinder::Found, this, &TMainWindow::ShowFound);
+  connect(f_TypeFinder, &TTypeFinder::Status, this, &TMainWindow::ShowStatus);
+  connect(f_TypeFinder, &TTypeFinder::MapWanted, this, [this] { f_Pages->setCurrentIndex(0); });
+  connect(f_TypeFinder, &TTypeFinder::CellWanted, this, showCell);
 }
 
 TMainWindow::~TMainWindow() {
@@ -327,58 +328,6 @@ void TMainWindow::ShowStatus(const QString& text) {
   StatusBar->repaint();
 }
 
-// ---- Finding the placed resources of a type ----
-
-void TMainWindow::FindTypeClick() {
-  const TResName* type = f_Palette->ChosenType();
-  if (!f_Document || !type) {
-    ShowStatus(tr("Choose a resource type in the palette first."));
-    return;
-  }
-  f_Pages->setCurrentIndex(0);
-  f_FoundShown = -1;
-  f_TypeFinder->Find(type);
-}
-
-// The count of the places, said when a search starts and whenever an edit changes it.
-void TMainWindow::ShowFound() {
-  const TResName* type = f_TypeFinder->Type();
-  const int count = int(f_TypeFinder->Cells().size());
-  if (!type) {
-    f_FoundShown = -1;
-    return;
-  }
-  if (count == f_FoundShown)
-    return;
-  f_FoundShown = count;
-  ShowStatus(
-      count == 0
-          ? tr("%1: none placed on the map.").arg(type->Eng())
-          : tr("%1: %2 placed on the map, marked; F3 and Shift+F3 step through them.").arg(type->Eng()).arg(count));
-}
-
-void TMainWindow::FindStep(bool back) {
-  if (!f_Document)
-    return;
-  const TResName* type = f_TypeFinder->Type();
-  if (!type) {
-    ShowStatus(tr("Nothing to step through: choose a type in the palette and \"Show all\" first."));
-    return;
-  }
-  const std::optional<QPoint> cell = f_TypeFinder->Step(back);
-  if (!cell) {
-    ShowStatus(tr("%1: none placed on the map.").arg(type->Eng()));
-    return;
-  }
-  f_Pages->setCurrentIndex(0);
-  ShowCell(*cell);
-  ShowStatus(tr("%1: %2 of %3, cell %4.")
-                 .arg(type->Eng())
-                 .arg(f_TypeFinder->Position() + 1)
-                 .arg(int(f_TypeFinder->Cells().size()))
-                 .arg(CellText(*cell)));
-}
-
 // ---- The option controls ----
 
 void TMainWindow::ScaleChange() {
@@ -428,10 +377,10 @@ void TMainWindow::CreateMenus() {
   menu_Edit->addSeparator();
   act_GoToCell = menu_Edit->addAction(QString(), this, &TMainWindow::GoToCellClick);
   act_GoToCell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-  act_FindType = menu_Edit->addAction(QString(), this, &TMainWindow::FindTypeClick);
-  act_FindNext = menu_Edit->addAction(QString(), this, [this] { FindStep(false); });
+  act_FindType = menu_Edit->addAction(QString(), this, [this] { f_TypeFinder->Search(f_Palette->ChosenType()); });
+  act_FindNext = menu_Edit->addAction(QString(), this, [this] { f_TypeFinder->StepAndShow(false); });
   act_FindNext->setShortcut(QKeySequence(Qt::Key_F3));
-  act_FindPrevious = menu_Edit->addAction(QString(), this, [this] { FindStep(true); });
+  act_FindPrevious = menu_Edit->addAction(QString(), this, [this] { f_TypeFinder->StepAndShow(true); });
   act_FindPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
   act_ClearFound = menu_Edit->addAction(QString(), this, [this] { f_TypeFinder->Clear(); });
 

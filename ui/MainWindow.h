@@ -118,9 +118,6 @@ private:
   void ShowCell(QPoint cell);
   // The palette chose another instrument.
   void InstrumentChanged();
-  void FindTypeClick();
-  void FindStep(bool back);
-  void ShowFound();
   void ShowRegion(int index);
   void GoToCellClick();
   void RetranslateUi();
@@ -150,7 +147,6 @@ private:
 
   TTypeFinder* f_TypeFinder;
   TPaletteBox* f_Palette;
-  int f_FoundShown = -1; // the number of found places the status line gave last
 
   // Controls, named as in the window's layout.
   TOptionsBar* f_OptionsBar;
