@@ -5,7 +5,7 @@
 // Then how soon the tint "regions having NAME" follows an edit of a line,
 // beside the repaint of a window's view of the map that shows it.
 //
-//   caravan_bench --benchmark_filter='RegionResources|HavingTint'
+//   caravan_bench --benchmark_filter='RegionResources|HavingTint|Requirements'
 //
 // Each iteration times the map's load of the 1020 x 624 campaign and then the
 // extra step (thread CPU time); the counters are medians over iterations:
@@ -22,6 +22,7 @@
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
 #include "model/RegionResources.h"
+#include "model/Requirements.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -102,6 +103,40 @@ void BM_RegionResources(benchmark::State& state, bool withBuildings) {
 
 BENCHMARK_CAPTURE(BM_RegionResources, Buildings, true)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_RegionResources, NoBuildings, false)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// Each iteration times the map's load, then reading the requirements of the
+// 300 KB buildings file and judging each for every region (its count of
+// regions that can meet it), as --print requirements does.
+void BM_Requirements(benchmark::State& state) {
+  TCampaign& campaign = Campaign();
+  const TEngineInForce inForce(campaign.Catalogue.get());
+  std::vector<double> loads, reads, judges;
+  int64_t clauses = 0;
+  for (auto _ : state) {
+    TMapOutputs controls;
+    double start = CpuSeconds();
+    TMapDocument document(LoadMap(controls, campaign.Location.Files), nullptr, campaign.Location);
+    loads.push_back(CpuSeconds() - start);
+    start = CpuSeconds();
+    const TRequirements requirements = TRequirements::Read(campaign.Location.Buildings);
+    reads.push_back(CpuSeconds() - start);
+    start = CpuSeconds();
+    const TRegionFacts facts(document.RegionResources(), document.Map());
+    int64_t meeting = 0;
+    for (const TRequirement& requirement : requirements.Clauses())
+      meeting += facts.CountMeeting(requirement);
+    benchmark::DoNotOptimize(meeting);
+    judges.push_back(CpuSeconds() - start);
+    clauses = int64_t(requirements.Clauses().size());
+  }
+  state.counters["clauses"] = double(clauses);
+  state.counters["load_ms"] = Median(loads) * 1e3;
+  state.counters["read_ms"] = Median(reads) * 1e3;
+  state.counters["judge_all_ms"] = Median(judges) * 1e3;
+  state.counters["read_per_load"] = Median(reads) / Median(loads);
+}
+
+BENCHMARK(BM_Requirements)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Each iteration adds a name to one region's line (the edit alternates with
 // its removal), makes the tint of the regions holding it anew and gives it

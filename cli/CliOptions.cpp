@@ -182,13 +182,15 @@ TCliOutput Print(const QString& text) {
     return {TOut::Trade};
   if (what == u"region-resources")
     return {TOut::RegionResources};
+  if (what == u"requirements")
+    return {TOut::Requirements};
   if (what.startsWith(QStringLiteral("hover:"))) {
     TCliOutput out{TOut::Hover};
     std::tie(out.XX, out.YY) = Pair16(QStringLiteral("--print hover:"), text.mid(6));
     return out;
   }
-  Fail(TCliOptions::tr("--print wants strat, regions, list, memo, economy, trade, region-resources or hover:XX,YY, "
-                       "not \"%1\".")
+  Fail(TCliOptions::tr("--print wants strat, regions, list, memo, economy, trade, region-resources, requirements or "
+                       "hover:XX,YY, not \"%1\".")
            .arg(text));
 }
 
@@ -470,6 +472,11 @@ QString CliHelp() {
                         "                     without one), hidden (declared hidden there or on the\n"
                         "                     hidden_resources line of export_descr_buildings.txt)\n"
                         "                     or undeclared\n"
+                        "  --print requirements  CSV of the requirements of export_descr_buildings.txt\n"
+                        "                     that name resources, in the file's order:\n"
+                        "                     building,level,gates,clause,regions; regions counts the\n"
+                        "                     described regions that can meet the clause (its\n"
+                        "                     resource terms judged, the other terms unknown)\n"
                         "  --roads N          road level 0 to 3 for --print trade (default 0)\n"
                         "  --without-trade-rights  --print trade as if the owners had no trade rights\n"
                         "  --find NAME        every placed resource of type NAME, one a line,\n"

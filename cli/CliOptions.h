@@ -59,7 +59,8 @@ struct TCliOutput {
     Economy,
     Trade,
     Find,
-    RegionResources
+    RegionResources,
+    Requirements
   };
   TKind Kind;
   int16_t XX = 0; // Hover: a pixel of the picture

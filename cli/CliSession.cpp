@@ -13,6 +13,7 @@
 #include "model/Picture.h"
 #include "model/RegionListModel.h"
 #include "model/RegionResources.h"
+#include "model/Requirements.h"
 #include "model/ResIcons.h"
 #include "model/Trade.h"
 #include "model/check/MapCheck.h"
@@ -145,6 +146,16 @@ void TCliSession::EditRegionResource(const TCliStep& step) {
                                                      : f_Document->AddRegionResource({region}, step.Name);
   if (!edit.Refused.empty())
     throw TUsageError(QStringLiteral("--region-resource: ") + TMapDocument::RefusalText(edit.Refused));
+}
+
+// One row a requirement that names resources; a file that cannot be read
+// is said on the error stream and gives none.
+QString TCliSession::RequirementRows() const {
+  const QString& path = f_Document->Location().Buildings;
+  const TRequirements requirements = path.isEmpty() ? TRequirements() : TRequirements::Read(path);
+  if (!requirements.Error().isEmpty())
+    PrintError(QStringLiteral("caravan-cli: ") + requirements.Error() + kCrLf);
+  return RequirementsCsv(requirements, TRegionFacts(f_Document->RegionResources(), *f_Map));
 }
 
 // One row a name: region,resource,kind, in the order of the blocks and of
@@ -327,6 +338,8 @@ QByteArray TCliSession::Output(const TCliOutput& output) {
     return Lines(FoundLines(output.Name));
   case TKind::RegionResources:
     return Lines(RegionResourceRows());
+  case TKind::Requirements:
+    return Lines(RequirementRows());
   }
   return {};
 }

@@ -54,6 +54,7 @@ private:
   void CheckFoundTypes() const;
   QString FoundLines(const QString& name) const;
   void EditRegionResource(const TCliStep& step);
+  QString RequirementRows() const;
   QString RegionResourceRows() const;
 
   TCliOptions f_Options;

@@ -39,6 +39,23 @@ TEST_F(CliRegionResources, PrintsEveryNameWithItsKind) {
       << run.Show();
 }
 
+// Region_A's line holds amber; a step adds capital to Region_B's before
+// the requirements are judged.
+TEST_F(CliRegionResources, PrintsTheRequirementsThatNameResources) {
+  WriteFile(Folder + u"/export_descr_buildings.txt"_s,
+            "hidden_resources capital amber\r\n"
+            "building keep\r\n{\r\n\tlevels hall\r\n\t{\r\n"
+            "\t\thall requires factions { all, } and hidden_resource amber ; a comment\r\n"
+            "\t\t{\r\n\t\t\trecruit \"city guard\" 0 requires not hidden_resource capital\r\n"
+            "\t\t\tlaw_bonus bonus 1 requires factions { all, }\r\n\t\t}\r\n\t}\r\n}\r\n");
+  const TRun run = Run({u"--region-resource"_s, u"Region_B,+capital"_s, u"--print"_s, u"requirements"_s});
+  EXPECT_EQ(run.Code, 0) << run.Show();
+  EXPECT_EQ(run.OutText(), u"building,level,gates,clause,regions\r\n"
+                           "keep,hall,level,\"factions { all, } and hidden_resource amber\",1\r\n"
+                           "keep,hall,\"recruit \"\"city guard\"\"\",not hidden_resource capital,1\r\n"_s)
+      << run.Show();
+}
+
 TEST_F(CliRegionResources, StepsAreWrittenAndDiffedLikePlacements) {
   const QByteArray before = RegionsFile();
   const TRun diff =

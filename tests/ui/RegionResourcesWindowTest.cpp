@@ -93,16 +93,16 @@ void TRegionResourcesWindowTest::theBoxAndTheTintFollowEditsAndUndo() {
   QCOMPARE(fill(betaCell), holding);
   QCOMPARE(legend->text(), u"Регионы с iron: 2"_s);
   ClickRow(list, 0);
-  QCOMPARE(Rows(tree), QStringList({u"wine видимый 1 из 2"_s, u"iron видимый 2 из 2"_s,
-                                    u"Capital не объявлен 1 из 2"_s, u"silk видимый 1 из 2"_s}));
+  QCOMPARE(Rows(tree), QStringList({u"wine видимый 1 из 2"_s, u"iron видимый 2 из 2"_s, u"Capital не объявлен 1 из 2"_s,
+                                    u"silk видимый 1 из 2"_s}));
 
   // The undo takes Beta's iron off the tint, the count and the box; the
   // redo brings it back.
   Key(h, Qt::Key_Z);
   QCOMPARE(fill(betaCell), lacking);
   QCOMPARE(legend->text(), u"Регионы с iron: 1"_s);
-  QCOMPARE(Rows(tree), QStringList({u"wine видимый 1 из 2"_s, u"iron видимый 1 из 2"_s,
-                                    u"Capital не объявлен 1 из 2"_s, u"silk видимый 1 из 2"_s}));
+  QCOMPARE(Rows(tree), QStringList({u"wine видимый 1 из 2"_s, u"iron видимый 1 из 2"_s, u"Capital не объявлен 1 из 2"_s,
+                                    u"silk видимый 1 из 2"_s}));
   Key(h, Qt::Key_Y);
   QCOMPARE(fill(betaCell), holding);
   QCOMPARE(legend->text(), u"Регионы с iron: 2"_s);

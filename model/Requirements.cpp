@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: MIT
+#include "model/Requirements.h"
+
+#include "catalogue/FileError.h"
+#include "catalogue/Text.h"
+#include "model/Cell.h"
+#include "model/Economy.h"
+#include "model/Map.h"
+#include "model/Region.h"
+#include "model/RegionResources.h"
+#include "model/Res.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <unordered_map>
+
+TTruth Not(TTruth a) {
+  return a == TTruth::True ? TTruth::False : a == TTruth::False ? TTruth::True : TTruth::Unknown;
+}
+
+TTruth And(TTruth a, TTruth b) {
+  if (a == TTruth::False || b == TTruth::False)
+    return TTruth::False;
+  return a == TTruth::True && b == TTruth::True ? TTruth::True : TTruth::Unknown;
+}
+
+TTruth Or(TTruth a, TTruth b) {
+  if (a == TTruth::True || b == TTruth::True)
+    return TTruth::True;
+  return a == TTruth::False && b == TTruth::False ? TTruth::False : TTruth::Unknown;
+}
+
+namespace {
+
+using TTerm = TRequirement::TTerm;
+
+bool NamesAs(const TRequirement& requirement, QStringView name, bool negated) {
+  for (const std::vector<TTerm>& all : requirement.AnyOf)
+    for (const TTerm& term : all)
+      if (term.Kind != TTerm::TKind::Other && term.Negated == negated && SameResourceName(term.Name, name))
+        return true;
+  return false;
+}
+
+// The words of a clause, with "{" and "}" words of their own wherever they
+// stand ("{all," is "{" and "all,").
+QStringList ClauseWords(QStringView clause) {
+  QStringList words;
+  QString word;
+  const auto flush = [&] {
+    if (!word.isEmpty())
+      words.append(std::exchange(word, QString()));
+  };
+  for (const QChar c : clause) {
+    if (c.isSpace()) {
+      flush();
+    } else if (c == u'{' || c == u'}') {
+      flush();
+      words.append(QString(c));
+    } else {
+      word.append(c);
+    }
+  }
+  flush();
+  return words;
+}
+
+// `not` before a term, then the term's words up to the next `and` or `or`
+// outside braces.
+std::vector<std::vector<TTerm>> ParseClause(const QStringList& words) {
+  std::vector<std::vector<TTerm>> anyOf(1);
+  TTerm term;
+  QStringList termWords;
+  int depth = 0;
+  const auto finish = [&] {
+    if (!termWords.isEmpty()) {
+      const QString& head = termWords.first();
+      if ((EqualsAsciiAnyCase(head, u"hidden_resource") || EqualsAsciiAnyCase(head, u"resource")) &&
+          termWords.size() > 1) {
+        term.Kind = EqualsAsciiAnyCase(head, u"resource") ? TTerm::TKind::Resource : TTerm::TKind::HiddenResource;
+        term.Name = termWords[1];
+        term.Folded = FoldCase(term.Name);
+      }
+      anyOf.back().push_back(term);
+    }
+    term = TTerm();
+    termWords.clear();
+  };
+  for (const QString& word : words) {
+    if (word == u"{")
+      ++depth;
+    else if (word == u"}")
+      depth = std::max(0, depth - 1);
+    if (depth == 0 && EqualsAsciiAnyCase(word, u"and")) {
+      finish();
+    } else if (depth == 0 && EqualsAsciiAnyCase(word, u"or")) {
+      finish();
+      anyOf.emplace_back();
+    } else if (depth == 0 && termWords.isEmpty() && EqualsAsciiAnyCase(word, u"not")) {
+      term.Negated = !term.Negated;
+    } else {
+      termWords.append(word);
+    }
+  }
+  finish();
+  std::erase_if(anyOf, [](const std::vector<TTerm>& all) { return all.empty(); });
+  return anyOf;
+}
+
+// The line's first word: up to a blank or a brace.
+QStringView FirstWord(QStringView line) {
+  qsizetype start = 0;
+  while (start < line.size() && line[start].isSpace())
+    ++start;
+  qsizetype end = start;
+  while (end < line.size() && !line[end].isSpace() && line[end] != u'{' && line[end] != u'}')
+    ++end;
+  return line.mid(start, end - start);
+}
+
+bool NamesResources(const std::vector<std::vector<TTerm>>& anyOf) {
+  return std::any_of(anyOf.begin(), anyOf.end(), [](const std::vector<TTerm>& all) {
+    return std::any_of(all.begin(), all.end(), [](const TTerm& term) { return term.Kind != TTerm::TKind::Other; });
+  });
+}
+
+// What a line with `requires` gates: the level itself, a recruit line (with
+// its unit), or the line's first word.
+QString GatesOf(const QString& first, QStringView line, bool levelLine) {
+  if (levelLine)
+    return QStringLiteral("level");
+  if (first.startsWith(u"recruit", Qt::CaseInsensitive)) {
+    static const QRegularExpression unit(QStringLiteral("\"([^\"]*)\""));
+    if (const QRegularExpressionMatch match = unit.match(line.toString()); match.hasMatch())
+      return first + QStringLiteral(" \"") + match.captured(1) + u'"';
+  }
+  return first;
+}
+
+} // namespace
+
+bool TRequirement::Names(QStringView name) const { return NamesAs(*this, name, false) || NamesNegated(name); }
+bool TRequirement::NamesNegated(QStringView name) const { return NamesAs(*this, name, true); }
+
+TRequirements TRequirements::Read(const QString& path) {
+  try {
+    return Parse(DecodeText(ReadBytes(path)));
+  } catch (const TFileError& error) {
+    TRequirements none;
+    none.f_Error = error.Message();
+    return none;
+  }
+}
+
+// Only what the requirements need is read: the building's name, its levels,
+// and each line with `requires`; braces are not followed, as a level's line
+// is known by its first word being one of the levels.
+TRequirements TRequirements::Parse(const QString& text) {
+  TRequirements result;
+  QString building, level;
+  QStringList levels;
+  const QList<QStringView> lines = SplitLines(text);
+  for (qsizetype n = 0; n < lines.size(); ++n) {
+    QStringView line = lines[n];
+    if (const qsizetype comment = line.indexOf(u';'); comment >= 0)
+      line = line.left(comment);
+    const QStringView first = FirstWord(line);
+    if (first.isEmpty())
+      continue;
+    if (EqualsAsciiAnyCase(first, u"building") || EqualsAsciiAnyCase(first, u"levels")) {
+      QStringList words = ClauseWords(line);
+      words.removeAll(QStringLiteral("{"));
+      if (EqualsAsciiAnyCase(first, u"levels")) {
+        levels = words.mid(1);
+      } else if (words.size() > 1) {
+        building = words[1];
+        level.clear();
+        levels.clear();
+      }
+      continue;
+    }
+    const bool levelLine = levels.contains(first);
+    if (levelLine)
+      level = first.toString();
+    // Most lines of the file require nothing: they are not split into words.
+    // A "q" is rare, and looking for one is far cheaper than a search in any
+    // letter case.
+    if ((!line.contains(u'q') && !line.contains(u'Q')) || !line.contains(u"requires", Qt::CaseInsensitive))
+      continue;
+    const QStringList words = ClauseWords(line);
+    const auto keyword = std::find_if(words.begin(), words.end(),
+                                      [](const QString& word) { return EqualsAsciiAnyCase(word, u"requires"); });
+    if (keyword == words.end())
+      continue;
+    TRequirement requirement;
+    requirement.AnyOf = ParseClause(QStringList(keyword + 1, words.end()));
+    if (!NamesResources(requirement.AnyOf))
+      continue;
+    requirement.Building = building;
+    requirement.Level = level;
+    requirement.Gates = GatesOf(first.toString(), line, levelLine);
+    static const QRegularExpression word(QStringLiteral("\\brequires\\b"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch found = word.match(line.toString());
+    requirement.Clause = line.mid(found.capturedEnd()).toString().simplified();
+    requirement.Line = int32_t(n + 1);
+    result.f_Clauses.push_back(std::move(requirement));
+  }
+  return result;
+}
+
+TRegionFacts::TRegionFacts(const TRegionResources& lines, const TMap& map) {
+  std::unordered_map<const TRegion*, size_t> index;
+  for (const TRegionResources::TLine& line : lines.Lines()) {
+    if (!line.Editable || index.contains(line.Region))
+      continue;
+    index.emplace(line.Region, f_Regions.size());
+    f_Regions.push_back(line.Region);
+    QStringList held;
+    for (const QString& name : line.Names)
+      held.append(FoldCase(name));
+    f_Held.push_back(std::move(held));
+  }
+  f_Placed.resize(f_Regions.size());
+  for (int32_t i = 0; i < map.ResVisibleCount(); ++i) {
+    const TRes* res = map.GetResVisible(i);
+    const TCell* cell = map.GetCell(res->x(), res->y());
+    const auto at = index.find(cell ? cell->Region() : nullptr);
+    if (at != index.end() && !f_Placed[at->second].contains(FoldCase(res->Eng())))
+      f_Placed[at->second].append(FoldCase(res->Eng()));
+  }
+}
+
+TTruth TRegionFacts::TermTruth(const TRequirement::TTerm& term, size_t i) const {
+  if (term.Kind == TTerm::TKind::Other)
+    return TTruth::Unknown;
+  bool holds = f_Held[i].contains(term.Folded);
+  if (term.Kind == TTerm::TKind::Resource)
+    holds = holds || f_Placed[i].contains(term.Folded);
+  const TTruth truth = holds ? TTruth::True : TTruth::False;
+  return term.Negated ? Not(truth) : truth;
+}
+
+TTruth TRegionFacts::Evaluate(const TRequirement& requirement, size_t i) const {
+  TTruth any = TTruth::False;
+  for (const std::vector<TTerm>& all : requirement.AnyOf) {
+    TTruth each = TTruth::True;
+    for (const TTerm& term : all)
+      each = And(each, TermTruth(term, i));
+    any = Or(any, each);
+  }
+  return any;
+}
+
+int32_t TRegionFacts::CountMeeting(const TRequirement& requirement) const {
+  int32_t count = 0;
+  for (size_t i = 0; i < f_Regions.size(); ++i)
+    if (Evaluate(requirement, i) != TTruth::False)
+      ++count;
+  return count;
+}
+
+QString RequirementsCsv(const TRequirements& requirements, const TRegionFacts& facts) {
+  QString text = QStringLiteral("building,level,gates,clause,regions\r\n");
+  for (const TRequirement& requirement : requirements.Clauses())
+    text += QStringList{CsvField(requirement.Building), CsvField(requirement.Level), CsvField(requirement.Gates),
+                        CsvField(requirement.Clause), QString::number(facts.CountMeeting(requirement))}
+                .join(u',') +
+            QStringLiteral("\r\n");
+  return text;
+}

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <cstdint>
+#include <vector>
+
+class TMap;
+class TRegion;
+class TRegionResources;
+
+// Three-valued truth: a term Caravan cannot judge (a faction, an event, a
+// building) is unknown, and so is what depends on it alone.
+enum class TTruth : uint8_t { False, Unknown, True };
+TTruth Not(TTruth a);
+TTruth And(TTruth a, TTruth b);
+TTruth Or(TTruth a, TTruth b);
+
+// One requirement of export_descr_buildings.txt that names a resource: the
+// text after `requires` on a level's line, a recruit line or a capability or
+// bonus line.
+struct TRequirement {
+  struct TTerm {
+    enum class TKind : uint8_t { HiddenResource, Resource, Other };
+    TKind Kind = TKind::Other;
+    bool Negated = false;
+    QString Name;   // of a resource term
+    QString Folded; // the name in the case the comparisons use
+  };
+
+  QString Building;
+  QString Level;
+  // "level" for the level's own line, `recruit "city guard"` for a recruit
+  // line, else the line's first word (`law_bonus`).
+  QString Gates;
+  // After `requires`, the comment cut and each run of blanks written as one space.
+  QString Clause;
+  int32_t Line = 0; // from 1
+  // The clause as the game reads it: `and` binds closer than `or`; each
+  // inner list is one run of terms joined by `and`.
+  std::vector<std::vector<TTerm>> AnyOf;
+
+  // Whether a resource term of the clause names it (any letter case);
+  // `negated` says whether the term has `not`.
+  bool Names(QStringView name) const;
+  bool NamesNegated(QStringView name) const;
+};
+
+// The requirements of export_descr_buildings.txt that name resources, in
+// file order.
+class TRequirements {
+public:
+  // Reads the file; one that cannot be read gives none, and Error() says why.
+  static TRequirements Read(const QString& path);
+  static TRequirements Parse(const QString& text);
+
+  const std::vector<TRequirement>& Clauses() const { return f_Clauses; }
+  // Why the file gave none: empty when it was read.
+  const QString& Error() const { return f_Error; }
+
+private:
+  std::vector<TRequirement> f_Clauses;
+  QString f_Error;
+};
+
+// What each described region holds, for judging requirements: the names on
+// its resource line and the types placed on its cells.
+class TRegionFacts {
+public:
+  TRegionFacts(const TRegionResources& lines, const TMap& map);
+
+  // The described regions with a resource line, in file order.
+  const std::vector<const TRegion*>& Regions() const { return f_Regions; }
+  // The clause's truth for region i of Regions().
+  TTruth Evaluate(const TRequirement& requirement, size_t i) const;
+  // A region can meet a clause that is not false for it.
+  int32_t CountMeeting(const TRequirement& requirement) const;
+
+private:
+  TTruth TermTruth(const TRequirement::TTerm& term, size_t i) const;
+
+  std::vector<const TRegion*> f_Regions;
+  std::vector<QStringList> f_Held;   // folded names of each region's line
+  std::vector<QStringList> f_Placed; // folded types placed in each region
+};
+
+// "building,level,gates,clause,regions", one row a clause, CR LF.
+QString RequirementsCsv(const TRequirements& requirements, const TRegionFacts& facts);
