@@ -9,6 +9,7 @@
 #include "model/RegionLineCommands.h"
 #include "model/RegionListModel.h"
 #include "model/RegionResources.h"
+#include "model/Requirements.h"
 #include "model/TakenRes.h"
 #include "model/check/MapCheck.h"
 
@@ -141,6 +142,13 @@ void TMapDocument::HistoryMoved(int index) {
   const auto* shown = dynamic_cast<const TEditCommand*>(f_UndoStack.command(undone ? index : index - 1));
   if (shown)
     emit StepApplied(shown->Cell());
+}
+
+const TRequirements& TMapDocument::Requirements() const {
+  if (!f_Requirements)
+    f_Requirements = std::make_unique<TRequirements>(
+        f_Location.Buildings.isEmpty() ? TRequirements() : TRequirements::Read(f_Location.Buildings));
+  return *f_Requirements;
 }
 
 const TMapCheck& TMapDocument::Check() const {

@@ -29,6 +29,7 @@ class TMapCheck;
 class TRegion;
 class TRegionListModel;
 class TRegionResources;
+class TRequirements;
 class TRes;
 class TResName;
 
@@ -138,6 +139,9 @@ public:
   TRegionEdit ReplaceRegionResource(const std::vector<const TRegion*>& regions, const QString& from, const QString& to);
   // The message for the regions an edit left alone, in the interface language.
   static QString RefusalText(const std::vector<const TRegion*>& refused);
+  // The requirements of export_descr_buildings.txt that name resources,
+  // read when first asked for (none without the file).
+  const TRequirements& Requirements() const;
 
   // Reads another region picture: the resources stay, the history goes (its
   // steps know the cells of the old picture); its edits stay unsaved.
@@ -273,6 +277,7 @@ private:
   bool f_BackupMade = false;
   bool f_RegionsBackupMade = false;
   mutable std::unique_ptr<TMapCheck> f_Check;
+  mutable std::unique_ptr<TRequirements> f_Requirements;
   // The history's index as the views last saw it: the steps between it and
   // the new index are the ones applied or taken back.
   int f_SeenIndex = 0;

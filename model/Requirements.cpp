@@ -14,9 +14,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-TTruth Not(TTruth a) {
-  return a == TTruth::True ? TTruth::False : a == TTruth::False ? TTruth::True : TTruth::Unknown;
-}
+TTruth Not(TTruth a) { return a == TTruth::True ? TTruth::False : a == TTruth::False ? TTruth::True : TTruth::Unknown; }
 
 TTruth And(TTruth a, TTruth b) {
   if (a == TTruth::False || b == TTruth::False)
@@ -139,7 +137,8 @@ QString GatesOf(const QString& first, QStringView line, bool levelLine) {
 
 } // namespace
 
-bool TRequirement::Names(QStringView name) const { return NamesAs(*this, name, false) || NamesNegated(name); }
+bool TRequirement::Names(QStringView name) const { return Opens(name) || NamesNegated(name); }
+bool TRequirement::Opens(QStringView name) const { return NamesAs(*this, name, false); }
 bool TRequirement::NamesNegated(QStringView name) const { return NamesAs(*this, name, true); }
 
 TRequirements TRequirements::Read(const QString& path) {

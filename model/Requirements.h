@@ -47,6 +47,8 @@ struct TRequirement {
   // `negated` says whether the term has `not`.
   bool Names(QStringView name) const;
   bool NamesNegated(QStringView name) const;
+  // Whether a term without `not` names it: the name helps meet the clause.
+  bool Opens(QStringView name) const;
 };
 
 // The requirements of export_descr_buildings.txt that name resources, in

@@ -1298,10 +1298,6 @@ are on) and resource_quantity_disabled (when they are off):
         <translation>--region-resource wants REGION,+NAME or REGION,-NAME (NAME one word, not none), not &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>--print wants strat, regions, list, memo, economy, trade, region-resources or hover:XX,YY, not &quot;%1&quot;.</source>
-        <translation>--print wants strat, regions, list, memo, economy, trade, region-resources or hover:XX,YY, not &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>Loads a campaign map as the editor does, edits its resources and prints the
 texts the editor shows or saves its picture. Of the campaign&apos;s files only
 descr_strat.txt and the resource lines of descr_regions.txt are ever
@@ -1330,6 +1326,10 @@ written, and only with --write.
 </translation>
     </message>
     <message>
+        <source>--print wants strat, regions, list, memo, economy, trade, region-resources, requirements or hover:XX,YY, not &quot;%1&quot;.</source>
+        <translation>--print wants strat, regions, list, memo, economy, trade, region-resources, requirements or hover:XX,YY, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
         <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
 with CR LF line ends; a text that does not end with a line break gets one):
   --print strat      the descr_strat.txt resource lines, grouped by region
@@ -1353,6 +1353,11 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      without one), hidden (declared hidden there or on the
                      hidden_resources line of export_descr_buildings.txt)
                      or undeclared
+  --print requirements  CSV of the requirements of export_descr_buildings.txt
+                     that name resources, in the file&apos;s order:
+                     building,level,gates,clause,regions; regions counts the
+                     described regions that can meet the clause (its
+                     resource terms judged, the other terms unknown)
   --roads N          road level 0 to 3 for --print trade (default 0)
   --without-trade-rights  --print trade as if the owners had no trade rights
   --find NAME        every placed resource of type NAME, one a line,
@@ -1392,6 +1397,11 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      without one), hidden (declared hidden there or on the
                      hidden_resources line of export_descr_buildings.txt)
                      or undeclared
+  --print requirements  CSV of the requirements of export_descr_buildings.txt
+                     that name resources, in the file&apos;s order:
+                     building,level,gates,clause,regions; regions counts the
+                     described regions that can meet the clause (its
+                     resource terms judged, the other terms unknown)
   --roads N          road level 0 to 3 for --print trade (default 0)
   --without-trade-rights  --print trade as if the owners had no trade rights
   --find NAME        every placed resource of type NAME, one a line,
@@ -2147,6 +2157,34 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Tint the regions having:</source>
         <translation>Tint the regions having:</translation>
+    </message>
+    <message>
+        <source>the level</source>
+        <translation>the level</translation>
+    </message>
+    <message>
+        <source>closes %1</source>
+        <translation>closes %1</translation>
+    </message>
+    <message>
+        <source>Unlocks</source>
+        <translation>Unlocks</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>Building</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Regions able</source>
+        <translation>Regions able</translation>
+    </message>
+    <message>
+        <source>How many described regions can meet the requirement: its resource terms hold there, and its other terms (factions, events, buildings) may</source>
+        <translation>How many described regions can meet the requirement: its resource terms hold there, and its other terms (factions, events, buildings) may</translation>
     </message>
 </context>
 <context>

@@ -1308,10 +1308,6 @@ are on) and resource_quantity_disabled (when they are off):
         <translation>--region-resource: нужно РЕГИОН,+ИМЯ или РЕГИОН,-ИМЯ (ИМЯ — одно слово, не none), а не «%1».</translation>
     </message>
     <message>
-        <source>--print wants strat, regions, list, memo, economy, trade, region-resources or hover:XX,YY, not &quot;%1&quot;.</source>
-        <translation>--print: нужно strat, regions, list, memo, economy, trade, region-resources или hover:XX,YY, а не «%1».</translation>
-    </message>
-    <message>
         <source>Loads a campaign map as the editor does, edits its resources and prints the
 texts the editor shows or saves its picture. Of the campaign&apos;s files only
 descr_strat.txt and the resource lines of descr_regions.txt are ever
@@ -1341,6 +1337,10 @@ descr_regions.txt, и только с --write.
 </translation>
     </message>
     <message>
+        <source>--print wants strat, regions, list, memo, economy, trade, region-resources, requirements or hover:XX,YY, not &quot;%1&quot;.</source>
+        <translation>--print: нужно strat, regions, list, memo, economy, trade, region-resources, requirements или hover:XX,YY, а не «%1».</translation>
+    </message>
+    <message>
         <source>Outputs, after every step, in the order given (texts go to stdout as UTF-8
 with CR LF line ends; a text that does not end with a line break gets one):
   --print strat      the descr_strat.txt resource lines, grouped by region
@@ -1364,6 +1364,11 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      without one), hidden (declared hidden there or on the
                      hidden_resources line of export_descr_buildings.txt)
                      or undeclared
+  --print requirements  CSV of the requirements of export_descr_buildings.txt
+                     that name resources, in the file&apos;s order:
+                     building,level,gates,clause,regions; regions counts the
+                     described regions that can meet the clause (its
+                     resource terms judged, the other terms unknown)
   --roads N          road level 0 to 3 for --print trade (default 0)
   --without-trade-rights  --print trade as if the owners had no trade rights
   --find NAME        every placed resource of type NAME, one a line,
@@ -1403,6 +1408,11 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      resources.txt), hidden (объявлен скрытым там или в строке
                      hidden_resources файла export_descr_buildings.txt)
                      или undeclared (не объявлен)
+  --print requirements  CSV требований export_descr_buildings.txt, где
+                     названы ресурсы, в порядке файла:
+                     building,level,gates,clause,regions; regions — сколько
+                     описанных регионов могут выполнить требование (условия
+                     о ресурсах проверены, прочие условия неизвестны)
   --roads N          уровень дорог от 0 до 3 для --print trade (по умолчанию 0)
   --without-trade-rights  --print trade, как будто у владельцев нет торговых прав
   --find ИМЯ         все размещённые ресурсы типа ИМЯ, по одному в строке,
@@ -2158,6 +2168,34 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Tint the regions having:</source>
         <translation>Окрасить регионы с ресурсом:</translation>
+    </message>
+    <message>
+        <source>the level</source>
+        <translation>уровень</translation>
+    </message>
+    <message>
+        <source>closes %1</source>
+        <translation>закрывает %1</translation>
+    </message>
+    <message>
+        <source>Unlocks</source>
+        <translation>Открывает</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>Здание</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Regions able</source>
+        <translation>Могут регионов</translation>
+    </message>
+    <message>
+        <source>How many described regions can meet the requirement: its resource terms hold there, and its other terms (factions, events, buildings) may</source>
+        <translation>Сколько описанных регионов могут выполнить требование: его условия о ресурсах там выполнены, а прочие (фракции, события, здания) могут быть выполнены</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "model/MapDocument.h"
 #include "model/Region.h"
 #include "model/RegionResources.h"
+#include "model/Requirements.h"
 #include "ui/MakeWidget.h"
 
 #include <QComboBox>
@@ -61,6 +62,13 @@ TRegionResourcesBox::TRegionResourcesBox(QWidget* parent) : QGroupBox(parent) {
   tree_RegionResources->header()->setSectionResizeMode(kKindColumn, QHeaderView::ResizeToContents);
   tree_RegionResources->header()->setSectionResizeMode(kHoldersColumn, QHeaderView::ResizeToContents);
 
+  tree_Unlocks = Named(new QTreeWidget(this), u"tree_Unlocks");
+  tree_Unlocks->setColumnCount(4);
+  tree_Unlocks->setRootIsDecorated(false);
+  tree_Unlocks->setUniformRowHeights(true);
+  tree_Unlocks->setMaximumHeight(110);
+  tree_Unlocks->hide();
+
   edt_RegionResource = Named(new QLineEdit(this), u"edt_RegionResource");
   edt_RegionResource->setValidator(new QRegularExpressionValidator(LineNamePattern(), edt_RegionResource));
   edt_RegionResource->setClearButtonEnabled(true);
@@ -102,6 +110,7 @@ TRegionResourcesBox::TRegionResourcesBox(QWidget* parent) : QGroupBox(parent) {
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(4);
   layout->addWidget(tree_RegionResources, 1);
+  layout->addWidget(tree_Unlocks);
   layout->addWidget(lbl_RegionResourcesNote);
   layout->addLayout(edits);
   layout->addLayout(having);
@@ -109,6 +118,7 @@ TRegionResourcesBox::TRegionResourcesBox(QWidget* parent) : QGroupBox(parent) {
   connect(tree_RegionResources, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* item) { emit HavingChosen(item->text(kNameColumn)); });
   connect(tree_RegionResources, &QTreeWidget::itemSelectionChanged, this, &TRegionResourcesBox::UpdateButtons);
+  connect(tree_RegionResources, &QTreeWidget::itemSelectionChanged, this, &TRegionResourcesBox::ShowUnlocks);
   connect(edt_RegionResource, &QLineEdit::textChanged, this, &TRegionResourcesBox::UpdateButtons);
   connect(edt_RegionResource, &QLineEdit::returnPressed, this, &TRegionResourcesBox::AddClick);
   connect(btn_AddRegionResource, &QPushButton::clicked, this, &TRegionResourcesBox::AddClick);
@@ -138,6 +148,8 @@ void TRegionResourcesBox::SetDocument(TMapDocument* document) {
     };
     connect(document, &TMapDocument::RegionSelectionChanged, this, again);
     connect(document, &TMapDocument::LanguageChanged, this, &TRegionResourcesBox::ShowNames);
+    // "resource NAME" is met by a resource placed in the region too.
+    connect(document, &TMapDocument::CellsChanged, this, &TRegionResourcesBox::ShowUnlocks);
     connect(document, &TMapDocument::MapReplaced, this, [this, again] {
       ShowChoices();
       again();
@@ -235,6 +247,28 @@ void TRegionResourcesBox::ShowNames() {
   lbl_RegionResourcesNote->setText(note);
   lbl_RegionResourcesNote->setVisible(!note.isEmpty());
   UpdateButtons();
+  ShowUnlocks();
+}
+
+void TRegionResourcesBox::ShowUnlocks() {
+  tree_Unlocks->clear();
+  const QString name = PickedName();
+  std::vector<const TRequirement*> naming;
+  if (f_Document && !name.isEmpty())
+    for (const TRequirement& requirement : f_Document->Requirements().Clauses())
+      if (requirement.Names(name))
+        naming.push_back(&requirement);
+  tree_Unlocks->setVisible(!naming.empty());
+  if (naming.empty())
+    return;
+  const TRegionFacts facts(f_Document->RegionResources(), f_Document->Map());
+  for (const TRequirement* requirement : naming) {
+    const QString gates = requirement->Gates == u"level" ? tr("the level") : requirement->Gates;
+    auto* item = new QTreeWidgetItem(tree_Unlocks, {requirement->Opens(name) ? gates : tr("closes %1").arg(gates),
+                                                    requirement->Building, requirement->Level,
+                                                    QString::number(facts.CountMeeting(*requirement))});
+    item->setToolTip(0, QStringLiteral("requires ") + requirement->Clause);
+  }
 }
 
 QString TRegionResourcesBox::PickedName() const {
@@ -293,6 +327,11 @@ void TRegionResourcesBox::changeEvent(QEvent* event) {
 void TRegionResourcesBox::RetranslateUi() {
   setTitle(tr("Region resources"));
   tree_RegionResources->setHeaderLabels({tr("Name"), tr("Kind"), tr("Selected regions")});
+  tree_Unlocks->setHeaderLabels({tr("Unlocks"), tr("Building"), tr("Level"), tr("Regions able")});
+  tree_Unlocks->headerItem()->setToolTip(3, tr("How many described regions can meet the requirement: its resource "
+                                               "terms hold there, and its other terms (factions, events, buildings) "
+                                               "may"));
+  ShowUnlocks();
   edt_RegionResource->setPlaceholderText(tr("A resource name"));
   btn_AddRegionResource->setText(tr("Add"));
   btn_AddRegionResource->setToolTip(tr("Adds the name to the resource lines of the selected regions"));

@@ -16,7 +16,9 @@ class TMapDocument;
 
 // The "Region resources" box of the Resources page: the names on the
 // resource lines (descr_regions.txt) of the selected regions, each marked
-// visible, hidden or not declared; the edits of those lines (add a name,
+// visible, hidden or not declared, and for the name picked what the
+// requirements of export_descr_buildings.txt say it unlocks and closes; the
+// edits of those lines (add a name,
 // remove one, replace one with another); and the choice of the name whose
 // holders the map tints.
 //
@@ -49,6 +51,9 @@ private:
   // The names to choose from: the completions and the tint's list.
   void ShowChoices();
   void UpdateButtons();
+  // What the picked name unlocks and closes: the requirements naming it,
+  // each with how many regions can meet it.
+  void ShowUnlocks();
   // The name of the row the user picked; empty when none.
   QString PickedName() const;
   void AddClick();
@@ -61,6 +66,7 @@ private:
 
   TMapDocument* f_Document = nullptr;
   QTreeWidget* tree_RegionResources;
+  QTreeWidget* tree_Unlocks;
   QLineEdit* edt_RegionResource;
   QStringListModel* f_Choices;
   QCompleter* f_Completer;

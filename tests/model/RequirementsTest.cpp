@@ -102,7 +102,8 @@ TEST(Requirements, OnlyClausesThatNameResourcesAreReadWithWhatTheyGate) {
 }
 
 TEST(Requirements, AFileWithoutResourceClausesOrUnreadableGivesNone) {
-  EXPECT_TRUE(TRequirements::Parse(u"building a\n{\n levels x\n x requires factions { all, }\n}\n"_s).Clauses().empty());
+  EXPECT_TRUE(
+      TRequirements::Parse(u"building a\n{\n levels x\n x requires factions { all, }\n}\n"_s).Clauses().empty());
   const TRequirements missing = TRequirements::Read(u"/nonexistent/export_descr_buildings.txt"_s);
   EXPECT_TRUE(missing.Clauses().empty());
   EXPECT_FALSE(missing.Error().isEmpty());
@@ -127,9 +128,9 @@ TEST(Requirements, EachRegionCanMeetWhatIsNotFalseForIt) {
   const TCase cases[] = {
       {u"hidden_resource capital"_s, T, F},
       {u"not hidden_resource capital"_s, F, T},
-      {u"resource silk"_s, T, F},          // placed in A
-      {u"hidden_resource iron"_s, F, T},   // on B's line
-      {u"resource IRON"_s, F, T},          // any letter case
+      {u"resource silk"_s, T, F},        // placed in A
+      {u"hidden_resource iron"_s, F, T}, // on B's line
+      {u"resource IRON"_s, F, T},        // any letter case
       {u"factions { all, } and hidden_resource capital"_s, U, F},
       {u"factions { all, } or hidden_resource capital"_s, T, U},
       {u"not hidden_resource capital and not resource silk"_s, F, T},

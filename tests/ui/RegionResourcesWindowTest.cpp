@@ -13,6 +13,7 @@ class TRegionResourcesWindowTest : public QObject {
 private slots:
   void initTestCase();
   void theBoxAndTheTintFollowEditsAndUndo();
+  void aPickedNameShowsWhatItUnlocksAndCloses();
 };
 
 void TRegionResourcesWindowTest::initTestCase() { QVERIFY(SetInterfaceLanguage(DefaultLanguage())); }
@@ -134,6 +135,52 @@ void TRegionResourcesWindowTest::theBoxAndTheTintFollowEditsAndUndo() {
   const QByteArray bytes = file.readAll();
   QVERIFY(bytes.contains("\r\n\twine, iron, Capital\r\n\t5\r\n"));
   QVERIFY(bytes.contains("\r\n\tsilk, iron\r\n\t5\r\n"));
+}
+
+// A level that capital opens and a recruit line it closes, each with the
+// regions that can meet it, following an edit and its undo.
+void TRegionResourcesWindowTest::aPickedNameShowsWhatItUnlocksAndCloses() {
+  TCampaignSetup setup;
+  setup.Buildings = "hidden_resources capital\r\n"
+                    "building keep\r\n{\r\n\tlevels hall\r\n\t{\r\n"
+                    "\t\thall requires factions { all, } and hidden_resource capital\r\n"
+                    "\t\t{\r\n\t\t\tcapability\r\n\t\t\t{\r\n"
+                    "\t\t\t\trecruit \"guard\" 0 requires not hidden_resource capital\r\n"
+                    "\t\t\t}\r\n\t\t}\r\n\t}\r\n}\r\n";
+  TWindowHarness h(setup);
+  h.Child<QTabWidget>("Pages")->setCurrentIndex(1);
+  auto* list = h.Child<TRegionListBox>("lbx_Regions");
+  auto* tree = h.Child<QTreeWidget>("tree_RegionResources");
+  auto* unlocks = h.Child<QTreeWidget>("tree_Unlocks");
+  const auto rows = [&] {
+    QStringList texts;
+    for (int i = 0; i < unlocks->topLevelItemCount(); ++i) {
+      QStringList cells;
+      for (int column = 0; column < 4; ++column)
+        cells << unlocks->topLevelItem(i)->text(column);
+      texts << cells.join(u" / "_s);
+    }
+    return texts;
+  };
+  ClickRow(list, RowOf(list, u"Alpha"_s));
+  tree->setCurrentItem(Item(tree, u"wine"_s));
+  QVERIFY(!unlocks->isVisibleTo(h.Window.get())); // no requirement names wine
+
+  h.Child<QLineEdit>("edt_RegionResource")->setText(u"capital"_s);
+  Click(h.Child<QPushButton>("btn_AddRegionResource"));
+  tree->setCurrentItem(Item(tree, u"capital"_s));
+  QVERIFY(unlocks->isVisibleTo(h.Window.get()));
+  QCOMPARE(rows(), QStringList({u"уровень / keep / hall / 1"_s, u"закрывает recruit \"guard\" / keep / hall / 1"_s}));
+
+  // All regions selected: Beta gets capital too, and no region can recruit
+  // the guard any more.
+  ClickRow(list, 0);
+  tree->setCurrentItem(Item(tree, u"capital"_s));
+  h.Child<QLineEdit>("edt_RegionResource")->setText(u"capital"_s);
+  Click(h.Child<QPushButton>("btn_AddRegionResource"));
+  QCOMPARE(rows(), QStringList({u"уровень / keep / hall / 2"_s, u"закрывает recruit \"guard\" / keep / hall / 0"_s}));
+  Key(h, Qt::Key_Z);
+  QCOMPARE(rows(), QStringList({u"уровень / keep / hall / 1"_s, u"закрывает recruit \"guard\" / keep / hall / 1"_s}));
 }
 
 QTEST_MAIN(TRegionResourcesWindowTest)

@@ -64,6 +64,8 @@ TWindowHarness::TWindowHarness(const TCampaignSetup& setup, bool show)
   }
   if (!setup.TypeList.isEmpty())
     WriteFile(path("descr_sm_resources.txt"), setup.TypeList);
+  if (!setup.Buildings.isEmpty())
+    WriteFile(path("export_descr_buildings.txt"), setup.Buildings);
   // Icons: select.png larger than the view, wine.tga larger and not scaled,
   // the others missing.
   WriteFile(path("images/select.png"), SolidPng({32, 32}, Qt::red));

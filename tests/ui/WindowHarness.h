@@ -14,12 +14,13 @@ class TMapPicture;
 
 // How the small campaign of a window test is laid out.
 struct TCampaignSetup {
-  bool WithStrat = true;    // write descr_strat.txt
-  QString StratText = {};   // replaces the usual resource lines when not empty
-  QString CampaignDir = {}; // the folder the window is told; empty = the program's folder
-  QString ScaleText = {};   // typed into the scale box before the window shows
-  QByteArray TypeList = {}; // the campaign's descr_sm_resources.txt when not empty
-  QPoint River{-1, -1};     // a river cell of map_features.tga, when on the map
+  bool WithStrat = true;     // write descr_strat.txt
+  QString StratText = {};    // replaces the usual resource lines when not empty
+  QString CampaignDir = {};  // the folder the window is told; empty = the program's folder
+  QString ScaleText = {};    // typed into the scale box before the window shows
+  QByteArray TypeList = {};  // the campaign's descr_sm_resources.txt when not empty
+  QByteArray Buildings = {}; // the campaign's export_descr_buildings.txt when not empty
+  QPoint River{-1, -1};      // a river cell of map_features.tga, when on the map
 };
 
 // A program folder with resources.txt, the palette's icons and a small
