@@ -1919,6 +1919,10 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <source>Tints the regions whose resource line in descr_regions.txt holds a name</source>
         <translation>Tints the regions whose resource line in descr_regions.txt holds a name</translation>
     </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Requirements</translation>
+    </message>
 </context>
 <context>
     <name>TMap</name>
@@ -1960,6 +1964,10 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</source>
         <translation>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</translation>
+    </message>
+    <message>
+        <source>Regions able to meet %1 (%2, %3): %4</source>
+        <translation>Regions able to meet %1 (%2, %3): %4</translation>
     </message>
 </context>
 <context>
@@ -2230,6 +2238,44 @@ with CR LF line ends; a text that does not end with a line break gets one):
             <numerusform>%n selected row left out: the sea and colours that descr_regions.txt does not describe get no resources.</numerusform>
             <numerusform>%n selected rows left out: the sea and colours that descr_regions.txt does not describe get no resources.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TRequirementsPage</name>
+    <message>
+        <source>The campaign has no export_descr_buildings.txt beside it, in the mod&apos;s data folder or in the game folder.</source>
+        <translation>The campaign has no export_descr_buildings.txt beside it, in the mod&apos;s data folder or in the game folder.</translation>
+    </message>
+    <message>
+        <source>%1 requirement(s) of %2 name resources; %3 shown.</source>
+        <translation>%1 requirement(s) of %2 name resources; %3 shown.</translation>
+    </message>
+    <message>
+        <source>Only those no region can meet</source>
+        <translation>Only those no region can meet</translation>
+    </message>
+</context>
+<context>
+    <name>TRequirementsTableModel</name>
+    <message>
+        <source>Building</source>
+        <translation>Building</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Gates</source>
+        <translation>Gates</translation>
+    </message>
+    <message>
+        <source>Requires</source>
+        <translation>Requires</translation>
+    </message>
+    <message>
+        <source>Regions able</source>
+        <translation>Regions able</translation>
     </message>
 </context>
 <context>

@@ -1930,6 +1930,10 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <source>Tints the regions whose resource line in descr_regions.txt holds a name</source>
         <translation>Окрашивает регионы, в строке ресурсов которых в descr_regions.txt есть имя</translation>
     </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Требования</translation>
+    </message>
 </context>
 <context>
     <name>TMap</name>
@@ -1971,6 +1975,10 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Each described land region tinted by the land trade it earns, pale for little, dark red for the most</source>
         <translation>Каждый описанный сухопутный регион окрашен по своей сухопутной торговле: бледно — мало, тёмно-красным — больше всех</translation>
+    </message>
+    <message>
+        <source>Regions able to meet %1 (%2, %3): %4</source>
+        <translation>Регионы, способные выполнить %1 (%2, %3): %4</translation>
     </message>
 </context>
 <context>
@@ -2243,6 +2251,44 @@ with CR LF line ends; a text that does not end with a line break gets one):
             <numerusform>Пропущены %n выбранные строки: море и цвета, которых нет в descr_regions.txt, ресурсов не получают.</numerusform>
             <numerusform>Пропущено %n выбранных строк: море и цвета, которых нет в descr_regions.txt, ресурсов не получают.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TRequirementsPage</name>
+    <message>
+        <source>The campaign has no export_descr_buildings.txt beside it, in the mod&apos;s data folder or in the game folder.</source>
+        <translation>У кампании нет export_descr_buildings.txt ни рядом, ни в папке data мода, ни в папке игры.</translation>
+    </message>
+    <message>
+        <source>%1 requirement(s) of %2 name resources; %3 shown.</source>
+        <translation>Требований с ресурсами в %2: %1; показано: %3.</translation>
+    </message>
+    <message>
+        <source>Only those no region can meet</source>
+        <translation>Только те, что не может выполнить ни один регион</translation>
+    </message>
+</context>
+<context>
+    <name>TRequirementsTableModel</name>
+    <message>
+        <source>Building</source>
+        <translation>Здание</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Gates</source>
+        <translation>Открывает</translation>
+    </message>
+    <message>
+        <source>Requires</source>
+        <translation>Требует</translation>
+    </message>
+    <message>
+        <source>Regions able</source>
+        <translation>Могут регионов</translation>
     </message>
 </context>
 <context>

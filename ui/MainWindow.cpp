@@ -18,6 +18,7 @@
 #include "model/Region.h"
 #include "model/RegionListModel.h"
 #include "model/RegionResources.h"
+#include "model/Requirements.h"
 #include "model/ResIcons.h"
 #include "model/Trade.h"
 #include "ui/AboutBox.h"
@@ -40,6 +41,7 @@
 #include "ui/RegionListBox.h"
 #include "ui/RegionResourcesBox.h"
 #include "ui/RegionsPage.h"
+#include "ui/RequirementsPage.h"
 #include "ui/ResourceTool.h"
 #include "ui/TextMemo.h"
 #include "ui/TextsWindow.h"
@@ -122,6 +124,8 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   f_Pages->addTab(f_CheckPage, QString());
   f_EconomyPage = Named(new TEconomyPage(f_Pages), u"EconomyPage");
   f_Pages->addTab(f_EconomyPage, QString());
+  f_RequirementsPage = new TRequirementsPage(f_Pages);
+  f_Pages->addTab(f_RequirementsPage, QString());
   const auto showCell = [this](QPoint cell) {
     f_Pages->setCurrentIndex(0);
     ShowCell(cell);
@@ -154,6 +158,7 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   f_Tint = new TMapTint(StatusBar, f_EconomyPage->Model(), this);
   connect(f_RegionsPage->ResourcesBox(), &TRegionResourcesBox::HavingChosen, f_Tint, &TMapTint::ShowHaving);
   connect(f_Tint, &TMapTint::HavingChanged, f_RegionsPage->ResourcesBox(), &TRegionResourcesBox::ShowHaving);
+  connect(f_RequirementsPage, &TRequirementsPage::RequirementChosen, f_Tint, &TMapTint::ShowRequirement);
   f_Tool = new TResourceTool(f_MapView->Picture(), *f_Palette, f_EconomyPage->Model(), StatusBar, this);
   connect(f_Tool, &TResourceTool::Status, this, &TMainWindow::ShowStatus);
   connect(f_Session, &TCampaignSession::Status, this, &TMainWindow::ShowStatus);
@@ -229,6 +234,7 @@ void TMainWindow::RetranslateUi() {
   f_Pages->setTabText(1, tr("Resources"));
   f_Pages->setTabText(2, tr("Check"));
   f_Pages->setTabText(3, tr("Economy"));
+  f_Pages->setTabText(4, tr("Requirements"));
   f_Session->Retranslate();
   RetranslateMenus();
 }
@@ -239,6 +245,7 @@ void TMainWindow::DocumentGoing() {
   f_RegionsPage->SetDocument(nullptr);
   f_CheckPage->SetDocument(nullptr);
   f_EconomyPage->SetDocument(nullptr);
+  f_RequirementsPage->SetDocument(nullptr);
   f_Tint->SetDocument(nullptr);
   f_Tool->SetDocument(nullptr);
   f_OptionsBar->SetDocument(nullptr);
@@ -258,6 +265,7 @@ void TMainWindow::DocumentChanged(TMapDocument* document) {
         std::make_unique<TResIcons>(TIconFolders::Of(document->Location(), Engine->Folder(), Engine->GameFolder()));
     ShowResIcons(act_ResIcons->isChecked());
     f_EconomyPage->SetDocument(document);
+    f_RequirementsPage->SetDocument(document);
     f_Tint->SetDocument(document);
     f_Tool->SetDocument(document);
     f_OptionsBar->SetDocument(document);

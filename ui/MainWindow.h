@@ -44,6 +44,7 @@ class TPaletteBox;
 class TPaletteIcon;
 class TResIcons;
 class TResourceTool;
+class TRequirementsPage;
 class TRegionsPage;
 class TResName;
 class TTypeFinder;
@@ -154,6 +155,7 @@ private:
   TRegionsPage* f_RegionsPage;
   TCheckPage* f_CheckPage;
   TEconomyPage* f_EconomyPage = nullptr;
+  TRequirementsPage* f_RequirementsPage = nullptr;
   TMapTint* f_Tint = nullptr;
   TResourceTool* f_Tool = nullptr;
   TMapView* f_MapView;

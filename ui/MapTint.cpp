@@ -5,6 +5,7 @@
 #include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/RegionResources.h"
+#include "model/Requirements.h"
 #include "model/Trade.h"
 #include "ui/MakeWidget.h"
 
@@ -41,8 +42,10 @@ TMapTint::TMapTint(QStatusBar* bar, const TEconomyTableModel& economy, QObject* 
     bar->addPermanentWidget(label);
   }
   connect(act_TradeTint, &QAction::toggled, this, [this](bool on) {
-    if (on)
+    if (on) {
       ShowHaving(QString());
+      ShowRequirement(nullptr);
+    }
     Update();
   });
   // The estimate changes after every edit, undo and redo.
@@ -57,10 +60,27 @@ void TMapTint::SetDocument(TMapDocument* document) {
   if (document) {
     connect(document, &TMapDocument::RegionResourcesChanged, this, &TMapTint::Update);
     connect(document, &TMapDocument::MapReplaced, this, &TMapTint::Update);
+    // "resource NAME" is met by a resource placed in the region too.
+    connect(document, &TMapDocument::CellsChanged, this, [this] {
+      if (f_Requirement)
+        Update();
+    });
   }
+  f_Requirement = nullptr; // the old document's
   if (!f_Having.isEmpty()) {
     f_Having.clear();
     emit HavingChanged(f_Having);
+  }
+  Update();
+}
+
+void TMapTint::ShowRequirement(const TRequirement* requirement) {
+  if (requirement == f_Requirement)
+    return;
+  f_Requirement = requirement;
+  if (requirement) {
+    act_TradeTint->setChecked(false);
+    ShowHaving(QString());
   }
   Update();
 }
@@ -70,8 +90,10 @@ void TMapTint::ShowHaving(const QString& name) {
   if (trimmed == f_Having)
     return;
   f_Having = trimmed;
-  if (!f_Having.isEmpty())
+  if (!f_Having.isEmpty()) {
+    f_Requirement = nullptr;
     act_TradeTint->setChecked(false); // its toggle draws the tint again
+  }
   Update();
   emit HavingChanged(f_Having);
 }
@@ -81,11 +103,26 @@ void TMapTint::Update() {
   const TTradeEstimate* trade = f_Economy.Trade();
   const bool tradeOn = act_TradeTint->isChecked() && map && trade;
   const bool havingOn = !f_Having.isEmpty() && map;
+  const bool requirementOn = f_Requirement && map;
   lbl_TradeLegend->setVisible(tradeOn);
   lbl_TradeScale->setVisible(tradeOn);
-  lbl_HavingLegend->setVisible(havingOn);
-  lbl_HavingSwatch->setVisible(havingOn);
-  if (havingOn) {
+  lbl_HavingLegend->setVisible(havingOn || requirementOn);
+  lbl_HavingSwatch->setVisible(havingOn || requirementOn);
+  if (requirementOn) {
+    // The same colours: the able regions strong, the others pale.
+    const TRegionFacts facts(f_Document->RegionResources(), *map);
+    std::unordered_map<const TRegion*, TColor> tint;
+    int32_t count = 0;
+    for (size_t i = 0; i < facts.Regions().size(); ++i) {
+      const bool able = facts.Evaluate(*f_Requirement, i) != TTruth::False;
+      tint.emplace(facts.Regions()[i], able ? THavingTint::kHolding : THavingTint::kLacking);
+      count += able ? 1 : 0;
+    }
+    map->SetRegionTint(std::move(tint));
+    lbl_HavingLegend->setText(tr("Regions able to meet %1 (%2, %3): %4")
+                                  .arg(f_Requirement->Gates, f_Requirement->Building, f_Requirement->Level)
+                                  .arg(count));
+  } else if (havingOn) {
     THavingTint tint = HavingTint(f_Document->RegionResources(), f_Having);
     map->SetRegionTint(std::move(tint.ByRegion));
     ShowHavingLegend(tint.Count);

@@ -9,6 +9,7 @@ class QLabel;
 class QStatusBar;
 class TEconomyTableModel;
 class TMapDocument;
+struct TRequirement;
 
 // Which tint the map shows, with its legend in the status bar: the land
 // trade each region earns (a check in the View menu), or the regions whose
@@ -30,6 +31,9 @@ public:
   // The name whose holders are tinted; empty when that tint is off.
   const QString& Having() const { return f_Having; }
   void ShowHaving(const QString& name);
+  // The regions able to meet this requirement (of the document's); nullptr:
+  // that tint is off.
+  void ShowRequirement(const TRequirement* requirement);
   void Retranslate();
 
 signals:
@@ -47,6 +51,7 @@ private:
   const TEconomyTableModel& f_Economy;
   TMapDocument* f_Document = nullptr;
   QString f_Having;
+  const TRequirement* f_Requirement = nullptr;
   QAction* act_TradeTint;
   QLabel* lbl_TradeLegend;
   QLabel* lbl_TradeScale;

@@ -181,6 +181,42 @@ void TRegionResourcesWindowTest::aPickedNameShowsWhatItUnlocksAndCloses() {
   QCOMPARE(rows(), QStringList({u"уровень / keep / hall / 2"_s, u"закрывает recruit \"guard\" / keep / hall / 0"_s}));
   Key(h, Qt::Key_Z);
   QCOMPARE(rows(), QStringList({u"уровень / keep / hall / 1"_s, u"закрывает recruit \"guard\" / keep / hall / 1"_s}));
+
+  // The Requirements page lists both with the same counts; filtered to the
+  // unmet, it follows the edit that leaves none able to recruit the guard.
+  auto* pages = h.Child<QTabWidget>("Pages");
+  pages->setCurrentWidget(h.Child<QWidget>("RequirementsPage"));
+  auto* table = h.Child<QTableView>("tbl_Requirements");
+  const auto tableRows = [&] {
+    QStringList texts;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+      QStringList cells;
+      for (int column = 0; column < table->model()->columnCount(); ++column)
+        cells << table->model()->index(row, column).data().toString();
+      texts << cells.join(u" / "_s);
+    }
+    return texts;
+  };
+  QCOMPARE(tableRows(), QStringList({u"keep / hall / level / factions { all, } and hidden_resource capital / 1"_s,
+                                     u"keep / hall / recruit \"guard\" / not hidden_resource capital / 1"_s}));
+  h.Child<QCheckBox>("chb_UnmetOnly")->setChecked(true);
+  QCOMPARE(tableRows(), QStringList());
+  Key(h, Qt::Key_Y);
+  QCOMPARE(tableRows(), QStringList({u"keep / hall / recruit \"guard\" / not hidden_resource capital / 0"_s}));
+  h.Child<QCheckBox>("chb_UnmetOnly")->setChecked(false);
+
+  // A click on the level's row tints the regions able to meet it.
+  Click(table->viewport(), Qt::LeftButton, table->visualRect(table->model()->index(0, 0)).center());
+  auto* legend = h.Child<QLabel>("lbl_HavingLegend");
+  QVERIFY(legend->isVisibleTo(h.Window.get()));
+  QCOMPARE(legend->text(), u"Регионы, способные выполнить level (keep, hall): 2"_s);
+  const auto fill = [&](QPoint cell) {
+    return RenderWholeMap(*h.Window->ActiveMap()).pixelColor(h.CellPoint(cell.x(), cell.y())).rgb() & 0xFFFFFF;
+  };
+  QCOMPARE(fill({7, 0}), BgrToRgb(THavingTint::kHolding));
+  Key(h, Qt::Key_Z); // Beta's capital goes
+  QCOMPARE(fill({7, 0}), BgrToRgb(THavingTint::kLacking));
+  QCOMPARE(legend->text(), u"Регионы, способные выполнить level (keep, hall): 1"_s);
 }
 
 QTEST_MAIN(TRegionResourcesWindowTest)

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#include "model/RequirementsTableModel.h"
+
+#include "model/MapDocument.h"
+#include "model/Requirements.h"
+
+void TRequirementsTableModel::Reset(const TMapDocument* document) {
+  beginResetModel();
+  f_Document = document;
+  f_Rows.clear();
+  f_Counts.clear();
+  if (document) {
+    const TRegionFacts facts(document->RegionResources(), document->Map());
+    for (const TRequirement& requirement : document->Requirements().Clauses()) {
+      f_Rows.push_back(&requirement);
+      f_Counts.push_back(facts.CountMeeting(requirement));
+    }
+  }
+  endResetModel();
+}
+
+const TRequirement* TRequirementsTableModel::Requirement(int row) const {
+  return row >= 0 && size_t(row) < f_Rows.size() ? f_Rows[size_t(row)] : nullptr;
+}
+
+std::vector<const TRegion*> TRequirementsTableModel::RegionsMeeting(int row) const {
+  std::vector<const TRegion*> regions;
+  const TRequirement* requirement = Requirement(row);
+  if (!requirement)
+    return regions;
+  const TRegionFacts facts(f_Document->RegionResources(), f_Document->Map());
+  for (size_t i = 0; i < facts.Regions().size(); ++i)
+    if (facts.Evaluate(*requirement, i) != TTruth::False)
+      regions.push_back(facts.Regions()[i]);
+  return regions;
+}
+
+int TRequirementsTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(f_Rows.size());
+}
+
+int TRequirementsTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
+
+QVariant TRequirementsTableModel::data(const QModelIndex& index, int role) const {
+  const TRequirement* requirement = Requirement(index.row());
+  if (!requirement)
+    return {};
+  const auto row = size_t(index.row());
+  if (role == kCountRole)
+    return f_Counts[row];
+  if (role == Qt::TextAlignmentRole && index.column() == kRegionsColumn)
+    return int(Qt::AlignRight | Qt::AlignVCenter);
+  if (role != Qt::DisplayRole)
+    return {};
+  switch (index.column()) {
+  case kBuildingColumn:
+    return requirement->Building;
+  case kLevelColumn:
+    return requirement->Level;
+  case kGatesColumn:
+    return requirement->Gates;
+  case kClauseColumn:
+    return requirement->Clause;
+  case kRegionsColumn:
+    return f_Counts[row];
+  default:
+    return {};
+  }
+}
+
+QVariant TRequirementsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    return {};
+  switch (section) {
+  case kBuildingColumn:
+    return tr("Building");
+  case kLevelColumn:
+    return tr("Level");
+  case kGatesColumn:
+    return tr("Gates");
+  case kClauseColumn:
+    return tr("Requires");
+  case kRegionsColumn:
+    return tr("Regions able");
+  default:
+    return {};
+  }
+}
