@@ -39,7 +39,9 @@ int TRequirementsTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : int(f_Rows.size());
 }
 
-int TRequirementsTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
+int TRequirementsTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumnCount;
+}
 
 QVariant TRequirementsTableModel::data(const QModelIndex& index, int role) const {
   const TRequirement* requirement = Requirement(index.row());

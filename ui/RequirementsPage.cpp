@@ -26,8 +26,7 @@ public:
 
 protected:
   bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
-    return !f_UnmetOnly ||
-           sourceModel()->index(row, 0, parent).data(TRequirementsTableModel::kCountRole).toInt() == 0;
+    return !f_UnmetOnly || sourceModel()->index(row, 0, parent).data(TRequirementsTableModel::kCountRole).toInt() == 0;
   }
 
 private:
