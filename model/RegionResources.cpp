@@ -114,13 +114,19 @@ void TRegionResources::ReadAgain(std::unique_ptr<TRegionsScript> script) {
   Remember();
 }
 
-THavingTint HavingTint(const TRegionResources& lines, QStringView name) {
+THavingTint HavingTint(const std::vector<const TRegion*>& described, const std::vector<const TRegion*>& chosen) {
   THavingTint tint;
-  for (const TRegionResources::TLine& line : lines.Lines())
-    tint.ByRegion.emplace(line.Region, THavingTint::kLacking);
-  for (const TRegion* region : lines.Holding(name)) {
+  for (const TRegion* region : described)
+    tint.ByRegion.emplace(region, THavingTint::kLacking);
+  for (const TRegion* region : chosen)
     tint.ByRegion[region] = THavingTint::kHolding;
-    ++tint.Count;
-  }
+  tint.Count = int32_t(chosen.size());
   return tint;
+}
+
+THavingTint HavingTint(const TRegionResources& lines, QStringView name) {
+  std::vector<const TRegion*> described;
+  for (const TRegionResources::TLine& line : lines.Lines())
+    described.push_back(line.Region);
+  return HavingTint(described, lines.Holding(name));
 }

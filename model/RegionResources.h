@@ -80,14 +80,17 @@ private:
 // Whether two names are the same to the game: any letter case.
 bool SameResourceName(QStringView a, QStringView b);
 
-// The map view "regions having NAME": every region with a resource line
-// tinted, those whose line holds the name in a strong colour, the others
-// pale, so that the holders stand out from the map's own colours; and how
-// many hold it.
+// A map view of some of the described regions, "regions having NAME" or
+// "regions able to meet a requirement": the chosen regions in a strong
+// colour, the other described ones pale, so that the chosen stand out from
+// the map's own colours; and how many are chosen.
 struct THavingTint {
   static constexpr TColor kHolding = Rgb(214, 96, 0);
   static constexpr TColor kLacking = Rgb(236, 236, 228);
   std::unordered_map<const TRegion*, TColor> ByRegion;
   int32_t Count = 0;
 };
+// `chosen` among `described`.
+THavingTint HavingTint(const std::vector<const TRegion*>& described, const std::vector<const TRegion*>& chosen);
+// The regions whose line holds the name, among those with a line.
 THavingTint HavingTint(const TRegionResources& lines, QStringView name);

@@ -116,6 +116,24 @@ QStringView FirstWord(QStringView line) {
   return line.mid(start, end - start);
 }
 
+// Where the clause starts: after the word `requires` (any letter case, a
+// word of its own); -1 for a line without one. Most lines of the file
+// require nothing, and a "q" is rare: looking for one first is far cheaper
+// than a search in any letter case.
+qsizetype AfterRequires(QStringView line) {
+  if (!line.contains(u'q') && !line.contains(u'Q'))
+    return -1;
+  const auto apart = [&](qsizetype i) {
+    return i < 0 || i >= line.size() || line[i].isSpace() || line[i] == u'{' || line[i] == u'}';
+  };
+  constexpr qsizetype kLength = 8; // "requires"
+  for (qsizetype at = line.indexOf(u"requires", 0, Qt::CaseInsensitive); at >= 0;
+       at = line.indexOf(u"requires", at + 1, Qt::CaseInsensitive))
+    if (apart(at - 1) && apart(at + kLength))
+      return at + kLength;
+  return -1;
+}
+
 bool NamesResources(const std::vector<std::vector<TTerm>>& anyOf) {
   return std::any_of(anyOf.begin(), anyOf.end(), [](const std::vector<TTerm>& all) {
     return std::any_of(all.begin(), all.end(), [](const TTerm& term) { return term.Kind != TTerm::TKind::Other; });
@@ -181,26 +199,18 @@ TRequirements TRequirements::Parse(const QString& text) {
     const bool levelLine = levels.contains(first);
     if (levelLine)
       level = first.toString();
-    // Most lines of the file require nothing: they are not split into words.
-    // A "q" is rare, and looking for one is far cheaper than a search in any
-    // letter case.
-    if ((!line.contains(u'q') && !line.contains(u'Q')) || !line.contains(u"requires", Qt::CaseInsensitive))
+    const qsizetype after = AfterRequires(line);
+    if (after < 0)
       continue;
-    const QStringList words = ClauseWords(line);
-    const auto keyword = std::find_if(words.begin(), words.end(),
-                                      [](const QString& word) { return EqualsAsciiAnyCase(word, u"requires"); });
-    if (keyword == words.end())
-      continue;
+    const QStringView clause = line.sliced(after);
     TRequirement requirement;
-    requirement.AnyOf = ParseClause(QStringList(keyword + 1, words.end()));
+    requirement.AnyOf = ParseClause(ClauseWords(clause));
     if (!NamesResources(requirement.AnyOf))
       continue;
     requirement.Building = building;
     requirement.Level = level;
     requirement.Gates = GatesOf(first.toString(), line, levelLine);
-    static const QRegularExpression word(QStringLiteral("\\brequires\\b"), QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch found = word.match(line.toString());
-    requirement.Clause = line.mid(found.capturedEnd()).toString().simplified();
+    requirement.Clause = clause.toString().simplified();
     requirement.Line = int32_t(n + 1);
     result.f_Clauses.push_back(std::move(requirement));
   }
@@ -248,6 +258,14 @@ TTruth TRegionFacts::Evaluate(const TRequirement& requirement, size_t i) const {
     any = Or(any, each);
   }
   return any;
+}
+
+std::vector<const TRegion*> TRegionFacts::Meeting(const TRequirement& requirement) const {
+  std::vector<const TRegion*> regions;
+  for (size_t i = 0; i < f_Regions.size(); ++i)
+    if (Evaluate(requirement, i) != TTruth::False)
+      regions.push_back(f_Regions[i]);
+  return regions;
 }
 
 int32_t TRegionFacts::CountMeeting(const TRequirement& requirement) const {

@@ -78,7 +78,9 @@ public:
   const std::vector<const TRegion*>& Regions() const { return f_Regions; }
   // The clause's truth for region i of Regions().
   TTruth Evaluate(const TRequirement& requirement, size_t i) const;
-  // A region can meet a clause that is not false for it.
+  // A region can meet a clause that is not false for it: those regions, in
+  // the order of Regions(), and how many they are.
+  std::vector<const TRegion*> Meeting(const TRequirement& requirement) const;
   int32_t CountMeeting(const TRequirement& requirement) const;
 
 private:

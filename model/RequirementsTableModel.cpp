@@ -6,7 +6,6 @@
 
 void TRequirementsTableModel::Reset(const TMapDocument* document) {
   beginResetModel();
-  f_Document = document;
   f_Rows.clear();
   f_Counts.clear();
   if (document) {
@@ -21,18 +20,6 @@ void TRequirementsTableModel::Reset(const TMapDocument* document) {
 
 const TRequirement* TRequirementsTableModel::Requirement(int row) const {
   return row >= 0 && size_t(row) < f_Rows.size() ? f_Rows[size_t(row)] : nullptr;
-}
-
-std::vector<const TRegion*> TRequirementsTableModel::RegionsMeeting(int row) const {
-  std::vector<const TRegion*> regions;
-  const TRequirement* requirement = Requirement(row);
-  if (!requirement)
-    return regions;
-  const TRegionFacts facts(f_Document->RegionResources(), f_Document->Map());
-  for (size_t i = 0; i < facts.Regions().size(); ++i)
-    if (facts.Evaluate(*requirement, i) != TTruth::False)
-      regions.push_back(facts.Regions()[i]);
-  return regions;
 }
 
 int TRequirementsTableModel::rowCount(const QModelIndex& parent) const {

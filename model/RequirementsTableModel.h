@@ -6,7 +6,6 @@
 #include <vector>
 
 class TMapDocument;
-class TRegion;
 struct TRequirement;
 
 // Every requirement of export_descr_buildings.txt that names resources, with
@@ -25,8 +24,6 @@ public:
   // nullptr: no rows.
   void Reset(const TMapDocument* document);
   const TRequirement* Requirement(int row) const;
-  // The regions that can meet the requirement of the row, in file order.
-  std::vector<const TRegion*> RegionsMeeting(int row) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -34,7 +31,6 @@ public:
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-  const TMapDocument* f_Document = nullptr;
   std::vector<const TRequirement*> f_Rows;
   std::vector<int32_t> f_Counts;
 };

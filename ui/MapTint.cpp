@@ -35,7 +35,9 @@ TMapTint::TMapTint(QStatusBar* bar, const TEconomyTableModel& economy, QObject* 
   lbl_TradeScale = Label(bar, u"lbl_TradeScale");
   lbl_HavingLegend = Label(bar, u"lbl_HavingLegend");
   lbl_HavingSwatch = Label(bar, u"lbl_HavingSwatch");
-  // Holders in the strong colour, the other regions pale.
+  // A strip of the trade scale between its two ends; holders in the strong
+  // colour beside the other regions pale.
+  lbl_TradeScale->setPixmap(Strip(60, [](int x) { return TradeTint(x, 59); }));
   lbl_HavingSwatch->setPixmap(Strip(24, [](int x) { return x < 12 ? THavingTint::kHolding : THavingTint::kLacking; }));
   for (QLabel* label : {lbl_TradeLegend, lbl_TradeScale, lbl_HavingLegend, lbl_HavingSwatch}) {
     label->hide();
@@ -109,23 +111,16 @@ void TMapTint::Update() {
   lbl_HavingLegend->setVisible(havingOn || requirementOn);
   lbl_HavingSwatch->setVisible(havingOn || requirementOn);
   if (requirementOn) {
-    // The same colours: the able regions strong, the others pale.
     const TRegionFacts facts(f_Document->RegionResources(), *map);
-    std::unordered_map<const TRegion*, TColor> tint;
-    int32_t count = 0;
-    for (size_t i = 0; i < facts.Regions().size(); ++i) {
-      const bool able = facts.Evaluate(*f_Requirement, i) != TTruth::False;
-      tint.emplace(facts.Regions()[i], able ? THavingTint::kHolding : THavingTint::kLacking);
-      count += able ? 1 : 0;
-    }
-    map->SetRegionTint(std::move(tint));
+    THavingTint tint = HavingTint(facts.Regions(), facts.Meeting(*f_Requirement));
+    map->SetRegionTint(std::move(tint.ByRegion));
     lbl_HavingLegend->setText(tr("Regions able to meet %1 (%2, %3): %4")
                                   .arg(f_Requirement->Gates, f_Requirement->Building, f_Requirement->Level)
-                                  .arg(count));
+                                  .arg(tint.Count));
   } else if (havingOn) {
     THavingTint tint = HavingTint(f_Document->RegionResources(), f_Having);
     map->SetRegionTint(std::move(tint.ByRegion));
-    ShowHavingLegend(tint.Count);
+    lbl_HavingLegend->setText(tr("Regions having %1: %2").arg(f_Having).arg(tint.Count));
   } else if (tradeOn) {
     TTradeTints tints = TradeTints(*trade);
     map->SetRegionTint(std::move(tints.ByRegion));
@@ -136,13 +131,7 @@ void TMapTint::Update() {
 }
 
 void TMapTint::ShowTradeLegend(double most) {
-  // A strip of the scale between its two ends.
-  lbl_TradeScale->setPixmap(Strip(60, [](int x) { return TradeTint(x, 59); }));
   lbl_TradeLegend->setText(tr("Land trade from 0 to %1:").arg(QString::number(most, 'f', 2)));
-}
-
-void TMapTint::ShowHavingLegend(int32_t count) {
-  lbl_HavingLegend->setText(tr("Regions having %1: %2").arg(f_Having).arg(count));
 }
 
 void TMapTint::Retranslate() {

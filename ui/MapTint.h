@@ -46,7 +46,6 @@ public slots:
 
 private:
   void ShowTradeLegend(double most);
-  void ShowHavingLegend(int32_t count);
 
   const TEconomyTableModel& f_Economy;
   TMapDocument* f_Document = nullptr;
