@@ -190,6 +190,8 @@ void TRegionResourcesBox::ShowChoices() {
 
 void TRegionResourcesBox::ShowNames() {
   const QString picked = PickedName();
+  // The rows made anew say once, below, that the pick may have changed.
+  const QSignalBlocker quiet(tree_RegionResources);
   tree_RegionResources->clear();
   int described = 0, withLine = 0;
   if (f_Document) {
@@ -250,7 +252,13 @@ void TRegionResourcesBox::ShowNames() {
   ShowUnlocks();
 }
 
+// Judging the requirements for every region takes milliseconds on a big mod:
+// done while the box is seen, and once when it is shown again, not after
+// every placement on the map.
 void TRegionResourcesBox::ShowUnlocks() {
+  f_UnlocksStale = !isVisible();
+  if (f_UnlocksStale)
+    return;
   tree_Unlocks->clear();
   const QString name = PickedName();
   std::vector<const TRequirement*> naming;
@@ -316,6 +324,12 @@ void TRegionResourcesBox::Report(bool changed, const QString& refusal) {
            : changed          ? QString()
                               : tr("No line changed: the selected regions' lines are so already.");
   ShowNames();
+}
+
+void TRegionResourcesBox::showEvent(QShowEvent* event) {
+  QGroupBox::showEvent(event);
+  if (f_UnlocksStale)
+    ShowUnlocks();
 }
 
 void TRegionResourcesBox::changeEvent(QEvent* event) {

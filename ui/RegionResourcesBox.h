@@ -43,6 +43,7 @@ signals:
 
 protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 private:
   void RetranslateUi();
@@ -76,5 +77,6 @@ private:
   QLabel* lbl_RegionsHaving;
   QComboBox* cmb_RegionsHaving;
   QLabel* lbl_RegionResourcesNote;
-  QString f_Note; // the last edit's outcome, kept until the next change
+  QString f_Note;              // the last edit's outcome, kept until the next change
+  bool f_UnlocksStale = false; // changed while the box was hidden
 };

@@ -75,10 +75,8 @@ void TRequirementsPage::SetDocument(TMapDocument* document) {
   if (f_Document)
     disconnect(f_Document, nullptr, this, nullptr);
   f_Document = document;
-  if (document)
-    for (const auto signal : {&TMapDocument::MapReplaced, &TMapDocument::LanguageChanged})
-      connect(document, signal, this, &TRequirementsPage::Refresh);
   if (document) {
+    connect(document, &TMapDocument::MapReplaced, this, &TRequirementsPage::Refresh);
     connect(document, &TMapDocument::RegionResourcesChanged, this, &TRequirementsPage::Refresh);
     connect(document, &TMapDocument::CellsChanged, this, &TRequirementsPage::Refresh);
   }
@@ -126,6 +124,5 @@ void TRequirementsPage::changeEvent(QEvent* event) {
 
 void TRequirementsPage::RetranslateUi() {
   chb_UnmetOnly->setText(tr("Only those no region can meet"));
-  f_Model->Reset(f_Document);
-  ShowNote();
+  Refresh(); // the table's headers and the note in the new language
 }
