@@ -152,8 +152,10 @@ const TRequirements& TMapDocument::Requirements() const {
 }
 
 const TMapCheck& TMapDocument::Check() const {
+  // Without a buildings file nothing is known of what names a resource.
   if (!f_Check)
-    f_Check = std::make_unique<TMapCheck>(*f_Map, f_RegionLines.get());
+    f_Check = std::make_unique<TMapCheck>(*f_Map, f_RegionLines.get(),
+                                          f_Location.Buildings.isEmpty() ? nullptr : &Requirements());
   return *f_Check;
 }
 

@@ -218,11 +218,10 @@ TRequirements TRequirements::Parse(const QString& text) {
 }
 
 TRegionFacts::TRegionFacts(const TRegionResources& lines, const TMap& map) {
-  std::unordered_map<const TRegion*, size_t> index;
   for (const TRegionResources::TLine& line : lines.Lines()) {
-    if (!line.Editable || index.contains(line.Region))
+    if (!line.Editable || f_Index.contains(line.Region))
       continue;
-    index.emplace(line.Region, f_Regions.size());
+    f_Index.emplace(line.Region, f_Regions.size());
     f_Regions.push_back(line.Region);
     QStringList held;
     for (const QString& name : line.Names)
@@ -233,16 +232,41 @@ TRegionFacts::TRegionFacts(const TRegionResources& lines, const TMap& map) {
   for (int32_t i = 0; i < map.ResVisibleCount(); ++i) {
     const TRes* res = map.GetResVisible(i);
     const TCell* cell = map.GetCell(res->x(), res->y());
-    const auto at = index.find(cell ? cell->Region() : nullptr);
-    if (at != index.end() && !f_Placed[at->second].contains(FoldCase(res->Eng())))
+    const auto at = f_Index.find(cell ? cell->Region() : nullptr);
+    if (at != f_Index.end() && !f_Placed[at->second].contains(FoldCase(res->Eng())))
       f_Placed[at->second].append(FoldCase(res->Eng()));
   }
 }
 
-TTruth TRegionFacts::TermTruth(const TRequirement::TTerm& term, size_t i) const {
+int32_t TRegionFacts::IndexOf(const TRegion& region) const {
+  const auto at = f_Index.find(&region);
+  return at == f_Index.end() ? -1 : int32_t(at->second);
+}
+
+QStringList TRegionFacts::PlacedIn(const TRegion& region, const TMap& map) const {
+  QStringList placed;
+  for (int32_t i = 0; i < map.ResVisibleCount(); ++i) {
+    const TRes* res = map.GetResVisible(i);
+    const TCell* cell = map.GetCell(res->x(), res->y());
+    if (cell && cell->Region() == &region && !placed.contains(FoldCase(res->Eng())))
+      placed.append(FoldCase(res->Eng()));
+  }
+  return placed;
+}
+
+void TRegionFacts::Refresh(size_t i, const TRegionResources& lines, const TMap& map) {
+  const TRegion& region = *f_Regions[i];
+  f_Held[i].clear();
+  if (const TRegionResources::TLine* line = lines.LineOf(&region))
+    for (const QString& name : line->Names)
+      f_Held[i].append(FoldCase(name));
+  f_Placed[i] = PlacedIn(region, map);
+}
+
+TTruth TRegionFacts::TermTruth(const TRequirement::TTerm& term, size_t i, const QStringList& held) const {
   if (term.Kind == TTerm::TKind::Other)
     return TTruth::Unknown;
-  bool holds = f_Held[i].contains(term.Folded);
+  bool holds = held.contains(term.Folded);
   if (term.Kind == TTerm::TKind::Resource)
     holds = holds || f_Placed[i].contains(term.Folded);
   const TTruth truth = holds ? TTruth::True : TTruth::False;
@@ -250,11 +274,15 @@ TTruth TRegionFacts::TermTruth(const TRequirement::TTerm& term, size_t i) const 
 }
 
 TTruth TRegionFacts::Evaluate(const TRequirement& requirement, size_t i) const {
+  return EvaluateHolding(requirement, i, f_Held[i]);
+}
+
+TTruth TRegionFacts::EvaluateHolding(const TRequirement& requirement, size_t i, const QStringList& heldFolded) const {
   TTruth any = TTruth::False;
   for (const std::vector<TTerm>& all : requirement.AnyOf) {
     TTruth each = TTruth::True;
     for (const TTerm& term : all)
-      each = And(each, TermTruth(term, i));
+      each = And(each, TermTruth(term, i, heldFolded));
     any = Or(any, each);
   }
   return any;
@@ -274,6 +302,40 @@ int32_t TRegionFacts::CountMeeting(const TRequirement& requirement) const {
     if (Evaluate(requirement, i) != TTruth::False)
       ++count;
   return count;
+}
+
+std::vector<TLostClause> ClausesLost(const TRequirements& requirements, const TRegionFacts& facts,
+                                     const std::vector<const TRegion*>& regions, QStringView removed,
+                                     QStringView added) {
+  const QString removedFolded = FoldCase(removed.toString());
+  const QString addedFolded = FoldCase(added.toString());
+  // Each region's line as the edit would leave it.
+  std::vector<std::pair<size_t, QStringList>> after;
+  for (const TRegion* region : regions) {
+    const int32_t i = facts.IndexOf(*region);
+    if (i < 0 || !facts.Held(size_t(i)).contains(removedFolded))
+      continue;
+    QStringList held = facts.Held(size_t(i));
+    held.removeAll(removedFolded);
+    if (!addedFolded.isEmpty() && !held.contains(addedFolded))
+      held.append(addedFolded);
+    after.emplace_back(size_t(i), std::move(held));
+  }
+  std::vector<TLostClause> lost;
+  const std::vector<TRequirement>& clauses = requirements.Clauses();
+  for (size_t c = 0; c < clauses.size(); ++c) {
+    // Only a clause that names the removed or the added name can change: a
+    // term of another name keeps its truth.
+    if (!clauses[c].Names(removed) && (added.isEmpty() || !clauses[c].Names(added)))
+      continue;
+    int32_t losing = 0;
+    for (const auto& [i, held] : after)
+      if (facts.Evaluate(clauses[c], i) != TTruth::False && facts.EvaluateHolding(clauses[c], i, held) == TTruth::False)
+        ++losing;
+    if (losing > 0)
+      lost.push_back({c, losing});
+  }
+  return lost;
 }
 
 QString RequirementsCsv(const TRequirements& requirements, const TRegionFacts& facts) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class TMap;
@@ -76,20 +77,42 @@ public:
 
   // The described regions with a resource line, in file order.
   const std::vector<const TRegion*>& Regions() const { return f_Regions; }
+  // The region's place in Regions(); -1 for a region without a resource line.
+  int32_t IndexOf(const TRegion& region) const;
+  // Reads again what region i holds, after an edit of its line or its cells.
+  void Refresh(size_t i, const TRegionResources& lines, const TMap& map);
   // The clause's truth for region i of Regions().
   TTruth Evaluate(const TRequirement& requirement, size_t i) const;
+  // Its truth if the line of region i held `heldFolded` (names in the case
+  // FoldCase gives) instead: what an edit of the line would make of it.
+  TTruth EvaluateHolding(const TRequirement& requirement, size_t i, const QStringList& heldFolded) const;
+  const QStringList& Held(size_t i) const { return f_Held[i]; }
   // A region can meet a clause that is not false for it: those regions, in
   // the order of Regions(), and how many they are.
   std::vector<const TRegion*> Meeting(const TRequirement& requirement) const;
   int32_t CountMeeting(const TRequirement& requirement) const;
 
 private:
-  TTruth TermTruth(const TRequirement::TTerm& term, size_t i) const;
+  TTruth TermTruth(const TRequirement::TTerm& term, size_t i, const QStringList& held) const;
+  QStringList PlacedIn(const TRegion& region, const TMap& map) const;
 
   std::vector<const TRegion*> f_Regions;
+  std::unordered_map<const TRegion*, size_t> f_Index;
   std::vector<QStringList> f_Held;   // folded names of each region's line
   std::vector<QStringList> f_Placed; // folded types placed in each region
 };
+
+// The clauses a removal or a replacement on some regions' lines would lose:
+// each clause that at least one of them could meet before and no longer
+// could after, with how many of them lose it. `removed` leaves the lines,
+// `added` (empty for a removal) joins them.
+struct TLostClause {
+  size_t Clause;   // in TRequirements::Clauses()
+  int32_t Regions; // of those given
+};
+std::vector<TLostClause> ClausesLost(const TRequirements& requirements, const TRegionFacts& facts,
+                                     const std::vector<const TRegion*>& regions, QStringView removed,
+                                     QStringView added = {});
 
 // "building,level,gates,clause,regions", one row a clause, CR LF.
 QString RequirementsCsv(const TRequirements& requirements, const TRegionFacts& facts);

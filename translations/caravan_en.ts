@@ -83,6 +83,10 @@
         <source>Type not in the campaign&apos;s list</source>
         <translation>Type not in the campaign&apos;s list</translation>
     </message>
+    <message>
+        <source>Requirements no longer met</source>
+        <translation>Requirements no longer met</translation>
+    </message>
 </context>
 <context>
     <name>Economy</name>
@@ -719,6 +723,30 @@
     <message>
         <source>A hidden resource that no region&apos;s line holds makes the requirements naming it never met, unless a script adds it while the campaign runs. Add it to the regions meant to have it, or leave it if that is meant; never delete a declared hidden type the victory conditions use.</source>
         <translation>A hidden resource that no region&apos;s line holds makes the requirements naming it never met, unless a script adds it while the campaign runs. Add it to the regions meant to have it, or leave it if that is meant; never delete a declared hidden type the victory conditions use.</translation>
+    </message>
+    <message>
+        <source>hidden resource &quot;%1&quot; is declared but no region&apos;s resource line holds it and no requirement names it</source>
+        <translation>hidden resource &quot;%1&quot; is declared but no region&apos;s resource line holds it and no requirement names it</translation>
+    </message>
+    <message>
+        <source>building %1, level %2: no described land region can meet &quot;requires %3&quot; (%4, export_descr_buildings.txt line %5)</source>
+        <translation>building %1, level %2: no described land region can meet &quot;requires %3&quot; (%4, export_descr_buildings.txt line %5)</translation>
+    </message>
+    <message>
+        <source>Requirement no region can meet</source>
+        <translation>Requirement no region can meet</translation>
+    </message>
+    <message>
+        <source>Buildings file not read</source>
+        <translation>Buildings file not read</translation>
+    </message>
+    <message>
+        <source>No region&apos;s resource line and no placed resource lets the building level, the recruit or the bonus be had anywhere on this map, unless a script adds the resource while the campaign runs. Add the name to the regions meant to have it (the Requirements page tints the regions able to meet each requirement), or leave it if the campaign means it.</source>
+        <translation>No region&apos;s resource line and no placed resource lets the building level, the recruit or the bonus be had anywhere on this map, unless a script adds the resource while the campaign runs. Add the name to the regions meant to have it (the Requirements page tints the regions able to meet each requirement), or leave it if the campaign means it.</translation>
+    </message>
+    <message>
+        <source>The requirements of export_descr_buildings.txt could not be read, so what the resources unlock is not judged. The game reads the file at start: mend it or restore it.</source>
+        <translation>The requirements of export_descr_buildings.txt could not be read, so what the resources unlock is not judged. The game reads the file at start: mend it or restore it.</translation>
     </message>
 </context>
 <context>
@@ -1738,27 +1766,7 @@ with CR LF line ends; a text that does not end with a line break gets one):
     </message>
 </context>
 <context>
-    <name>TMainWindow</name>
-    <message>
-        <source>Map</source>
-        <translation>Map</translation>
-    </message>
-    <message>
-        <source>Resources</source>
-        <translation>Resources</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Check</translation>
-    </message>
-    <message>
-        <source>Economy</source>
-        <translation>Economy</translation>
-    </message>
-    <message>
-        <source>Block: %1</source>
-        <translation>Block: %1</translation>
-    </message>
+    <name>TMainMenu</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
@@ -1814,6 +1822,14 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>The whole campaign small in a corner of the map; a click there shows that place</source>
         <translation>The whole campaign small in a corner of the map; a click there shows that place</translation>
+    </message>
+    <message>
+        <source>Regions having...</source>
+        <translation>Regions having...</translation>
+    </message>
+    <message>
+        <source>Tints the regions whose resource line in descr_regions.txt holds a name</source>
+        <translation>Tints the regions whose resource line in descr_regions.txt holds a name</translation>
     </message>
     <message>
         <source>Resource icons</source>
@@ -1896,6 +1912,29 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Redo</translation>
     </message>
     <message>
+        <source>Block: %1</source>
+        <translation>Block: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Economy</source>
+        <translation>Economy</translation>
+    </message>
+    <message>
         <source>Unsaved edits</source>
         <translation>Unsaved edits</translation>
     </message>
@@ -1910,14 +1949,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
         <translation>The resources have edits not saved into descr_strat.txt. Save them before closing?</translation>
-    </message>
-    <message>
-        <source>Regions having...</source>
-        <translation>Regions having...</translation>
-    </message>
-    <message>
-        <source>Tints the regions whose resource line in descr_regions.txt holds a name</source>
-        <translation>Tints the regions whose resource line in descr_regions.txt holds a name</translation>
     </message>
     <message>
         <source>Requirements</source>
@@ -2193,6 +2224,27 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>How many described regions can meet the requirement: its resource terms hold there, and its other terms (factions, events, buildings) may</source>
         <translation>How many described regions can meet the requirement: its resource terms hold there, and its other terms (factions, events, buildings) may</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %2, level %3: %n region(s)</source>
+        <translation>
+            <numerusform>%1 — %2, level %3: %n region</numerusform>
+            <numerusform>%1 — %2, level %3: %n regions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removing &quot;%1&quot; leaves %n requirement(s) of export_descr_buildings.txt unmet in regions that meet them now. Remove it?</source>
+        <translation>
+            <numerusform>Removing &quot;%1&quot; leaves %n requirement of export_descr_buildings.txt unmet in regions that meet it now. Remove it?</numerusform>
+            <numerusform>Removing &quot;%1&quot; leaves %n requirements of export_descr_buildings.txt unmet in regions that meet them now. Remove it?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replacing &quot;%1&quot; with &quot;%2&quot; leaves %n requirement(s) of export_descr_buildings.txt unmet in regions that meet them now. Replace it?</source>
+        <translation>
+            <numerusform>Replacing &quot;%1&quot; with &quot;%2&quot; leaves %n requirement of export_descr_buildings.txt unmet in regions that meet it now. Replace it?</numerusform>
+            <numerusform>Replacing &quot;%1&quot; with &quot;%2&quot; leaves %n requirements of export_descr_buildings.txt unmet in regions that meet them now. Replace it?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

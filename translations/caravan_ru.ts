@@ -83,6 +83,10 @@
         <source>Type not in the campaign&apos;s list</source>
         <translation>Типа нет в списке кампании</translation>
     </message>
+    <message>
+        <source>Requirements no longer met</source>
+        <translation>Требования больше не выполняются</translation>
+    </message>
 </context>
 <context>
     <name>Economy</name>
@@ -722,6 +726,30 @@
     <message>
         <source>A hidden resource that no region&apos;s line holds makes the requirements naming it never met, unless a script adds it while the campaign runs. Add it to the regions meant to have it, or leave it if that is meant; never delete a declared hidden type the victory conditions use.</source>
         <translation>Скрытый ресурс, которого нет ни в одной строке регионов, делает требования с ним невыполнимыми, если только его не добавляет скрипт во время кампании. Добавьте его регионам, которым он положен, или оставьте так, если это задумано; никогда не удаляйте объявленный скрытый тип, который используют условия победы.</translation>
+    </message>
+    <message>
+        <source>hidden resource &quot;%1&quot; is declared but no region&apos;s resource line holds it and no requirement names it</source>
+        <translation>скрытый ресурс «%1» объявлен, но его нет ни в одной строке ресурсов регионов и его не называет ни одно требование</translation>
+    </message>
+    <message>
+        <source>building %1, level %2: no described land region can meet &quot;requires %3&quot; (%4, export_descr_buildings.txt line %5)</source>
+        <translation>здание %1, уровень %2: ни один описанный сухопутный регион не может выполнить «requires %3» (%4, export_descr_buildings.txt, строка %5)</translation>
+    </message>
+    <message>
+        <source>Requirement no region can meet</source>
+        <translation>Требование, которое не выполнит ни один регион</translation>
+    </message>
+    <message>
+        <source>Buildings file not read</source>
+        <translation>Файл зданий не прочитан</translation>
+    </message>
+    <message>
+        <source>No region&apos;s resource line and no placed resource lets the building level, the recruit or the bonus be had anywhere on this map, unless a script adds the resource while the campaign runs. Add the name to the regions meant to have it (the Requirements page tints the regions able to meet each requirement), or leave it if the campaign means it.</source>
+        <translation>Ни строка ресурсов региона, ни размещённый ресурс не дают этот уровень здания, найм или бонус нигде на этой карте, если только скрипт не добавит ресурс во время кампании. Добавьте имя регионам, которым он положен (страница «Требования» подкрашивает регионы, способные выполнить каждое требование), или оставьте так, если это задумано.</translation>
+    </message>
+    <message>
+        <source>The requirements of export_descr_buildings.txt could not be read, so what the resources unlock is not judged. The game reads the file at start: mend it or restore it.</source>
+        <translation>Требования export_descr_buildings.txt не удалось прочитать, поэтому то, что открывают ресурсы, не оценивается. Игра читает этот файл при запуске: исправьте его или восстановите.</translation>
     </message>
 </context>
 <context>
@@ -1749,27 +1777,7 @@ with CR LF line ends; a text that does not end with a line break gets one):
     </message>
 </context>
 <context>
-    <name>TMainWindow</name>
-    <message>
-        <source>Map</source>
-        <translation>Карта</translation>
-    </message>
-    <message>
-        <source>Resources</source>
-        <translation>Ресурсы</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Проверка</translation>
-    </message>
-    <message>
-        <source>Economy</source>
-        <translation>Экономика</translation>
-    </message>
-    <message>
-        <source>Block: %1</source>
-        <translation>Блок: %1</translation>
-    </message>
+    <name>TMainMenu</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
@@ -1825,6 +1833,14 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>The whole campaign small in a corner of the map; a click there shows that place</source>
         <translation>Вся кампания в уменьшенном виде в углу карты; щелчок по ней показывает это место</translation>
+    </message>
+    <message>
+        <source>Regions having...</source>
+        <translation>Регионы с ресурсом...</translation>
+    </message>
+    <message>
+        <source>Tints the regions whose resource line in descr_regions.txt holds a name</source>
+        <translation>Окрашивает регионы, в строке ресурсов которых в descr_regions.txt есть имя</translation>
     </message>
     <message>
         <source>Resource icons</source>
@@ -1907,6 +1923,29 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Повторить</translation>
     </message>
     <message>
+        <source>Block: %1</source>
+        <translation>Блок: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ресурсы</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Economy</source>
+        <translation>Экономика</translation>
+    </message>
+    <message>
         <source>Unsaved edits</source>
         <translation>Есть несохранённые правки</translation>
     </message>
@@ -1921,14 +1960,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
         <translation>Правки ресурсов не сохранены в descr_strat.txt. Сохранить их перед закрытием?</translation>
-    </message>
-    <message>
-        <source>Regions having...</source>
-        <translation>Регионы с ресурсом...</translation>
-    </message>
-    <message>
-        <source>Tints the regions whose resource line in descr_regions.txt holds a name</source>
-        <translation>Окрашивает регионы, в строке ресурсов которых в descr_regions.txt есть имя</translation>
     </message>
     <message>
         <source>Requirements</source>
@@ -2204,6 +2235,30 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>How many described regions can meet the requirement: its resource terms hold there, and its other terms (factions, events, buildings) may</source>
         <translation>Сколько описанных регионов могут выполнить требование: его условия о ресурсах там выполнены, а прочие (фракции, события, здания) могут быть выполнены</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %2, level %3: %n region(s)</source>
+        <translation>
+            <numerusform>%1 — %2, уровень %3: %n регион</numerusform>
+            <numerusform>%1 — %2, уровень %3: %n региона</numerusform>
+            <numerusform>%1 — %2, уровень %3: %n регионов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removing &quot;%1&quot; leaves %n requirement(s) of export_descr_buildings.txt unmet in regions that meet them now. Remove it?</source>
+        <translation>
+            <numerusform>Удаление «%1» оставит %n требование export_descr_buildings.txt невыполненным в регионах, которые выполняют его сейчас. Удалить?</numerusform>
+            <numerusform>Удаление «%1» оставит %n требования export_descr_buildings.txt невыполненными в регионах, которые выполняют их сейчас. Удалить?</numerusform>
+            <numerusform>Удаление «%1» оставит %n требований export_descr_buildings.txt невыполненными в регионах, которые выполняют их сейчас. Удалить?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replacing &quot;%1&quot; with &quot;%2&quot; leaves %n requirement(s) of export_descr_buildings.txt unmet in regions that meet them now. Replace it?</source>
+        <translation>
+            <numerusform>Замена «%1» на «%2» оставит %n требование export_descr_buildings.txt невыполненным в регионах, которые выполняют его сейчас. Заменить?</numerusform>
+            <numerusform>Замена «%1» на «%2» оставит %n требования export_descr_buildings.txt невыполненными в регионах, которые выполняют их сейчас. Заменить?</numerusform>
+            <numerusform>Замена «%1» на «%2» оставит %n требований export_descr_buildings.txt невыполненными в регионах, которые выполняют их сейчас. Заменить?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

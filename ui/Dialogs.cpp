@@ -61,6 +61,21 @@ bool AskPlaceUnlisted(QWidget* parent, const QString& text) {
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool AskLoseRequirements(QWidget* parent, const QString& text, const QStringList& clauses) {
+  if (g_Recorder) {
+    g_Recorder->Questions.append(text + u'\n' + clauses.join(u'\n'));
+    return !g_Recorder->LoseRequirements.isEmpty() && g_Recorder->LoseRequirements.takeFirst();
+  }
+  // The list can be long on a big mod: it goes into the box's details.
+  QMessageBox box(QMessageBox::Question, Tr(QT_TRANSLATE_NOOP("Dialogs", "Requirements no longer met")), text,
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  box.setInformativeText(clauses.mid(0, 8).join(u'\n'));
+  if (clauses.size() > 8)
+    box.setDetailedText(clauses.join(u'\n'));
+  return box.exec() == QMessageBox::Yes;
+}
+
 TChangedChoice AskChangedOnDisk(QWidget* parent, const QString& text) {
   if (g_Recorder) {
     g_Recorder->Questions.append(text);

@@ -39,6 +39,7 @@ struct TDialogRecorder {
   QStringList CsvFiles;                 // answers of the save-CSV dialog, from the front; none left = cancelled
   QList<int> Quantities;                // answers of the quantity box, from the front; none left = cancelled
   QList<bool> PlaceUnlisted;            // answers to "place a type the campaign lacks?", from the front; none left = no
+  QList<bool> LoseRequirements; // answers to "edit though requirements are lost?", from the front; none left = no
   // The answer of the strategy warnings' boxes: skip the rest of the file's warnings.
   bool SkipRestOfWarnings = false;
 };
@@ -66,6 +67,10 @@ TSaveChoice AskSaveEdits(QWidget* parent, const QString& text);
 // Asks whether to place a type the campaign's type list lacks (`text` names
 // it and what the game does then); true to place it.
 bool AskPlaceUnlisted(QWidget* parent, const QString& text);
+// Asks whether to make an edit of resource lines that leaves requirements
+// of the buildings file unmet where they were met: `text` says what, and
+// `clauses` lists them, one a line. True to make it.
+bool AskLoseRequirements(QWidget* parent, const QString& text, const QStringList& clauses);
 // Asks what to do with a file that changed on disk.
 TChangedChoice AskChangedOnDisk(QWidget* parent, const QString& text);
 // The kept version chosen to restore among `versions` (texts, the newest

@@ -13,12 +13,12 @@
 #include "model/RegionResources.h"
 #include "model/Requirements.h"
 #include "model/ResIcons.h"
-#include "ui/AboutBox.h"
 #include "ui/CampaignSession.h"
 #include "ui/CellText.h"
 #include "ui/CheckPage.h"
 #include "ui/Dialogs.h"
 #include "ui/EconomyPage.h"
+#include "ui/MainMenu.h"
 #include "ui/MakeWidget.h"
 #include "ui/MapTint.h"
 #include "ui/MapView.h"
@@ -35,14 +35,10 @@
 #include "ui/TypeFinder.h"
 #include "ui/WindowFont.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -52,16 +48,6 @@ namespace {
 constexpr int kClientWidth = 1008;
 constexpr int kClientHeight = 681;
 constexpr int kPaletteWidth = 185;
-
-// The usual keys and the other platforms' usual keys: Ctrl+Y and
-// Ctrl+Shift+Z both redo wherever the user comes from.
-QList<QKeySequence> RedoKeys() {
-  QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
-  for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
-    if (!keys.contains(key))
-      keys.append(key);
-  return keys;
-}
 
 } // namespace
 
@@ -137,7 +123,17 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   lbl_Block = Label(StatusBar, u"lbl_Block");
   StatusBar->addPermanentWidget(lbl_Block);
   StatusBar->addPermanentWidget(lbl_Modified);
-  CreateMenus();
+  f_Menu = new TMainMenu({f_Session, f_TypeFinder, f_Palette, f_MapView, f_Tint, f_Tool}, this);
+  connect(f_Menu, &TMainMenu::GoToCellWanted, this, &TMainWindow::GoToCellClick);
+  connect(f_Menu, &TMainMenu::RegionsHavingWanted, this, [this] {
+    f_Pages->setCurrentWidget(f_RegionsPage);
+    f_RegionsPage->ResourcesBox()->FocusHaving();
+  });
+  connect(f_Menu, &TMainMenu::ResIconsToggled, this, &TMainWindow::ShowResIcons);
+  connect(f_Menu, &TMainMenu::BlockShown, this, [this](const QString& text, bool quantitiesEditable) {
+    lbl_Block->setText(text);
+    f_OptionsBar->SetQuantityEnabled(quantitiesEditable);
+  });
 
   auto* upper = new QHBoxLayout;
   upper->setContentsMargins(0, 0, 0, 0);
@@ -147,7 +143,7 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   auto* whole = new QVBoxLayout(this);
   whole->setContentsMargins(0, 0, 0, 0);
   whole->setSpacing(0);
-  whole->setMenuBar(MainMenu);
+  whole->setMenuBar(f_Menu);
   whole->addLayout(upper, 1);
   whole->addWidget(f_OptionsBar);
   whole->addWidget(StatusBar);
@@ -207,7 +203,8 @@ void TMainWindow::RetranslateUi() {
   f_Pages->setTabText(3, tr("Economy"));
   f_Pages->setTabText(4, tr("Requirements"));
   f_Session->Retranslate();
-  RetranslateMenus();
+  f_Menu->Retranslate();
+  UpdateModified();
 }
 
 // Every view lets go of the document before it goes.
@@ -222,6 +219,7 @@ void TMainWindow::DocumentGoing() {
   f_OptionsBar->SetDocument(nullptr);
   f_TypeFinder->SetDocument(nullptr);
   f_Palette->SetSearchable(false);
+  f_Menu->SetDocument(nullptr);
   f_Document = nullptr;
   f_Icons.reset();
 }
@@ -234,7 +232,7 @@ void TMainWindow::DocumentChanged(TMapDocument* document) {
     f_CheckPage->SetDocument(document);
     f_Icons =
         std::make_unique<TResIcons>(TIconFolders::Of(document->Location(), Engine->Folder(), Engine->GameFolder()));
-    ShowResIcons(act_ResIcons->isChecked());
+    ShowResIcons(f_Menu->ShowsResIcons());
     f_EconomyPage->SetDocument(document);
     f_RequirementsPage->SetDocument(document);
     f_Tint->SetDocument(document);
@@ -244,40 +242,12 @@ void TMainWindow::DocumentChanged(TMapDocument* document) {
     f_Palette->SetSearchable(true);
     connect(document, &TMapDocument::ModifiedChanged, this, &TMainWindow::UpdateModified);
     connect(document, &TMapDocument::StepApplied, this, &TMainWindow::ShowCell);
-    QUndoStack* stack = &document->UndoStack();
-    for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
-      connect(stack, signal, this, &TMainWindow::UpdateUndoTexts);
-    connect(stack, &QUndoStack::indexChanged, this, &TMainWindow::UpdateUndoTexts);
-    connect(document, &TMapDocument::MapReplaced, this, &TMainWindow::UpdateBlockControls);
   }
-  for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_Backups, act_GoToCell, act_FindType,
-                          act_FindNext, act_FindPrevious, act_ClearFound})
-    action->setEnabled(document != nullptr);
-  UpdateUndoTexts();
+  f_Menu->SetDocument(document);
   UpdateModified();
-  UpdateBlockControls();
   // The palette lists the catalogue in force: the campaign's, or the first
   // one when it did not open.
   f_Palette->Build();
-}
-
-void TMainWindow::UpdateBlockControls() {
-  const TMap* map = ActiveMap();
-  const bool blocks = map && map->HasBlocks();
-  const TShownBlock shown = blocks ? map->ShownBlock() : TShownBlock::Both;
-  for (QAction* action : {act_BlockEnabled, act_BlockDisabled, act_BlockBoth})
-    action->setEnabled(blocks);
-  act_BlockEnabled->setChecked(blocks && shown == TShownBlock::Enabled);
-  act_BlockDisabled->setChecked(blocks && shown == TShownBlock::Disabled);
-  act_BlockBoth->setChecked(blocks && shown == TShownBlock::Both);
-  const QAction* checked = shown == TShownBlock::Enabled    ? act_BlockEnabled
-                           : shown == TShownBlock::Disabled ? act_BlockDisabled
-                                                            : act_BlockBoth;
-  lbl_Block->setText(blocks ? tr("Block: %1").arg(checked->text().remove(u'&')) : QString());
-  const bool quantities = f_Document && f_Document->QuantitiesEditable();
-  f_OptionsBar->SetQuantityEnabled(quantities);
-  act_QuantityUp->setEnabled(quantities);
-  act_QuantityDown->setEnabled(quantities);
 }
 
 void TMainWindow::ShowResIcons(bool on) {
@@ -327,184 +297,8 @@ void TMainWindow::ShowTextsClick() {
   f_Texts->activateWindow();
 }
 
-// ---- The menus ----
-
-void TMainWindow::CreateMenus() {
-  MainMenu = Named(new QMenuBar(this), u"MainMenu");
-  menu_File = Named(MainMenu->addMenu(QString()), u"menu_File");
-  act_OpenCampaign = menu_File->addAction(QString(), f_Session, &TCampaignSession::ChooseCampaignFolder);
-  act_OpenCampaign->setShortcut(QKeySequence::Open);
-  menu_File->addMenu(f_Session->RecentMenu());
-  act_GameFolder = menu_File->addAction(QString(), f_Session, &TCampaignSession::ChooseGameFolder);
-  menu_File->addSeparator();
-  act_OpenPicture = menu_File->addAction(QString(), f_Session, &TCampaignSession::OpenPicture);
-  act_SavePicture = menu_File->addAction(QString(), f_Session, &TCampaignSession::SavePicture);
-  menu_File->addSeparator();
-  act_SaveResources = menu_File->addAction(QString(), f_Session, [this] { f_Session->Save(); });
-  act_SaveResources->setShortcut(QKeySequence::Save);
-  act_Backups = menu_File->addAction(QString(), f_Session, &TCampaignSession::ChooseBackup);
-  menu_File->addSeparator();
-  act_Quit = menu_File->addAction(QString(), this, &QWidget::close);
-  act_Quit->setShortcut(QKeySequence::Quit);
-  act_Quit->setMenuRole(QAction::QuitRole);
-
-  menu_Edit = Named(MainMenu->addMenu(QString()), u"menu_Edit");
-  act_Undo = menu_Edit->addAction(QString(), this, [this] { UndoStep(false); });
-  act_Undo->setShortcuts(QKeySequence::Undo);
-  act_Redo = menu_Edit->addAction(QString(), this, [this] { UndoStep(true); });
-  act_Redo->setShortcuts(RedoKeys());
-  menu_Edit->addSeparator();
-  act_GoToCell = menu_Edit->addAction(QString(), this, &TMainWindow::GoToCellClick);
-  act_GoToCell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-  act_FindType = menu_Edit->addAction(QString(), this, [this] { f_TypeFinder->Search(f_Palette->ChosenType()); });
-  act_FindNext = menu_Edit->addAction(QString(), this, [this] { f_TypeFinder->StepAndShow(false); });
-  act_FindNext->setShortcut(QKeySequence(Qt::Key_F3));
-  act_FindPrevious = menu_Edit->addAction(QString(), this, [this] { f_TypeFinder->StepAndShow(true); });
-  act_FindPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-  act_ClearFound = menu_Edit->addAction(QString(), this, [this] { f_TypeFinder->Clear(); });
-
-  menu_View = Named(MainMenu->addMenu(QString()), u"menu_View");
-  act_Overview = menu_View->addAction(QString());
-  act_Overview->setCheckable(true);
-  act_Overview->setChecked(Engine ? Engine->ShowsOverview() : true);
-  f_MapView->Overview()->SetWanted(act_Overview->isChecked());
-  connect(act_Overview, &QAction::toggled, this, [this](bool on) {
-    if (Engine)
-      Engine->SetShowsOverview(on);
-    f_MapView->Overview()->SetWanted(on);
-  });
-  act_ResIcons = menu_View->addAction(QString());
-  act_ResIcons->setCheckable(true);
-  act_ResIcons->setChecked(Engine && Engine->ShowsResIcons());
-  connect(act_ResIcons, &QAction::toggled, this, &TMainWindow::ShowResIcons);
-  menu_View->addAction(f_Tint->TradeAction());
-  act_RegionsHaving = menu_View->addAction(QString(), this, [this] {
-    f_Pages->setCurrentWidget(f_RegionsPage);
-    f_RegionsPage->ResourcesBox()->FocusHaving();
-  });
-
-  // The quantity block of a remastered strategy file that the map shows.
-  menu_View->addSeparator();
-  auto* blocks = new QActionGroup(this);
-  const std::pair<QAction**, TShownBlock> blockItems[] = {{&act_BlockEnabled, TShownBlock::Enabled},
-                                                          {&act_BlockDisabled, TShownBlock::Disabled},
-                                                          {&act_BlockBoth, TShownBlock::Both}};
-  for (const auto& [action, block] : blockItems) {
-    *action = menu_View->addAction(QString(), this, [this, shown = block] {
-      if (f_Document)
-        f_Document->ShowBlock(shown);
-    });
-    (*action)->setCheckable(true);
-    blocks->addAction(*action);
-  }
-  menu_View->addSeparator();
-  act_QuantityUp = menu_View->addAction(QString(), this, [this] { f_Tool->ChangeQuantity(1); });
-  act_QuantityUp->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
-  act_QuantityDown = menu_View->addAction(QString(), this, [this] { f_Tool->ChangeQuantity(-1); });
-  act_QuantityDown->setShortcut(QKeySequence(Qt::Key_Minus));
-
-  menu_Help = Named(MainMenu->addMenu(QString()), u"menu_Help");
-  act_About = menu_Help->addAction(QString(), this,
-                                   [this] { TAboutBox::Show(this, Engine ? Engine->OptionsPath() : QString()); });
-  act_About->setMenuRole(QAction::AboutRole);
-
-  const std::pair<QAction*, const char16_t*> names[] = {{act_OpenCampaign, u"act_OpenCampaign"},
-                                                        {act_GameFolder, u"act_GameFolder"},
-                                                        {act_OpenPicture, u"act_OpenPicture"},
-                                                        {act_SavePicture, u"act_SavePicture"},
-                                                        {act_SaveResources, u"act_SaveResources"},
-                                                        {act_Backups, u"act_Backups"},
-                                                        {act_Quit, u"act_Quit"},
-                                                        {act_Undo, u"act_Undo"},
-                                                        {act_Redo, u"act_Redo"},
-                                                        {act_GoToCell, u"act_GoToCell"},
-                                                        {act_Overview, u"act_Overview"},
-                                                        {act_ResIcons, u"act_ResIcons"},
-                                                        {act_RegionsHaving, u"act_RegionsHaving"},
-                                                        {act_FindType, u"act_FindType"},
-                                                        {act_FindNext, u"act_FindNext"},
-                                                        {act_FindPrevious, u"act_FindPrevious"},
-                                                        {act_ClearFound, u"act_ClearFound"},
-                                                        {act_BlockEnabled, u"act_BlockEnabled"},
-                                                        {act_BlockDisabled, u"act_BlockDisabled"},
-                                                        {act_BlockBoth, u"act_BlockBoth"},
-                                                        {act_QuantityUp, u"act_QuantityUp"},
-                                                        {act_QuantityDown, u"act_QuantityDown"},
-                                                        {act_About, u"act_About"}};
-  for (const auto& [action, name] : names)
-    action->setObjectName(QString::fromUtf16(name));
-  for (QAction* action : {act_OpenPicture, act_SavePicture, act_SaveResources, act_Backups, act_GoToCell, act_FindType,
-                          act_FindNext, act_FindPrevious, act_ClearFound})
-    action->setEnabled(false); // until a map is loaded
-}
-
-void TMainWindow::RetranslateMenus() {
-  menu_File->setTitle(tr("&File"));
-  act_OpenCampaign->setText(tr("Open campaign folder..."));
-  act_GameFolder->setText(tr("Game folder..."));
-  act_GameFolder->setToolTip(tr("The game's folder: a campaign without a type list of its own uses the game's "
-                                "data/descr_sm_resources.txt"));
-  act_OpenPicture->setText(tr("Open region picture..."));
-  act_SavePicture->setText(tr("Save picture..."));
-  act_SaveResources->setText(tr("Save resources"));
-  act_Backups->setText(tr("Backups..."));
-  act_Quit->setText(tr("Quit"));
-  menu_Edit->setTitle(tr("&Edit"));
-  act_GoToCell->setText(tr("Go to cell..."));
-  menu_View->setTitle(tr("&View"));
-  act_Overview->setText(tr("Overview"));
-  act_Overview->setToolTip(tr("The whole campaign small in a corner of the map; a click there shows that place"));
-  f_Tint->Retranslate();
-  act_RegionsHaving->setText(tr("Regions having..."));
-  act_RegionsHaving->setToolTip(tr("Tints the regions whose resource line in descr_regions.txt holds a name"));
-  act_ResIcons->setText(tr("Resource icons"));
-  act_ResIcons->setToolTip(tr("At 16 pixels a cell and more, each resource is drawn as its type's icon"));
-  act_FindType->setText(tr("Show all of the chosen type"));
-  act_FindNext->setText(tr("Next found"));
-  act_FindPrevious->setText(tr("Previous found"));
-  act_ClearFound->setText(tr("Hide the found marks"));
-  act_BlockEnabled->setText(tr("With quantities"));
-  act_BlockEnabled->setToolTip(tr("The block resource_quantity_enabled, read when the game's resource quantities "
-                                  "are on"));
-  act_BlockDisabled->setText(tr("Without quantities"));
-  act_BlockDisabled->setToolTip(tr("The block resource_quantity_disabled, read when they are off"));
-  act_BlockBoth->setText(tr("Both blocks"));
-  act_BlockBoth->setToolTip(tr("The map shows the block with quantities; edits go into both blocks"));
-  act_QuantityUp->setText(tr("Quantity up"));
-  act_QuantityDown->setText(tr("Quantity down"));
-  menu_Help->setTitle(tr("&Help"));
-  act_About->setText(tr("About Caravan..."));
-  UpdateUndoTexts();
-  UpdateModified();
-  if (lbl_Block)
-    UpdateBlockControls();
-}
-
-// The items name the step they would take back or make again.
-void TMainWindow::UpdateUndoTexts() {
-  const QUndoStack* stack = f_Document ? &f_Document->UndoStack() : nullptr;
-  const bool canUndo = stack && stack->canUndo();
-  const bool canRedo = stack && stack->canRedo();
-  act_Undo->setEnabled(canUndo);
-  act_Undo->setText(canUndo ? tr("Undo: %1").arg(stack->undoText()) : tr("Undo"));
-  act_Redo->setEnabled(canRedo);
-  act_Redo->setText(canRedo ? tr("Redo: %1").arg(stack->redoText()) : tr("Redo"));
-}
-
 void TMainWindow::UpdateModified() {
   lbl_Modified->setText(f_Document && f_Document->IsModified() ? tr("Unsaved edits") : QString());
-}
-
-// ---- Undo and redo ----
-
-// The document shows the step's cell (StepApplied) and refreshes the check.
-void TMainWindow::UndoStep(bool redo) {
-  if (!f_Document)
-    return;
-  if (redo)
-    f_Document->UndoStack().redo();
-  else
-    f_Document->UndoStack().undo();
 }
 
 // Selects the cell and scrolls the map so that it stands in the view's centre.

@@ -12,14 +12,11 @@
 #include <optional>
 #include <vector>
 
-class QAction;
 class QCheckBox;
 class QKeyEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
-class QMenuBar;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
@@ -33,6 +30,7 @@ class TEconomyPage;
 class TTextsWindow;
 class TEngine;
 class TMap;
+class TMainMenu;
 class TMapDocument;
 class TMapPicture;
 class TMapPan;
@@ -111,11 +109,7 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
-  void CreateMenus();
-  void RetranslateMenus();
-  void UpdateUndoTexts();
   void UpdateModified();
-  void UndoStep(bool redo);
   void ShowCell(QPoint cell);
   // The palette chose another instrument.
   void InstrumentChanged();
@@ -130,9 +124,6 @@ private:
   void DocumentChanged(TMapDocument* document);
   // The caption and the texts window name the campaign.
   void ShowCampaignName(const QString& name);
-  // The View menu's block items, the block label and the quantity box, as
-  // the open campaign's strategy file has them.
-  void UpdateBlockControls();
   // The scale box holds another scale: the map follows, keeping the point
   // under the wheel or the view's centre in place.
   void ScaleChange();
@@ -161,33 +152,6 @@ private:
   TMapView* f_MapView;
   QStatusBar* StatusBar;
   QLabel* lbl_Modified;
-  QMenuBar* MainMenu;
-  QMenu* menu_File;
-  QMenu* menu_Edit;
-  QMenu* menu_View = nullptr;
-  QMenu* menu_Help;
-  QAction* act_BlockEnabled = nullptr;
-  QAction* act_BlockDisabled = nullptr;
-  QAction* act_BlockBoth = nullptr;
-  QAction* act_QuantityUp = nullptr;
-  QAction* act_QuantityDown = nullptr;
-  QLabel* lbl_Block = nullptr;
-  QAction* act_About;
-  QAction* act_OpenCampaign;
-  QAction* act_GameFolder;
-  QAction* act_OpenPicture;
-  QAction* act_SavePicture;
-  QAction* act_SaveResources;
-  QAction* act_Backups;
-  QAction* act_Quit;
-  QAction* act_Undo;
-  QAction* act_Redo;
-  QAction* act_GoToCell;
-  QAction* act_Overview;
-  QAction* act_ResIcons;
-  QAction* act_RegionsHaving;
-  QAction* act_FindType;
-  QAction* act_FindNext;
-  QAction* act_FindPrevious;
-  QAction* act_ClearFound;
+  TMainMenu* f_Menu;
+  QLabel* lbl_Block;
 };

@@ -6,6 +6,7 @@
 #include "model/Region.h"
 #include "model/RegionResources.h"
 #include "model/Requirements.h"
+#include "ui/Dialogs.h"
 #include "ui/MakeWidget.h"
 
 #include <QComboBox>
@@ -302,9 +303,39 @@ void TRegionResourcesBox::AddClick() {
   Report(edit.Changed, edit.Refused.empty() ? QString() : TMapDocument::RefusalText(edit.Refused));
 }
 
+// Before a name leaves the selected regions' lines, the requirements they
+// could meet and no longer could are listed for the user to confirm.
+bool TRegionResourcesBox::MayLoseRequirements(const QString& removed, const QString& added) {
+  const TRequirements& requirements = f_Document->Requirements();
+  if (requirements.Clauses().empty())
+    return true;
+  const std::vector<const TRegion*> regions = Const(f_Document->SelectedRegions());
+  const TRegionFacts facts(f_Document->RegionResources(), f_Document->Map());
+  const std::vector<TLostClause> lost = ClausesLost(requirements, facts, regions, removed, added);
+  if (lost.empty())
+    return true;
+  QStringList lines;
+  for (const TLostClause& clause : lost) {
+    const TRequirement& requirement = requirements.Clauses()[clause.Clause];
+    lines.append(tr("%1 — %2, level %3: %n region(s)", nullptr, clause.Regions)
+                     .arg(requirement.Gates == u"level" ? tr("the level") : requirement.Gates, requirement.Building,
+                          requirement.Level));
+  }
+  const QString text = added.isEmpty()
+                           ? tr("Removing \"%1\" leaves %n requirement(s) of export_descr_buildings.txt unmet in "
+                                "regions that meet them now. Remove it?",
+                                nullptr, int(lost.size()))
+                                 .arg(removed)
+                           : tr("Replacing \"%1\" with \"%2\" leaves %n requirement(s) of "
+                                "export_descr_buildings.txt unmet in regions that meet them now. Replace it?",
+                                nullptr, int(lost.size()))
+                                 .arg(removed, added);
+  return AskLoseRequirements(this, text, lines);
+}
+
 void TRegionResourcesBox::RemoveClick() {
   const QString name = PickedName();
-  if (!f_Document || name.isEmpty())
+  if (!f_Document || name.isEmpty() || !MayLoseRequirements(name, QString()))
     return;
   const auto edit = f_Document->RemoveRegionResource(Const(f_Document->SelectedRegions()), name);
   Report(edit.Changed, edit.Refused.empty() ? QString() : TMapDocument::RefusalText(edit.Refused));
@@ -312,7 +343,8 @@ void TRegionResourcesBox::RemoveClick() {
 
 void TRegionResourcesBox::ReplaceClick() {
   const QString name = PickedName();
-  if (!f_Document || name.isEmpty() || edt_RegionResource->text().trimmed().isEmpty())
+  if (!f_Document || name.isEmpty() || edt_RegionResource->text().trimmed().isEmpty() ||
+      !MayLoseRequirements(name, edt_RegionResource->text().trimmed()))
     return;
   const auto edit =
       f_Document->ReplaceRegionResource(Const(f_Document->SelectedRegions()), name, edt_RegionResource->text());

@@ -60,6 +60,10 @@ private:
   void AddClick();
   void RemoveClick();
   void ReplaceClick();
+  // True when taking `removed` off the selected regions' lines (putting
+  // `added` in its place, when given) loses no requirement they meet, or
+  // when the user confirms it does.
+  bool MayLoseRequirements(const QString& removed, const QString& added);
   // What an edit did, said below the buttons when it is not plain.
   void Report(bool changed, const QString& refusal);
   // A line for a selection whose lines hold no names, or none at all.

@@ -4,6 +4,7 @@
 #include "catalogue/Text.h"
 #include "model/Map.h"
 #include "model/RegionResources.h"
+#include "model/Requirements.h"
 #include "model/check/CheckRules.h"
 
 #include <QCoreApplication>
@@ -94,7 +95,7 @@ void CheckHiddenLine(const TRegionResources& lines, std::vector<TFinding>& out) 
   out.push_back(std::move(finding));
 }
 
-void CheckUnheldHidden(const TRegionResources& lines, std::vector<TFinding>& out) {
+void CheckUnheldHidden(const TRegionResources& lines, const TRequirements* requirements, std::vector<TFinding>& out) {
   const QStringList& hidden = lines.Declared().OwnHidden();
   if (hidden.isEmpty())
     return;
@@ -103,15 +104,50 @@ void CheckUnheldHidden(const TRegionResources& lines, std::vector<TFinding>& out
     if (line.Editable)
       for (const QString& name : line.Names)
         held.insert(FoldCase(name));
+  QSet<QString> named;
+  if (requirements)
+    for (const TRequirement& requirement : requirements->Clauses())
+      for (const auto& all : requirement.AnyOf)
+        for (const TRequirement::TTerm& term : all)
+          if (term.Kind != TRequirement::TTerm::TKind::Other)
+            named.insert(term.Folded);
   for (const QString& name : hidden) {
     if (held.contains(FoldCase(name)))
       continue;
     TFinding finding{TSeverity::Note, TRule::UnheldHidden};
-    finding.Describe = [name] {
-      return QCoreApplication::translate("MapCheck", "hidden resource \"%1\" is declared but no region's resource "
-                                                     "line holds it")
-          .arg(name);
-    };
+    // Without the buildings file nothing is known of what names it.
+    if (requirements && !named.contains(FoldCase(name)))
+      finding.Describe = [name] {
+        return QCoreApplication::translate("MapCheck", "hidden resource \"%1\" is declared but no region's resource "
+                                                       "line holds it and no requirement names it")
+            .arg(name);
+      };
+    else
+      finding.Describe = [name] {
+        return QCoreApplication::translate("MapCheck", "hidden resource \"%1\" is declared but no region's resource "
+                                                       "line holds it")
+            .arg(name);
+      };
     out.push_back(std::move(finding));
   }
+}
+
+void CheckUnmetRequirement(const TRequirement& requirement, std::vector<TFinding>& out) {
+  TFinding finding{TSeverity::Warning, TRule::UnmetRequirement};
+  finding.Describe = [building = requirement.Building, level = requirement.Level, gates = requirement.Gates,
+                      clause = requirement.Clause, line = requirement.Line] {
+    return QCoreApplication::translate("MapCheck", "building %1, level %2: no described land region can meet "
+                                                   "\"requires %3\" (%4, export_descr_buildings.txt line %5)")
+        .arg(building, level, clause, gates)
+        .arg(line);
+  };
+  out.push_back(std::move(finding));
+}
+
+void CheckRequirementsRead(const TRequirements& requirements, std::vector<TFinding>& out) {
+  if (requirements.Error().isEmpty())
+    return;
+  TFinding finding{TSeverity::Warning, TRule::BuildingsUnread};
+  finding.Describe = [error = requirements.Error()] { return error; };
+  out.push_back(std::move(finding));
 }

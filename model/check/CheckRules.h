@@ -14,6 +14,8 @@ class TMap;
 class TCell;
 class TRegion;
 class TRegionResources;
+class TRequirements;
+struct TRequirement;
 class TResName;
 
 // Colours of the region picture that are neither a described region's, nor
@@ -55,5 +57,12 @@ void CheckRegionLine(const TRegionResources& lines, const TRegion& region, std::
 // otherwise).
 void CheckHiddenLine(const TRegionResources& lines, std::vector<TFinding>& out);
 
-// The hidden names the campaign declares that no region's line holds: a note each.
-void CheckUnheldHidden(const TRegionResources& lines, std::vector<TFinding>& out);
+// The hidden names the campaign declares that no region's line holds: a note
+// each, which says so when no requirement names the name either.
+void CheckUnheldHidden(const TRegionResources& lines, const TRequirements* requirements, std::vector<TFinding>& out);
+
+// A requirement naming resources that no described land region can meet: a
+// warning with its building and level. The caller judges the regions.
+void CheckUnmetRequirement(const TRequirement& requirement, std::vector<TFinding>& out);
+// A buildings file that could not be read: one warning, naming why.
+void CheckRequirementsRead(const TRequirements& requirements, std::vector<TFinding>& out);

@@ -108,6 +108,12 @@ QString RuleName(TFinding::TRule rule) {
   case R::UnheldHidden:
     name = QT_TRANSLATE_NOOP("MapCheck", "Hidden resource no region holds");
     break;
+  case R::UnmetRequirement:
+    name = QT_TRANSLATE_NOOP("MapCheck", "Requirement no region can meet");
+    break;
+  case R::BuildingsUnread:
+    name = QT_TRANSLATE_NOOP("MapCheck", "Buildings file not read");
+    break;
   }
   return QCoreApplication::translate("MapCheck", name);
 }
@@ -230,6 +236,18 @@ QString RuleAdvice(TFinding::TRule rule) {
         "MapCheck", "A hidden resource that no region's line holds makes the requirements naming it never met, "
                     "unless a script adds it while the campaign runs. Add it to the regions meant to have it, or "
                     "leave it if that is meant; never delete a declared hidden type the victory conditions use.");
+    break;
+  case R::UnmetRequirement:
+    advice = QT_TRANSLATE_NOOP(
+        "MapCheck", "No region's resource line and no placed resource lets the building level, the recruit or "
+                    "the bonus be had anywhere on this map, unless a script adds the resource while the campaign "
+                    "runs. Add the name to the regions meant to have it (the Requirements page tints the regions "
+                    "able to meet each requirement), or leave it if the campaign means it.");
+    break;
+  case R::BuildingsUnread:
+    advice = QT_TRANSLATE_NOOP(
+        "MapCheck", "The requirements of export_descr_buildings.txt could not be read, so what the resources "
+                    "unlock is not judged. The game reads the file at start: mend it or restore it.");
     break;
   }
   return QCoreApplication::translate("MapCheck", advice);

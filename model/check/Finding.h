@@ -39,6 +39,8 @@ struct TFinding {
     NoResourceLine,       // a block of descr_regions.txt without its resource line
     HiddenLineCap,        // more names on the hidden_resources line than the game reads
     UnheldHidden,         // a declared hidden resource that no region holds
+    UnmetRequirement,     // a building requirement naming resources that no region can meet
+    BuildingsUnread,      // export_descr_buildings.txt could not be read for its requirements
   };
   TSeverity Severity;
   TRule Rule;
@@ -70,7 +72,7 @@ QString RuleName(TFinding::TRule rule);
 // says what is wrong where.
 QString RuleAdvice(TFinding::TRule rule);
 // Every rule, in the order of TRule.
-constexpr int kRuleCount = int(TFinding::TRule::UnheldHidden) + 1;
+constexpr int kRuleCount = int(TFinding::TRule::BuildingsUnread) + 1;
 
 // The finding as caravan-cli --check prints it: "error 12,34 Region_Name:
 // text", "-" for a missing cell or a region without a name.

@@ -2,11 +2,12 @@
 #include "model/check/MapCheck.h"
 
 #include "model/Map.h"
+#include "model/MeetingCounts.h"
 #include "model/RegionResources.h"
+#include "model/Requirements.h"
 #include "model/check/CheckRules.h"
 
 #include <algorithm>
-#include <set>
 #include <unordered_set>
 
 namespace {
@@ -14,12 +15,20 @@ namespace {
 constexpr uint64_t kCellGroups = uint64_t(1) << 40;
 constexpr uint64_t kRegionGroups = uint64_t(2) << 40;
 constexpr uint64_t kRegionLineGroups = uint64_t(3) << 40;
+constexpr uint64_t kRequirementGroups = uint64_t(5) << 40;
 
 } // namespace
 
 const uint64_t TMapCheck::kUnheldGroup = uint64_t(4) << 40;
 
-TMapCheck::TMapCheck(const TMap& map, const TRegionResources* lines) : f_Map(map), f_Lines(lines) { RecheckAll(); }
+TMapCheck::TMapCheck(const TMap& map, const TRegionResources* lines, const TRequirements* requirements)
+    : f_Map(map), f_Lines(lines), f_Requirements(requirements) {
+  RecheckAll();
+}
+
+TMapCheck::~TMapCheck() = default;
+
+uint64_t TMapCheck::RequirementGroup(size_t clause) { return kRequirementGroups | uint64_t(uint32_t(clause)); }
 
 uint64_t TMapCheck::RegionLineGroup(const TRegion& region) {
   return kRegionLineGroups | uint64_t(uint16_t(region.Ind()));
@@ -42,9 +51,46 @@ void TMapCheck::RecheckAll() {
   if (!f_Lines)
     return;
   CheckHiddenLine(*f_Lines, f_FileFindings);
+  if (f_Requirements)
+    CheckRequirementsRead(*f_Requirements, f_FileFindings);
   for (const TRegionResources::TLine& line : f_Lines->Lines())
     RecheckRegionLine(*line.Region);
   RecheckUnheld();
+  JudgeRequirements();
+}
+
+void TMapCheck::JudgeRequirements() {
+  f_Meeting.reset();
+  f_Facts.reset();
+  if (!f_Lines || !f_Requirements)
+    return;
+  f_Facts = std::make_unique<TRegionFacts>(*f_Lines, f_Map);
+  f_Meeting = std::make_unique<TMeetingCounts>(*f_Requirements, *f_Facts);
+  for (size_t c = 0; c < f_Requirements->Clauses().size(); ++c)
+    StoreRequirement(c);
+}
+
+void TMapCheck::RejudgeRequirements(const std::vector<const TRegion*>& regions, bool cellsOnly,
+                                    std::set<uint64_t>& made) {
+  if (!f_Meeting)
+    return;
+  for (const TRegion* region : regions) {
+    const int32_t i = f_Facts->IndexOf(*region);
+    if (i < 0)
+      continue;
+    f_Facts->Refresh(size_t(i), *f_Lines, f_Map);
+    for (const size_t c : f_Meeting->Rejudge(size_t(i), cellsOnly)) {
+      StoreRequirement(c);
+      made.insert(RequirementGroup(c));
+    }
+  }
+}
+
+void TMapCheck::StoreRequirement(size_t clause) {
+  std::vector<TFinding> findings;
+  if (f_Meeting->Count(clause) == 0)
+    CheckUnmetRequirement(f_Requirements->Clauses()[clause], findings);
+  Store(RequirementGroup(clause), std::move(findings));
 }
 
 void TMapCheck::RecheckRegionLine(const TRegion& region) {
@@ -55,7 +101,7 @@ void TMapCheck::RecheckRegionLine(const TRegion& region) {
 
 void TMapCheck::RecheckUnheld() {
   std::vector<TFinding> findings;
-  CheckUnheldHidden(*f_Lines, findings);
+  CheckUnheldHidden(*f_Lines, f_Requirements, findings);
   Store(kUnheldGroup, std::move(findings));
 }
 
@@ -74,6 +120,7 @@ std::vector<uint64_t> TMapCheck::RecheckRegionLines(const std::vector<const TReg
     RecheckUnheld();
     made.insert(kUnheldGroup);
   }
+  RejudgeRequirements(regions, false, made);
   return std::vector<uint64_t>(made.begin(), made.end());
 }
 
@@ -136,6 +183,7 @@ std::vector<uint64_t> TMapCheck::RecheckCells(const std::vector<QPoint>& cells) 
     RecheckRegion(*region);
     made.insert(RegionGroup(*region));
   }
+  RejudgeRequirements(std::vector<const TRegion*>(regions.begin(), regions.end()), true, made);
   return std::vector<uint64_t>(made.begin(), made.end());
 }
 
@@ -150,6 +198,7 @@ std::vector<uint64_t> TMapCheck::RecheckResources() {
       RecheckRegionLine(*line.Region);
     RecheckUnheld();
   }
+  JudgeRequirements();
   for (const auto& [group, findings] : f_Groups)
     groups.insert(group);
   return std::vector<uint64_t>(groups.begin(), groups.end());

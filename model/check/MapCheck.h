@@ -7,11 +7,16 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <set>
 #include <vector>
 
 class TMap;
+class TMeetingCounts;
 class TRegion;
+class TRegionFacts;
 class TRegionResources;
+class TRequirements;
 
 // The map check of one map, kept so that an edit need not run it again.
 // Editing changes only the resources, so the findings come in groups: one of
@@ -24,8 +29,12 @@ class TMapCheck {
 public:
   // Runs the whole check of the map as it is now. The map must outlive the
   // check, and so must `lines`, the resource lines of descr_regions.txt with
-  // the declared names, whose rules run only when given.
-  explicit TMapCheck(const TMap& map, const TRegionResources* lines = nullptr);
+  // the declared names, whose rules run only when given, and
+  // `requirements`, those of export_descr_buildings.txt that name
+  // resources, judged only with the lines.
+  explicit TMapCheck(const TMap& map, const TRegionResources* lines = nullptr,
+                     const TRequirements* requirements = nullptr);
+  ~TMapCheck();
 
   // Runs the whole check again, after another picture or strategy file.
   void RecheckAll();
@@ -60,6 +69,8 @@ public:
   static uint64_t RegionLineGroup(const TRegion& region);
   // The group of the declared hidden names that no region holds.
   static const uint64_t kUnheldGroup;
+  // The group of the requirement clause i, when no region can meet it.
+  static uint64_t RequirementGroup(size_t clause);
 
 private:
   void CheckResources();
@@ -68,9 +79,18 @@ private:
   void Store(uint64_t group, std::vector<TFinding>&& findings);
   void RecheckRegionLine(const TRegion& region);
   void RecheckUnheld();
+  // The requirements judged afresh for every region, or for these regions
+  // after an edit of their lines (or only their cells): each clause whose
+  // count of regions went to or from none has its group made anew.
+  void JudgeRequirements();
+  void RejudgeRequirements(const std::vector<const TRegion*>& regions, bool cellsOnly, std::set<uint64_t>& made);
+  void StoreRequirement(size_t clause);
 
   const TMap& f_Map;
   const TRegionResources* f_Lines;
+  const TRequirements* f_Requirements;
+  std::unique_ptr<TRegionFacts> f_Facts;     // while the requirements are judged
+  std::unique_ptr<TMeetingCounts> f_Meeting; // over f_Facts
   std::vector<TFinding> f_FileFindings;
   std::map<uint64_t, std::vector<TFinding>> f_Groups; // cell and region groups; none empty
 };

@@ -424,6 +424,10 @@ QString RuleWord(TFinding::TRule rule) {
     return u"cap"_s;
   case TFinding::TRule::UnheldHidden:
     return u"unheld"_s;
+  case TFinding::TRule::UnmetRequirement:
+    return u"unmet"_s;
+  case TFinding::TRule::BuildingsUnread:
+    return u"unread"_s;
   default:
     return QString();
   }
@@ -461,6 +465,14 @@ const TCheckCase kCheckCases[] = {
     {"64 names on the hidden_resources line", "\th0", "\th1", HiddenLine(64), false, "note unheld -"},
     {"65 in a campaign of the first game", "\th0", "\th1", HiddenLine(65), false, "error cap -|note unheld -"},
     {"65 in a campaign of the later game", "\th0", "\th1", HiddenLine(65), true, "warning cap -|note unheld -"},
+    {"a requirement no region can meet", "\twine, capital", "\tsilk",
+     "hidden_resources capital frontier\nbuilding b\n{\n levels l m\n {\n  l requires hidden_resource frontier\n"
+     "  m requires factions { all, } and hidden_resource capital\n }\n}\n",
+     false, "warning unmet -|note unheld -"},
+    {"met through a resource placed, or closed by a name held", "\twine, capital", "\tsilk",
+     "hidden_resources capital\nbuilding b\n{\n levels l m\n {\n  l requires resource wine and not hidden_resource "
+     "gold\n  m requires not hidden_resource silk and not hidden_resource capital\n }\n}\n",
+     false, "warning unmet -"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, RegionLineCheck, testing::ValuesIn(kCheckCases));
@@ -489,6 +501,43 @@ TEST(RegionLineCheck, TheCountIsNamedAndTheFindingsFollowEdits) {
   campaign->UndoStack().setIndex(0);
   EXPECT_EQ(count(TFinding::TRule::UnheldHidden), 75);
   EXPECT_EQ(count(TFinding::TRule::UndeclaredName), 0);
+}
+
+// The requirement warnings follow edits of the lines and of the cells region
+// by region, and always agree with a check made afresh.
+TEST(RegionLineCheck, UnmetRequirementsFollowEditsAsAFreshCheckFindsThem) {
+  TRegionsCampaign campaign(Regions("\twine", "\tsilk"),
+                            "hidden_resources capital frontier\nbuilding b\n{\n levels l m\n {\n"
+                            "  l requires hidden_resource frontier\n"
+                            "  m requires resource iron or hidden_resource capital\n }\n}\n");
+  const TMapCheck& check = campaign->Check();
+  const auto unmet = [&check] { return check.RuleCounts()[size_t(TFinding::TRule::UnmetRequirement)]; };
+  const auto agreesWithAFreshCheck = [&campaign, &check] {
+    const TMapCheck fresh(campaign->Map(), &campaign->RegionResources(), &campaign->Requirements());
+    QStringList kept, made;
+    for (const TFinding& finding : check.Findings())
+      kept << finding.Text();
+    for (const TFinding& finding : fresh.Findings())
+      made << finding.Text();
+    return kept == made;
+  };
+  const TRegion* a = campaign.Region(u"Region_A");
+  EXPECT_EQ(unmet(), 2);
+
+  ASSERT_TRUE(campaign->AddRegionResource({a}, u"frontier"_s).Changed);
+  EXPECT_EQ(unmet(), 1);
+  EXPECT_TRUE(agreesWithAFreshCheck());
+  TResName* iron = Engine->ResNameByEng(u"iron");
+  ASSERT_NE(iron, nullptr);
+  ASSERT_TRUE(campaign->PlaceRes(3, 0, iron)); // in Region_B
+  EXPECT_EQ(unmet(), 0);
+  EXPECT_TRUE(agreesWithAFreshCheck());
+  ASSERT_TRUE(campaign->EraseCell(3, 0));
+  EXPECT_EQ(unmet(), 1);
+  EXPECT_TRUE(agreesWithAFreshCheck());
+  campaign->UndoStack().setIndex(0);
+  EXPECT_EQ(unmet(), 2);
+  EXPECT_TRUE(agreesWithAFreshCheck());
 }
 
 } // namespace

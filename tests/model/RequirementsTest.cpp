@@ -158,4 +158,43 @@ TEST(Requirements, TheCsvGivesEachClauseWithTheRegionsThatCanMeetIt) {
             "1,0\r\n"_s);
 }
 
+// ---- What an edit of the lines would lose ----
+
+// Region_A's line says "wine, capital", Region_B's "iron"; iron is placed in
+// Region_A. Each case gives the clauses lost as "clause:regions".
+TEST(Requirements, ARemovalOrReplacementListsTheClausesItsRegionsStopMeeting) {
+  TCampaignOnDisk campaign("resource\tiron,\t0,\t0\r\n");
+  TMapDocument& doc = *campaign;
+  const TRegion* a = doc.RegionResources().Lines()[0].Region;
+  const TRegion* b = doc.RegionResources().Lines()[1].Region;
+  ASSERT_TRUE(doc.AddRegionResource({a}, u"capital"_s).Changed);
+  const TRegionFacts facts(doc.RegionResources(), doc.Map());
+  const TRequirements requirements = TRequirements::Parse(kBuildings);
+
+  struct TCase {
+    const char* What;
+    std::vector<const TRegion*> Regions;
+    QString Removed, Added;
+    QString Lost;
+  };
+  const TCase cases[] = {
+      // The level needs capital (its faction term is unknown, so A meets it
+      // now); the bonus is still met through the iron placed in A.
+      {"capital off A", {a}, u"capital"_s, QString(), u"0:1"_s},
+      {"capital off both: only A held it", {a, b}, u"CAPITAL"_s, QString(), u"0:1"_s},
+      {"a name no clause needs", {a}, u"wine"_s, QString(), QString()},
+      {"a name the regions do not hold", {b}, u"capital"_s, QString(), QString()},
+      // frontier closes the recruit in A; the spearmen need it with an
+      // unknown term, so A meets them only afterwards.
+      {"capital replaced with frontier", {a}, u"capital"_s, u"frontier"_s, u"0:1 1:1"_s},
+      {"replaced with itself in another case", {a}, u"capital"_s, u"Capital"_s, QString()},
+  };
+  for (const TCase& c : cases) {
+    QStringList lost;
+    for (const TLostClause& clause : ClausesLost(requirements, facts, c.Regions, c.Removed, c.Added))
+      lost << QStringLiteral("%1:%2").arg(clause.Clause).arg(clause.Regions);
+    EXPECT_EQ(lost.join(u' '), c.Lost) << c.What;
+  }
+}
+
 } // namespace

@@ -217,6 +217,28 @@ void TRegionResourcesWindowTest::aPickedNameShowsWhatItUnlocksAndCloses() {
   Key(h, Qt::Key_Z); // Beta's capital goes
   QCOMPARE(fill({7, 0}), BgrToRgb(THavingTint::kLacking));
   QCOMPARE(legend->text(), u"Регионы, способные выполнить level (keep, hall): 1"_s);
+
+  // Taking capital off Alpha loses the level there (the guard it opens is
+  // no loss): the user is asked first, and a No leaves the line as it is.
+  pages->setCurrentIndex(1);
+  ClickRow(list, RowOf(list, u"Alpha"_s));
+  tree->setCurrentItem(Item(tree, u"capital"_s));
+  Click(h.Child<QPushButton>("btn_RemoveRegionResource"));
+  QCOMPARE(h.Dialogs.Questions.size(), 1);
+  QCOMPARE(h.Dialogs.Questions.last(),
+           u"Удаление «capital» оставит 1 требование export_descr_buildings.txt невыполненным в регионах, которые "
+           "выполняют его сейчас. Удалить?\nуровень — keep, уровень hall: 1 регион"_s);
+  QVERIFY(Item(tree, u"capital"_s));
+  h.Dialogs.LoseRequirements = {true};
+  tree->setCurrentItem(Item(tree, u"capital"_s));
+  Click(h.Child<QPushButton>("btn_RemoveRegionResource"));
+  QCOMPARE(h.Dialogs.Questions.size(), 2);
+  QVERIFY(!Item(tree, u"capital"_s));
+  // Without capital on any line nothing more can be lost: wine goes unasked.
+  tree->setCurrentItem(Item(tree, u"wine"_s));
+  Click(h.Child<QPushButton>("btn_RemoveRegionResource"));
+  QCOMPARE(h.Dialogs.Questions.size(), 2);
+  QVERIFY(!Item(tree, u"wine"_s));
 }
 
 QTEST_MAIN(TRegionResourcesWindowTest)
