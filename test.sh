@@ -41,18 +41,18 @@ stage "Formatting"
 tools/check_format.sh
 
 if [ "${CARAVAN_QUICK:-0}" != 1 ]; then
-  stage "Fuzz build"
-  CC=clang CXX=clang++ BUILD_DIR=build-fuzz tools/setup.sh -DCARAVAN_FUZZ=ON -DCARAVAN_WERROR=ON
+  # One clang build serves both: the suite and the libFuzzer harnesses, all
+  # under both sanitizers.
+  stage "Sanitizer build, with the fuzz harnesses"
+  CC=clang CXX=clang++ BUILD_DIR=build-asan tools/setup.sh -DCARAVAN_SANITIZE=ON -DCARAVAN_FUZZ=ON \
+    -DCARAVAN_BENCH=OFF -DCARAVAN_WERROR=ON
   stage "Replaying the fuzz corpora"
   for corpus in fuzz/corpus/*/; do
     harness=$(basename "$corpus")
-    build-fuzz/bin/fuzz_"$harness" -runs=0 "$corpus"* > build-fuzz/replay_"$harness".log 2>&1 ||
-      { cat build-fuzz/replay_"$harness".log; echo "fuzz_$harness failed on its corpus"; exit 1; }
+    build-asan/bin/fuzz_"$harness" -runs=0 "$corpus"* > build-asan/replay_"$harness".log 2>&1 ||
+      { cat build-asan/replay_"$harness".log; echo "fuzz_$harness failed on its corpus"; exit 1; }
     echo "fuzz_$harness: $(ls "$corpus" | wc -l) inputs replayed"
   done
-
-  stage "Sanitizer build"
-  BUILD_DIR=build-asan tools/setup.sh -DCARAVAN_SANITIZE=ON -DCARAVAN_BENCH=OFF -DCARAVAN_WERROR=ON
   stage "The tests under AddressSanitizer and UndefinedBehaviorSanitizer"
   ctest --test-dir build-asan --output-on-failure -j2
 fi

@@ -21,6 +21,7 @@
 #include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
+#include "model/MeetingCounts.h"
 #include "model/RegionResources.h"
 #include "model/Requirements.h"
 
@@ -106,11 +107,12 @@ BENCHMARK_CAPTURE(BM_RegionResources, NoBuildings, false)->Unit(benchmark::kMill
 
 // Each iteration times the map's load, then reading the requirements of the
 // 300 KB buildings file and judging each for every region (its count of
-// regions that can meet it), as --print requirements does.
+// regions that can meet it), as --print requirements does, and judging one
+// region again after an edit of its line, as the check does.
 void BM_Requirements(benchmark::State& state) {
   TCampaign& campaign = Campaign();
   const TEngineInForce inForce(campaign.Catalogue.get());
-  std::vector<double> loads, reads, judges;
+  std::vector<double> loads, reads, judges, rejudges;
   int64_t clauses = 0;
   for (auto _ : state) {
     TMapOutputs controls;
@@ -128,12 +130,19 @@ void BM_Requirements(benchmark::State& state) {
     benchmark::DoNotOptimize(meeting);
     judges.push_back(CpuSeconds() - start);
     clauses = int64_t(requirements.Clauses().size());
+    // What the check does after an edit of one region's line: that region
+    // judged again against every clause, the counts kept.
+    TMeetingCounts counts(requirements, facts);
+    start = CpuSeconds();
+    benchmark::DoNotOptimize(counts.Rejudge(facts.Regions().size() / 2, false));
+    rejudges.push_back(CpuSeconds() - start);
   }
   state.counters["clauses"] = double(clauses);
   state.counters["load_ms"] = Median(loads) * 1e3;
   state.counters["read_ms"] = Median(reads) * 1e3;
   state.counters["judge_all_ms"] = Median(judges) * 1e3;
   state.counters["read_per_load"] = Median(reads) / Median(loads);
+  state.counters["rejudge_one_region_ms"] = Median(rejudges) * 1e3;
 }
 
 BENCHMARK(BM_Requirements)->Unit(benchmark::kMillisecond)->Iterations(10);

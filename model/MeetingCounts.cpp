@@ -34,17 +34,15 @@ TMeetingCounts::TMeetingCounts(const TRequirements& requirements, const TRegionF
 
 std::vector<size_t> TMeetingCounts::Rejudge(size_t i, bool cellsOnly) {
   const std::vector<TRequirement>& clauses = f_Requirements.Clauses();
-  std::vector<size_t> flipped;
+  std::vector<size_t> changed;
   const auto judge = [&](size_t c) {
     const uint8_t meets = f_Facts.Evaluate(clauses[c], i) != TTruth::False ? 1 : 0;
     uint8_t& was = f_Meets[i * clauses.size() + c];
     if (meets == was)
       return;
-    const int32_t before = f_Counts[c];
     f_Counts[c] += meets ? 1 : -1;
     was = meets;
-    if ((before == 0) != (f_Counts[c] == 0))
-      flipped.push_back(c);
+    changed.push_back(c);
   };
   if (cellsOnly) {
     for (const size_t c : f_PlacedClauses)
@@ -53,5 +51,5 @@ std::vector<size_t> TMeetingCounts::Rejudge(size_t i, bool cellsOnly) {
     for (size_t c = 0; c < clauses.size(); ++c)
       judge(c);
   }
-  return flipped;
+  return changed;
 }

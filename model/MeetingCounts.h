@@ -19,14 +19,14 @@ public:
   // Judges region i of the facts again, after the facts were refreshed:
   // against every clause after an edit of its line, against the clauses
   // with a `resource` term after an edit of its cells (placing cannot change
-  // a `hidden_resource` term). Gives the clauses whose count went to or from 0.
+  // a `hidden_resource` term). Gives the clauses whose count changed.
   std::vector<size_t> Rejudge(size_t i, bool cellsOnly);
   int32_t Count(size_t clause) const { return f_Counts[clause]; }
 
 private:
   const TRequirements& f_Requirements;
   const TRegionFacts& f_Facts;
-  std::vector<int32_t> f_Counts;        // by clause
-  std::vector<uint8_t> f_Meets;         // [region * clauses + clause]: 1 when it can meet it
-  std::vector<size_t> f_PlacedClauses;  // the clauses with a `resource` term
+  std::vector<int32_t> f_Counts;       // by clause
+  std::vector<uint8_t> f_Meets;        // [region * clauses + clause]: 1 when it can meet it
+  std::vector<size_t> f_PlacedClauses; // the clauses with a `resource` term
 };

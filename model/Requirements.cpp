@@ -203,6 +203,10 @@ TRequirements TRequirements::Parse(const QString& text) {
     if (after < 0)
       continue;
     const QStringView clause = line.sliced(after);
+    // Most clauses name factions and buildings only: a clause without the
+    // word is no business of ours, and is not taken apart.
+    if (!clause.contains(u"resource", Qt::CaseInsensitive))
+      continue;
     TRequirement requirement;
     requirement.AnyOf = ParseClause(ClauseWords(clause));
     if (!NamesResources(requirement.AnyOf))

@@ -2,20 +2,41 @@
 #include "model/RequirementsTableModel.h"
 
 #include "model/MapDocument.h"
+#include "model/MeetingCounts.h"
 #include "model/Requirements.h"
+
+TRequirementsTableModel::TRequirementsTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+TRequirementsTableModel::~TRequirementsTableModel() = default;
 
 void TRequirementsTableModel::Reset(const TMapDocument* document) {
   beginResetModel();
+  f_Document = document;
   f_Rows.clear();
-  f_Counts.clear();
+  f_Meeting.reset();
+  f_Facts.reset();
   if (document) {
-    const TRegionFacts facts(document->RegionResources(), document->Map());
-    for (const TRequirement& requirement : document->Requirements().Clauses()) {
+    for (const TRequirement& requirement : document->Requirements().Clauses())
       f_Rows.push_back(&requirement);
-      f_Counts.push_back(facts.CountMeeting(requirement));
-    }
+    f_Facts = std::make_unique<TRegionFacts>(document->RegionResources(), document->Map());
+    f_Meeting = std::make_unique<TMeetingCounts>(document->Requirements(), *f_Facts);
   }
   endResetModel();
+}
+
+void TRequirementsTableModel::Rejudge(const std::vector<const TRegion*>& regions, bool cellsOnly) {
+  if (!f_Meeting)
+    return;
+  for (const TRegion* region : regions) {
+    const int32_t i = region ? f_Facts->IndexOf(*region) : -1;
+    if (i < 0)
+      continue;
+    f_Facts->Refresh(size_t(i), f_Document->RegionResources(), f_Document->Map());
+    for (const size_t clause : f_Meeting->Rejudge(size_t(i), cellsOnly)) {
+      const QModelIndex count = index(int(clause), kRegionsColumn);
+      emit dataChanged(count, count);
+    }
+  }
 }
 
 const TRequirement* TRequirementsTableModel::Requirement(int row) const {
@@ -36,7 +57,7 @@ QVariant TRequirementsTableModel::data(const QModelIndex& index, int role) const
     return {};
   const auto row = size_t(index.row());
   if (role == kCountRole)
-    return f_Counts[row];
+    return f_Meeting->Count(row);
   if (role == Qt::TextAlignmentRole && index.column() == kRegionsColumn)
     return int(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole)
@@ -51,7 +72,7 @@ QVariant TRequirementsTableModel::data(const QModelIndex& index, int role) const
   case kClauseColumn:
     return requirement->Clause;
   case kRegionsColumn:
-    return f_Counts[row];
+    return f_Meeting->Count(row);
   default:
     return {};
   }

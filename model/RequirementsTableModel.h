@@ -3,15 +3,19 @@
 
 #include <QAbstractTableModel>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TMapDocument;
+class TMeetingCounts;
+class TRegion;
+class TRegionFacts;
 struct TRequirement;
 
 // Every requirement of export_descr_buildings.txt that names resources, with
 // how many described regions can meet it, for a table view. Made anew from
-// the document on Reset, which the view calls when resource lines or cells
-// change.
+// the document on Reset; after an edit of some regions' lines or cells,
+// Rejudge judges those regions again and changes only the counts that moved.
 class TRequirementsTableModel : public QAbstractTableModel {
   Q_OBJECT
 public:
@@ -19,10 +23,13 @@ public:
   // The count as a number, for sorting and filtering.
   static constexpr int kCountRole = Qt::UserRole + 1;
 
-  explicit TRequirementsTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+  explicit TRequirementsTableModel(QObject* parent = nullptr);
+  ~TRequirementsTableModel() override;
 
   // nullptr: no rows.
   void Reset(const TMapDocument* document);
+  // After an edit of these regions' resource lines, or only of their cells.
+  void Rejudge(const std::vector<const TRegion*>& regions, bool cellsOnly);
   const TRequirement* Requirement(int row) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -31,6 +38,8 @@ public:
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-  std::vector<const TRequirement*> f_Rows;
-  std::vector<int32_t> f_Counts;
+  const TMapDocument* f_Document = nullptr;
+  std::vector<const TRequirement*> f_Rows; // the document's clauses, in order
+  std::unique_ptr<TRegionFacts> f_Facts;
+  std::unique_ptr<TMeetingCounts> f_Meeting; // over f_Facts
 };

@@ -77,7 +77,8 @@ void TMainMenu::CreateEditMenu() {
   menu_Edit->addSeparator();
   act_GoToCell = menu_Edit->addAction(QString(), this, &TMainMenu::GoToCellWanted);
   act_GoToCell->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-  act_FindType = menu_Edit->addAction(QString(), this, [this] { f_Rooms.Finder->Search(f_Rooms.Palette->ChosenType()); });
+  act_FindType =
+      menu_Edit->addAction(QString(), this, [this] { f_Rooms.Finder->Search(f_Rooms.Palette->ChosenType()); });
   act_FindNext = menu_Edit->addAction(QString(), finder, [finder] { finder->StepAndShow(false); });
   act_FindNext->setShortcut(QKeySequence(Qt::Key_F3));
   act_FindPrevious = menu_Edit->addAction(QString(), finder, [finder] { finder->StepAndShow(true); });

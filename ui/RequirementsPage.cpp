@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/RequirementsPage.h"
 
+#include "model/Cell.h"
+#include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/Requirements.h"
 #include "model/RequirementsTableModel.h"
@@ -12,6 +14,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -77,8 +80,16 @@ void TRequirementsPage::SetDocument(TMapDocument* document) {
   f_Document = document;
   if (document) {
     connect(document, &TMapDocument::MapReplaced, this, &TRequirementsPage::Refresh);
-    connect(document, &TMapDocument::RegionResourcesChanged, this, &TRequirementsPage::Refresh);
-    connect(document, &TMapDocument::CellsChanged, this, &TRequirementsPage::Refresh);
+    connect(document, &TMapDocument::RegionResourcesChanged, this,
+            [this](const std::vector<const TRegion*>& regions) { Rejudge(regions, false); });
+    connect(document, &TMapDocument::CellsChanged, this, [this](const std::vector<QPoint>& cells) {
+      std::vector<const TRegion*> regions;
+      for (const QPoint cell : cells)
+        if (const TCell* at = f_Document->Map().GetCell(cell.x(), cell.y()))
+          if (at->Region() && std::find(regions.begin(), regions.end(), at->Region()) == regions.end())
+            regions.push_back(at->Region());
+      Rejudge(regions, true);
+    });
   }
   Refresh();
 }
@@ -89,6 +100,16 @@ void TRequirementsPage::Refresh() {
   f_Stale = f_Document && !isVisible();
   if (!f_Stale)
     f_Model->Reset(f_Document);
+  ShowNote();
+}
+
+// While the page is seen, an edit judges again only the regions it touched.
+void TRequirementsPage::Rejudge(const std::vector<const TRegion*>& regions, bool cellsOnly) {
+  if (f_Stale || !isVisible()) {
+    f_Stale = f_Document != nullptr;
+    return;
+  }
+  f_Model->Rejudge(regions, cellsOnly);
   ShowNote();
 }
 

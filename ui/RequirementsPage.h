@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
 class QSortFilterProxyModel;
 class QTableView;
 class TMapDocument;
+class TRegion;
 class TRequirementsTableModel;
 struct TRequirement;
 
@@ -18,7 +20,8 @@ struct TRequirement;
 // able to meet it.
 //
 // Owns its table; reads the document and follows its signals (resource
-// lines, cells, map, language), remaking the table while it is seen.
+// lines, cells, map, language): while it is seen an edit judges again the
+// regions it touched; hidden, the table is remade when it is shown.
 class TRequirementsPage : public QWidget {
   Q_OBJECT
 public:
@@ -38,6 +41,7 @@ protected:
 private:
   void RetranslateUi();
   void Refresh();
+  void Rejudge(const std::vector<const TRegion*>& regions, bool cellsOnly);
   void ShowNote();
 
   TMapDocument* f_Document = nullptr;

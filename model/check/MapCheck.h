@@ -81,7 +81,7 @@ private:
   void RecheckUnheld();
   // The requirements judged afresh for every region, or for these regions
   // after an edit of their lines (or only their cells): each clause whose
-  // count of regions went to or from none has its group made anew.
+  // count of regions changed has its group made anew.
   void JudgeRequirements();
   void RejudgeRequirements(const std::vector<const TRegion*>& regions, bool cellsOnly, std::set<uint64_t>& made);
   void StoreRequirement(size_t clause);

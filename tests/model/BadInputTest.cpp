@@ -215,7 +215,7 @@ TEST(BadInput, PicturesThatCannotBeDecodedAreRefusedNamingTheFile) {
   };
   for (const auto& [path, named] : cases) {
     SCOPED_TRACE(named);
-    ExpectFileError([&] { (void)DecodePicture(path); }, QString::fromUtf8(named));
+    ExpectFileError([&, &path = path] { (void)DecodePicture(path); }, QString::fromUtf8(named));
   }
 }
 

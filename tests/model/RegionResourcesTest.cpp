@@ -10,6 +10,7 @@
 #include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/MemoryControls.h"
+#include "model/RequirementsTableModel.h"
 #include "model/check/MapCheck.h"
 #include "tests/TestSupport.h"
 
@@ -512,25 +513,45 @@ TEST(RegionLineCheck, UnmetRequirementsFollowEditsAsAFreshCheckFindsThem) {
                             "  m requires resource iron or hidden_resource capital\n }\n}\n");
   const TMapCheck& check = campaign->Check();
   const auto unmet = [&check] { return check.RuleCounts()[size_t(TFinding::TRule::UnmetRequirement)]; };
-  const auto agreesWithAFreshCheck = [&campaign, &check] {
+  // The requirements table, fed the edits as its page feeds it.
+  TRequirementsTableModel table;
+  table.Reset(campaign.Document.get());
+  QObject::connect(campaign.Document.get(), &TMapDocument::RegionResourcesChanged,
+                   [&table](const std::vector<const TRegion*>& regions) { table.Rejudge(regions, false); });
+  QObject::connect(campaign.Document.get(), &TMapDocument::CellsChanged, [&](const std::vector<QPoint>& cells) {
+    for (const QPoint cell : cells)
+      table.Rejudge({campaign->Map().GetCell(cell.x(), cell.y())->Region()}, true);
+  });
+  const auto counts = [](const TRequirementsTableModel& model) {
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+      texts << model.index(row, TRequirementsTableModel::kRegionsColumn).data().toString();
+    return texts.join(u' ');
+  };
+  const auto agreesWithAFreshCheck = [&] {
     const TMapCheck fresh(campaign->Map(), &campaign->RegionResources(), &campaign->Requirements());
     QStringList kept, made;
     for (const TFinding& finding : check.Findings())
       kept << finding.Text();
     for (const TFinding& finding : fresh.Findings())
       made << finding.Text();
-    return kept == made;
+    TRequirementsTableModel freshTable;
+    freshTable.Reset(campaign.Document.get());
+    return kept == made && counts(table) == counts(freshTable);
   };
   const TRegion* a = campaign.Region(u"Region_A");
   EXPECT_EQ(unmet(), 2);
 
+  EXPECT_EQ(counts(table), u"0 0"_s);
   ASSERT_TRUE(campaign->AddRegionResource({a}, u"frontier"_s).Changed);
   EXPECT_EQ(unmet(), 1);
+  EXPECT_EQ(counts(table), u"1 0"_s);
   EXPECT_TRUE(agreesWithAFreshCheck());
   TResName* iron = Engine->ResNameByEng(u"iron");
   ASSERT_NE(iron, nullptr);
   ASSERT_TRUE(campaign->PlaceRes(3, 0, iron)); // in Region_B
   EXPECT_EQ(unmet(), 0);
+  EXPECT_EQ(counts(table), u"1 1"_s);
   EXPECT_TRUE(agreesWithAFreshCheck());
   ASSERT_TRUE(campaign->EraseCell(3, 0));
   EXPECT_EQ(unmet(), 1);
