@@ -10,7 +10,6 @@
 #include "model/RegionResources.h"
 #include "model/Res.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <unordered_map>
 
@@ -41,42 +40,41 @@ bool NamesAs(const TRequirement& requirement, QStringView name, bool negated) {
 }
 
 // The words of a clause, with "{" and "}" words of their own wherever they
-// stand ("{all," is "{" and "all,").
-QStringList ClauseWords(QStringView clause) {
-  QStringList words;
-  QString word;
-  const auto flush = [&] {
-    if (!word.isEmpty())
-      words.append(std::exchange(word, QString()));
-  };
-  for (const QChar c : clause) {
-    if (c.isSpace()) {
-      flush();
-    } else if (c == u'{' || c == u'}') {
-      flush();
-      words.append(QString(c));
-    } else {
-      word.append(c);
+// stand ("{all," is "{" and "all,"), as views into it.
+QList<QStringView> ClauseWords(QStringView clause) {
+  QList<QStringView> words;
+  qsizetype start = -1;
+  for (qsizetype i = 0; i <= clause.size(); ++i) {
+    const bool end = i == clause.size();
+    const QChar c = end ? QChar(u' ') : clause[i];
+    const bool brace = c == u'{' || c == u'}';
+    if (c.isSpace() || brace) {
+      if (start >= 0)
+        words.append(clause.sliced(start, i - start));
+      start = -1;
+      if (brace)
+        words.append(clause.sliced(i, 1));
+    } else if (start < 0) {
+      start = i;
     }
   }
-  flush();
   return words;
 }
 
 // `not` before a term, then the term's words up to the next `and` or `or`
 // outside braces.
-std::vector<std::vector<TTerm>> ParseClause(const QStringList& words) {
+std::vector<std::vector<TTerm>> ParseClause(const QList<QStringView>& words) {
   std::vector<std::vector<TTerm>> anyOf(1);
   TTerm term;
-  QStringList termWords;
+  QList<QStringView> termWords;
   int depth = 0;
   const auto finish = [&] {
     if (!termWords.isEmpty()) {
-      const QString& head = termWords.first();
+      const QStringView head = termWords.first();
       if ((EqualsAsciiAnyCase(head, u"hidden_resource") || EqualsAsciiAnyCase(head, u"resource")) &&
           termWords.size() > 1) {
         term.Kind = EqualsAsciiAnyCase(head, u"resource") ? TTerm::TKind::Resource : TTerm::TKind::HiddenResource;
-        term.Name = termWords[1];
+        term.Name = termWords[1].toString();
         term.Folded = FoldCase(term.Name);
       }
       anyOf.back().push_back(term);
@@ -84,7 +82,7 @@ std::vector<std::vector<TTerm>> ParseClause(const QStringList& words) {
     term = TTerm();
     termWords.clear();
   };
-  for (const QString& word : words) {
+  for (const QStringView word : words) {
     if (word == u"{")
       ++depth;
     else if (word == u"}")
@@ -116,19 +114,35 @@ QStringView FirstWord(QStringView line) {
   return line.mid(start, end - start);
 }
 
+// Where `word` (ASCII, lower case) stands in `line`, in any letter case,
+// from `from`; -1 when nowhere. The search looks for the word's letter at
+// `anchor`, a rare one, in either case, and compares the word around each
+// one found: Qt's case-free search folds every character of the line, and
+// was most of the time the file took to read.
+qsizetype IndexOfAnyCase(QStringView line, QStringView word, qsizetype anchor, qsizetype from = 0) {
+  const QChar lower = word[anchor], upper = lower.toUpper();
+  for (qsizetype at = from + anchor; at < line.size(); ++at) {
+    const qsizetype l = line.indexOf(lower, at), u = line.indexOf(upper, at);
+    if (l < 0 && u < 0)
+      return -1;
+    at = l < 0 ? u : u < 0 ? l : std::min(l, u);
+    const qsizetype start = at - anchor;
+    if (start >= from && start + word.size() <= line.size() &&
+        EqualsAsciiAnyCase(line.sliced(start, word.size()), word))
+      return start;
+  }
+  return -1;
+}
+
 // Where the clause starts: after the word `requires` (any letter case, a
 // word of its own); -1 for a line without one. Most lines of the file
-// require nothing, and a "q" is rare: looking for one first is far cheaper
-// than a search in any letter case.
+// require nothing, and a "q" is rare.
 qsizetype AfterRequires(QStringView line) {
-  if (!line.contains(u'q') && !line.contains(u'Q'))
-    return -1;
   const auto apart = [&](qsizetype i) {
     return i < 0 || i >= line.size() || line[i].isSpace() || line[i] == u'{' || line[i] == u'}';
   };
   constexpr qsizetype kLength = 8; // "requires"
-  for (qsizetype at = line.indexOf(u"requires", 0, Qt::CaseInsensitive); at >= 0;
-       at = line.indexOf(u"requires", at + 1, Qt::CaseInsensitive))
+  for (qsizetype at = IndexOfAnyCase(line, u"requires", 2); at >= 0; at = IndexOfAnyCase(line, u"requires", 2, at + 1))
     if (apart(at - 1) && apart(at + kLength))
       return at + kLength;
   return -1;
@@ -146,9 +160,10 @@ QString GatesOf(const QString& first, QStringView line, bool levelLine) {
   if (levelLine)
     return QStringLiteral("level");
   if (first.startsWith(u"recruit", Qt::CaseInsensitive)) {
-    static const QRegularExpression unit(QStringLiteral("\"([^\"]*)\""));
-    if (const QRegularExpressionMatch match = unit.match(line.toString()); match.hasMatch())
-      return first + QStringLiteral(" \"") + match.captured(1) + u'"';
+    const qsizetype open = line.indexOf(u'"');
+    const qsizetype close = open < 0 ? -1 : line.indexOf(u'"', open + 1);
+    if (close > open)
+      return first + QStringLiteral(" \"") + line.sliced(open + 1, close - open - 1).toString() + u'"';
   }
   return first;
 }
@@ -185,8 +200,10 @@ TRequirements TRequirements::Parse(const QString& text) {
     if (first.isEmpty())
       continue;
     if (EqualsAsciiAnyCase(first, u"building") || EqualsAsciiAnyCase(first, u"levels")) {
-      QStringList words = ClauseWords(line);
-      words.removeAll(QStringLiteral("{"));
+      QStringList words;
+      for (const QStringView word : ClauseWords(line))
+        if (word != u"{")
+          words.append(word.toString());
       if (EqualsAsciiAnyCase(first, u"levels")) {
         levels = words.mid(1);
       } else if (words.size() > 1) {
@@ -205,7 +222,7 @@ TRequirements TRequirements::Parse(const QString& text) {
     const QStringView clause = line.sliced(after);
     // Most clauses name factions and buildings only: a clause without the
     // word is no business of ours, and is not taken apart.
-    if (!clause.contains(u"resource", Qt::CaseInsensitive))
+    if (IndexOfAnyCase(clause, u"resource", 4) < 0)
       continue;
     TRequirement requirement;
     requirement.AnyOf = ParseClause(ClauseWords(clause));
