@@ -360,9 +360,8 @@ void TCliSession::Write() {
                   .arg(written.Kept);
     PrintError(line + kCrLf);
     if (written.RegionsWritten)
-      PrintError(tr("caravan-cli: %1 written: %2 resource lines changed.")
-                     .arg(QDir::toNativeSeparators(f_Document->RegionResources().Script().Text()->FileName()))
-                     .arg(written.RegionLines) +
+      PrintError(tr("caravan-cli: %1 written: %n resource line(s) changed.", nullptr, written.RegionLines)
+                     .arg(QDir::toNativeSeparators(f_Document->RegionResources().Script().Text()->FileName())) +
                  kCrLf);
   } catch (const TFileChangedError& error) {
     throw TFileError(error.Message() + u' ' +

@@ -1514,9 +1514,12 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <source>--region-resource: descr_regions.txt describes no region &quot;%1&quot;.</source>
         <translation>--region-resource: descr_regions.txt describes no region &quot;%1&quot;.</translation>
     </message>
-    <message>
-        <source>caravan-cli: %1 written: %2 resource lines changed.</source>
-        <translation>caravan-cli: %1 written: %2 resource lines changed.</translation>
+    <message numerus="yes">
+        <source>caravan-cli: %1 written: %n resource line(s) changed.</source>
+        <translation>
+            <numerusform>caravan-cli: %1 written: %n resource line changed.</numerusform>
+            <numerusform>caravan-cli: %1 written: %n resource lines changed.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

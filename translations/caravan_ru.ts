@@ -1525,9 +1525,13 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <source>--region-resource: descr_regions.txt describes no region &quot;%1&quot;.</source>
         <translation>--region-resource: в descr_regions.txt нет региона «%1».</translation>
     </message>
-    <message>
-        <source>caravan-cli: %1 written: %2 resource lines changed.</source>
-        <translation>caravan-cli: %1 записан: изменено строк ресурсов: %2.</translation>
+    <message numerus="yes">
+        <source>caravan-cli: %1 written: %n resource line(s) changed.</source>
+        <translation>
+            <numerusform>caravan-cli: %1 записан: изменено строк ресурсов: %n.</numerusform>
+            <numerusform>caravan-cli: %1 записан: изменено строк ресурсов: %n.</numerusform>
+            <numerusform>caravan-cli: %1 записан: изменено строк ресурсов: %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,11 @@ TEST_F(CliRegionResources, StepsAreWrittenAndDiffedLikePlacements) {
   expected.replace("\twine, iron, amber\r\n", "\twine, amber\r\n").replace("\tsilk\r\n", "\tsilk, gold\r\n");
   EXPECT_EQ(RegionsFile(), expected);
   EXPECT_EQ(ReadBytes(Folder + u"/descr_regions.txt.bak"_s), before);
+
+  // One line is one line.
+  const TRun one = Run({u"--region-resource"_s, u"region_a,+iron"_s, u"--write"_s});
+  EXPECT_EQ(one.Code, 0) << one.Show();
+  EXPECT_TRUE(one.ErrText().contains(u"descr_regions.txt written: 1 resource line changed."_s)) << one.Show();
 }
 
 TEST_F(CliRegionResources, AnEditThatChangesNothingIsNoChange) {
