@@ -58,13 +58,17 @@ def xdotool(env, *args):
 def window_run(program, campaign, env, timeout=120):
     """Seconds from start until the main window's caption shows a hover line."""
     start = time.perf_counter()
-    process = subprocess.Popen([program, campaign], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # What the program says goes to a file, shown when it ends early.
+    errors = tempfile.TemporaryFile()
+    process = subprocess.Popen([program, campaign], env=env, stdout=subprocess.DEVNULL, stderr=errors)
     try:
         window = ""
         step = 0
         while time.perf_counter() - start < timeout:
             if process.poll() is not None:
-                sys.exit("caravan ended early (%d) on %s" % (process.returncode, campaign))
+                errors.seek(0)
+                said = errors.read().decode(errors="replace")[-4000:]
+                sys.exit("caravan ended early (%d) on %s; it said:\n%s" % (process.returncode, campaign, said))
             if not window:
                 # The main window's caption starts with the program's name until the mouse moves over the map.
                 found = xdotool(env, "search", "--onlyvisible", "--pid", str(process.pid), "--name", "^Caravan")
@@ -82,6 +86,7 @@ def window_run(program, campaign, env, timeout=120):
     finally:
         process.kill()
         process.wait()
+        errors.close()
 
 
 def cli_run(program, campaign):
