@@ -17,10 +17,12 @@
 #include "ui/MapPicture.h"
 #include "ui/TextsWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -94,6 +96,7 @@ public:
 
   TMapPicture* Pic() const { return f_Window->findChild<TMapPicture*>(QStringLiteral("Pic")); }
   QScrollArea* ScrollBox() const { return f_Window->findChild<QScrollArea*>(QStringLiteral("scbx_Image")); }
+  QWidget* Window() const { return f_Window.get(); }
 
   // One mouse move to picture point p, then the repaint of what changed.
   void Hover(QPoint p) const {
@@ -117,6 +120,24 @@ private:
   std::unique_ptr<TMainWindow> f_Window;
 };
 
+// The area of the paint events a widget receives.
+class TPaintCounter : public QObject {
+public:
+  explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int64_t Pixels() const { return f_Pixels; }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+        f_Pixels += int64_t(rect.width()) * rect.height();
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  int64_t f_Pixels = 0;
+};
+
 void BM_HoverMove(benchmark::State& state) {
   const int scale = int(state.range(2));
   const TEditor editor(int(state.range(0)), int(state.range(1)), scale);
@@ -137,6 +158,29 @@ BENCHMARK(BM_HoverMove)
     ->Args({4096, 2048, 1})
     ->Args({1020, 624, 255})
     ->Unit(benchmark::kMicrosecond);
+
+// One step of a drag to the right, and back on the next: the scroll bar
+// moves by 8 pixels and the view repaints what that exposed. The window is
+// 1600 x 1000; the second argument shows the overview (1) or hides it (0).
+// Counts the pixels repainted a step, on average.
+void BM_ScrollStep(benchmark::State& state) {
+  const int scale = int(state.range(0));
+  TEditor editor(1020, 624, scale);
+  editor.Window()->resize(1600, 1000);
+  editor.Window()->findChild<QAction*>(QStringLiteral("act_Overview"))->setChecked(state.range(1) != 0);
+  QApplication::processEvents();
+  editor.Middle();
+  QScrollBar* bar = editor.ScrollBox()->horizontalScrollBar();
+  TPaintCounter painted(editor.Pic());
+  int i = 0;
+  for (auto _ : state) {
+    bar->setValue(bar->value() + ((i++ & 1) ? -8 : 8));
+    QApplication::processEvents();
+  }
+  state.counters["pixels_painted"] = benchmark::Counter(double(painted.Pixels()), benchmark::Counter::kAvgIterations);
+  state.SetLabel(QStringLiteral("scale %1, overview %2").arg(scale).arg(state.range(1) ? u"on" : u"off").toStdString());
+}
+BENCHMARK(BM_ScrollStep)->ArgsProduct({{6, 14, 24}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // From making the window to its first painted map, on a campaign of real
 // size: 1020 x 624 cells, 1287 regions, a 43 000-line descr_strat.txt; the
