@@ -748,6 +748,10 @@
         <source>The requirements of export_descr_buildings.txt could not be read, so what the resources unlock is not judged. The game reads the file at start: mend it or restore it.</source>
         <translation>The requirements of export_descr_buildings.txt could not be read, so what the resources unlock is not judged. The game reads the file at start: mend it or restore it.</translation>
     </message>
+    <message>
+        <source>the level</source>
+        <translation>the level</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

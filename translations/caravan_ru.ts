@@ -751,6 +751,10 @@
         <source>The requirements of export_descr_buildings.txt could not be read, so what the resources unlock is not judged. The game reads the file at start: mend it or restore it.</source>
         <translation>Требования export_descr_buildings.txt не удалось прочитать, поэтому то, что открывают ресурсы, не оценивается. Игра читает этот файл при запуске: исправьте его или восстановите.</translation>
     </message>
+    <message>
+        <source>the level</source>
+        <translation>уровень</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

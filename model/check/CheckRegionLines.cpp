@@ -136,9 +136,11 @@ void CheckUnmetRequirement(const TRequirement& requirement, std::vector<TFinding
   TFinding finding{TSeverity::Warning, TRule::UnmetRequirement};
   finding.Describe = [building = requirement.Building, level = requirement.Level, gates = requirement.Gates,
                       clause = requirement.Clause, line = requirement.Line] {
+    // What the line gates as the file words it, but a level's own line.
+    const QString gated = gates == u"level" ? QCoreApplication::translate("MapCheck", "the level") : gates;
     return QCoreApplication::translate("MapCheck", "building %1, level %2: no described land region can meet "
                                                    "\"requires %3\" (%4, export_descr_buildings.txt line %5)")
-        .arg(building, level, clause, gates)
+        .arg(building, level, clause, gated)
         .arg(line);
   };
   out.push_back(std::move(finding));

@@ -541,6 +541,12 @@ TEST(RegionLineCheck, UnmetRequirementsFollowEditsAsAFreshCheckFindsThem) {
   };
   const TRegion* a = campaign.Region(u"Region_A");
   EXPECT_EQ(unmet(), 2);
+  QStringList texts;
+  for (const TFinding& finding : check.Findings())
+    texts << finding.Text();
+  EXPECT_TRUE(texts.contains(u"здание b, уровень l: ни один описанный сухопутный регион не может выполнить «requires "
+                             "hidden_resource frontier» (уровень, export_descr_buildings.txt, строка 6)"_s))
+      << texts.join(u'\n').toStdString();
 
   EXPECT_EQ(counts(table), u"0 0"_s);
   ASSERT_TRUE(campaign->AddRegionResource({a}, u"frontier"_s).Changed);
