@@ -1946,14 +1946,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Unsaved edits</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names no cell: type X,Y, for example 12,34.</source>
-        <translation>&quot;%1&quot; names no cell: type X,Y, for example 12,34.</translation>
-    </message>
-    <message>
-        <source>The map has no cell %1: it is %2 x %3 cells.</source>
-        <translation>The map has no cell %1: it is %2 x %3 cells.</translation>
-    </message>
-    <message>
         <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
         <translation>The resources have edits not saved into descr_strat.txt. Save them before closing?</translation>
     </message>
@@ -2006,6 +1998,17 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Regions able to meet %1 (%2, %3): %4</source>
         <translation>Regions able to meet %1 (%2, %3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>TMapView</name>
+    <message>
+        <source>&quot;%1&quot; names no cell: type X,Y, for example 12,34.</source>
+        <translation>&quot;%1&quot; names no cell: type X,Y, for example 12,34.</translation>
+    </message>
+    <message>
+        <source>The map has no cell %1: it is %2 x %3 cells.</source>
+        <translation>The map has no cell %1: it is %2 x %3 cells.</translation>
     </message>
 </context>
 <context>

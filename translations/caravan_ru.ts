@@ -1958,14 +1958,6 @@ with CR LF line ends; a text that does not end with a line break gets one):
         <translation>Есть несохранённые правки</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names no cell: type X,Y, for example 12,34.</source>
-        <translation>«%1» — не клетка: введите X,Y, например 12,34.</translation>
-    </message>
-    <message>
-        <source>The map has no cell %1: it is %2 x %3 cells.</source>
-        <translation>На карте нет клетки %1: в ней %2 x %3 клеток.</translation>
-    </message>
-    <message>
         <source>The resources have edits not saved into descr_strat.txt. Save them before closing?</source>
         <translation>Правки ресурсов не сохранены в descr_strat.txt. Сохранить их перед закрытием?</translation>
     </message>
@@ -2018,6 +2010,17 @@ with CR LF line ends; a text that does not end with a line break gets one):
     <message>
         <source>Regions able to meet %1 (%2, %3): %4</source>
         <translation>Регионы, способные выполнить %1 (%2, %3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>TMapView</name>
+    <message>
+        <source>&quot;%1&quot; names no cell: type X,Y, for example 12,34.</source>
+        <translation>«%1» — не клетка: введите X,Y, например 12,34.</translation>
+    </message>
+    <message>
+        <source>The map has no cell %1: it is %2 x %3 cells.</source>
+        <translation>На карте нет клетки %1: в ней %2 x %3 клеток.</translation>
     </message>
 </context>
 <context>

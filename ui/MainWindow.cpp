@@ -14,9 +14,7 @@
 #include "model/Requirements.h"
 #include "model/ResIcons.h"
 #include "ui/CampaignSession.h"
-#include "ui/CellText.h"
 #include "ui/CheckPage.h"
-#include "ui/Dialogs.h"
 #include "ui/EconomyPage.h"
 #include "ui/MainMenu.h"
 #include "ui/MakeWidget.h"
@@ -72,6 +70,7 @@ TMainWindow::TMainWindow(TTextsWindow* n_Texts, const QString& n_CampaignDir, QW
   // Over the palette the wheel scrolls the palette.
   f_MapView = new TMapView([this](QWidget* widget) { return f_Palette && f_Palette->HoldsRows(widget); }, f_Pages);
   connect(f_MapView, &TMapView::ScaleWheeled, this, [this](int scale) { f_OptionsBar->SetScale(scale); });
+  connect(f_MapView, &TMapView::Status, this, &TMainWindow::ShowStatus);
   f_Pages->addTab(f_MapView, QString());
   f_RegionsPage = new TRegionsPage(kClientWidth - kPaletteWidth, kClientHeight, f_Pages);
   f_Pages->addTab(f_RegionsPage, QString());
@@ -315,29 +314,13 @@ void TMainWindow::ShowRegion(int index) {
   ShowCell(QPoint(capital->x(), capital->y()));
 }
 
-// Asks for "X,Y", starting from the selected cell; what is no cell of the
-// map is said in the status line, so that the user can try again at once.
+// The cell the user names, shown on the map page.
 void TMainWindow::GoToCellClick() {
-  if (!f_Document)
-    return;
-  const TMap& map = f_Document->Map();
-  const QPoint sel = map.Sel();
-  const QString text = AskCellText(this, sel.x() >= 0 ? CellText(sel) : QString());
-  if (text.isNull())
-    return;
-  const std::optional<QPoint> cell = ParseCellText(text);
-  if (!cell) {
-    ShowStatus(tr("\"%1\" names no cell: type X,Y, for example 12,34.").arg(text));
-    return;
+  if (const std::optional<QPoint> cell = f_MapView->AskForCell()) {
+    f_Pages->setCurrentIndex(0);
+    ShowCell(*cell);
+    StatusBar->clearMessage();
   }
-  if (cell->x() < 0 || cell->y() < 0 || cell->x() >= map.Width() || cell->y() >= map.Height()) {
-    ShowStatus(
-        tr("The map has no cell %1: it is %2 x %3 cells.").arg(CellText(*cell)).arg(map.Width()).arg(map.Height()));
-    return;
-  }
-  f_Pages->setCurrentIndex(0);
-  ShowCell(*cell);
-  StatusBar->clearMessage();
 }
 
 // ---- Campaigns and the strategy file ----

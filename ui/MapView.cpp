@@ -4,6 +4,8 @@
 #include "catalogue/Text.h"
 #include "model/Map.h"
 #include "model/MapDocument.h"
+#include "ui/CellText.h"
+#include "ui/Dialogs.h"
 #include "ui/MakeWidget.h"
 #include "ui/MapPan.h"
 #include "ui/MapPicture.h"
@@ -132,4 +134,25 @@ void TMapView::ShowCell(QPoint cell) {
   scbx_Image->horizontalScrollBar()->setValue(cell.x() * s + half - viewport->width() / 2);
   scbx_Image->verticalScrollBar()->setValue((map.Height() - 1 - cell.y()) * s + half - viewport->height() / 2);
   Pic->Mark(QRect(cell.x() * s, (map.Height() - 1 - cell.y()) * s, s, s));
+}
+
+std::optional<QPoint> TMapView::AskForCell() {
+  if (!f_Document)
+    return std::nullopt;
+  const TMap& map = f_Document->Map();
+  const QPoint sel = map.Sel();
+  const QString text = AskCellText(this, sel.x() >= 0 ? CellText(sel) : QString());
+  if (text.isNull())
+    return std::nullopt;
+  const std::optional<QPoint> cell = ParseCellText(text);
+  if (!cell) {
+    emit Status(tr("\"%1\" names no cell: type X,Y, for example 12,34.").arg(text));
+    return std::nullopt;
+  }
+  if (cell->x() < 0 || cell->y() < 0 || cell->x() >= map.Width() || cell->y() >= map.Height()) {
+    emit Status(
+        tr("The map has no cell %1: it is %2 x %3 cells.").arg(CellText(*cell)).arg(map.Width()).arg(map.Height()));
+    return std::nullopt;
+  }
+  return cell;
 }

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QScrollArea;
 class TMapDocument;
@@ -46,10 +47,16 @@ public:
   void SetScale(double scale);
   // Selects the cell and scrolls the map so that it stands in the view's centre.
   void ShowCell(QPoint cell);
+  // Asks for "X,Y", starting from the selected cell: the cell named, or
+  // nothing when the user cancels or names no cell of the map (which is said
+  // with Status, so that the user can try again at once).
+  std::optional<QPoint> AskForCell();
 
 signals:
   // The wheel asks for this scale.
   void ScaleWheeled(int scale);
+  // A line for the status bar.
+  void Status(const QString& text);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
