@@ -132,9 +132,9 @@ void BM_Requirements(benchmark::State& state) {
     clauses = int64_t(requirements.Clauses().size());
     // What the check does after an edit of one region's line: that region
     // judged again against every clause, the counts kept.
-    TMeetingCounts counts(requirements, facts);
+    TMeetingCounts counts(requirements, document.RegionResources(), document.Map());
     start = CpuSeconds();
-    benchmark::DoNotOptimize(counts.Rejudge(facts.Regions().size() / 2, false));
+    benchmark::DoNotOptimize(counts.Rejudge({facts.Regions()[facts.Regions().size() / 2]}, false));
     rejudges.push_back(CpuSeconds() - start);
   }
   state.counters["clauses"] = double(clauses);

@@ -11,31 +11,31 @@ TRequirementsTableModel::~TRequirementsTableModel() = default;
 
 void TRequirementsTableModel::Reset(const TMapDocument* document) {
   beginResetModel();
-  f_Document = document;
   f_Rows.clear();
   f_Meeting.reset();
-  f_Facts.reset();
   if (document) {
     for (const TRequirement& requirement : document->Requirements().Clauses())
       f_Rows.push_back(&requirement);
-    f_Facts = std::make_unique<TRegionFacts>(document->RegionResources(), document->Map());
-    f_Meeting = std::make_unique<TMeetingCounts>(document->Requirements(), *f_Facts);
+    f_Meeting =
+        std::make_unique<TMeetingCounts>(document->Requirements(), document->RegionResources(), document->Map());
   }
   endResetModel();
 }
 
-void TRequirementsTableModel::Rejudge(const std::vector<const TRegion*>& regions, bool cellsOnly) {
-  if (!f_Meeting)
-    return;
-  for (const TRegion* region : regions) {
-    const int32_t i = region ? f_Facts->IndexOf(*region) : -1;
-    if (i < 0)
-      continue;
-    f_Facts->Refresh(size_t(i), f_Document->RegionResources(), f_Document->Map());
-    for (const size_t clause : f_Meeting->Rejudge(size_t(i), cellsOnly)) {
-      const QModelIndex count = index(int(clause), kRegionsColumn);
-      emit dataChanged(count, count);
-    }
+void TRequirementsTableModel::Rejudge(const std::vector<const TRegion*>& regions) {
+  if (f_Meeting)
+    ShowChanged(f_Meeting->Rejudge(regions, false));
+}
+
+void TRequirementsTableModel::RejudgeCells(const std::vector<QPoint>& cells) {
+  if (f_Meeting)
+    ShowChanged(f_Meeting->RejudgeCells(cells));
+}
+
+void TRequirementsTableModel::ShowChanged(const std::vector<size_t>& clauses) {
+  for (const size_t clause : clauses) {
+    const QModelIndex count = index(int(clause), kRegionsColumn);
+    emit dataChanged(count, count);
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QPoint>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -9,7 +10,6 @@
 class TMapDocument;
 class TMeetingCounts;
 class TRegion;
-class TRegionFacts;
 struct TRequirement;
 
 // Every requirement of export_descr_buildings.txt that names resources, with
@@ -28,8 +28,10 @@ public:
 
   // nullptr: no rows.
   void Reset(const TMapDocument* document);
-  // After an edit of these regions' resource lines, or only of their cells.
-  void Rejudge(const std::vector<const TRegion*>& regions, bool cellsOnly);
+  // After an edit of these regions' resource lines.
+  void Rejudge(const std::vector<const TRegion*>& regions);
+  // After an edit of these cells.
+  void RejudgeCells(const std::vector<QPoint>& cells);
   const TRequirement* Requirement(int row) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -38,8 +40,8 @@ public:
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-  const TMapDocument* f_Document = nullptr;
+  void ShowChanged(const std::vector<size_t>& clauses);
+
   std::vector<const TRequirement*> f_Rows; // the document's clauses, in order
-  std::unique_ptr<TRegionFacts> f_Facts;
-  std::unique_ptr<TMeetingCounts> f_Meeting; // over f_Facts
+  std::unique_ptr<TMeetingCounts> f_Meeting;
 };

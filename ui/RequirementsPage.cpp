@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/RequirementsPage.h"
 
-#include "model/Cell.h"
-#include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/Requirements.h"
 #include "model/RequirementsTableModel.h"
@@ -14,7 +12,6 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -81,15 +78,9 @@ void TRequirementsPage::SetDocument(TMapDocument* document) {
   if (document) {
     connect(document, &TMapDocument::MapReplaced, this, &TRequirementsPage::Refresh);
     connect(document, &TMapDocument::RegionResourcesChanged, this,
-            [this](const std::vector<const TRegion*>& regions) { Rejudge(regions, false); });
-    connect(document, &TMapDocument::CellsChanged, this, [this](const std::vector<QPoint>& cells) {
-      std::vector<const TRegion*> regions;
-      for (const QPoint cell : cells)
-        if (const TCell* at = f_Document->Map().GetCell(cell.x(), cell.y()))
-          if (at->Region() && std::find(regions.begin(), regions.end(), at->Region()) == regions.end())
-            regions.push_back(at->Region());
-      Rejudge(regions, true);
-    });
+            [this](const std::vector<const TRegion*>& regions) { Rejudge([&] { f_Model->Rejudge(regions); }); });
+    connect(document, &TMapDocument::CellsChanged, this,
+            [this](const std::vector<QPoint>& cells) { Rejudge([&] { f_Model->RejudgeCells(cells); }); });
   }
   Refresh();
 }
@@ -104,12 +95,12 @@ void TRequirementsPage::Refresh() {
 }
 
 // While the page is seen, an edit judges again only the regions it touched.
-void TRequirementsPage::Rejudge(const std::vector<const TRegion*>& regions, bool cellsOnly) {
+void TRequirementsPage::Rejudge(const std::function<void()>& rejudge) {
   if (f_Stale || !isVisible()) {
     f_Stale = f_Document != nullptr;
     return;
   }
-  f_Model->Rejudge(regions, cellsOnly);
+  rejudge();
   ShowNote();
 }
 

@@ -2,14 +2,13 @@
 #pragma once
 
 #include <QWidget>
-#include <vector>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
 class QSortFilterProxyModel;
 class QTableView;
 class TMapDocument;
-class TRegion;
 class TRequirementsTableModel;
 struct TRequirement;
 
@@ -41,7 +40,8 @@ protected:
 private:
   void RetranslateUi();
   void Refresh();
-  void Rejudge(const std::vector<const TRegion*>& regions, bool cellsOnly);
+  // The edit judged again by `rejudge`, while the page is seen; else later.
+  void Rejudge(const std::function<void()>& rejudge);
   void ShowNote();
 
   TMapDocument* f_Document = nullptr;

@@ -116,18 +116,14 @@ void CheckUnheldHidden(const TRegionResources& lines, const TRequirements* requi
       continue;
     TFinding finding{TSeverity::Note, TRule::UnheldHidden};
     // Without the buildings file nothing is known of what names it.
-    if (requirements && !named.contains(FoldCase(name)))
-      finding.Describe = [name] {
-        return QCoreApplication::translate("MapCheck", "hidden resource \"%1\" is declared but no region's resource "
-                                                       "line holds it and no requirement names it")
-            .arg(name);
-      };
-    else
-      finding.Describe = [name] {
-        return QCoreApplication::translate("MapCheck", "hidden resource \"%1\" is declared but no region's resource "
-                                                       "line holds it")
-            .arg(name);
-      };
+    const bool unnamed = requirements && !named.contains(FoldCase(name));
+    finding.Describe = [name, unnamed] {
+      return (unnamed ? QCoreApplication::translate("MapCheck", "hidden resource \"%1\" is declared but no region's "
+                                                                "resource line holds it and no requirement names it")
+                      : QCoreApplication::translate("MapCheck", "hidden resource \"%1\" is declared but no region's "
+                                                                "resource line holds it"))
+          .arg(name);
+    };
     out.push_back(std::move(finding));
   }
 }

@@ -61,11 +61,9 @@ void TMapCheck::RecheckAll() {
 
 void TMapCheck::JudgeRequirements() {
   f_Meeting.reset();
-  f_Facts.reset();
   if (!f_Lines || !f_Requirements)
     return;
-  f_Facts = std::make_unique<TRegionFacts>(*f_Lines, f_Map);
-  f_Meeting = std::make_unique<TMeetingCounts>(*f_Requirements, *f_Facts);
+  f_Meeting = std::make_unique<TMeetingCounts>(*f_Requirements, *f_Lines, f_Map);
   for (size_t c = 0; c < f_Requirements->Clauses().size(); ++c)
     StoreRequirement(c);
 }
@@ -74,15 +72,9 @@ void TMapCheck::RejudgeRequirements(const std::vector<const TRegion*>& regions, 
                                     std::set<uint64_t>& made) {
   if (!f_Meeting)
     return;
-  for (const TRegion* region : regions) {
-    const int32_t i = f_Facts->IndexOf(*region);
-    if (i < 0)
-      continue;
-    f_Facts->Refresh(size_t(i), *f_Lines, f_Map);
-    for (const size_t c : f_Meeting->Rejudge(size_t(i), cellsOnly)) {
-      StoreRequirement(c);
-      made.insert(RequirementGroup(c));
-    }
+  for (const size_t c : f_Meeting->Rejudge(regions, cellsOnly)) {
+    StoreRequirement(c);
+    made.insert(RequirementGroup(c));
   }
 }
 

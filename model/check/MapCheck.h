@@ -14,7 +14,6 @@
 class TMap;
 class TMeetingCounts;
 class TRegion;
-class TRegionFacts;
 class TRegionResources;
 class TRequirements;
 
@@ -89,8 +88,7 @@ private:
   const TMap& f_Map;
   const TRegionResources* f_Lines;
   const TRequirements* f_Requirements;
-  std::unique_ptr<TRegionFacts> f_Facts;     // while the requirements are judged
-  std::unique_ptr<TMeetingCounts> f_Meeting; // over f_Facts
+  std::unique_ptr<TMeetingCounts> f_Meeting; // while the requirements are judged
   std::vector<TFinding> f_FileFindings;
   std::map<uint64_t, std::vector<TFinding>> f_Groups; // cell and region groups; none empty
 };

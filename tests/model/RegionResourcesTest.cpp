@@ -516,12 +516,10 @@ TEST(RegionLineCheck, UnmetRequirementsFollowEditsAsAFreshCheckFindsThem) {
   // The requirements table, fed the edits as its page feeds it.
   TRequirementsTableModel table;
   table.Reset(campaign.Document.get());
-  QObject::connect(campaign.Document.get(), &TMapDocument::RegionResourcesChanged,
-                   [&table](const std::vector<const TRegion*>& regions) { table.Rejudge(regions, false); });
-  QObject::connect(campaign.Document.get(), &TMapDocument::CellsChanged, [&](const std::vector<QPoint>& cells) {
-    for (const QPoint cell : cells)
-      table.Rejudge({campaign->Map().GetCell(cell.x(), cell.y())->Region()}, true);
-  });
+  QObject::connect(campaign.Document.get(), &TMapDocument::RegionResourcesChanged, &table,
+                   &TRequirementsTableModel::Rejudge);
+  QObject::connect(campaign.Document.get(), &TMapDocument::CellsChanged, &table,
+                   &TRequirementsTableModel::RejudgeCells);
   const auto counts = [](const TRequirementsTableModel& model) {
     QStringList texts;
     for (int row = 0; row < model.rowCount(); ++row)
