@@ -299,6 +299,8 @@ TCliOptions ParseCliArguments(const QStringList& arguments) {
       options.Steps.push_back(step);
     } else if (option == u"--create-missing") {
       options.Steps.push_back({TKind::CreateMissing});
+    } else if (option == u"--recover") {
+      options.Steps.push_back({TKind::Recover});
     } else if (option == u"--add-random") {
       TCliStep step{TKind::AddRandom};
       step.Count = Bounded(option, value(), 0, 32767);
@@ -421,7 +423,11 @@ QString CliHelp() {
                         "                     seeds it before loading, so runs repeat exactly\n"
                         "  --scale S          pixels per cell, 1 to 256 (default 6)\n"
                         "  --no-border        no frames around cells without resources\n"
-                        "  --no-res-border    no frames around cells with resources\n"),
+                        "  --no-res-border    no frames around cells with resources\n"
+                        "  --recover          replay the unsaved edits that a window on this campaign\n"
+                        "                     kept in its journal and ended without saving: prints\n"
+                        "                     each record and what no longer applies; --write then\n"
+                        "                     saves them and the journal goes\n"),
       QT_TRANSLATE_NOOP("TCliOptions",
                         "Steps for the resource lines of descr_regions.txt (written by --write, shown by\n"
                         "--diff, like the placements):\n"

@@ -27,7 +27,8 @@ struct TCliStep {
     Block,
     Quantity,
     Icons,
-    RegionResource
+    RegionResource,
+    Recover
   };
   TKind Kind;
   std::vector<int> Items{}; // Select: list box items (item 0 is "Все регионы", every region)

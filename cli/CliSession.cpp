@@ -6,6 +6,9 @@
 #include "catalogue/Text.h"
 #include "model/Economy.h"
 #include "model/FindByType.h"
+#include "model/JournalFile.h"
+#include "model/JournalFolder.h"
+#include "model/JournalReplay.h"
 #include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
@@ -128,7 +131,43 @@ void TCliSession::Run(const TCliStep& step) {
     return SetQuantity(step);
   case TKind::RegionResource:
     return EditRegionResource(step);
+  case TKind::Recover:
+    return Recover();
   }
+}
+
+namespace {
+
+// A record as the listing shows it: its fields, a long fill cut short.
+QString RecordText(const QStringList& fields) {
+  constexpr qsizetype kShown = 12;
+  QString text = fields.mid(0, kShown).join(u' ');
+  if (fields.size() > kShown)
+    text += QStringLiteral(" ... (%1 fields)").arg(fields.size());
+  return text;
+}
+
+} // namespace
+
+// The newest journal no window holds: what it records, then what the
+// replay could not make.
+void TCliSession::Recover() {
+  const QStringList abandoned = TJournalFolder(f_Document->JournalCampaign()).Abandoned();
+  if (abandoned.isEmpty()) {
+    PrintError(tr("caravan-cli: no journal of unsaved edits is kept for this campaign.") + kCrLf);
+    return;
+  }
+  f_Recovered = abandoned.front();
+  const TJournalFile journal = TJournalFile::Read(f_Recovered);
+  QString text = tr("Journal %1, begun %2: %n edit(s) in effect.", nullptr, journal.EditsInEffect())
+                     .arg(QDir::toNativeSeparators(f_Recovered), journal.Started.toString(Qt::ISODate)) +
+                 kCrLf;
+  for (const TJournalFile::TRecord& record : journal.Records)
+    text += tr("line %1: %2").arg(record.Line).arg(RecordText(record.Fields)) + kCrLf;
+  const TJournalReplay report = ReplayJournal(*f_Document, journal);
+  for (const QString& line : report.Lines())
+    text += line + kCrLf;
+  WriteConsoleText(stdout, text);
 }
 
 // The region as descr_regions.txt names it, in any letter case when no
@@ -363,6 +402,10 @@ void TCliSession::Write() {
       PrintError(tr("caravan-cli: %1 written: %n resource line(s) changed.", nullptr, written.RegionLines)
                      .arg(QDir::toNativeSeparators(f_Document->RegionResources().Script().Text()->FileName())) +
                  kCrLf);
+    if (!f_Recovered.isEmpty()) { // its edits are in the files now
+      TJournalFolder::Remove(f_Recovered);
+      f_Recovered.clear();
+    }
   } catch (const TFileChangedError& error) {
     throw TFileError(error.Message() + u' ' +
                      tr("Give --force to overwrite it (the version on disk is kept as .bak)."));

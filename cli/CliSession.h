@@ -54,6 +54,7 @@ private:
   void CheckFoundTypes() const;
   QString FoundLines(const QString& name) const;
   void EditRegionResource(const TCliStep& step);
+  void Recover();
   QString RequirementRows() const;
   QString RegionResourceRows() const;
 
@@ -63,6 +64,7 @@ private:
   bool f_CheckFoundError = false;
   QString f_GameFolder;               // as the campaign was opened with
   std::unique_ptr<TResIcons> f_Icons; // made by --icons
+  QString f_Recovered;                // the journal --recover replayed, until --write saves it
   // Last: the map refers to everything above.
   std::unique_ptr<TMapDocument> f_Document;
   TMap* f_Map = nullptr;

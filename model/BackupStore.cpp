@@ -37,19 +37,18 @@ QString AbsolutePath(const QString& file) {
   return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
-// The user's data folder, or CARAVAN_DATA_HOME when it is set: a copy on a
-// USB stick can keep its versions beside it, and the tests keep theirs in a
-// temporary folder, on every system alike (XDG_DATA_HOME moves the folder on
-// Linux only).
-QString DataHome() {
+} // namespace
+
+// CARAVAN_DATA_HOME: a copy on a USB stick can keep its versions beside it,
+// and the tests keep theirs in a temporary folder, on every system alike
+// (XDG_DATA_HOME moves the folder on Linux only).
+QString UserDataFolder() {
   const QString chosen = qEnvironmentVariable("CARAVAN_DATA_HOME");
   return chosen.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : chosen;
 }
 
-} // namespace
-
 TBackupStore::TBackupStore(const QString& file, const QString& root) : f_File(file) {
-  const QString base = root.isEmpty() ? DataHome() + QStringLiteral("/backups") : root;
+  const QString base = root.isEmpty() ? UserDataFolder() + QStringLiteral("/backups") : root;
   f_Folder = QDir(base).filePath(FolderName(file));
 }
 

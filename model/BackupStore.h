@@ -6,6 +6,10 @@
 #include <QString>
 #include <vector>
 
+// The user's data folder (QStandardPaths::AppDataLocation), or
+// $CARAVAN_DATA_HOME when it is set: where kept versions and edit journals go.
+QString UserDataFolder();
+
 // The earlier versions of one campaign file, kept in the user's data folder
 // (QStandardPaths::AppDataLocation or $CARAVAN_DATA_HOME, "backups"): a folder per file, named from
 // the file's path, that holds the last 20 versions a write replaced, and the

@@ -285,20 +285,29 @@ std::unique_ptr<TEditCommand> CreateOutsideRessCommand(TMap& map, const std::vec
   return PlacedManyCommand(map, before, QT_TRANSLATE_NOOP("EditCommands", "Create missing resources"));
 }
 
+std::unique_ptr<TEditCommand> PlacedSinceCommand(TMap& map, int32_t before, const char* text) {
+  return PlacedManyCommand(map, before, text);
+}
+
 std::unique_ptr<TEditCommand> EraseAndPlaceCommand(TMap& map, const std::vector<TResAt>& erase,
                                                    const std::vector<TResAt>& place, std::vector<TResAt>* notErased,
-                                                   std::vector<TResAt>* notPlaced) {
+                                                   std::vector<TResAt>* notPlaced,
+                                                   const std::vector<int32_t>& amounts) {
   std::vector<TTakenRes> taken = TakeOut(map, erase, notErased);
   std::vector<TResAt> erased;
   for (const TTakenRes& one : taken)
     erased.push_back({one.Res->ResName()->Id(), one.Res->x(), one.Res->y()});
   const int32_t before = map.ResVisibleCount();
-  for (const TResAt& at : place) {
+  for (size_t i = 0; i < place.size(); ++i) {
+    const TResAt& at = place[i];
     const int32_t count = map.ResVisibleCount();
-    if (map.FindResAt(at.NameId, at.x, at.y) || !map.AddResVisibleByXY(at.x, at.y, Engine->GetResName(at.NameId)) ||
-        map.ResVisibleCount() == count) {
+    TRes* res = map.FindResAt(at.NameId, at.x, at.y) ? nullptr
+                                                     : map.AddResVisibleByXY(at.x, at.y, Engine->GetResName(at.NameId));
+    if (!res || map.ResVisibleCount() == count) {
       if (notPlaced)
         notPlaced->push_back(at);
+    } else if (i < amounts.size() && amounts[i] >= 0) {
+      res->SetAmount(amounts[i]);
     }
   }
   std::vector<TPlaced> placed = PlacedSince(map, before);

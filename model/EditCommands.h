@@ -70,12 +70,18 @@ std::unique_ptr<TEditCommand> BlockCommand(TMap& map, std::vector<TBlockChange> 
 std::unique_ptr<TEditCommand> BlockCommandMade(TMap& map, std::vector<TBlockChange> changes,
                                                std::function<QString()> name);
 
+// The resources placed since the map held `before` of them, as one step named
+// by `text` (translated in the context "EditCommands"); nullptr for none.
+std::unique_ptr<TEditCommand> PlacedSinceCommand(TMap& map, int32_t before, const char* text);
+
 // The edits not yet written, made again on a strategy file read anew: the
 // resources of `erase` taken out, then those of `place` placed, each found by
-// name and cell. What finds nothing to do (a resource to erase that the file
+// name and cell, with the quantity of `amounts` at the same place (when
+// given; -1 leaves a resource's own). What finds nothing to do (a resource to erase that the file
 // no longer places, one to place that it already places or that cannot
 // stand there) is left out and given in *notErased and *notPlaced. nullptr
 // when nothing changed.
 std::unique_ptr<TEditCommand> EraseAndPlaceCommand(TMap& map, const std::vector<TResAt>& erase,
                                                    const std::vector<TResAt>& place, std::vector<TResAt>* notErased,
-                                                   std::vector<TResAt>* notPlaced);
+                                                   std::vector<TResAt>* notPlaced,
+                                                   const std::vector<int32_t>& amounts = {});

@@ -5,12 +5,15 @@
 #include "catalogue/Text.h"
 #include "model/BackupStore.h"
 #include "model/EditCommands.h"
+#include "model/EditJournal.h"
+#include "model/JournalRecords.h"
 #include "model/Map.h"
 #include "model/RegionLineCommands.h"
 #include "model/RegionListModel.h"
 #include "model/RegionResources.h"
 #include "model/Requirements.h"
 #include "model/TakenRes.h"
+#include "model/UnsavedEdits.h"
 #include "model/check/MapCheck.h"
 
 #include <QCoreApplication>
@@ -49,6 +52,7 @@ TMapDocument::TMapDocument(std::unique_ptr<TMap> map, std::unique_ptr<TEngine> c
 }
 
 TMapDocument::~TMapDocument() {
+  EndJournal(); // closed cleanly: the edits were saved or given up
   // The history refers to the map: it goes first, with no views to tell.
   f_Clearing = true;
   f_UndoStack.clear();
@@ -101,12 +105,15 @@ void TMapDocument::Retranslate() {
   emit LanguageChanged();
 }
 
-bool TMapDocument::Push(std::unique_ptr<TEditCommand> step) {
+bool TMapDocument::Push(std::unique_ptr<TEditCommand> step, const QStringList& record) {
   if (!step)
     return false;
+  if (!record.isEmpty())
+    Record(record);
   f_Pushing = true;
   f_UndoStack.push(step.release());
   f_Pushing = false;
+  f_JournalKnown = f_UndoStack.index();
   return true;
 }
 
@@ -116,6 +123,8 @@ bool TMapDocument::Push(std::unique_ptr<TEditCommand> step) {
 void TMapDocument::HistoryMoved(int index) {
   if (f_Clearing)
     return;
+  if (!f_Pushing)
+    JournalMoved(index);
   const int from = std::min(index, f_SeenIndex);
   const int to = std::max(index, f_SeenIndex);
   const bool undone = index < f_SeenIndex;
@@ -171,7 +180,8 @@ bool TMapDocument::PlaceRes(int16_t x, int16_t y, TResName* name, int32_t quanti
     quantity = f_NewQuantity;
   if (f_Map->HasBlocks())
     return PlaceInBlocks(x, y, name, quantity);
-  return Push(PlaceResCommand(*f_Map, x, y, name, f_Map->WritesAmounts() ? quantity : -1));
+  return Push(PlaceResCommand(*f_Map, x, y, name, f_Map->WritesAmounts() ? quantity : -1),
+              {JournalRecord::kPlace, QString::number(x), QString::number(y), name->Eng(), QString::number(quantity)});
 }
 
 namespace {
@@ -192,7 +202,8 @@ bool TMapDocument::PlaceInBlocks(int16_t x, int16_t y, TResName* name, int32_t q
       continue;
     change.After.Add(block, block == TResBlock::Enabled ? quantity : 1);
   }
-  return Push(BlockCommand(*f_Map, {change}, PlaceName(name)));
+  return Push(BlockCommand(*f_Map, {change}, PlaceName(name)),
+              {JournalRecord::kPlace, QString::number(x), QString::number(y), name->Eng(), QString::number(quantity)});
 }
 
 // Every resource of the cell leaves the blocks edited, and the lines outside
@@ -213,12 +224,13 @@ bool TMapDocument::EraseInBlocks(int16_t x, int16_t y) {
         change.After.Drop(TResBlock(b));
     changes.push_back(change);
   }
-  return Push(BlockCommand(*f_Map, std::move(changes), [x, y] {
-    return QCoreApplication::translate("EditCommands", "Erase cell %1,%2").arg(x).arg(y);
-  }));
+  return Push(
+      BlockCommand(*f_Map, std::move(changes),
+                   [x, y] { return QCoreApplication::translate("EditCommands", "Erase cell %1,%2").arg(x).arg(y); }),
+      {JournalRecord::kErase, QString::number(x), QString::number(y)});
 }
 
-bool TMapDocument::PlacedIntoBlocks(int32_t before, std::function<QString()> name) {
+bool TMapDocument::PlacedIntoBlocks(int32_t before, std::function<QString()> name, const QStringList& record) {
   std::vector<TBlockChange> changes;
   for (int32_t i = before; i < f_Map->ResVisibleCount(); ++i) {
     const TRes* res = f_Map->GetResVisible(i);
@@ -233,7 +245,7 @@ bool TMapDocument::PlacedIntoBlocks(int32_t before, std::function<QString()> nam
   }
   for (const TBlockChange& c : changes)
     f_Map->SetBlockState(c.NameId, c.x, c.y, c.After);
-  return Push(BlockCommandMade(*f_Map, std::move(changes), std::move(name)));
+  return Push(BlockCommandMade(*f_Map, std::move(changes), std::move(name)), record);
 }
 
 bool TMapDocument::QuantitiesEditable() const {
@@ -245,17 +257,23 @@ bool TMapDocument::QuantitiesEditable() const {
 bool TMapDocument::SetQuantity(int16_t x, int16_t y, int16_t nameId, int32_t quantity) {
   if (!QuantitiesEditable())
     return false;
+  const QStringList record{JournalRecord::kQuantity, QString::number(x), QString::number(y),
+                           Engine->GetResName(nameId)->Eng(), QString::number(quantity)};
   if (!f_Map->HasBlocks())
-    return Push(QuantityCommand(*f_Map, x, y, nameId, quantity));
+    return Push(QuantityCommand(*f_Map, x, y, nameId, quantity), record);
   TBlockChange change{nameId, x, y, f_Map->Blocks().StateOf(nameId, x, y), {}};
   change.After = change.Before;
   const uint8_t blocks = f_Map->EditedBlocks() | BlockBit(TResBlock::Outside);
   for (int b = 0; b < kResBlockCount; ++b)
     if ((blocks & (1u << b)) && (change.After.In & (1u << b)))
       change.After.Quantity[size_t(b)] = quantity;
-  return Push(BlockCommand(*f_Map, {change}, [quantity, x, y] {
-    return QCoreApplication::translate("EditCommands", "Quantity %1 at %2,%3").arg(quantity).arg(x).arg(y);
-  }));
+  return Push(
+      BlockCommand(
+          *f_Map, {change},
+          [quantity, x, y] {
+            return QCoreApplication::translate("EditCommands", "Quantity %1 at %2,%3").arg(quantity).arg(x).arg(y);
+          }),
+      record);
 }
 
 void TMapDocument::MapRebuilt() {
@@ -268,6 +286,7 @@ void TMapDocument::MapRebuilt() {
 void TMapDocument::ShowBlock(TShownBlock shown) {
   if (!f_Map->HasBlocks() || f_Map->ShownBlock() == shown)
     return;
+  Record({JournalRecord::kBlock, BlockWord(shown)});
   f_Map->ShowBlock(shown);
   MapRebuilt(); // MapReplaced tells the views, the block controls among them
 }
@@ -282,26 +301,31 @@ bool TMapDocument::EraseCell(int16_t x, int16_t y) {
         keys.push_back({res->ResName()->Id(), x, y});
     f_Erased.Note(*f_Script, keys);
   }
-  return Push(EraseCellCommand(*f_Map, x, y));
+  return Push(EraseCellCommand(*f_Map, x, y), {JournalRecord::kErase, QString::number(x), QString::number(y)});
 }
 
+// The journal keeps what a fill placed, not how it chose.
 bool TMapDocument::AddRandomRess(int16_t count, bool unique, bool exceptSilk) {
+  const int32_t before = f_Map->ResVisibleCount();
   if (f_Map->HasBlocks()) {
-    const int32_t before = f_Map->ResVisibleCount();
     f_Map->AddRandomRess(SelectedRegions(), count, unique, exceptSilk);
-    return PlacedIntoBlocks(before, [] { return QCoreApplication::translate("EditCommands", "Add"); });
+    return PlacedIntoBlocks(
+        before, [] { return QCoreApplication::translate("EditCommands", "Add"); }, FillRecord(false, before));
   }
-  return Push(AddRandomRessCommand(*f_Map, SelectedRegions(), count, unique, exceptSilk));
+  std::unique_ptr<TEditCommand> step = AddRandomRessCommand(*f_Map, SelectedRegions(), count, unique, exceptSilk);
+  return Push(std::move(step), FillRecord(false, before));
 }
 
 bool TMapDocument::CreateOutsideRessVisible() {
+  const int32_t before = f_Map->ResVisibleCount();
   if (f_Map->HasBlocks()) {
-    const int32_t before = f_Map->ResVisibleCount();
     f_Map->CreateOutsideRessVisible(SelectedRegions());
-    return PlacedIntoBlocks(before,
-                            [] { return QCoreApplication::translate("EditCommands", "Create missing resources"); });
+    return PlacedIntoBlocks(
+        before, [] { return QCoreApplication::translate("EditCommands", "Create missing resources"); },
+        FillRecord(true, before));
   }
-  return Push(CreateOutsideRessCommand(*f_Map, SelectedRegions()));
+  std::unique_ptr<TEditCommand> step = CreateOutsideRessCommand(*f_Map, SelectedRegions());
+  return Push(std::move(step), FillRecord(true, before));
 }
 
 namespace {
@@ -347,7 +371,7 @@ QString RegionNames(const std::vector<TRegionLineChange>& changes) {
 
 TMapDocument::TRegionEdit TMapDocument::EditRegionLines(const std::vector<const TRegion*>& regions,
                                                         const std::function<QStringList(const QStringList&)>& edit,
-                                                        std::function<QString()> name) {
+                                                        std::function<QString()> name, QStringList record) {
   TRegionEdit result;
   std::vector<TRegionLineChange> changes;
   std::unordered_set<const TRegion*> seen;
@@ -366,8 +390,11 @@ TMapDocument::TRegionEdit TMapDocument::EditRegionLines(const std::vector<const 
   if (changes.empty())
     return result;
   const QString regionNames = RegionNames(changes);
+  for (const TRegionLineChange& change : changes)
+    record.append(change.Region->Name());
   result.Changed = Push(RegionLinesCommand(*f_Map, *f_RegionLines, std::move(changes),
-                                           [name = std::move(name), regionNames] { return name().arg(regionNames); }));
+                                           [name = std::move(name), regionNames] { return name().arg(regionNames); }),
+                        record);
   return result;
 }
 
@@ -385,7 +412,8 @@ TMapDocument::TRegionEdit TMapDocument::AddRegionResource(const std::vector<cons
       },
       [spelled] {
         return QCoreApplication::translate("EditCommands", "Add %1 to the resource lines of %2").arg(spelled);
-      });
+      },
+      {JournalRecord::kLines, QStringLiteral("add"), spelled, QString()});
 }
 
 TMapDocument::TRegionEdit TMapDocument::RemoveRegionResource(const std::vector<const TRegion*>& regions,
@@ -406,7 +434,8 @@ TMapDocument::TRegionEdit TMapDocument::RemoveRegionResource(const std::vector<c
       },
       [trimmed] {
         return QCoreApplication::translate("EditCommands", "Remove %1 from the resource lines of %2").arg(trimmed);
-      });
+      },
+      {JournalRecord::kLines, QStringLiteral("remove"), trimmed, QString()});
 }
 
 TMapDocument::TRegionEdit TMapDocument::ReplaceRegionResource(const std::vector<const TRegion*>& regions,
@@ -442,7 +471,8 @@ TMapDocument::TRegionEdit TMapDocument::ReplaceRegionResource(const std::vector<
       [old, spelled] {
         return QCoreApplication::translate("EditCommands", "Replace %1 with %2 in the resource lines of %3")
             .arg(old, spelled, QStringLiteral("%1"));
-      });
+      },
+      {JournalRecord::kLines, QStringLiteral("replace"), old, spelled});
 }
 
 QString TMapDocument::RefusalText(const std::vector<const TRegion*>& refused) {
@@ -459,12 +489,15 @@ QString TMapDocument::RefusalText(const std::vector<const TRegion*>& refused) {
 void TMapDocument::LoadMapRegionsFromFile(const QString& fileName) {
   // A picture that cannot be read throws before the map changes.
   f_Map->LoadMapRegionsFromFile(fileName, true);
+  f_PicturePath = fileName;
+  Record(PictureRecord(fileName));
   if (IsModified())
     f_EditedOutsideHistory = true;
   f_Clearing = true;
   f_UndoStack.clear();
   f_Clearing = false;
   f_SeenIndex = 0;
+  f_JournalFirst = f_JournalKnown = f_JournalNet = 0;
   if (f_Check)
     f_Check->RecheckAll();
   f_RegionList->MapReplaced();
@@ -604,6 +637,8 @@ TMapDocument::TWritten TMapDocument::WriteStrat(bool overwrite) {
   }
   SetEditedOutsideHistory(false);
   f_UndoStack.setClean();
+  if (f_Journal)
+    BeginJournal();
   return written;
 }
 
@@ -616,16 +651,6 @@ void TMapDocument::WriteRegions(TRegionsRewrite rewrite, bool changedOnDisk) {
   rewrite.Script->SetReadStamp(info.size(), info.lastModified());
   f_RegionLines->Written(std::move(rewrite.Script));
 }
-
-namespace {
-
-uint64_t Key(const TResAt& at) {
-  return (uint64_t(uint16_t(at.NameId)) << 32) | (uint64_t(uint16_t(at.x)) << 16) | uint16_t(at.y);
-}
-
-TResAt At(const TRes& res) { return {res.ResName()->Id(), res.x(), res.y()}; }
-
-} // namespace
 
 // The history's steps know the resources of the old file: they go first.
 void TMapDocument::TakeScriptReadAgain(std::unique_ptr<TStratScript> again) {
@@ -646,6 +671,8 @@ TMapDocument::TReapplied TMapDocument::ReloadStrat() {
   TReapplied result = ReloadStratLines();
   if (regions)
     ReloadRegionLines();
+  if (f_Journal) // the journal's files are the ones read now
+    BeginJournal();
   return result;
 }
 
@@ -716,21 +743,13 @@ TMapDocument::TReapplied TMapDocument::ReloadStratLines() {
 
   // The edits not yet written, as the writer would see them: placed lines
   // whose resource is gone, resources without a line.
-  std::unordered_set<uint64_t> inFile, onMap;
-  for (const TStratScript::TPlacedLine& placed : f_Script->PlacedLines())
-    inFile.insert(Key({placed.NameId, placed.x, placed.y}));
-  std::vector<TResAt> place, erase;
-  for (int32_t i = 0; i < f_Map->ResVisibleCount(); ++i) {
-    const TResAt at = At(*f_Map->GetResVisible(i));
-    onMap.insert(Key(at));
-    if (!inFile.count(Key(at)))
-      place.push_back(at);
-  }
-  std::unordered_set<uint64_t> seen;
-  for (const TStratScript::TPlacedLine& placed : f_Script->PlacedLines()) {
-    const TResAt at{placed.NameId, placed.x, placed.y};
-    if (!onMap.count(Key(at)) && seen.insert(Key(at)).second)
-      erase.push_back(at);
+  const TUnsavedEdits edits = UnsavedEdits(*f_Script, *f_Map);
+  const std::vector<TResAt>& erase = edits.Erase;
+  std::vector<TResAt> place;
+  std::vector<int32_t> amounts;
+  for (const TUnsavedEdits::TAmount& placed : edits.Place) {
+    place.push_back(placed.At);
+    amounts.push_back(placed.Amount);
   }
 
   TakeScriptReadAgain(std::move(again));
@@ -738,45 +757,18 @@ TMapDocument::TReapplied TMapDocument::ReloadStratLines() {
   // The lines the erasures take out of the new file come back on undo.
   f_Erased.Note(*f_Script, erase);
   TReapplied result;
-  std::unique_ptr<TEditCommand> step = EraseAndPlaceCommand(*f_Map, erase, place, &result.NotErased, &result.NotPlaced);
+  std::unique_ptr<TEditCommand> step =
+      EraseAndPlaceCommand(*f_Map, erase, place, &result.NotErased, &result.NotPlaced, amounts);
   result.Applied = int32_t(erase.size() + place.size() - result.NotErased.size() - result.NotPlaced.size());
   Push(std::move(step));
   return result;
 }
 
-namespace {
-
-// What the file as last read or written says of one resource, in the form
-// the blocks keep it.
-using TFileStates = std::map<uint64_t, TBlockChange>; // in order, so that steps repeat
-
-TFileStates FileStates(const TStratScript& script) {
-  TFileStates states;
-  for (const TStratScript::TPlacedLine& placed : script.PlacedLines()) {
-    TBlockChange& state = states
-                              .try_emplace(Key({placed.NameId, placed.x, placed.y}),
-                                           TBlockChange{placed.NameId, placed.x, placed.y, {}, {}})
-                              .first->second;
-    if (!state.Before.Has(placed.Block))
-      state.Before.Add(placed.Block, placed.Quantity);
-    else
-      state.Before.More[size_t(placed.Block)].push_back(placed.Quantity);
-  }
-  return states;
-}
-
-} // namespace
-
 // The unsaved edits of a script with quantity blocks, block by block: the
 // resources the blocks gained or lost and the quantities changed since the
 // file was read, made again on the blocks as the file has them now.
 TMapDocument::TReapplied TMapDocument::ReloadBlocks(std::unique_ptr<TStratScript> again) {
-  TFileStates edits = FileStates(*f_Script);
-  for (const TResBlocks::TEntry* entry : f_Map->Blocks().InOrder())
-    edits.try_emplace(Key({entry->NameId, entry->x, entry->y}),
-                      TBlockChange{entry->NameId, entry->x, entry->y, {}, {}});
-  for (auto& [key, edit] : edits)
-    edit.After = f_Map->Blocks().StateOf(edit.NameId, edit.x, edit.y);
+  const std::vector<TBlockChange> edits = UnsavedEdits(*f_Script, *f_Map).States;
   const TShownBlock shown = f_Map->ShownBlock();
 
   TakeScriptReadAgain(std::move(again));
@@ -785,7 +777,7 @@ TMapDocument::TReapplied TMapDocument::ReloadBlocks(std::unique_ptr<TStratScript
 
   TReapplied result;
   std::vector<TBlockChange> changes;
-  for (const auto& [key, edit] : edits) {
+  for (const TBlockChange& edit : edits) {
     const TResBlocks::TState now = f_Map->Blocks().StateOf(edit.NameId, edit.x, edit.y);
     TBlockChange change{edit.NameId, edit.x, edit.y, now, now};
     bool erasedNothing = false, placedNothing = false;

@@ -23,6 +23,7 @@
 #include <vector>
 
 class TEditCommand;
+class TEditJournal;
 class TEngine;
 class TMap;
 class TMapCheck;
@@ -198,7 +199,41 @@ public:
   // step.
   TReapplied ReloadStrat();
 
+  // ---- The edit journal (EditJournal.h) ----
+  // Keeps a journal of the unsaved edits from now on, in the journals of
+  // this campaign under `root` (empty: the user's data folder's). A save
+  // ends it and begins the next; so does a change the journal cannot tell
+  // as steps (the strategy file read again, an undo past the journal's
+  // first step), which begins the next with the unsaved edits as one step.
+  // Throws TFileError when the journal cannot be made.
+  void KeepJournal(const QString& root = QString());
+  // The journal kept now, nullptr when none.
+  const TEditJournal* Journal() const { return f_Journal.get(); }
+  // The edits are given up or saved and the document goes: its journal goes.
+  void EndJournal();
+  // The root given to KeepJournal.
+  const QString& JournalRoot() const { return f_JournalRoot; }
+  // The folder of descr_strat.txt, which names the campaign's journals.
+  QString JournalCampaign() const;
+
+  // For replaying a journal: what a fill placed, placed again in that order
+  // as one step (quantity: the new resources' quantity in the blocks).
+  struct TPlacement {
+    int16_t NameId;
+    int16_t x;
+    int16_t y;
+    int32_t Amount;
+  };
+  bool PlaceFilled(bool create, int32_t quantity, const std::vector<TPlacement>& placed);
+  // The unsaved edits a journal began with (its "net" record's fields),
+  // made as steps; gives how many steps, and in `skipped` what no longer
+  // applies.
+  int ApplyNet(const QStringList& fields, QStringList* skipped);
+
 signals:
+  // The journal cannot be written (the reason given): edits are not kept
+  // against a crash until the next save. Said once a journal.
+  void JournalFailed(const QString& reason);
   void ModifiedChanged(bool modified);
   // The map's picture has a new size (in pixels at the map's scale), and
   // is to be drawn whole.
@@ -229,11 +264,20 @@ signals:
   void RegionResourcesChanged(const std::vector<const TRegion*>& regions);
 
 private:
-  bool Push(std::unique_ptr<TEditCommand> step);
+  // Writes the record into the journal, then pushes the step; neither when
+  // there is no step.
+  bool Push(std::unique_ptr<TEditCommand> step, const QStringList& record = {});
+  void Record(const QStringList& fields);
+  // A new journal, beginning with the unsaved edits when there are some; the
+  // one before goes once the new one holds them.
+  void BeginJournal();
+  void JournalMoved(int index);
+  QStringList NetRecord() const;
+  QStringList FillRecord(bool create, int32_t before) const;
   bool PlaceInBlocks(int16_t x, int16_t y, TResName* name, int32_t quantity);
   bool EraseInBlocks(int16_t x, int16_t y);
   // The resources an operation of the map placed, put into the blocks it edits.
-  bool PlacedIntoBlocks(int32_t before, std::function<QString()> name);
+  bool PlacedIntoBlocks(int32_t before, std::function<QString()> name, const QStringList& record = {});
   void MapRebuilt();
   TReapplied ReloadBlocks(std::unique_ptr<TStratScript> again);
   // Replaces the script (and the map's resources) with the file read again; no view is told yet.
@@ -242,8 +286,8 @@ private:
   void HistoryMoved(int index);
   void Recheck(const std::vector<QPoint>& cells);
   TRegionEdit EditRegionLines(const std::vector<const TRegion*>& regions,
-                              const std::function<QStringList(const QStringList&)>& edit,
-                              std::function<QString()> name);
+                              const std::function<QStringList(const QStringList&)>& edit, std::function<QString()> name,
+                              QStringList record);
   bool RegionsChangedOnDisk() const;
   void WriteRegions(TRegionsRewrite rewrite, bool changedOnDisk);
   void ReloadRegionLines();
@@ -287,4 +331,13 @@ private:
   // after an undo.
   TErasedLines f_Erased;
   int32_t f_NewQuantity = 1;
+
+  std::unique_ptr<TEditJournal> f_Journal;
+  QString f_JournalRoot;
+  // The history's steps the journal tells: from the index it began at to
+  // the last step pushed since; a move out of them begins another journal.
+  int f_JournalFirst = 0;
+  int f_JournalKnown = 0;
+  int f_JournalNet = 0;  // 1 when the journal began with the unsaved edits
+  QString f_PicturePath; // the region picture read last, if another was
 };

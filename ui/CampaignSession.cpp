@@ -6,6 +6,9 @@
 #include "catalogue/Text.h"
 #include "model/BackupStore.h"
 #include "model/CampaignFolder.h"
+#include "model/JournalFile.h"
+#include "model/JournalFolder.h"
+#include "model/JournalReplay.h"
 #include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/MapRenderer.h"
@@ -21,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 #include <algorithm>
 #include <limits>
@@ -70,6 +74,7 @@ void TCampaignSession::MakeDocument(TEngine* catalogue) {
       f_InForce.Swap(own);
     }
     f_CampaignFolder = QFileInfo(f_Document->Location().Files.MapRegions).absolutePath();
+    KeepJournal();
   } catch (const TFileError& error) {
     const QString text = tr("The map was not loaded: %1").arg(error.Message());
     ShowErrorBox(f_Window, text);
@@ -79,6 +84,46 @@ void TCampaignSession::MakeDocument(TEngine* catalogue) {
   if (f_Document)
     AddRecentCampaign(Folder());
   emit DocumentChanged(f_Document.get());
+}
+
+// The journal is made before asking about an old one: a restore's edits go
+// into it at once.
+void TCampaignSession::KeepJournal() {
+  connect(f_Document.get(), &TMapDocument::JournalFailed, this, [this](const QString& reason) {
+    ShowWarningBox(f_Window, tr("The edit journal cannot be written (%1): edits from now on are not kept against a "
+                                "crash until the next save.")
+                                 .arg(reason));
+  });
+  try {
+    f_Document->KeepJournal();
+  } catch (const TFileError& error) {
+    emit Status(error.Message());
+  }
+  const QStringList abandoned = TJournalFolder(f_Document->JournalCampaign()).Abandoned();
+  if (!abandoned.isEmpty())
+    OfferRestore(abandoned.front());
+}
+
+void TCampaignSession::OfferRestore(const QString& path) {
+  const TJournalFile journal = TJournalFile::Read(path);
+  const int edits = journal.EditsInEffect();
+  if (edits == 0 && !journal.Stop) { // nothing to restore
+    TJournalFolder::Remove(path);
+    return;
+  }
+  const QString time = QLocale().toString(journal.Started.toLocalTime(), QLocale::ShortFormat);
+  const TJournalChoice choice =
+      AskRestoreJournal(f_Window, tr("Restore %n unsaved edit(s) from %1?", nullptr, edits).arg(time));
+  if (choice == TJournalChoice::Later)
+    return;
+  if (choice == TJournalChoice::Restore) {
+    const TJournalReplay report = ReplayJournal(*f_Document, journal);
+    const QStringList lines = report.Lines();
+    if (!lines.isEmpty())
+      ShowRestoreReport(f_Window, tr("Not every unsaved edit could be restored:"), lines);
+    emit Status(tr("%n journal record(s) restored; the edits are not saved yet.", nullptr, report.Applied));
+  }
+  TJournalFolder::Remove(path);
 }
 
 void TCampaignSession::Close() {

@@ -77,6 +77,10 @@ signals:
 
 private:
   void MakeDocument(TEngine* catalogue);
+  // Keeps the edits' journal, and offers the unsaved edits of a window on
+  // this campaign that ended without saving.
+  void KeepJournal();
+  void OfferRestore(const QString& path);
   void FillRecentMenu();
   void AddRecentCampaign(const QString& dir);
   // Reads descr_strat.txt again and makes the unsaved edits on it; says

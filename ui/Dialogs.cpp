@@ -76,6 +76,36 @@ bool AskLoseRequirements(QWidget* parent, const QString& text, const QStringList
   return box.exec() == QMessageBox::Yes;
 }
 
+TJournalChoice AskRestoreJournal(QWidget* parent, const QString& text) {
+  if (g_Recorder) {
+    g_Recorder->Questions.append(text);
+    return g_Recorder->JournalChoices.isEmpty() ? TJournalChoice::Later : g_Recorder->JournalChoices.takeFirst();
+  }
+  QMessageBox box(QMessageBox::Question, Tr(QT_TRANSLATE_NOOP("Dialogs", "Unsaved edits")), text, QMessageBox::NoButton,
+                  parent);
+  QAbstractButton* restore = box.addButton(Tr(QT_TRANSLATE_NOOP("Dialogs", "Restore")), QMessageBox::AcceptRole);
+  QAbstractButton* discard = box.addButton(Tr(QT_TRANSLATE_NOOP("Dialogs", "Discard")), QMessageBox::DestructiveRole);
+  box.addButton(Tr(QT_TRANSLATE_NOOP("Dialogs", "Later")), QMessageBox::RejectRole);
+  box.setDefaultButton(qobject_cast<QPushButton*>(restore));
+  box.exec();
+  return box.clickedButton() == restore   ? TJournalChoice::Restore
+         : box.clickedButton() == discard ? TJournalChoice::Discard
+                                          : TJournalChoice::Later;
+}
+
+void ShowRestoreReport(QWidget* parent, const QString& text, const QStringList& lines) {
+  if (g_Recorder) {
+    g_Recorder->Warnings.append(text + u'\n' + lines.join(u'\n'));
+    return;
+  }
+  QMessageBox box(QMessageBox::Warning, Tr(QT_TRANSLATE_NOOP("Dialogs", "Unsaved edits")), text, QMessageBox::Ok,
+                  parent);
+  box.setInformativeText(lines.mid(0, 8).join(u'\n'));
+  if (lines.size() > 8)
+    box.setDetailedText(lines.join(u'\n'));
+  box.exec();
+}
+
 TChangedChoice AskChangedOnDisk(QWidget* parent, const QString& text) {
   if (g_Recorder) {
     g_Recorder->Questions.append(text);

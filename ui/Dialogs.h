@@ -20,6 +20,10 @@ enum class TSaveChoice { Save, Discard, Cancel };
 // overwrite it, read it again and make the unsaved edits on it, or neither.
 enum class TChangedChoice { Overwrite, Reload, Cancel };
 
+// What to do with the unsaved edits a journal kept from a window that ended
+// without saving: replay them, throw them away, or ask again next time.
+enum class TJournalChoice { Restore, Discard, Later };
+
 struct TDialogRecorder {
   QStringList Errors;                   // texts of the error boxes, in order
   QStringList Warnings;                 // texts of the warning boxes
@@ -40,6 +44,7 @@ struct TDialogRecorder {
   QList<int> Quantities;                // answers of the quantity box, from the front; none left = cancelled
   QList<bool> PlaceUnlisted;            // answers to "place a type the campaign lacks?", from the front; none left = no
   QList<bool> LoseRequirements; // answers to "edit though requirements are lost?", from the front; none left = no
+  QList<TJournalChoice> JournalChoices; // answers to "restore unsaved edits?", from the front; none left = Later
   // The answer of the strategy warnings' boxes: skip the rest of the file's warnings.
   bool SkipRestOfWarnings = false;
 };
@@ -71,6 +76,10 @@ bool AskPlaceUnlisted(QWidget* parent, const QString& text);
 // of the buildings file unmet where they were met: `text` says what, and
 // `clauses` lists them, one a line. True to make it.
 bool AskLoseRequirements(QWidget* parent, const QString& text, const QStringList& clauses);
+// Asks whether to restore the edits of a journal; Restore is the default.
+TJournalChoice AskRestoreJournal(QWidget* parent, const QString& text);
+// Shows what a restore could not make, in a box with the list in its details.
+void ShowRestoreReport(QWidget* parent, const QString& text, const QStringList& lines);
 // Asks what to do with a file that changed on disk.
 TChangedChoice AskChangedOnDisk(QWidget* parent, const QString& text);
 // The kept version chosen to restore among `versions` (texts, the newest
