@@ -45,7 +45,8 @@ TEditJournal::TEditJournal(const QString& campaign, const QStringList& files, co
   connect(&f_SyncTimer, &QTimer::timeout, this, &TEditJournal::Sync);
 
   QByteArray header = TJournalFile::Line({QString::fromLatin1(kMagic), QString::number(kVersion)});
-  header += TJournalFile::Line({QStringLiteral("started"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)});
+  header +=
+      TJournalFile::Line({QStringLiteral("started"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)});
   header += TJournalFile::Line({QStringLiteral("campaign"), campaign});
   for (const QString& file : files)
     header += TJournalFile::Line(FileFields(file));
@@ -95,8 +96,8 @@ void TEditJournal::Sync() {
 void TEditJournal::Done() {
   Sync();
   f_File.close();
-  TJournalFolder::Remove(f_Path);
-  f_Lock.reset(); // its file went with the journal
+  QFile::remove(f_Path); // the lock last: a journal never stands without it
+  f_Lock.reset();
 }
 
 void TEditJournal::Fail(const QString& reason) {

@@ -14,11 +14,20 @@ QString Escaped(const QString& field) {
   out.reserve(field.size());
   for (const QChar c : field) {
     switch (c.unicode()) {
-    case u'\\': out += QStringLiteral("\\\\"); break;
-    case u'\t': out += QStringLiteral("\\t"); break;
-    case u'\n': out += QStringLiteral("\\n"); break;
-    case u'\r': out += QStringLiteral("\\r"); break;
-    default: out += c;
+    case u'\\':
+      out += QStringLiteral("\\\\");
+      break;
+    case u'\t':
+      out += QStringLiteral("\\t");
+      break;
+    case u'\n':
+      out += QStringLiteral("\\n");
+      break;
+    case u'\r':
+      out += QStringLiteral("\\r");
+      break;
+    default:
+      out += c;
     }
   }
   return out;
@@ -36,11 +45,20 @@ bool Unescaped(QStringView field, QString& out) {
     if (++i == field.size())
       return false;
     switch (field[i].unicode()) {
-    case u'\\': out += u'\\'; break;
-    case u't': out += u'\t'; break;
-    case u'n': out += u'\n'; break;
-    case u'r': out += u'\r'; break;
-    default: return false;
+    case u'\\':
+      out += u'\\';
+      break;
+    case u't':
+      out += u'\t';
+      break;
+    case u'n':
+      out += u'\n';
+      break;
+    case u'r':
+      out += u'\r';
+      break;
+    default:
+      return false;
     }
   }
   return true;
@@ -85,7 +103,7 @@ TJournalFile TJournalFile::Parse(const QByteArray& bytes, const QString& path) {
     ++lineNo;
     const qsizetype end = bytes.indexOf('\n', start);
     if (end < 0) {
-      stop(Tr("the record was cut short (the program ended while writing it)"), true);
+      stop(Tr(QT_TRANSLATE_NOOP("Journal", "the record was cut short (the program ended while writing it)")), true);
       return journal;
     }
     const QString text = QString::fromUtf8(bytes.constData() + start, end - start);
@@ -94,7 +112,7 @@ TJournalFile TJournalFile::Parse(const QByteArray& bytes, const QString& path) {
     for (const QStringView raw : QStringView(text).split(u'\t')) {
       QString field;
       if (!Unescaped(raw, field)) {
-        stop(Tr("a field holds a backslash that starts no known pair"));
+        stop(Tr(QT_TRANSLATE_NOOP("Journal", "a field holds a backslash that starts no known pair")));
         return journal;
       }
       fields.append(field);
@@ -104,11 +122,12 @@ TJournalFile TJournalFile::Parse(const QByteArray& bytes, const QString& path) {
       bool ok = false;
       journal.Version = fields.value(1).toInt(&ok);
       if (kind != QLatin1String(TEditJournal::kMagic) || fields.size() != 2 || !ok) {
-        stop(Tr("this is not an edit journal"));
+        stop(Tr(QT_TRANSLATE_NOOP("Journal", "this is not an edit journal")));
         return journal;
       }
       if (journal.Version > TEditJournal::kVersion) {
-        stop(Tr("the journal was written by a newer version (format %1; this version reads %2)")
+        stop(Tr(QT_TRANSLATE_NOOP("Journal",
+                                  "the journal was written by a newer version (format %1; this version reads %2)"))
                  .arg(journal.Version)
                  .arg(TEditJournal::kVersion));
         return journal;
@@ -123,7 +142,7 @@ TJournalFile TJournalFile::Parse(const QByteArray& bytes, const QString& path) {
       bool ok = false;
       const qint64 size = fields[2].toLongLong(&ok);
       if (!ok) {
-        stop(Tr("a file line without its size"));
+        stop(Tr(QT_TRANSLATE_NOOP("Journal", "a file line without its size")));
         return journal;
       }
       journal.Files.push_back({fields[1], size, fields[3].toLatin1()});

@@ -26,11 +26,9 @@ TJournalFolder::TJournalFolder(const QString& campaign, const QString& root) {
 QString TJournalFolder::NewJournalPath() const {
   static std::atomic<int> made = 0;
   const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-  return QDir(f_Folder).filePath(QStringLiteral("%1-%2-%3")
-                                     .arg(stamp)
-                                     .arg(QCoreApplication::applicationPid())
-                                     .arg(made++, 4, 10, QChar(u'0')) +
-                                 kSuffix);
+  return QDir(f_Folder).filePath(
+      QStringLiteral("%1-%2-%3").arg(stamp).arg(QCoreApplication::applicationPid()).arg(made++, 4, 10, QChar(u'0')) +
+      kSuffix);
 }
 
 QString TJournalFolder::LockPathOf(const QString& journal) { return journal + QStringLiteral(".lock"); }

@@ -101,9 +101,12 @@ QStringList PictureRecord(const QString& path) { return QStringList{JournalRecor
 
 QString BlockWord(TShownBlock block) {
   switch (block) {
-  case TShownBlock::Enabled: return QStringLiteral("enabled");
-  case TShownBlock::Disabled: return QStringLiteral("disabled");
-  case TShownBlock::Both: break;
+  case TShownBlock::Enabled:
+    return QStringLiteral("enabled");
+  case TShownBlock::Disabled:
+    return QStringLiteral("disabled");
+  case TShownBlock::Both:
+    break;
   }
   return QStringLiteral("both");
 }

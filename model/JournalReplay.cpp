@@ -54,8 +54,12 @@ public:
       return skipped.join(QStringLiteral("; "));
     }
     if (kind == kIndex) {
-      if (!f_History.MoveTo(f[1].toInt()))
-        return Tr("the journal names step %1 of %2 recorded").arg(f[1]).arg(f_History.Count());
+      if (!f_History.MoveTo(f[1].toInt())) { // the journal no longer tells the history: nothing after it holds
+        f_Stop = Tr(QT_TRANSLATE_NOOP("Journal", "the journal names step %1 of %2 recorded"))
+                     .arg(f[1])
+                     .arg(f_History.Count());
+        return QString();
+      }
       f_Document.UndoStack().setIndex(f_Base + f_History.StackIndex());
       return QString();
     }
@@ -81,9 +85,9 @@ private:
   TResName* Type(const QString& eng, QString& why) const {
     TResName* name = Engine->ResNameByEng(eng);
     if (!name)
-      why = Tr("the campaign does not know the type %1").arg(eng);
+      why = Tr(QT_TRANSLATE_NOOP("Journal", "the campaign does not know the type %1")).arg(eng);
     else if (f_TypeListChanged && Engine->HasModResNames() && !Engine->ModListsResName(name))
-      why = Tr("the campaign's type list no longer lists %1").arg(eng);
+      why = Tr(QT_TRANSLATE_NOOP("Journal", "the campaign's type list no longer lists %1")).arg(eng);
     return why.isEmpty() ? name : nullptr;
   }
 
@@ -91,21 +95,21 @@ private:
     const int x = f[1].toInt(), y = f[2].toInt();
     QString why;
     if (!OnMap(x, y))
-      return {false, Tr("cell %1 is off the map").arg(CellText(x, y))};
+      return {false, Tr(QT_TRANSLATE_NOOP("Journal", "cell %1 is off the map")).arg(CellText(x, y))};
     TResName* name = Type(f[3], why);
     if (!name)
       return {false, why};
     if (!f_Document.PlaceRes(int16_t(x), int16_t(y), name, f[4].toInt()))
-      return {false, Tr("%1 stands on cell %2 already").arg(f[3], CellText(x, y))};
+      return {false, Tr(QT_TRANSLATE_NOOP("Journal", "%1 stands on cell %2 already")).arg(f[3], CellText(x, y))};
     return {true, QString()};
   }
 
   std::pair<bool, QString> Erase(const QStringList& f) {
     const int x = f[1].toInt(), y = f[2].toInt();
     if (!OnMap(x, y))
-      return {false, Tr("cell %1 is off the map").arg(CellText(x, y))};
+      return {false, Tr(QT_TRANSLATE_NOOP("Journal", "cell %1 is off the map")).arg(CellText(x, y))};
     if (!f_Document.EraseCell(int16_t(x), int16_t(y)))
-      return {false, Tr("cell %1 holds no resource to erase").arg(CellText(x, y))};
+      return {false, Tr(QT_TRANSLATE_NOOP("Journal", "cell %1 holds no resource to erase")).arg(CellText(x, y))};
     return {true, QString()};
   }
 
@@ -116,7 +120,8 @@ private:
     if (!name)
       return {false, why};
     if (!f_Document.SetQuantity(int16_t(x), int16_t(y), name->Id(), f[4].toInt()))
-      return {false, Tr("cell %1 holds no %2 whose quantity could change").arg(CellText(x, y), f[3])};
+      return {false, Tr(QT_TRANSLATE_NOOP("Journal", "cell %1 holds no %2 whose quantity could change"))
+                         .arg(CellText(x, y), f[3])};
     return {true, QString()};
   }
 
@@ -128,7 +133,7 @@ private:
       QString why;
       TResName* name = OnMap(x, y) ? Type(f[i], why) : nullptr;
       if (!OnMap(x, y))
-        why = Tr("cell %1 is off the map").arg(CellText(x, y));
+        why = Tr(QT_TRANSLATE_NOOP("Journal", "cell %1 is off the map")).arg(CellText(x, y));
       if (name)
         placed.push_back({name->Id(), int16_t(x), int16_t(y), f[i + 3].toInt()});
       else
@@ -136,7 +141,7 @@ private:
     }
     const bool pushed = !placed.empty() && f_Document.PlaceFilled(f[1] == u"create", f[2].toInt(), placed);
     if (!pushed && left.isEmpty())
-      left.append(Tr("nothing it placed could be placed again"));
+      left.append(Tr(QT_TRANSLATE_NOOP("Journal", "nothing it placed could be placed again")));
     return {pushed, left.join(QStringLiteral("; "))};
   }
 
@@ -148,7 +153,7 @@ private:
       const auto line = std::find_if(lines.begin(), lines.end(),
                                      [&f, i](const TRegionResources::TLine& l) { return l.Region->Name() == f[i]; });
       if (line == lines.end())
-        gone.append(Tr("region %1 no longer exists").arg(f[i]));
+        gone.append(Tr(QT_TRANSLATE_NOOP("Journal", "region %1 no longer exists")).arg(f[i]));
       else
         regions.push_back(line->Region);
     }
@@ -160,9 +165,9 @@ private:
     else
       edit = f_Document.ReplaceRegionResource(regions, f[2], f[3]);
     for (const TRegion* region : edit.Refused)
-      gone.append(Tr("the block of %1 has no resource line now").arg(region->Name()));
+      gone.append(Tr(QT_TRANSLATE_NOOP("Journal", "the block of %1 has no resource line now")).arg(region->Name()));
     if (!edit.Changed && gone.isEmpty())
-      gone.append(Tr("the resource lines hold that edit already"));
+      gone.append(Tr(QT_TRANSLATE_NOOP("Journal", "the resource lines hold that edit already")));
     return {edit.Changed, gone.join(QStringLiteral("; "))};
   }
 
@@ -182,6 +187,7 @@ private:
 
 public:
   bool f_TypeListChanged = false;
+  QString f_Stop; // why the replay cannot go on
 
 private:
   TMapDocument& f_Document;
@@ -207,6 +213,10 @@ TJournalReplay ReplayJournal(TMapDocument& document, const TJournalFile& journal
   for (size_t i = 0; i < count; ++i) {
     const TJournalFile::TRecord& record = journal.Records[i];
     const QString why = replayer.Take(record.Fields);
+    if (!replayer.f_Stop.isEmpty()) {
+      report.Stop = TJournalFile::TStop{record.Line, replayer.f_Stop, false};
+      break;
+    }
     if (why.isEmpty())
       ++report.Applied;
     else
@@ -220,10 +230,13 @@ TJournalReplay ReplayJournal(TMapDocument& document, const TJournalFile& journal
 QStringList TJournalReplay::Lines() const {
   QStringList lines;
   for (const QString& file : ChangedFiles)
-    lines.append(Tr("%1 changed since the journal began.").arg(QDir::toNativeSeparators(file)));
+    lines.append(
+        Tr(QT_TRANSLATE_NOOP("Journal", "%1 changed since the journal began.")).arg(QDir::toNativeSeparators(file)));
   for (const TSkipped& skipped : Skipped)
-    lines.append(Tr("Line %1 no longer applies: %2.").arg(skipped.Line).arg(skipped.Why));
+    lines.append(Tr(QT_TRANSLATE_NOOP("Journal", "Line %1 no longer applies: %2.")).arg(skipped.Line).arg(skipped.Why));
   if (Stop)
-    lines.append(Tr("Line %1 was not replayed, nor anything after it: %2.").arg(Stop->Line).arg(Stop->Reason));
+    lines.append(Tr(QT_TRANSLATE_NOOP("Journal", "Line %1 was not replayed, nor anything after it: %2."))
+                     .arg(Stop->Line)
+                     .arg(Stop->Reason));
   return lines;
 }

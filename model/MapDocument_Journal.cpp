@@ -74,8 +74,7 @@ void TMapDocument::BeginJournal() {
     files.append(regions->FileName());
   const QString campaign = JournalCampaign();
   auto journal = std::make_unique<TEditJournal>(
-      campaign, files,
-      f_JournalRoot.isEmpty() ? QString() : TJournalFolder(campaign, f_JournalRoot).NewJournalPath());
+      campaign, files, f_JournalRoot.isEmpty() ? QString() : TJournalFolder(campaign, f_JournalRoot).NewJournalPath());
   connect(journal.get(), &TEditJournal::WriteFailed, this, &TMapDocument::JournalFailed);
   if (!f_PicturePath.isEmpty())
     journal->Append(PictureRecord(f_PicturePath));
@@ -150,13 +149,13 @@ bool TMapDocument::PlaceFilled(bool create, int32_t quantity, const std::vector<
       res->SetAmount(p.Amount);
   if (f_Map->ResVisibleCount() == before)
     return false;
-  const char* text = create ? QT_TRANSLATE_NOOP("EditCommands", "Create missing resources")
-                            : QT_TRANSLATE_NOOP("EditCommands", "Add");
+  const char* text =
+      create ? QT_TRANSLATE_NOOP("EditCommands", "Create missing resources") : QT_TRANSLATE_NOOP("EditCommands", "Add");
   const QStringList record = FillRecord(create, before);
   if (f_Map->HasBlocks()) {
     const int32_t kept = std::exchange(f_NewQuantity, quantity);
-    const bool pushed =
-        PlacedIntoBlocks(before, [text] { return QCoreApplication::translate("EditCommands", text); }, record);
+    const bool pushed = PlacedIntoBlocks(
+        before, [text] { return QCoreApplication::translate("EditCommands", text); }, record);
     f_NewQuantity = kept;
     return pushed;
   }
@@ -191,9 +190,8 @@ int TMapDocument::ApplyNet(const QStringList& f, QStringList* skipped) {
       const QStringList names = f.mid(i + 3, count);
       i += 3 + count;
       const auto& all = f_RegionLines->Lines();
-      const auto line = std::find_if(all.begin(), all.end(), [&region](const TRegionResources::TLine& l) {
-        return l.Region->Name() == region;
-      });
+      const auto line = std::find_if(
+          all.begin(), all.end(), [&region](const TRegionResources::TLine& l) { return l.Region->Name() == region; });
       if (line == all.end())
         skip(region, QCoreApplication::translate("Journal", "the campaign has no such region now"));
       else if (!line->Editable)

@@ -87,6 +87,14 @@
         <source>Requirements no longer met</source>
         <translation>Requirements no longer met</translation>
     </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
 </context>
 <context>
     <name>Economy</name>
@@ -303,6 +311,117 @@
     <message>
         <source>Its version before this save is kept as &quot;%1&quot;.</source>
         <translation>Its version before this save is kept as &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot write the edit journal &quot;%1&quot;: %2</source>
+        <translation>Cannot write the edit journal &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>&quot;%1&quot; is no record this version knows</source>
+        <translation>&quot;%1&quot; is no record this version knows</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the campaign has no such region now</source>
+        <translation>the campaign has no such region now</translation>
+    </message>
+    <message>
+        <source>its block has no resource line now</source>
+        <translation>its block has no resource line now</translation>
+    </message>
+    <message>
+        <source>the campaign does not know the type</source>
+        <translation>the campaign does not know the type</translation>
+    </message>
+    <message>
+        <source>the file no longer places it</source>
+        <translation>the file no longer places it</translation>
+    </message>
+    <message>
+        <source>it is there already or cannot stand there</source>
+        <translation>it is there already or cannot stand there</translation>
+    </message>
+    <message>
+        <source>the record was cut short (the program ended while writing it)</source>
+        <translation>the record was cut short (the program ended while writing it)</translation>
+    </message>
+    <message>
+        <source>a field holds a backslash that starts no known pair</source>
+        <translation>a field holds a backslash that starts no known pair</translation>
+    </message>
+    <message>
+        <source>this is not an edit journal</source>
+        <translation>this is not an edit journal</translation>
+    </message>
+    <message>
+        <source>the journal was written by a newer version (format %1; this version reads %2)</source>
+        <translation>the journal was written by a newer version (format %1; this version reads %2)</translation>
+    </message>
+    <message>
+        <source>a file line without its size</source>
+        <translation>a file line without its size</translation>
+    </message>
+    <message>
+        <source>the journal names step %1 of %2 recorded</source>
+        <translation>the journal names step %1 of %2 recorded</translation>
+    </message>
+    <message>
+        <source>the campaign does not know the type %1</source>
+        <translation>the campaign does not know the type %1</translation>
+    </message>
+    <message>
+        <source>the campaign&apos;s type list no longer lists %1</source>
+        <translation>the campaign&apos;s type list no longer lists %1</translation>
+    </message>
+    <message>
+        <source>cell %1 is off the map</source>
+        <translation>cell %1 is off the map</translation>
+    </message>
+    <message>
+        <source>%1 stands on cell %2 already</source>
+        <translation>%1 stands on cell %2 already</translation>
+    </message>
+    <message>
+        <source>cell %1 holds no resource to erase</source>
+        <translation>cell %1 holds no resource to erase</translation>
+    </message>
+    <message>
+        <source>cell %1 holds no %2 whose quantity could change</source>
+        <translation>cell %1 holds no %2 whose quantity could change</translation>
+    </message>
+    <message>
+        <source>nothing it placed could be placed again</source>
+        <translation>nothing it placed could be placed again</translation>
+    </message>
+    <message>
+        <source>region %1 no longer exists</source>
+        <translation>region %1 no longer exists</translation>
+    </message>
+    <message>
+        <source>the block of %1 has no resource line now</source>
+        <translation>the block of %1 has no resource line now</translation>
+    </message>
+    <message>
+        <source>the resource lines hold that edit already</source>
+        <translation>the resource lines hold that edit already</translation>
+    </message>
+    <message>
+        <source>%1 changed since the journal began.</source>
+        <translation>%1 changed since the journal began.</translation>
+    </message>
+    <message>
+        <source>Line %1 no longer applies: %2.</source>
+        <translation>Line %1 no longer applies: %2.</translation>
+    </message>
+    <message>
+        <source>Line %1 was not replayed, nor anything after it: %2.</source>
+        <translation>Line %1 was not replayed, nor anything after it: %2.</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1075,28 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
         <source>Saved a picture of %1 x %2 pixels to %3.</source>
         <translation>Saved a picture of %1 x %2 pixels to %3.</translation>
     </message>
+    <message>
+        <source>The edit journal cannot be written (%1): edits from now on are not kept against a crash until the next save.</source>
+        <translation>The edit journal cannot be written (%1): edits from now on are not kept against a crash until the next save.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %n unsaved edit(s) from %1?</source>
+        <translation>
+            <numerusform>Restore %n unsaved edit from %1?</numerusform>
+            <numerusform>Restore %n unsaved edits from %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not every unsaved edit could be restored:</source>
+        <translation>Not every unsaved edit could be restored:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n journal record(s) restored; the edits are not saved yet.</source>
+        <translation>
+            <numerusform>%n journal record restored; the edits are not saved yet.</numerusform>
+            <numerusform>%n journal records restored; the edits are not saved yet.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TCell</name>
@@ -1103,44 +1244,6 @@ The strategy lines and the region summary never change with it.
                      A mod&apos;s descr_sm_resources.txt adds its resource types.
   --strat FILE       read the resource lines from FILE instead of the
                      campaign&apos;s descr_strat.txt
-</translation>
-    </message>
-    <message>
-        <source>Steps, run in the order given:
-  --select all       select the list item &quot;All regions&quot; (every region)
-  --select N,M,...   select these region list items (item 0 is &quot;All regions&quot;;
-                     --print list shows the items)
-  --place X,Y,NAME   place resource NAME on cell X,Y (columns from the left,
-                     rows from the bottom; the name&apos;s letter case does not matter)
-  --erase X,Y        remove every resource from cell X,Y
-  --create-missing   in the selected regions, place the resources their
-                     description names but the map lacks, on free cells
-  --add-random N     place N random resources in each selected region
-    --unique         ... no name twice, and none the region already has
-    --with-silk      ... silk among them (left out otherwise)
-  --seed S           seed the random generator here; the first --seed also
-                     seeds it before loading, so runs repeat exactly
-  --scale S          pixels per cell, 1 to 256 (default 6)
-  --no-border        no frames around cells without resources
-  --no-res-border    no frames around cells with resources
-</source>
-        <translation>Steps, run in the order given:
-  --select all       select the list item &quot;All regions&quot; (every region)
-  --select N,M,...   select these region list items (item 0 is &quot;All regions&quot;;
-                     --print list shows the items)
-  --place X,Y,NAME   place resource NAME on cell X,Y (columns from the left,
-                     rows from the bottom; the name&apos;s letter case does not matter)
-  --erase X,Y        remove every resource from cell X,Y
-  --create-missing   in the selected regions, place the resources their
-                     description names but the map lacks, on free cells
-  --add-random N     place N random resources in each selected region
-    --unique         ... no name twice, and none the region already has
-    --with-silk      ... silk among them (left out otherwise)
-  --seed S           seed the random generator here; the first --seed also
-                     seeds it before loading, so runs repeat exactly
-  --scale S          pixels per cell, 1 to 256 (default 6)
-  --no-border        no frames around cells without resources
-  --no-res-border    no frames around cells with resources
 </translation>
     </message>
     <message>
@@ -1451,6 +1554,52 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      note, in every language
 </translation>
     </message>
+    <message>
+        <source>Steps, run in the order given:
+  --select all       select the list item &quot;All regions&quot; (every region)
+  --select N,M,...   select these region list items (item 0 is &quot;All regions&quot;;
+                     --print list shows the items)
+  --place X,Y,NAME   place resource NAME on cell X,Y (columns from the left,
+                     rows from the bottom; the name&apos;s letter case does not matter)
+  --erase X,Y        remove every resource from cell X,Y
+  --create-missing   in the selected regions, place the resources their
+                     description names but the map lacks, on free cells
+  --add-random N     place N random resources in each selected region
+    --unique         ... no name twice, and none the region already has
+    --with-silk      ... silk among them (left out otherwise)
+  --seed S           seed the random generator here; the first --seed also
+                     seeds it before loading, so runs repeat exactly
+  --scale S          pixels per cell, 1 to 256 (default 6)
+  --no-border        no frames around cells without resources
+  --no-res-border    no frames around cells with resources
+  --recover          replay the unsaved edits that a window on this campaign
+                     kept in its journal and ended without saving: prints
+                     each record and what no longer applies; --write then
+                     saves them and the journal goes
+</source>
+        <translation>Steps, run in the order given:
+  --select all       select the list item &quot;All regions&quot; (every region)
+  --select N,M,...   select these region list items (item 0 is &quot;All regions&quot;;
+                     --print list shows the items)
+  --place X,Y,NAME   place resource NAME on cell X,Y (columns from the left,
+                     rows from the bottom; the name&apos;s letter case does not matter)
+  --erase X,Y        remove every resource from cell X,Y
+  --create-missing   in the selected regions, place the resources their
+                     description names but the map lacks, on free cells
+  --add-random N     place N random resources in each selected region
+    --unique         ... no name twice, and none the region already has
+    --with-silk      ... silk among them (left out otherwise)
+  --seed S           seed the random generator here; the first --seed also
+                     seeds it before loading, so runs repeat exactly
+  --scale S          pixels per cell, 1 to 256 (default 6)
+  --no-border        no frames around cells without resources
+  --no-res-border    no frames around cells with resources
+  --recover          replay the unsaved edits that a window on this campaign
+                     kept in its journal and ended without saving: prints
+                     each record and what no longer applies; --write then
+                     saves them and the journal goes
+</translation>
+    </message>
 </context>
 <context>
     <name>TCliSession</name>
@@ -1524,6 +1673,21 @@ with CR LF line ends; a text that does not end with a line break gets one):
             <numerusform>caravan-cli: %1 written: %n resource line changed.</numerusform>
             <numerusform>caravan-cli: %1 written: %n resource lines changed.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>caravan-cli: no journal of unsaved edits is kept for this campaign.</source>
+        <translation>caravan-cli: no journal of unsaved edits is kept for this campaign.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Journal %1, begun %2: %n edit(s) in effect.</source>
+        <translation>
+            <numerusform>Journal %1, begun %2: %n edit in effect.</numerusform>
+            <numerusform>Journal %1, begun %2: %n edits in effect.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,14 @@
         <source>Requirements no longer met</source>
         <translation>Требования больше не выполняются</translation>
     </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отбросить</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
 </context>
 <context>
     <name>Economy</name>
@@ -303,6 +311,117 @@
     <message>
         <source>Its version before this save is kept as &quot;%1&quot;.</source>
         <translation>Его версия до этого сохранения хранится как «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot write the edit journal &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать журнал правок «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>&quot;%1&quot; is no record this version knows</source>
+        <translation>«%1» — не запись, известная этой версии</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the campaign has no such region now</source>
+        <translation>такого региона в кампании больше нет</translation>
+    </message>
+    <message>
+        <source>its block has no resource line now</source>
+        <translation>в его блоке больше нет строки ресурсов</translation>
+    </message>
+    <message>
+        <source>the campaign does not know the type</source>
+        <translation>кампания не знает этот тип</translation>
+    </message>
+    <message>
+        <source>the file no longer places it</source>
+        <translation>файл его больше не ставит</translation>
+    </message>
+    <message>
+        <source>it is there already or cannot stand there</source>
+        <translation>он там уже есть или не может там стоять</translation>
+    </message>
+    <message>
+        <source>the record was cut short (the program ended while writing it)</source>
+        <translation>запись оборвана (программа завершилась, пока её писала)</translation>
+    </message>
+    <message>
+        <source>a field holds a backslash that starts no known pair</source>
+        <translation>в поле обратная косая черта, за которой не идёт известный знак</translation>
+    </message>
+    <message>
+        <source>this is not an edit journal</source>
+        <translation>это не журнал правок</translation>
+    </message>
+    <message>
+        <source>the journal was written by a newer version (format %1; this version reads %2)</source>
+        <translation>журнал записан более новой версией (формат %1; эта версия читает %2)</translation>
+    </message>
+    <message>
+        <source>a file line without its size</source>
+        <translation>строка файла без размера</translation>
+    </message>
+    <message>
+        <source>the journal names step %1 of %2 recorded</source>
+        <translation>журнал называет шаг %1 из %2 записанных</translation>
+    </message>
+    <message>
+        <source>the campaign does not know the type %1</source>
+        <translation>кампания не знает тип %1</translation>
+    </message>
+    <message>
+        <source>the campaign&apos;s type list no longer lists %1</source>
+        <translation>в списке типов кампании больше нет %1</translation>
+    </message>
+    <message>
+        <source>cell %1 is off the map</source>
+        <translation>клетка %1 вне карты</translation>
+    </message>
+    <message>
+        <source>%1 stands on cell %2 already</source>
+        <translation>%1 уже стоит на клетке %2</translation>
+    </message>
+    <message>
+        <source>cell %1 holds no resource to erase</source>
+        <translation>на клетке %1 нет ресурса, который можно убрать</translation>
+    </message>
+    <message>
+        <source>cell %1 holds no %2 whose quantity could change</source>
+        <translation>на клетке %1 нет %2, количество которого можно изменить</translation>
+    </message>
+    <message>
+        <source>nothing it placed could be placed again</source>
+        <translation>ничего из поставленного не удалось поставить снова</translation>
+    </message>
+    <message>
+        <source>region %1 no longer exists</source>
+        <translation>региона %1 больше нет</translation>
+    </message>
+    <message>
+        <source>the block of %1 has no resource line now</source>
+        <translation>в блоке %1 больше нет строки ресурсов</translation>
+    </message>
+    <message>
+        <source>the resource lines hold that edit already</source>
+        <translation>строки ресурсов уже содержат эту правку</translation>
+    </message>
+    <message>
+        <source>%1 changed since the journal began.</source>
+        <translation>%1 изменился с начала журнала.</translation>
+    </message>
+    <message>
+        <source>Line %1 no longer applies: %2.</source>
+        <translation>Строка %1 больше не применима: %2.</translation>
+    </message>
+    <message>
+        <source>Line %1 was not replayed, nor anything after it: %2.</source>
+        <translation>Строка %1 не повторена, как и всё после неё: %2.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1085,30 @@ Overwrite it with the edited resources (the version on disk is kept as %2.bak), 
         <source>Saved a picture of %1 x %2 pixels to %3.</source>
         <translation>Рисунок %1 x %2 точек сохранён в %3.</translation>
     </message>
+    <message>
+        <source>The edit journal cannot be written (%1): edits from now on are not kept against a crash until the next save.</source>
+        <translation>Журнал правок не удаётся записать (%1): правки с этого момента не защищены от сбоя до следующего сохранения.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore %n unsaved edit(s) from %1?</source>
+        <translation>
+            <numerusform>Восстановить %n несохранённую правку от %1?</numerusform>
+            <numerusform>Восстановить %n несохранённые правки от %1?</numerusform>
+            <numerusform>Восстановить %n несохранённых правок от %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not every unsaved edit could be restored:</source>
+        <translation>Не все несохранённые правки удалось восстановить:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n journal record(s) restored; the edits are not saved yet.</source>
+        <translation>
+            <numerusform>Восстановлена %n запись журнала; правки ещё не сохранены.</numerusform>
+            <numerusform>Восстановлены %n записи журнала; правки ещё не сохранены.</numerusform>
+            <numerusform>Восстановлено %n записей журнала; правки ещё не сохранены.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TCell</name>
@@ -1113,44 +1256,6 @@ The strategy lines and the region summary never change with it.
                      descr_sm_resources.txt мода добавляет его виды ресурсов.
   --strat ФАЙЛ       читать строки ресурсов из ФАЙЛА вместо
                      descr_strat.txt кампании
-</translation>
-    </message>
-    <message>
-        <source>Steps, run in the order given:
-  --select all       select the list item &quot;All regions&quot; (every region)
-  --select N,M,...   select these region list items (item 0 is &quot;All regions&quot;;
-                     --print list shows the items)
-  --place X,Y,NAME   place resource NAME on cell X,Y (columns from the left,
-                     rows from the bottom; the name&apos;s letter case does not matter)
-  --erase X,Y        remove every resource from cell X,Y
-  --create-missing   in the selected regions, place the resources their
-                     description names but the map lacks, on free cells
-  --add-random N     place N random resources in each selected region
-    --unique         ... no name twice, and none the region already has
-    --with-silk      ... silk among them (left out otherwise)
-  --seed S           seed the random generator here; the first --seed also
-                     seeds it before loading, so runs repeat exactly
-  --scale S          pixels per cell, 1 to 256 (default 6)
-  --no-border        no frames around cells without resources
-  --no-res-border    no frames around cells with resources
-</source>
-        <translation>Шаги, в заданном порядке:
-  --select all       выбрать строку списка «Все регионы» (все регионы)
-  --select N,M,...   выбрать эти строки списка регионов (строка 0 — «Все регионы»;
-                     строки показывает --print list)
-  --place X,Y,ИМЯ    поставить ресурс ИМЯ на клетку X,Y (столбцы слева,
-                     строки снизу; регистр букв имени не важен)
-  --erase X,Y        убрать все ресурсы с клетки X,Y
-  --create-missing   в выбранных регионах поставить на свободные клетки ресурсы,
-                     которые названы в описании, но которых нет на карте
-  --add-random N     поставить N случайных ресурсов в каждый выбранный регион
-    --unique         ... без повторов и без тех, что в регионе уже есть
-    --with-silk      ... в том числе шёлк (иначе без него)
-  --seed S           задать здесь начальное число генератора; первый --seed
-                     задаёт его и до загрузки, так что запуски повторяются точно
-  --scale S          точек на клетку, от 1 до 256 (по умолчанию 6)
-  --no-border        без рамок вокруг клеток без ресурсов
-  --no-res-border    без рамок вокруг клеток с ресурсами
 </translation>
     </message>
     <message>
@@ -1462,6 +1567,52 @@ with CR LF line ends; a text that does not end with a line break gets one):
                      note, на любом языке
 </translation>
     </message>
+    <message>
+        <source>Steps, run in the order given:
+  --select all       select the list item &quot;All regions&quot; (every region)
+  --select N,M,...   select these region list items (item 0 is &quot;All regions&quot;;
+                     --print list shows the items)
+  --place X,Y,NAME   place resource NAME on cell X,Y (columns from the left,
+                     rows from the bottom; the name&apos;s letter case does not matter)
+  --erase X,Y        remove every resource from cell X,Y
+  --create-missing   in the selected regions, place the resources their
+                     description names but the map lacks, on free cells
+  --add-random N     place N random resources in each selected region
+    --unique         ... no name twice, and none the region already has
+    --with-silk      ... silk among them (left out otherwise)
+  --seed S           seed the random generator here; the first --seed also
+                     seeds it before loading, so runs repeat exactly
+  --scale S          pixels per cell, 1 to 256 (default 6)
+  --no-border        no frames around cells without resources
+  --no-res-border    no frames around cells with resources
+  --recover          replay the unsaved edits that a window on this campaign
+                     kept in its journal and ended without saving: prints
+                     each record and what no longer applies; --write then
+                     saves them and the journal goes
+</source>
+        <translation>Шаги, в заданном порядке:
+  --select all       выбрать строку списка «Все регионы» (все регионы)
+  --select N,M,...   выбрать эти строки списка регионов (строка 0 — «Все регионы»;
+                     строки показывает --print list)
+  --place X,Y,ИМЯ    поставить ресурс ИМЯ на клетку X,Y (столбцы слева,
+                     строки снизу; регистр букв имени не важен)
+  --erase X,Y        убрать все ресурсы с клетки X,Y
+  --create-missing   в выбранных регионах поставить на свободные клетки ресурсы,
+                     которые названы в описании, но которых нет на карте
+  --add-random N     поставить N случайных ресурсов в каждый выбранный регион
+    --unique         ... без повторов и без тех, что в регионе уже есть
+    --with-silk      ... в том числе шёлк (иначе без него)
+  --seed S           задать здесь начальное число генератора; первый --seed
+                     задаёт его и до загрузки, так что запуски повторяются точно
+  --scale S          точек на клетку, от 1 до 256 (по умолчанию 6)
+  --no-border        без рамок вокруг клеток без ресурсов
+  --no-res-border    без рамок вокруг клеток с ресурсами
+  --recover          повторить несохранённые правки, которые окно этой кампании
+                     сохранило в журнале и закрылось без сохранения: выводит
+                     каждую запись и то, что больше не применимо; затем --write
+                     сохраняет их, и журнал удаляется
+</translation>
+    </message>
 </context>
 <context>
     <name>TCliSession</name>
@@ -1536,6 +1687,22 @@ with CR LF line ends; a text that does not end with a line break gets one):
             <numerusform>caravan-cli: %1 записан: изменено строк ресурсов: %n.</numerusform>
             <numerusform>caravan-cli: %1 записан: изменено строк ресурсов: %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>caravan-cli: no journal of unsaved edits is kept for this campaign.</source>
+        <translation>caravan-cli: журнала несохранённых правок для этой кампании нет.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Journal %1, begun %2: %n edit(s) in effect.</source>
+        <translation>
+            <numerusform>Журнал %1, начат %2: действует %n правка.</numerusform>
+            <numerusform>Журнал %1, начат %2: действуют %n правки.</numerusform>
+            <numerusform>Журнал %1, начат %2: действуют %n правок.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
     </message>
 </context>
 <context>

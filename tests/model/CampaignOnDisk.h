@@ -15,7 +15,10 @@ public:
   static constexpr TColor kA = Rgb(10, 20, 30);
   static constexpr TColor kB = Rgb(40, 50, 60);
 
-  explicit TCampaignOnDisk(const QByteArray& strat) {
+  // `folder`, when given, holds the campaign instead of a folder of its own.
+  explicit TCampaignOnDisk(const QByteArray& strat, const QString& folder = QString())
+      : Folder(folder.isEmpty() ? Dir.path() + QStringLiteral("/campaign/") : folder + u'/'),
+        Strat(Folder + QStringLiteral("descr_strat.txt")) {
     QStringList descr = RegionBlock(QStringLiteral("Region_A"), QStringLiteral("Town_A"), kA, QStringLiteral("wine"));
     descr += RegionBlock(QStringLiteral("Region_B"), QStringLiteral("Town_B"), kB, QStringLiteral("iron"));
     WriteFile(Folder + QStringLiteral("descr_regions.txt"), descr.join(u'\n').toUtf8());
@@ -28,9 +31,13 @@ public:
   // Reads the campaign's files anew into a new document.
   void Reopen() {
     Document.reset();
-    Document = std::make_unique<TMapDocument>(std::make_unique<TMap>(QString(), &Picture, uint8_t(6), true, true, 0,
-                                                                     0xFFFFFF, 0xFF, 0xFFFF, 0x8000,
-                                                                     TCampaignFiles::InFolder(Folder), &Warnings));
+    TCampaignLocation location;
+    location.Files = TCampaignFiles::InFolder(Folder);
+    location.Folder = Folder;
+    Document =
+        std::make_unique<TMapDocument>(std::make_unique<TMap>(QString(), &Picture, uint8_t(6), true, true, 0, 0xFFFFFF,
+                                                              0xFF, 0xFFFF, 0x8000, location.Files, &Warnings),
+                                       nullptr, location);
   }
   ~TCampaignOnDisk() { Document.reset(); }
 
@@ -47,8 +54,8 @@ public:
 
   TEngineScope Engine{QStringLiteral("wine\tВино\niron\tЖелезо\nsilk\tШёлк\ndogs\tСобаки\n")};
   QTemporaryDir Dir;
-  QString Folder = Dir.path() + QStringLiteral("/campaign/");
-  QString Strat = Folder + QStringLiteral("descr_strat.txt");
+  QString Folder;
+  QString Strat;
   TMemoryPicture Picture;
   TMemoryWarnings Warnings;
   std::unique_ptr<TMapDocument> Document;
