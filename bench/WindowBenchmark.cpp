@@ -11,7 +11,9 @@
 
 #include "catalogue/Engine.h"
 #include "catalogue/Text.h"
+#include "model/EditJournal.h"
 #include "model/Map.h"
+#include "model/MapDocument.h"
 #include "model/Picture.h"
 #include "ui/MainWindow.h"
 #include "ui/MapPicture.h"
@@ -28,7 +30,9 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -104,6 +108,18 @@ public:
     QApplication::sendEvent(Pic(), &move);
     QApplication::processEvents();
   }
+
+  // A left click at picture point p (placing the chosen resource), then the
+  // repaint of what changed.
+  void Click(QPoint p) const {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, p, Pic()->mapToGlobal(p), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(Pic(), &event);
+    }
+    QApplication::processEvents();
+  }
+  TMainWindow& MainWindow() const { return *f_Window; }
 
   // Scrolls to the middle of the picture; the middle of its visible part.
   QPoint Middle() const {
@@ -181,6 +197,46 @@ void BM_ScrollStep(benchmark::State& state) {
   state.SetLabel(QStringLiteral("scale %1, overview %2").arg(scale).arg(state.range(1) ? u"on" : u"off").toStdString());
 }
 BENCHMARK(BM_ScrollStep)->ArgsProduct({{6, 14, 24}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// 10 000 clicks that each place a resource on another cell in view, as the
+// user feels them (the click and the repaint it causes), with the edit
+// journal the window keeps and with none; on_to_off is the median over the
+// iterations of the first's wall time divided by the second's.
+void BM_JournalClicks(benchmark::State& state) {
+  TEditor editor(1020, 624, 6);
+  editor.Window()->resize(1600, 1000);
+  editor.MainWindow().SetInstrument(editor.MainWindow().BaseInstrumentCount()); // the first type
+  QApplication::processEvents();
+  TMapDocument& document = *editor.MainWindow().Document();
+  const QRect view = editor.Pic()->visibleRegion().boundingRect();
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    double seconds[2] = {};
+    for (const bool journal : {false, true}) {
+      document.UndoStack().clear();
+      if (journal)
+        document.KeepJournal();
+      else
+        document.EndJournal();
+      const auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < 10000; ++i) // a new cell each time: every click is an edit
+        editor.Click(view.topLeft() +
+                     QPoint(3 + 6 * (i % (view.width() / 6 - 1)), 3 + 6 * (i / (view.width() / 6 - 1))));
+      seconds[journal] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      state.counters["edits"] = document.UndoStack().count();
+      if (journal)
+        state.counters["journal_records"] = document.Journal()->Records();
+      for (int i = 0; i < 10000; ++i) // the cells are free again for the next round
+        document.UndoStack().undo();
+    }
+    state.counters["off_ms"] = seconds[0] * 1e3;
+    state.counters["on_ms"] = seconds[1] * 1e3;
+    ratios.push_back(seconds[1] / seconds[0]);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["on_to_off"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(BM_JournalClicks)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // From making the window to its first painted map, on a campaign of real
 // size: 1020 x 624 cells, 1287 regions, a 43 000-line descr_strat.txt; the

@@ -21,7 +21,10 @@
 namespace {
 
 // The size and hash of a campaign file as it is now.
-QStringList FileFields(const QString& path) { return QStringList{QStringLiteral("file"), path} + FileStamp(path); }
+QStringList FileFields(const QString& path) {
+  return QStringList{QStringLiteral("file"), path} + FileStamp(path) +
+         QStringList{QString::number(QFileInfo(path).lastModified().toMSecsSinceEpoch())};
+}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +36,10 @@ QString Escaped(const QString& field) {
 
 // False for a backslash that starts no known pair.
 bool Unescaped(QStringView field, QString& out) {
+  if (!field.contains(u'\\')) {
+    out = field.toString();
+    return true;
+  }
   out.clear();
   out.reserve(field.size());
   for (qsizetype i = 0; i < field.size(); ++i) {
@@ -68,14 +73,19 @@ QString Tr(const char* text) { return QCoreApplication::translate("Journal", tex
 
 } // namespace
 
+// Written before each edit is shown: a field with nothing to escape (all
+// of them, nearly) goes as it is.
 QByteArray TJournalFile::Line(const QStringList& fields) {
-  QString line;
+  QByteArray bytes;
+  bytes.reserve(64);
   for (qsizetype i = 0; i < fields.size(); ++i) {
     if (i)
-      line += u'\t';
-    line += Escaped(fields[i]);
+      bytes += '\t';
+    const QString& field = fields[i];
+    const bool plain = std::none_of(field.begin(), field.end(),
+                                    [](QChar c) { return c == u'\\' || c == u'\t' || c == u'\n' || c == u'\r'; });
+    bytes += (plain ? field : Escaped(field)).toUtf8();
   }
-  QByteArray bytes = line.toUtf8();
   bytes += '\n';
   return bytes;
 }
@@ -138,14 +148,14 @@ TJournalFile TJournalFile::Parse(const QByteArray& bytes, const QString& path) {
       journal.Started = QDateTime::fromString(fields[1], Qt::ISODateWithMs);
     } else if (kind == u"campaign" && fields.size() == 2 && journal.Records.empty()) {
       journal.Campaign = fields[1];
-    } else if (kind == u"file" && fields.size() == 4 && journal.Records.empty()) {
+    } else if (kind == u"file" && (fields.size() == 4 || fields.size() == 5) && journal.Records.empty()) {
       bool ok = false;
       const qint64 size = fields[2].toLongLong(&ok);
       if (!ok) {
         stop(Tr(QT_TRANSLATE_NOOP("Journal", "a file line without its size")));
         return journal;
       }
-      journal.Files.push_back({fields[1], size, fields[3].toLatin1()});
+      journal.Files.push_back({fields[1], size, fields[3].toLatin1(), fields.value(4).toLongLong()});
     } else if (const QString problem = JournalRecordProblem(fields); problem.isEmpty()) {
       journal.Records.push_back({lineNo, std::move(fields)});
     } else {

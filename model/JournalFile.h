@@ -12,7 +12,8 @@
 //
 // The file is UTF-8 text, one line each: the version line
 // ("caravan-journal<TAB>1"), "started", "campaign", a "file" line for each
-// campaign file (path, size, SHA-256), then the records. A line's fields are
+// campaign file (path, size, SHA-1, time last modified in ms since 1970),
+// then the records. A line's fields are
 // separated by tabs; a backslash, tab, line feed or carriage return inside
 // a field is written \\, \t, \n or \r.
 //
@@ -25,6 +26,7 @@ struct TJournalFile {
     QString Path;
     qint64 Size = -1;
     QByteArray Hash; // hex
+    qint64 Time = 0; // last modified, ms since 1970; 0 when not given
   };
   struct TRecord {
     int Line = 0; // from 1

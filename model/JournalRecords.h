@@ -21,7 +21,7 @@
 //                                    (a resource line)
 //   index     K                      undo, redo or a jump: K steps stand
 //   block     enabled|disabled|both  another quantity block shown
-//   picture   PATH SIZE SHA256       another region picture read; the
+//   picture   PATH SIZE SHA1         another region picture read; the
 //                                    history starts again
 #pragma once
 
@@ -46,7 +46,7 @@ inline const QString kPicture = QStringLiteral("picture");
 
 // The record of another region picture read from `path`.
 QStringList PictureRecord(const QString& path);
-// The size and SHA-256 of a file, as the journal names them ("-1", "-" for
+// The size and SHA-1 of a file, as the journal names them ("-1", "-" for
 // a file that cannot be read).
 QStringList FileStamp(const QString& path);
 // A shown block as a block record names it, and back.
@@ -72,7 +72,7 @@ public:
   // Another region picture: the history starts again, its edits stay.
   void Clear();
   int Index() const { return f_Index; }
-  int Count() const { return int(f_Steps.size()); }
+  int Count() const { return int(f_Below.size()) - 1; }
   // The document's history index that stands for Index().
   int StackIndex() const;
   // The edits in effect: those standing, with those before a picture.
@@ -81,7 +81,7 @@ public:
   void Take(const QStringList& fields);
 
 private:
-  std::vector<int> f_Steps;
+  std::vector<int> f_Below{0}; // f_Below[i]: the document's steps the first i make
   int f_Index = 0;
   int f_Kept = 0;
 };

@@ -26,6 +26,11 @@ public:
 
   void Files(const TJournalFile& journal) {
     for (const TJournalFile::TFile& file : journal.Files) {
+      // A file of the same size and time is taken as the same, as a build
+      // tool takes it: reading 5 MB again would double a replay's time.
+      const QFileInfo info(file.Path);
+      if (file.Time && info.size() == file.Size && info.lastModified().toMSecsSinceEpoch() == file.Time)
+        continue;
       const QStringList now = FileStamp(file.Path);
       if (now[0].toLongLong() != file.Size || now[1].toLatin1() != file.Hash)
         f_Report.ChangedFiles.append(file.Path);
@@ -203,7 +208,7 @@ TJournalReplay ReplayJournal(TMapDocument& document, const TJournalFile& journal
   report.Stop = journal.Stop;
   // The document's own journal begins again once the edits are made: they
   // go into it as one step, and the replay records nothing twice.
-  const bool keeping = document.Journal() != nullptr;
+  const bool keeping = document.KeepsJournal();
   if (keeping)
     document.EndJournal();
   TReplayer replayer(document, report);

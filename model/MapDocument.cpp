@@ -27,6 +27,18 @@
 
 namespace {
 
+// Journal records of the edits, made only when a journal is kept.
+TMapDocument::TRecordMaker PlaceRecord(int16_t x, int16_t y, const TResName* name, int32_t quantity) {
+  return [=] {
+    return QStringList{JournalRecord::kPlace, QString::number(x), QString::number(y), name->Eng(),
+                       QString::number(quantity)};
+  };
+}
+
+TMapDocument::TRecordMaker EraseRecord(int16_t x, int16_t y) {
+  return [=] { return QStringList{JournalRecord::kErase, QString::number(x), QString::number(y)}; };
+}
+
 // Past this many cells an edit is rechecked in one pass over every placed
 // resource rather than cell by cell and region by region.
 constexpr size_t kCellByCellRecheck = 64;
@@ -105,11 +117,11 @@ void TMapDocument::Retranslate() {
   emit LanguageChanged();
 }
 
-bool TMapDocument::Push(std::unique_ptr<TEditCommand> step, const QStringList& record) {
+bool TMapDocument::Push(std::unique_ptr<TEditCommand> step, const TRecordMaker& record) {
   if (!step)
     return false;
-  if (!record.isEmpty())
-    Record(record);
+  if (record && f_KeepingJournal)
+    Record(record());
   f_Pushing = true;
   f_UndoStack.push(step.release());
   f_Pushing = false;
@@ -181,7 +193,7 @@ bool TMapDocument::PlaceRes(int16_t x, int16_t y, TResName* name, int32_t quanti
   if (f_Map->HasBlocks())
     return PlaceInBlocks(x, y, name, quantity);
   return Push(PlaceResCommand(*f_Map, x, y, name, f_Map->WritesAmounts() ? quantity : -1),
-              {JournalRecord::kPlace, QString::number(x), QString::number(y), name->Eng(), QString::number(quantity)});
+              PlaceRecord(x, y, name, quantity));
 }
 
 namespace {
@@ -202,8 +214,7 @@ bool TMapDocument::PlaceInBlocks(int16_t x, int16_t y, TResName* name, int32_t q
       continue;
     change.After.Add(block, block == TResBlock::Enabled ? quantity : 1);
   }
-  return Push(BlockCommand(*f_Map, {change}, PlaceName(name)),
-              {JournalRecord::kPlace, QString::number(x), QString::number(y), name->Eng(), QString::number(quantity)});
+  return Push(BlockCommand(*f_Map, {change}, PlaceName(name)), PlaceRecord(x, y, name, quantity));
 }
 
 // Every resource of the cell leaves the blocks edited, and the lines outside
@@ -227,10 +238,10 @@ bool TMapDocument::EraseInBlocks(int16_t x, int16_t y) {
   return Push(
       BlockCommand(*f_Map, std::move(changes),
                    [x, y] { return QCoreApplication::translate("EditCommands", "Erase cell %1,%2").arg(x).arg(y); }),
-      {JournalRecord::kErase, QString::number(x), QString::number(y)});
+      EraseRecord(x, y));
 }
 
-bool TMapDocument::PlacedIntoBlocks(int32_t before, std::function<QString()> name, const QStringList& record) {
+bool TMapDocument::PlacedIntoBlocks(int32_t before, std::function<QString()> name, const TRecordMaker& record) {
   std::vector<TBlockChange> changes;
   for (int32_t i = before; i < f_Map->ResVisibleCount(); ++i) {
     const TRes* res = f_Map->GetResVisible(i);
@@ -257,8 +268,10 @@ bool TMapDocument::QuantitiesEditable() const {
 bool TMapDocument::SetQuantity(int16_t x, int16_t y, int16_t nameId, int32_t quantity) {
   if (!QuantitiesEditable())
     return false;
-  const QStringList record{JournalRecord::kQuantity, QString::number(x), QString::number(y),
-                           Engine->GetResName(nameId)->Eng(), QString::number(quantity)};
+  const auto record = [x, y, nameId, quantity] {
+    return QStringList{JournalRecord::kQuantity, QString::number(x), QString::number(y),
+                       Engine->GetResName(nameId)->Eng(), QString::number(quantity)};
+  };
   if (!f_Map->HasBlocks())
     return Push(QuantityCommand(*f_Map, x, y, nameId, quantity), record);
   TBlockChange change{nameId, x, y, f_Map->Blocks().StateOf(nameId, x, y), {}};
@@ -301,7 +314,7 @@ bool TMapDocument::EraseCell(int16_t x, int16_t y) {
         keys.push_back({res->ResName()->Id(), x, y});
     f_Erased.Note(*f_Script, keys);
   }
-  return Push(EraseCellCommand(*f_Map, x, y), {JournalRecord::kErase, QString::number(x), QString::number(y)});
+  return Push(EraseCellCommand(*f_Map, x, y), EraseRecord(x, y));
 }
 
 // The journal keeps what a fill placed, not how it chose.
@@ -310,10 +323,11 @@ bool TMapDocument::AddRandomRess(int16_t count, bool unique, bool exceptSilk) {
   if (f_Map->HasBlocks()) {
     f_Map->AddRandomRess(SelectedRegions(), count, unique, exceptSilk);
     return PlacedIntoBlocks(
-        before, [] { return QCoreApplication::translate("EditCommands", "Add"); }, FillRecord(false, before));
+        before, [] { return QCoreApplication::translate("EditCommands", "Add"); },
+        [this, before] { return FillRecord(false, before); });
   }
   std::unique_ptr<TEditCommand> step = AddRandomRessCommand(*f_Map, SelectedRegions(), count, unique, exceptSilk);
-  return Push(std::move(step), FillRecord(false, before));
+  return Push(std::move(step), [this, before] { return FillRecord(false, before); });
 }
 
 bool TMapDocument::CreateOutsideRessVisible() {
@@ -322,10 +336,10 @@ bool TMapDocument::CreateOutsideRessVisible() {
     f_Map->CreateOutsideRessVisible(SelectedRegions());
     return PlacedIntoBlocks(
         before, [] { return QCoreApplication::translate("EditCommands", "Create missing resources"); },
-        FillRecord(true, before));
+        [this, before] { return FillRecord(true, before); });
   }
   std::unique_ptr<TEditCommand> step = CreateOutsideRessCommand(*f_Map, SelectedRegions());
-  return Push(std::move(step), FillRecord(true, before));
+  return Push(std::move(step), [this, before] { return FillRecord(true, before); });
 }
 
 namespace {
@@ -394,7 +408,7 @@ TMapDocument::TRegionEdit TMapDocument::EditRegionLines(const std::vector<const 
     record.append(change.Region->Name());
   result.Changed = Push(RegionLinesCommand(*f_Map, *f_RegionLines, std::move(changes),
                                            [name = std::move(name), regionNames] { return name().arg(regionNames); }),
-                        record);
+                        [&record] { return record; });
   return result;
 }
 
@@ -586,6 +600,7 @@ TMapDocument::TWritten TMapDocument::WriteStrat(bool overwrite) {
   if (!rewrite.Changed() && !changedOnDisk && !regions.Changed()) {
     SetEditedOutsideHistory(false);
     f_UndoStack.setClean();
+    JournalSaved();
     return written;
   }
 
@@ -637,8 +652,7 @@ TMapDocument::TWritten TMapDocument::WriteStrat(bool overwrite) {
   }
   SetEditedOutsideHistory(false);
   f_UndoStack.setClean();
-  if (f_Journal)
-    BeginJournal();
+  JournalSaved();
   return written;
 }
 
@@ -671,7 +685,7 @@ TMapDocument::TReapplied TMapDocument::ReloadStrat() {
   TReapplied result = ReloadStratLines();
   if (regions)
     ReloadRegionLines();
-  if (f_Journal) // the journal's files are the ones read now
+  if (f_KeepingJournal) // the journal's files are the ones read now
     BeginJournal();
   return result;
 }

@@ -201,20 +201,26 @@ public:
 
   // ---- The edit journal (EditJournal.h) ----
   // Keeps a journal of the unsaved edits from now on, in the journals of
-  // this campaign under `root` (empty: the user's data folder's). A save
-  // ends it and begins the next; so does a change the journal cannot tell
-  // as steps (the strategy file read again, an undo past the journal's
-  // first step), which begins the next with the unsaved edits as one step.
-  // Throws TFileError when the journal cannot be made.
+  // this campaign under `root` (empty: the user's data folder's). The file
+  // is made at the first change (opening a campaign reads no file twice),
+  // at once when there are unsaved edits already. A save ends it, and the
+  // next change begins the next; a change the journal cannot tell as steps
+  // (the strategy file read again, an undo past the journal's first step)
+  // begins the next with the unsaved edits as one step. Throws TFileError
+  // when the journal cannot be made.
   void KeepJournal(const QString& root = QString());
-  // The journal kept now, nullptr when none.
+  // The journal being written, nullptr before the first change and when none is kept.
   const TEditJournal* Journal() const { return f_Journal.get(); }
+  bool KeepsJournal() const { return f_KeepingJournal; }
   // The edits are given up or saved and the document goes: its journal goes.
   void EndJournal();
   // The root given to KeepJournal.
   const QString& JournalRoot() const { return f_JournalRoot; }
   // The folder of descr_strat.txt, which names the campaign's journals.
   QString JournalCampaign() const;
+
+  // A journal record, made when asked for (JournalRecords.h).
+  using TRecordMaker = std::function<QStringList()>;
 
   // For replaying a journal: what a fill placed, placed again in that order
   // as one step (quantity: the new resources' quantity in the blocks).
@@ -265,9 +271,13 @@ signals:
 
 private:
   // Writes the record into the journal, then pushes the step; neither when
-  // there is no step.
-  bool Push(std::unique_ptr<TEditCommand> step, const QStringList& record = {});
+  // there is no step. The record is made only when a journal is kept.
+  bool Push(std::unique_ptr<TEditCommand> step, const TRecordMaker& record = {});
   void Record(const QStringList& fields);
+  // Makes the journal's file at the first change.
+  void JournalBeforeChange();
+  // The files hold the edits: the journal goes, the next change begins the next.
+  void JournalSaved();
   // A new journal, beginning with the unsaved edits when there are some; the
   // one before goes once the new one holds them.
   void BeginJournal();
@@ -277,7 +287,7 @@ private:
   bool PlaceInBlocks(int16_t x, int16_t y, TResName* name, int32_t quantity);
   bool EraseInBlocks(int16_t x, int16_t y);
   // The resources an operation of the map placed, put into the blocks it edits.
-  bool PlacedIntoBlocks(int32_t before, std::function<QString()> name, const QStringList& record = {});
+  bool PlacedIntoBlocks(int32_t before, std::function<QString()> name, const TRecordMaker& record = {});
   void MapRebuilt();
   TReapplied ReloadBlocks(std::unique_ptr<TStratScript> again);
   // Replaces the script (and the map's resources) with the file read again; no view is told yet.
@@ -333,6 +343,7 @@ private:
   int32_t f_NewQuantity = 1;
 
   std::unique_ptr<TEditJournal> f_Journal;
+  bool f_KeepingJournal = false;
   QString f_JournalRoot;
   // The history's steps the journal tells: from the index it began at to
   // the last step pushed since; a move out of them begins another journal.

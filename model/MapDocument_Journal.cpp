@@ -48,16 +48,33 @@ QString TMapDocument::JournalCampaign() const {
 
 void TMapDocument::KeepJournal(const QString& root) {
   f_JournalRoot = root;
-  BeginJournal();
+  f_KeepingJournal = true;
+  if (IsModified())
+    BeginJournal();
 }
 
 void TMapDocument::EndJournal() {
   if (f_Journal)
     f_Journal->Done();
   f_Journal.reset();
+  f_KeepingJournal = false;
+}
+
+// Before the first change the document is as its files: the journal begins
+// with nothing but their fingerprints.
+void TMapDocument::JournalBeforeChange() {
+  if (f_KeepingJournal && !f_Journal)
+    BeginJournal();
+}
+
+void TMapDocument::JournalSaved() {
+  if (f_Journal)
+    f_Journal->Done();
+  f_Journal.reset();
 }
 
 void TMapDocument::Record(const QStringList& fields) {
+  JournalBeforeChange();
   if (f_Journal)
     f_Journal->Append(fields);
 }
@@ -96,9 +113,9 @@ void TMapDocument::BeginJournal() {
 // as the number of its steps that stand; a move past them begins another
 // journal, from the unsaved edits as they are after it.
 void TMapDocument::JournalMoved(int index) {
-  if (!f_Journal)
+  if (!f_KeepingJournal)
     return;
-  if (index < f_JournalFirst || index > f_JournalKnown) {
+  if (!f_Journal || index < f_JournalFirst || index > f_JournalKnown) {
     BeginJournal();
     return;
   }
@@ -151,7 +168,7 @@ bool TMapDocument::PlaceFilled(bool create, int32_t quantity, const std::vector<
     return false;
   const char* text =
       create ? QT_TRANSLATE_NOOP("EditCommands", "Create missing resources") : QT_TRANSLATE_NOOP("EditCommands", "Add");
-  const QStringList record = FillRecord(create, before);
+  const TRecordMaker record = [this, create, before] { return FillRecord(create, before); };
   if (f_Map->HasBlocks()) {
     const int32_t kept = std::exchange(f_NewQuantity, quantity);
     const bool pushed = PlacedIntoBlocks(

@@ -46,8 +46,8 @@ QByteArray StateHash(const TMapDocument& doc) {
 
 #ifdef Q_OS_UNIX
 TEST(EditJournalCrash, AJournalKilledAtAnyMomentRestoresTheMapItsWholeRecordsMade) {
-  const int runs = qEnvironmentVariableIsSet("CARAVAN_CRASH_RUNS") ? qEnvironmentVariableIntValue("CARAVAN_CRASH_RUNS")
-                                                                   : 200;
+  const int runs =
+      qEnvironmentVariableIsSet("CARAVAN_CRASH_RUNS") ? qEnvironmentVariableIntValue("CARAVAN_CRASH_RUNS") : 200;
   QTemporaryDir work;
   const QString folder = work.path() + QStringLiteral("/campaign");
   std::mt19937 rng(20261214);
@@ -71,6 +71,8 @@ TEST(EditJournalCrash, AJournalKilledAtAnyMomentRestoresTheMapItsWholeRecordsMad
     recordsSeen += records;
     TCampaignOnDisk campaign(kStrat, folder);
     const QStringList journals = TJournalFolder(campaign->JournalCampaign(), root).Abandoned();
+    if (journals.isEmpty() && records == 0)
+      continue; // killed before its first edit: no journal was begun
     ASSERT_EQ(journals.size(), 1);
     const TJournalFile journal = TJournalFile::Read(journals.front());
     ASSERT_TRUE(!journal.Stop || journal.Stop->Cut) << journal.Stop->Reason.toStdString();

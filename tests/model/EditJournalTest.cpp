@@ -3,10 +3,10 @@
 // replaying the journal onto the campaign brings back the same map, lines
 // and history; what no longer applies, a cut record, a newer version and a
 // full disk are each told, never passed over.
+#include "model/EditJournal.h"
 #include "CampaignOnDisk.h"
 #include "JournalHarness.h"
 #include "catalogue/Text.h"
-#include "model/EditJournal.h"
 #include "model/JournalFile.h"
 #include "model/JournalFolder.h"
 #include "model/JournalReplay.h"
@@ -231,15 +231,18 @@ TEST(EditJournal, ASaveOrACleanCloseEndsTheJournalAndOnlyAWindowThatIsGoneLeaves
   const QString root = campaign.Dir.path() + u"/journals"_s;
   const TJournalFolder folder(campaign->JournalCampaign(), root);
   campaign->KeepJournal(root);
+  EXPECT_EQ(campaign->Journal(), nullptr) << "opening writes no journal";
   campaign->PlaceRes(1, 1, Name(u"silk"), 1);
   const QString first = campaign->Journal()->Path();
   EXPECT_TRUE(folder.Abandoned().isEmpty()) << "a live window's journal is not offered";
 
   campaign->WriteStrat();
   EXPECT_FALSE(QFile::exists(first)) << "the save ended it";
-  EXPECT_EQ(JournalOf(*campaign).EditsInEffect(), 0);
+  EXPECT_EQ(campaign->Journal(), nullptr) << "until the next change";
+  campaign->EraseCell(1, 1);
   const QString second = campaign->Journal()->Path();
   EXPECT_NE(second, first);
+  EXPECT_EQ(JournalOf(*campaign).EditsInEffect(), 1);
 
   // A second window on the same campaign keeps its own.
   TEditJournal other(campaign->JournalCampaign(), {}, folder.NewJournalPath());
@@ -258,6 +261,7 @@ TEST(EditJournal, AFullDiskIsToldOnceAndEditingGoesOn) {
   campaign->KeepJournal(campaign.Dir.path() + u"/journals"_s);
   QStringList told;
   QObject::connect(&*campaign, &TMapDocument::JournalFailed, [&told](const QString& why) { told.append(why); });
+  campaign->EraseCell(0, 0); // the journal's file is made
   rlimit before{};
   getrlimit(RLIMIT_FSIZE, &before);
   rlimit limit = before;

@@ -73,6 +73,7 @@ void TEditJournalWindowTest::aJournalThatCannotBeWrittenIsToldOnce() {
   TWindowHarness h;
   Activate(h);
   h.Window->SetInstrument(7);
+  Click(h.Pic(), Qt::LeftButton, h.CellPoint(1, 3)); // the journal's file is made
   rlimit before{};
   getrlimit(RLIMIT_FSIZE, &before);
   rlimit limit = before;

@@ -32,11 +32,19 @@ void Edit(TCampaignOnDisk& c, std::mt19937& rng) {
   switch (pick(10)) {
   case 0:
   case 1:
-  case 2: doc.PlaceRes(x, y, name, 1 + pick(9)); break;
-  case 3: doc.EraseCell(x, y); break;
+  case 2:
+    doc.PlaceRes(x, y, name, 1 + pick(9));
+    break;
+  case 3:
+    doc.EraseCell(x, y);
+    break;
   case 4:
-  case 5: doc.UndoStack().undo(); break;
-  case 6: doc.UndoStack().redo(); break;
+  case 5:
+    doc.UndoStack().undo();
+    break;
+  case 6:
+    doc.UndoStack().redo();
+    break;
   case 7:
     doc.SelectRegionRows({1 + pick(2)});
     doc.AddRandomRess(int16_t(1 + pick(2)), false, false);
@@ -49,7 +57,9 @@ void Edit(TCampaignOnDisk& c, std::mt19937& rng) {
       doc.RemoveRegionResource(regions, name->Eng());
     break;
   }
-  default: doc.SetQuantity(x, y, name->Id(), 1 + pick(9)); break;
+  default:
+    doc.SetQuantity(x, y, name->Id(), 1 + pick(9));
+    break;
   }
 }
 
