@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -87,8 +88,11 @@ private:
 
   // The type by name; nullptr, with the reason, when the campaign no longer
   // has it or no longer lists it.
-  TResName* Type(const QString& eng, QString& why) const {
-    TResName* name = Engine->ResNameByEng(eng);
+  TResName* Type(const QString& eng, QString& why) {
+    auto known = f_Names.find(eng); // a journal names a few types thousands of times
+    if (known == f_Names.end())
+      known = f_Names.insert(eng, Engine->ResNameByEng(eng));
+    TResName* name = *known;
     if (!name)
       why = Tr(QT_TRANSLATE_NOOP("Journal", "the campaign does not know the type %1")).arg(eng);
     else if (f_TypeListChanged && Engine->HasModResNames() && !Engine->ModListsResName(name))
@@ -198,6 +202,7 @@ private:
   TMapDocument& f_Document;
   TJournalReplay& f_Report;
   TJournalHistory f_History;
+  QHash<QString, TResName*> f_Names;
   int f_Base; // the document's history index where the journal's begins
 };
 

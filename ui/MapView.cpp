@@ -9,6 +9,7 @@
 #include "ui/MakeWidget.h"
 #include "ui/MapPan.h"
 #include "ui/MapPicture.h"
+#include "ui/MapScrollArea.h"
 #include "ui/OverviewBox.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@
 TMapView::TMapView(std::function<bool(QWidget*)> scrollsItself, QWidget* parent)
     : QWidget(parent), f_ScrollsItself(std::move(scrollsItself)) {
   setObjectName(QStringLiteral("MapPage"));
-  scbx_Image = Named(new QScrollArea(this), u"scbx_Image");
+  scbx_Image = Named(new TMapScrollArea(this), u"scbx_Image");
   scbx_Image->setWidgetResizable(false);
   Pic = Named(new TMapPicture, u"Pic");
   // A click on the map takes the keyboard from the number boxes, whose own
@@ -28,6 +29,7 @@ TMapView::TMapView(std::function<bool(QWidget*)> scrollsItself, QWidget* parent)
   Pic->setFocusPolicy(Qt::ClickFocus);
   scbx_Image->setWidget(Pic);
   f_Overview = new TOverviewBox(scbx_Image, Pic);
+  scbx_Image->SetOverlay(f_Overview);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scbx_Image);

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-class QScrollArea;
+class TMapScrollArea;
 class TMapDocument;
 class TMapPan;
 class TMapPicture;
@@ -69,7 +69,7 @@ private:
   TZoom f_Zoom;
   quint64 f_LastWheelTimestamp = 0; // of the last wheel event from the system
   QPointF f_LastWheelPosition;
-  QScrollArea* scbx_Image;
+  TMapScrollArea* scbx_Image;
   TMapPicture* Pic;
   TOverviewBox* f_Overview;
   TMapPan* f_Pan = nullptr; // Space and a drag, and the keys, move the map view

@@ -10,6 +10,7 @@
 #include "model/JournalReplay.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
@@ -62,7 +63,17 @@ TEST(EditJournalCrash, AJournalKilledAtAnyMomentRestoresTheMapItsWholeRecordsMad
     child.setProcessEnvironment(env);
     child.start(QStringLiteral(CARAVAN_JOURNAL_CHILD), {folder, root, side, QString::number(run)});
     ASSERT_TRUE(child.waitForReadyRead(20000)) << child.readAllStandardError().toStdString();
-    QThread::usleep(rng() % 30000);
+    // A random number of edits in (each a side line of about 44 bytes), then
+    // a random moment within the next ones: as many edits on a slow machine
+    // (the sanitizers) as on a fast one.
+    const qint64 edits = rng() % 300;
+    QElapsedTimer waited;
+    waited.start();
+    bool ended = false;
+    while (QFileInfo(side).size() < edits * 44 && !ended && waited.elapsed() < 20000)
+      ended = child.waitForFinished(1);
+    ASSERT_FALSE(ended) << "the child ended before it was killed: " << child.readAllStandardError().toStdString();
+    QThread::usleep(rng() % 2000);
     child.kill(); // SIGKILL
     child.waitForFinished();
     killedMidway += child.exitStatus() == QProcess::CrashExit;

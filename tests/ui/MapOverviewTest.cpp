@@ -5,6 +5,9 @@
 
 #include "ui/OverviewBox.h"
 
+#include <QPaintEvent>
+#include <QScrollBar>
+
 class TMapOverviewTest : public QObject {
   Q_OBJECT
 private slots:
@@ -12,9 +15,24 @@ private slots:
   void clickAndDragMoveTheView();
   void followsEditsPixelByPixel();
   void hiddenFromTheViewMenu();
+  void aScrollStepDrawsTheStripNotTheView();
 };
 
 namespace {
+
+// The region of every paint event a widget gets.
+class TPaintedRegion : public QObject {
+public:
+  explicit TPaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+  QRegion Painted;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      Painted += static_cast<QPaintEvent*>(event)->region();
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 TOverviewBox* Box(const TWindowHarness& h) { return h.Child<TOverviewBox>("OverviewBox"); }
 
@@ -92,6 +110,32 @@ void TMapOverviewTest::hiddenFromTheViewMenu() {
   action->trigger();
   QVERIFY(Box(h)->isVisible());
   QVERIFY(Engine->ShowsOverview());
+}
+
+// The box stands over the picture, yet a step of the scroll bar copies what
+// was drawn and draws only the strip it uncovered and the box's two places,
+// as without the box.
+void TMapOverviewTest::aScrollStepDrawsTheStripNotTheView() {
+  TWindowHarness h({.ScaleText = u"200"_s});
+  Activate(h);
+  QVERIFY(Box(h)->isVisible());
+  QScrollBar* bar = h.Child<QScrollArea>("scbx_Image")->horizontalScrollBar();
+  const QWidget* viewport = h.Child<QScrollArea>("scbx_Image")->viewport();
+  QVERIFY(bar->maximum() > 16);
+  QCoreApplication::processEvents();
+  TPaintedRegion spy(h.Pic());
+  const QPoint before = h.Pic()->pos();
+  bar->setValue(bar->value() + 8);
+  QCoreApplication::processEvents();
+  QCOMPARE(h.Pic()->pos(), before - QPoint(8, 0));
+  QCOMPARE(Box(h)->geometry().bottomRight(), QPoint(viewport->width() - 7, viewport->height() - 7));
+  int64_t pixels = 0;
+  for (const QRect& rect : spy.Painted)
+    pixels += int64_t(rect.width()) * rect.height();
+  const int64_t strip = 8 * int64_t(viewport->height());
+  const int64_t box = int64_t(Box(h)->width()) * Box(h)->height();
+  QVERIFY2(pixels <= strip + 2 * box, qPrintable(u"%1 pixels drawn"_s.arg(pixels)));
+  QVERIFY(pixels >= strip);
 }
 
 QTEST_MAIN(TMapOverviewTest)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Edits the small campaign at random with a journal kept, until it is
-// killed: after each edit it appends to a side file how many journal records
+// killed (or a minute has passed): after each edit it appends to a side file how many journal records
 // stand and a hash of the state they made. The journal crash test kills it
 // at random moments and checks the journal against the side file.
 //
@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
 #include <random>
@@ -78,11 +79,15 @@ int main(int argc, char** argv) {
   std::mt19937 rng(args[4].toUInt());
   std::puts("ready");
   std::fflush(stdout);
-  for (int i = 0; i < 5000; ++i) {
+  // Until killed; a minute at most, should no one kill it.
+  QElapsedTimer alive;
+  alive.start();
+  while (alive.elapsed() < 60000) {
     Edit(campaign, rng);
     const QByteArray hash =
         QCryptographicHash::hash(DocumentState(*campaign).toUtf8(), QCryptographicHash::Sha1).toHex();
-    side.write(QByteArray::number(campaign->Journal()->Records()) + '\t' + hash + '\n');
+    const TEditJournal* journal = campaign->Journal(); // none before the first change
+    side.write(QByteArray::number(journal ? journal->Records() : 0) + '\t' + hash + '\n');
   }
   return 0;
 }
