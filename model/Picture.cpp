@@ -71,24 +71,38 @@ void CheckTgaHeader(const QByteArray& bytes, const QString& name) {
             .arg(bytes.size()));
 }
 
-TDecodedPicture DecodeTga(const QByteArray& bytes, const QString& name) {
+// RGB or RGBA, 3 or 4 bytes a pixel, rows from the top.
+struct TStbPixels {
+  stbi_uc* Data = nullptr;
+  int Width = 0;
+  int Height = 0;
+  ~TStbPixels() { stbi_image_free(Data); }
+};
+
+// The one way TGA is decoded: checked first (stb_image reads zeros past a
+// cut file), then `channels` bytes a pixel; a map needs no alpha, an icon does.
+void DecodeTgaPixels(const QByteArray& bytes, const QString& name, int channels, TStbPixels& out) {
   CheckTgaHeader(bytes, name);
-  int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.constData()), int(bytes.size()), &w, &h,
-                                        &channels, 3);
-  if (!data)
+  int inFile = 0;
+  out.Data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.constData()), int(bytes.size()), &out.Width,
+                                   &out.Height, &inFile, channels);
+  if (!out.Data)
     throw TFileError(QCoreApplication::translate("Files", "Cannot decode picture \"%1\": %2")
                          .arg(name, QString::fromUtf8(stbi_failure_reason())));
+}
+
+TDecodedPicture DecodeTga(const QByteArray& bytes, const QString& name) {
+  TStbPixels rgb;
+  DecodeTgaPixels(bytes, name, 3, rgb);
   TDecodedPicture picture;
-  picture.Width = w;
-  picture.Height = h;
-  picture.Pixels.resize(size_t(w) * size_t(h));
-  const stbi_uc* p = data;
+  picture.Width = rgb.Width;
+  picture.Height = rgb.Height;
+  picture.Pixels.resize(size_t(rgb.Width) * size_t(rgb.Height));
+  const stbi_uc* p = rgb.Data;
   for (TColor& c : picture.Pixels) {
     c = TColor(p[0] | (p[1] << 8) | (p[2] << 16));
     p += 3;
   }
-  stbi_image_free(data);
   return picture;
 }
 
@@ -174,4 +188,24 @@ void SavePicture(const QImage& image, const QString& path) {
   if (!ok || !file.commit())
     throw TFileError(QCoreApplication::translate("Files", "Cannot write picture \"%1\": %2.")
                          .arg(QDir::toNativeSeparators(path), FileFailure(file, path, true)));
+}
+
+QImage DecodeTgaImage(const QByteArray& bytes, const QString& nameForErrors) {
+  TStbPixels rgba;
+  DecodeTgaPixels(bytes, nameForErrors, 4, rgba);
+  QImage image(rgba.Width, rgba.Height, QImage::Format_ARGB32);
+  const stbi_uc* p = rgba.Data;
+  bool seen = false; // a pixel that is not wholly transparent
+  for (int y = 0; y < rgba.Height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < rgba.Width; ++x, p += 4) {
+      line[x] = qRgba(p[0], p[1], p[2], p[3]);
+      seen = seen || p[3] != 0;
+    }
+  }
+  // Some tools write 32-bit pixels with the alpha byte left at zero: such a
+  // picture means its colours, not nothing.
+  if (!seen)
+    image = image.convertToFormat(QImage::Format_RGB32);
+  return image;
 }

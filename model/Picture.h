@@ -45,6 +45,11 @@ inline constexpr int kMaxPictureSide = 32767;
 // wider or taller than 32767 pixels (refused before its pixels are allocated).
 TDecodedPicture DecodePicture(const QString& path);
 TDecodedPicture DecodePictureData(const QByteArray& bytes, const QString& nameForErrors);
+// A TGA of any kind with its alpha channel, through the same checks and
+// decoder as the maps (icons: the game's come with alpha, which Qt's reader
+// drops where it reads TGA at all). A picture whose every pixel has alpha 0
+// is taken as opaque. Throws TFileError naming the file.
+QImage DecodeTgaImage(const QByteArray& bytes, const QString& nameForErrors);
 
 // Writes a picture in the format its extension names: TGA through
 // stb_image_write, PNG, BMP, JPEG and the others through Qt. Throws TFileError.

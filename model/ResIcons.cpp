@@ -6,44 +6,18 @@
 #include "catalogue/Text.h"
 #include "model/CampaignFolder.h"
 #include "model/CaseFreePath.h"
+#include "model/Picture.h"
 #include "model/ProtectedFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <stb_image.h>
 
 namespace {
 
 bool IsTga(const QString& path) { return path.endsWith(QStringLiteral(".tga"), Qt::CaseInsensitive); }
 
 int Read16(const QByteArray& bytes, int at) { return uint8_t(bytes[at]) | (uint8_t(bytes[at + 1]) << 8); }
-
-// The game's icons are TGA with an alpha channel; Qt reads TGA, where it
-// reads it at all, without one.
-QImage DecodeTga(const QByteArray& bytes) {
-  int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.constData()), int(bytes.size()), &w, &h,
-                                        &channels, 4);
-  if (!data)
-    return QImage();
-  QImage image(w, h, QImage::Format_ARGB32);
-  const stbi_uc* p = data;
-  bool seen = false; // a pixel that is not wholly transparent
-  for (int y = 0; y < h; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < w; ++x, p += 4) {
-      line[x] = qRgba(p[0], p[1], p[2], p[3]);
-      seen = seen || p[3] != 0;
-    }
-  }
-  stbi_image_free(data);
-  // Some tools write 32-bit pixels with the alpha byte left at zero: such an
-  // icon means its colours, not nothing.
-  if (!seen)
-    image = image.convertToFormat(QImage::Format_RGB32);
-  return image;
-}
 
 } // namespace
 
@@ -68,7 +42,11 @@ QImage TResIcons::Read(const QString& path) {
     const QByteArray header = file.peek(18);
     if (header.size() < 18 || Read16(header, 12) > kMaxSide || Read16(header, 14) > kMaxSide)
       return QImage();
-    image = DecodeTga(file.readAll());
+    try {
+      image = DecodeTgaImage(file.readAll(), path);
+    } catch (const TFileError&) {
+      return QImage(); // a cut or broken icon: the square of the type's colour
+    }
   } else {
     QImageReader reader(&file);
     const QSize size = reader.size();

@@ -1,41 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/PaletteIcon.h"
 
-#include "catalogue/FileError.h"
-#include "model/MapRenderer.h"
-#include "model/Picture.h"
+#include "model/ResIcons.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-
-namespace {
-
-// Qt's TGA reader, where it is installed at all, reads only uncompressed true
-// colour; the game's icons come in every kind of TGA, as its maps do.
-QImage ReadTga(const QString& path) {
-  TDecodedPicture picture;
-  try {
-    picture = DecodePicture(path);
-  } catch (const TFileError&) {
-    return QImage();
-  }
-  QImage image(picture.Width, picture.Height, QImage::Format_RGB32);
-  for (int y = 0; y < picture.Height; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < picture.Width; ++x)
-      line[x] = DisplayColor(picture.At(x, y) & 0xFFFFFF);
-  }
-  return image;
-}
-
-QImage ReadIcon(const QString& path) {
-  if (path.endsWith(QStringLiteral(".tga"), Qt::CaseInsensitive))
-    return ReadTga(path);
-  return QImage(path);
-}
-
-} // namespace
 
 TPaletteIcon::TPaletteIcon(QWidget* parent) : QWidget(parent) {
   setFixedSize(kSide + 2, kSide + 2);
@@ -43,7 +13,8 @@ TPaletteIcon::TPaletteIcon(QWidget* parent) : QWidget(parent) {
 }
 
 void TPaletteIcon::Load(const QString& path, bool fit) {
-  f_Image = ReadIcon(path);
+  // As the map draws icons: every kind of TGA, with its alpha.
+  f_Image = TResIcons::Read(path);
   if (fit && !f_Image.isNull() && f_Image.size() != QSize(kSide, kSide))
     f_Image = f_Image.scaled(kSide, kSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   update();

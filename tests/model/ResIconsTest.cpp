@@ -50,6 +50,8 @@ TEST_F(ResIcons, ReadsOnlyPicturesWithinTheSizeLimit) {
       {"edge.tga", Tga(1024, 1), QSize(1024, 1)},
       {"icon.tga", Tga(3, 2), QSize(3, 2)},
       {"rle.tga", Tga(5, 4, kGold, TTgaKind::Rle24), QSize(5, 4)},
+      // Cut short: refused as a map would be, not read on into zeros.
+      {"cut.tga", Tga(5, 4, kGold, TTgaKind::Rle24).left(20), {}},
       {"icon.png", SolidPng({4, 6}, QColor(1, 2, 3)), QSize(4, 6)},
   };
   for (const Case& c : cases) {

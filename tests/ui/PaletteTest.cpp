@@ -2,7 +2,10 @@
 // The instrument palette: rows, icons, instruments and the mouse buttons.
 #include "WindowTestTools.h"
 
+#include "ui/PaletteIcon.h"
+
 #include <QScrollArea>
+#include <QTemporaryDir>
 
 class TPaletteTest : public QObject {
   Q_OBJECT
@@ -19,6 +22,7 @@ private slots:
   void paletteRowsGrowWithTheFont();
   void paletteShowsOnlyTheCampaignsTypes();
   void aTypeTheCampaignLacksIsAskedFor();
+  void iconsKeepTheirTransparency();
   void legendShowsEachTypesMapColour();
 };
 
@@ -317,6 +321,26 @@ void TPaletteTest::legendShowsEachTypesMapColour() {
   }
   // The rows of the other types' colours differ, as the types do.
   QVERIFY(swatches[6]->grab().toImage().pixel(2, 7) != swatches[7]->grab().toImage().pixel(2, 7));
+}
+
+// A palette icon is read as the map's icons are: a TGA's clear pixels stay
+// clear, and a cut one is no icon.
+void TPaletteTest::iconsKeepTheirTransparency() {
+  QTemporaryDir dir;
+  QByteArray halfClear = MakeTga(2, 1, {Rgb(220, 180, 20), Rgb(220, 180, 20)}, TTgaKind::Plain32);
+  halfClear[18 + 3] = 0; // the first pixel stored: the left one
+  const QString path = dir.filePath(u"half.tga"_s);
+  WriteFile(path, halfClear);
+  TPaletteIcon icon;
+  icon.Load(path, false);
+  QCOMPARE(icon.Image().size(), QSize(2, 1));
+  QCOMPARE(qAlpha(icon.Image().pixel(0, 0)), 0);
+  QCOMPARE(icon.Image().pixel(1, 0), qRgb(220, 180, 20));
+
+  const QString cut = dir.filePath(u"cut.tga"_s);
+  WriteFile(cut, MakeTga(5, 4, std::vector<int32_t>(20, Rgb(1, 2, 3)), TTgaKind::Rle24).left(20));
+  icon.Load(cut, false);
+  QVERIFY(icon.Image().isNull());
 }
 
 QTEST_MAIN(TPaletteTest)
