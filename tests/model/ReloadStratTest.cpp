@@ -104,3 +104,17 @@ TEST(ReloadStrat, WithoutEditsTheMapFollowsTheFileAndNothingIsUnsaved) {
   EXPECT_TRUE(campaign.CellRess(3, 0).isEmpty());
   EXPECT_FALSE(campaign->WriteStrat().Written);
 }
+
+// A resource placed with a quantity keeps it when the edits are made on the
+// file read again, as it would have been written.
+TEST(ReloadStrat, APlacedResourceKeepsItsQuantity) {
+  TCampaignOnDisk campaign("resource\twine,\t3,\t0,\t0\r\n");
+  TMapDocument& doc = *campaign;
+  ASSERT_TRUE(doc.PlaceRes(1, 1, Engine->ResNameByEng(u"silk"_s), 7));
+  WriteFile(campaign.Strat, "; edited elsewhere\r\nresource\twine,\t3,\t0,\t0\r\n");
+  doc.ReloadStrat();
+  const TRes* silk = doc.Map().FindResAt(Id(u"silk"), 1, 1);
+  ASSERT_NE(silk, nullptr);
+  EXPECT_EQ(silk->Amount(), 7);
+  EXPECT_TRUE(doc.Rewrite().Bytes.contains("resource\tsilk,\t7,\t1,\t1"));
+}
