@@ -29,6 +29,18 @@ const QByteArray kStrat = "; start\r\n"
                           "resource\tiron,\t2,\t3,\t0\r\n"
                           "faction\tx\r\n";
 
+// The remastered edition's two quantity blocks.
+const QByteArray kBlocks = "campaign\timperial\n"
+                           "resource_quantity_enabled\n"
+                           "resource\twine,\t2,\t0,\t0\n"
+                           "resource\tiron,\t3,\t3,\t2\n"
+                           "end\n"
+                           "resource_quantity_disabled\n"
+                           "resource\twine,\t1,\t0,\t0\n"
+                           "resource\tiron,\t1,\t3,\t2\n"
+                           "end\n"
+                           "faction\tnorthmen\n";
+
 TResName* Name(const char16_t* eng) { return Engine->ResNameByEng(QString::fromUtf16(eng)); }
 
 std::vector<const TRegion*> AllRegions(const TMapDocument& doc) {
@@ -45,6 +57,7 @@ struct TScenario {
   // the map comes back, and the files written hold the same lines, though
   // a line put back may stand elsewhere.
   bool HistoryWhole;
+  QByteArray Strat = kStrat;
 };
 
 const std::vector<TScenario>& Scenarios() {
@@ -89,6 +102,39 @@ const std::vector<TScenario>& Scenarios() {
          c->PlaceRes(0, 1, Name(u"iron"), 6);
        },
        false},
+      {"a save of every kind of edit, then undo past it",
+       [](TCampaignOnDisk& c) {
+         c->PlaceRes(1, 1, Name(u"silk"), 2);             // undone: a line of the file to erase
+         c->SetQuantity(3, 0, Name(u"iron")->Id(), 9);    // undone: a quantity back
+         c->EraseCell(0, 0);                              // undone: a resource to place again
+         c->AddRegionResource(AllRegions(*c), u"dogs"_s); // undone: resource lines back
+         c->WriteStrat();
+         for (int i = 0; i < 4; ++i)
+           c->UndoStack().undo();
+       },
+       false},
+      {"quantity blocks: placements, a quantity, another block, a fill",
+       [](TCampaignOnDisk& c) {
+         c->PlaceRes(1, 1, Name(u"silk"), 5);
+         c->SetQuantity(3, 2, Name(u"iron")->Id(), 7);
+         c->ShowBlock(TShownBlock::Disabled);
+         c->EraseCell(0, 0);
+         c->SelectRegionRows({0});
+         c->AddRandomRess(1, false, false);
+         c->UndoStack().undo();
+         c->UndoStack().redo();
+       },
+       true, kBlocks},
+      {"quantity blocks: a save, then undo past it",
+       [](TCampaignOnDisk& c) {
+         c->PlaceRes(1, 1, Name(u"silk"), 5);
+         c->SetQuantity(3, 2, Name(u"iron")->Id(), 7);
+         c->EraseCell(0, 0);
+         c->WriteStrat();
+         for (int i = 0; i < 3; ++i)
+           c->UndoStack().undo();
+       },
+       false, kBlocks},
       {"the strategy file read again",
        [](TCampaignOnDisk& c) {
          c->PlaceRes(1, 1, Name(u"silk"), 2);
@@ -110,7 +156,7 @@ TJournalFile JournalOf(const TMapDocument& doc) { return TJournalFile::Read(doc.
 TEST(EditJournal, ReplayingTheJournalGivesTheSameMapLinesAndHistory) {
   for (const TScenario& scenario : Scenarios()) {
     SCOPED_TRACE(scenario.Name);
-    TCampaignOnDisk campaign(kStrat);
+    TCampaignOnDisk campaign(scenario.Strat);
     const QString root = campaign.Dir.path() + u"/journals"_s;
     campaign->KeepJournal(root);
     scenario.Edit(campaign);
@@ -122,15 +168,17 @@ TEST(EditJournal, ReplayingTheJournalGivesTheSameMapLinesAndHistory) {
 
     TCampaignOnDisk fresh(onDisk); // the files as the crash left them
     const QString before = DocumentState(*fresh);
+    const TShownBlock shown = fresh->Map().ShownBlock();
     const TJournalReplay report = ReplayJournal(*fresh, journal);
     EXPECT_TRUE(report.Lines().isEmpty()) << report.Lines().join(u'\n').toStdString();
-    EXPECT_EQ(DocumentState(*fresh, scenario.HistoryWhole), edited);
+    EXPECT_EQ(DocumentState(*fresh, scenario.HistoryWhole).toStdString(), edited.toStdString());
     EXPECT_TRUE(fresh->IsModified());
     if (scenario.HistoryWhole) {
       EXPECT_EQ(fresh->UndoStack().index(), index);
       EXPECT_EQ(fresh->UndoStack().count(), count);
       fresh->UndoStack().setIndex(0); // every restored edit undoes
-      EXPECT_EQ(DocumentState(*fresh), before);
+      fresh->ShowBlock(shown);        // the block shown is no step
+      EXPECT_EQ(DocumentState(*fresh).toStdString(), before.toStdString());
     }
   }
 }
