@@ -13,7 +13,7 @@
 // replay_to_load is the median of the replay's wall time divided by the
 // opening's.
 #include "BenchTiming.h"
-#include "CampaignGenerator.h"
+#include "GeneratedCampaign.h"
 
 #include "catalogue/Engine.h"
 #include "catalogue/Text.h"
@@ -40,18 +40,14 @@ double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// The campaign opened as a document, and a folder for its journals.
 class TJournalCampaign {
 public:
-  TJournalCampaign() {
-    WriteProgramFolder(f_Program.path());
-    f_Engine = std::make_unique<TEngine>(f_Program.path() + u'/');
-    WriteCampaign(f_Campaign.path(), kSpec);
-  }
   std::unique_ptr<TMapDocument> Open(TMemoryPicture& picture) const {
-    Engine = f_Engine.get();
+    Engine = f_Campaign.Engine();
     TCampaignLocation location;
-    location.Files = TCampaignFiles::InFolder(f_Campaign.path());
-    location.Folder = f_Campaign.path();
+    location.Files = f_Campaign.Files();
+    location.Folder = f_Campaign.Folder();
     auto map = std::make_unique<TMap>(QString(), &picture, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF,
                                       0x00FFFF, 0x008000, location.Files);
     return std::make_unique<TMapDocument>(std::move(map), nullptr, location);
@@ -59,10 +55,8 @@ public:
   QString Journals() const { return f_Journals.path(); }
 
 private:
-  QTemporaryDir f_Program;
-  QTemporaryDir f_Campaign;
+  TGeneratedCampaign f_Campaign{kSpec};
   QTemporaryDir f_Journals;
-  std::unique_ptr<TEngine> f_Engine;
 };
 
 const TJournalCampaign& Campaign() {

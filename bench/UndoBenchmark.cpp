@@ -15,7 +15,7 @@
 // campaign's own region picture, and growth_2_to_10, the heap after the
 // tenth opening less the heap after the second.
 #include "BenchTiming.h"
-#include "CampaignGenerator.h"
+#include "GeneratedCampaign.h"
 
 #include "catalogue/Engine.h"
 #include "catalogue/Text.h"
@@ -39,30 +39,12 @@ namespace {
 
 const TCampaignSpec kSpec{1020, 624, 1287, 2847, 2};
 
-// The generated campaign in a temporary folder, with a program folder whose
-// catalogues list what it names; written once, on first use.
-class TGeneratedCampaign {
-public:
-  TGeneratedCampaign() {
-    WriteProgramFolder(f_Program.path());
-    f_Engine = std::make_unique<TEngine>(f_Program.path() + u'/');
-    WriteCampaign(f_Campaign.path(), kSpec);
-  }
-  TEngine* Engine() const { return f_Engine.get(); }
-  TCampaignFiles Files() const { return TCampaignFiles::InFolder(f_Campaign.path()); }
-
-private:
-  QTemporaryDir f_Program;
-  QTemporaryDir f_Campaign;
-  std::unique_ptr<TEngine> f_Engine;
-};
-
 // The campaign loaded with its controls in memory, with the generated
 // campaign's engine as the global one while it lives.
 class TLoaded {
 public:
   TLoaded() : f_Previous(Engine) {
-    static TGeneratedCampaign campaign;
+    static TGeneratedCampaign campaign(kSpec);
     Engine = campaign.Engine();
     f_Map = std::make_unique<TMap>(QString(), &Img, uint8_t(6), true, true, 0x000000, 0xFFFFFF, 0x0000FF, 0x00FFFF,
                                    0x008000, campaign.Files());

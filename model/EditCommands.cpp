@@ -213,13 +213,13 @@ std::unique_ptr<TEditCommand> PlacedCommand(TMap& map, int32_t before, const TRe
                                          res->ResName());
 }
 
-std::unique_ptr<TEditCommand> PlacedManyCommand(TMap& map, int32_t before, const char* text) {
+} // namespace
+
+std::unique_ptr<TEditCommand> PlacedSinceCommand(TMap& map, int32_t before, const char* text) {
   if (map.ResVisibleCount() == before)
     return nullptr;
   return std::make_unique<TPlaceManyCommand>(map, PlacedSince(map, before), text);
 }
-
-} // namespace
 
 std::unique_ptr<TEditCommand> PlaceResCommand(TMap& map, int16_t x, int16_t y, TResName* name, int32_t quantity) {
   const int32_t before = map.ResVisibleCount();
@@ -276,17 +276,13 @@ std::unique_ptr<TEditCommand> AddRandomRessCommand(TMap& map, const std::vector<
                                                    bool b_IsUnique, bool b_ExceptSilk) {
   const int32_t before = map.ResVisibleCount();
   map.AddRandomRess(regions, n_Count, b_IsUnique, b_ExceptSilk);
-  return PlacedManyCommand(map, before, QT_TRANSLATE_NOOP("EditCommands", "Add"));
+  return PlacedSinceCommand(map, before, QT_TRANSLATE_NOOP("EditCommands", "Add"));
 }
 
 std::unique_ptr<TEditCommand> CreateOutsideRessCommand(TMap& map, const std::vector<TRegion*>& regions) {
   const int32_t before = map.ResVisibleCount();
   map.CreateOutsideRessVisible(regions);
-  return PlacedManyCommand(map, before, QT_TRANSLATE_NOOP("EditCommands", "Create missing resources"));
-}
-
-std::unique_ptr<TEditCommand> PlacedSinceCommand(TMap& map, int32_t before, const char* text) {
-  return PlacedManyCommand(map, before, text);
+  return PlacedSinceCommand(map, before, QT_TRANSLATE_NOOP("EditCommands", "Create missing resources"));
 }
 
 std::unique_ptr<TEditCommand> EraseAndPlaceCommand(TMap& map, const std::vector<TResAt>& erase,

@@ -10,26 +10,26 @@
 
 namespace {
 
+// A character a field cannot hold as it is, and the letter after the
+// backslash that stands for it.
+constexpr std::pair<char16_t, char16_t> kEscapes[] = {{u'\\', u'\\'}, {u'\t', u't'}, {u'\n', u'n'}, {u'\r', u'r'}};
+
+const std::pair<char16_t, char16_t>* EscapeOf(QChar c) {
+  const auto* e = std::find_if(std::begin(kEscapes), std::end(kEscapes), [c](auto pair) { return pair.first == c; });
+  return e == std::end(kEscapes) ? nullptr : e;
+}
+
+// Nearly every field has nothing to escape: it goes as it is.
 QString Escaped(const QString& field) {
+  if (std::none_of(field.begin(), field.end(), EscapeOf))
+    return field;
   QString out;
-  out.reserve(field.size());
+  out.reserve(field.size() + 4);
   for (const QChar c : field) {
-    switch (c.unicode()) {
-    case u'\\':
-      out += QStringLiteral("\\\\");
-      break;
-    case u'\t':
-      out += QStringLiteral("\\t");
-      break;
-    case u'\n':
-      out += QStringLiteral("\\n");
-      break;
-    case u'\r':
-      out += QStringLiteral("\\r");
-      break;
-    default:
+    if (const auto* e = EscapeOf(c))
+      out.append(u'\\').append(QChar(e->second));
+    else
       out += c;
-    }
   }
   return out;
 }
@@ -49,22 +49,12 @@ bool Unescaped(QStringView field, QString& out) {
     }
     if (++i == field.size())
       return false;
-    switch (field[i].unicode()) {
-    case u'\\':
-      out += u'\\';
-      break;
-    case u't':
-      out += u'\t';
-      break;
-    case u'n':
-      out += u'\n';
-      break;
-    case u'r':
-      out += u'\r';
-      break;
-    default:
+    const QChar letter = field[i];
+    const auto* e =
+        std::find_if(std::begin(kEscapes), std::end(kEscapes), [letter](auto pair) { return pair.second == letter; });
+    if (e == std::end(kEscapes))
       return false;
-    }
+    out += QChar(e->first);
   }
   return true;
 }
@@ -73,18 +63,14 @@ QString Tr(const char* text) { return QCoreApplication::translate("Journal", tex
 
 } // namespace
 
-// Written before each edit is shown: a field with nothing to escape (all
-// of them, nearly) goes as it is.
+// Written before each edit is shown.
 QByteArray TJournalFile::Line(const QStringList& fields) {
   QByteArray bytes;
   bytes.reserve(64);
   for (qsizetype i = 0; i < fields.size(); ++i) {
     if (i)
       bytes += '\t';
-    const QString& field = fields[i];
-    const bool plain = std::none_of(field.begin(), field.end(),
-                                    [](QChar c) { return c == u'\\' || c == u'\t' || c == u'\n' || c == u'\r'; });
-    bytes += (plain ? field : Escaped(field)).toUtf8();
+    bytes += Escaped(fields[i]).toUtf8();
   }
   bytes += '\n';
   return bytes;

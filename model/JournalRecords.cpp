@@ -33,15 +33,7 @@ bool NetEntriesWell(const QStringList& f) {
   qsizetype i = 1;
   while (i < f.size()) {
     const QString& kind = f[i];
-    qsizetype size = 0;
-    if (kind == u"E")
-      size = 4;
-    else if (kind == u"P" || kind == u"Q")
-      size = 5;
-    else if (kind == u"S")
-      size = 11;
-    else if (kind == u"L" && i + 2 < f.size() && IsInt(f[i + 2]))
-      size = 3 + f[i + 2].toInt();
+    const qsizetype size = NetEntrySize(f, i);
     if (size < 3 || i + size > f.size())
       return false;
     if (kind != u"L") {
@@ -79,13 +71,28 @@ bool Well(const QStringList& f) {
   if (kind == kIndex)
     return n == 2 && AllInts(f, {1}) && f[1].toInt() >= 0;
   if (kind == kBlock)
-    return n == 2 && (f[1] == u"enabled" || f[1] == u"disabled" || f[1] == u"both");
+    return n == 2 && BlockOfWord(f[1]).has_value();
   if (kind == kPicture)
     return n == 4 && AllInts(f, {2});
   return false;
 }
 
 } // namespace
+
+qsizetype NetEntrySize(const QStringList& f, qsizetype i) {
+  const QString& kind = f[i];
+  if (kind == u"E")
+    return 4; // E NAME X Y
+  if (kind == u"P" || kind == u"Q")
+    return 5; // and AMOUNT
+  if (kind == u"S")
+    return 11; // and IN, three quantities, three lists
+  bool counted = false;
+  const int count = i + 2 < f.size() ? f[i + 2].toInt(&counted) : 0;
+  if (kind == u"L" && counted && count >= 0)
+    return 3 + count; // L REGION COUNT NAME...
+  return 0;
+}
 
 QStringList FileStamp(const QString& path) {
   QFile file(path);

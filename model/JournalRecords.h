@@ -56,6 +56,10 @@ std::optional<TShownBlock> BlockOfWord(const QString& word);
 // Why the fields are no record of this version, in the interface language;
 // empty when they are one.
 QString JournalRecordProblem(const QStringList& fields);
+// The number of fields of the net record's entry that starts at field i
+// (its letter included); 0 for no entry this version knows. The fields
+// themselves are not checked.
+qsizetype NetEntrySize(const QStringList& fields, qsizetype i);
 // Whether the record is a step of the history (an edit).
 bool IsJournalStep(const QStringList& fields);
 

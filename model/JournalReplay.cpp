@@ -36,7 +36,11 @@ public:
       if (now[0].toLongLong() != file.Size || now[1].toLatin1() != file.Hash)
         f_Report.ChangedFiles.append(file.Path);
     }
+    f_TypeListChanged = f_Report.ChangedFiles.contains(f_Document.Location().ModResources);
   }
+
+  // Why the replay cannot go on; empty while it can.
+  const QString& Stop() const { return f_Stop; }
 
   // Replays one record: empty when it did what it recorded, else why not.
   QString Take(const QStringList& f) {
@@ -54,9 +58,7 @@ public:
       return Stepped(Lines(f));
     if (kind == kNet) {
       QStringList skipped;
-      const int before = f_Document.UndoStack().index();
-      f_Document.ApplyNet(f, &skipped);
-      f_History.Pushed(f_Document.UndoStack().index() - before);
+      f_History.Pushed(f_Document.ApplyNet(f, &skipped));
       return skipped.join(QStringLiteral("; "));
     }
     if (kind == kIndex) {
@@ -158,13 +160,10 @@ private:
     std::vector<const TRegion*> regions;
     QStringList gone;
     for (qsizetype i = 4; i < f.size(); ++i) {
-      const auto& lines = f_Document.RegionResources().Lines();
-      const auto line = std::find_if(lines.begin(), lines.end(),
-                                     [&f, i](const TRegionResources::TLine& l) { return l.Region->Name() == f[i]; });
-      if (line == lines.end())
-        gone.append(Tr(QT_TRANSLATE_NOOP("Journal", "region %1 no longer exists")).arg(f[i]));
-      else
+      if (const TRegionResources::TLine* line = f_Document.RegionResources().LineNamed(f[i]))
         regions.push_back(line->Region);
+      else
+        gone.append(Tr(QT_TRANSLATE_NOOP("Journal", "region %1 no longer exists")).arg(f[i]));
     }
     TMapDocument::TRegionEdit edit;
     if (f[1] == u"add")
@@ -194,16 +193,13 @@ private:
     return QString();
   }
 
-public:
-  bool f_TypeListChanged = false;
-  QString f_Stop; // why the replay cannot go on
-
-private:
   TMapDocument& f_Document;
   TJournalReplay& f_Report;
   TJournalHistory f_History;
   QHash<QString, TResName*> f_Names;
   int f_Base; // the document's history index where the journal's begins
+  bool f_TypeListChanged = false;
+  QString f_Stop;
 };
 
 } // namespace
@@ -218,13 +214,12 @@ TJournalReplay ReplayJournal(TMapDocument& document, const TJournalFile& journal
     document.EndJournal();
   TReplayer replayer(document, report);
   replayer.Files(journal);
-  replayer.f_TypeListChanged = report.ChangedFiles.contains(document.Location().ModResources);
   const size_t count = records < 0 ? journal.Records.size() : std::min(journal.Records.size(), size_t(records));
   for (size_t i = 0; i < count; ++i) {
     const TJournalFile::TRecord& record = journal.Records[i];
     const QString why = replayer.Take(record.Fields);
-    if (!replayer.f_Stop.isEmpty()) {
-      report.Stop = TJournalFile::TStop{record.Line, replayer.f_Stop, false};
+    if (!replayer.Stop().isEmpty()) {
+      report.Stop = TJournalFile::TStop{record.Line, replayer.Stop(), false};
       break;
     }
     if (why.isEmpty())

@@ -120,8 +120,7 @@ void TMapDocument::Retranslate() {
 bool TMapDocument::Push(std::unique_ptr<TEditCommand> step, const TRecordMaker& record) {
   if (!step)
     return false;
-  if (record && f_KeepingJournal)
-    Record(record());
+  Record(record);
   f_Pushing = true;
   f_UndoStack.push(step.release());
   f_Pushing = false;
@@ -299,7 +298,7 @@ void TMapDocument::MapRebuilt() {
 void TMapDocument::ShowBlock(TShownBlock shown) {
   if (!f_Map->HasBlocks() || f_Map->ShownBlock() == shown)
     return;
-  Record({JournalRecord::kBlock, BlockWord(shown)});
+  Record([shown] { return QStringList{JournalRecord::kBlock, BlockWord(shown)}; });
   f_Map->ShowBlock(shown);
   MapRebuilt(); // MapReplaced tells the views, the block controls among them
 }
@@ -504,7 +503,7 @@ void TMapDocument::LoadMapRegionsFromFile(const QString& fileName) {
   // A picture that cannot be read throws before the map changes.
   f_Map->LoadMapRegionsFromFile(fileName, true);
   f_PicturePath = fileName;
-  Record(PictureRecord(fileName));
+  Record([&fileName] { return PictureRecord(fileName); }); // reads the picture again: only for a journal
   if (IsModified())
     f_EditedOutsideHistory = true;
   f_Clearing = true;

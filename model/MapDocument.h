@@ -271,9 +271,10 @@ signals:
 
 private:
   // Writes the record into the journal, then pushes the step; neither when
-  // there is no step. The record is made only when a journal is kept.
+  // there is no step.
   bool Push(std::unique_ptr<TEditCommand> step, const TRecordMaker& record = {});
-  void Record(const QStringList& fields);
+  // Makes the record and writes it, only while a journal is kept.
+  void Record(const TRecordMaker& record);
   // Makes the journal's file at the first change.
   void JournalBeforeChange();
   // The files hold the edits: the journal goes, the next change begins the next.

@@ -73,10 +73,12 @@ void TMapDocument::JournalSaved() {
   f_Journal.reset();
 }
 
-void TMapDocument::Record(const QStringList& fields) {
+void TMapDocument::Record(const TRecordMaker& record) {
+  if (!record || !f_KeepingJournal)
+    return;
   JournalBeforeChange();
   if (f_Journal)
-    f_Journal->Append(fields);
+    f_Journal->Append(record());
 }
 
 void TMapDocument::BeginJournal() {
@@ -185,6 +187,9 @@ QString NoLongerText(const QString& what, const QString& why) {
   return QCoreApplication::translate("Journal", "%1: %2").arg(what, why);
 }
 
+// "wine 12,34": a resource as the report names it.
+QString ResText(const QString& eng, int x, int y) { return QStringLiteral("%1 %2,%3").arg(eng).arg(x).arg(y); }
+
 } // namespace
 
 // Parsed as JournalRecordProblem checked it: each entry starts with its
@@ -199,17 +204,13 @@ int TMapDocument::ApplyNet(const QStringList& f, QStringList* skipped) {
   std::vector<std::pair<TResAt, int32_t>> quantities;
   std::vector<TBlockChange> states;
   std::vector<TRegionLineChange> lines;
-  for (qsizetype i = 1; i < f.size();) {
-    const QString kind = f[i];
+  for (qsizetype i = 1; i < f.size(); i += NetEntrySize(f, i)) {
+    const QString& kind = f[i];
     if (kind == u"L") {
-      const int count = f[i + 2].toInt();
-      const QString region = f[i + 1];
-      const QStringList names = f.mid(i + 3, count);
-      i += 3 + count;
-      const auto& all = f_RegionLines->Lines();
-      const auto line = std::find_if(
-          all.begin(), all.end(), [&region](const TRegionResources::TLine& l) { return l.Region->Name() == region; });
-      if (line == all.end())
+      const QString& region = f[i + 1];
+      const QStringList names = f.mid(i + 3, NetEntrySize(f, i) - 3);
+      const TRegionResources::TLine* line = f_RegionLines->LineNamed(region);
+      if (!line)
         skip(region, QCoreApplication::translate("Journal", "the campaign has no such region now"));
       else if (!line->Editable)
         skip(region, QCoreApplication::translate("Journal", "its block has no resource line now"));
@@ -219,10 +220,9 @@ int TMapDocument::ApplyNet(const QStringList& f, QStringList* skipped) {
     }
     TResName* name = Engine->ResNameByEng(f[i + 1]);
     const TResAt at{name ? name->Id() : int16_t(-1), int16_t(f[i + 2].toInt()), int16_t(f[i + 3].toInt())};
-    const qsizetype size = kind == u"E" ? 4 : kind == u"S" ? 11 : 5;
-    const QString what = QStringLiteral("%1 %2,%3").arg(f[i + 1]).arg(at.x).arg(at.y);
     if (!name) {
-      skip(what, QCoreApplication::translate("Journal", "the campaign does not know the type"));
+      skip(ResText(f[i + 1], at.x, at.y),
+           QCoreApplication::translate("Journal", "the campaign does not know the type"));
     } else if (kind == u"E") {
       erase.push_back(at);
     } else if (kind == u"P") {
@@ -239,7 +239,6 @@ int TMapDocument::ApplyNet(const QStringList& f, QStringList* skipped) {
       }
       states.push_back(change);
     }
-    i += size;
   }
 
   const auto name = [] { return QCoreApplication::translate("EditCommands", "Unsaved edits made again"); };
@@ -249,10 +248,9 @@ int TMapDocument::ApplyNet(const QStringList& f, QStringList* skipped) {
   std::vector<TResAt> notErased, notPlaced;
   steps += Push(EraseAndPlaceCommand(*f_Map, erase, place, &notErased, &notPlaced, amounts));
   for (const TResAt& at : notErased)
-    skip(QStringLiteral("%1 %2,%3").arg(EngOf(at.NameId)).arg(at.x).arg(at.y),
-         QCoreApplication::translate("Journal", "the file no longer places it"));
+    skip(ResText(EngOf(at.NameId), at.x, at.y), QCoreApplication::translate("Journal", "the file no longer places it"));
   for (const TResAt& at : notPlaced)
-    skip(QStringLiteral("%1 %2,%3").arg(EngOf(at.NameId)).arg(at.x).arg(at.y),
+    skip(ResText(EngOf(at.NameId), at.x, at.y),
          QCoreApplication::translate("Journal", "it is there already or cannot stand there"));
   for (const auto& [at, quantity] : quantities)
     steps += Push(QuantityCommand(*f_Map, at.x, at.y, at.NameId, quantity));

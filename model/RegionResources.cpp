@@ -2,6 +2,7 @@
 #include "model/RegionResources.h"
 
 #include "catalogue/Text.h"
+#include "model/Region.h"
 
 #include <QSet>
 #include <algorithm>
@@ -48,6 +49,12 @@ void TRegionResources::Index() {
 const TRegionResources::TLine* TRegionResources::LineOf(const TRegion* region) const {
   const auto it = f_ByRegion.find(region);
   return it == f_ByRegion.end() ? nullptr : &f_Lines[it->second];
+}
+
+const TRegionResources::TLine* TRegionResources::LineNamed(const QString& region) const {
+  const auto it = std::find_if(f_Lines.begin(), f_Lines.end(),
+                               [&region](const TLine& line) { return line.Region->Name() == region; });
+  return it == f_Lines.end() ? nullptr : &*it;
 }
 
 TRegionResources::TLine* TRegionResources::MutableLineOf(const TRegion* region) {

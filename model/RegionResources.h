@@ -37,6 +37,8 @@ public:
   const std::vector<TLine>& Lines() const { return f_Lines; }
   // The line of a described region; nullptr for any other region.
   const TLine* LineOf(const TRegion* region) const;
+  // The line of the first block of that name (as the file spells it); nullptr for none.
+  const TLine* LineNamed(const QString& region) const;
   // The region's names as edited; none for a region without a line.
   QStringList NamesOf(const TRegion* region) const;
   TDeclaredNames::TKind KindOf(QStringView name) const { return f_Declared.KindOf(name); }

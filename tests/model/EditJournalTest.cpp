@@ -329,3 +329,16 @@ TEST(EditJournal, AFullDiskIsToldOnceAndEditingGoesOn) {
   EXPECT_LT(journal.Records.size(), 12u);
 }
 #endif
+
+// A field may hold what the format uses itself (a picture's path can):
+// it comes back as it was written.
+TEST(EditJournal, FieldsComeBackAsWritten) {
+  const QStringList fields{u"picture"_s, u"C:\\maps\\tab\there\nnew\rline.tga"_s, u"12"_s, u"-"_s};
+  QByteArray bytes = TJournalFile::Line({u"caravan-journal"_s, u"1"_s});
+  bytes += TJournalFile::Line(fields);
+  EXPECT_EQ(bytes.count('\n'), 2) << "one line a record";
+  const TJournalFile journal = TJournalFile::Parse(bytes);
+  ASSERT_FALSE(journal.Stop);
+  ASSERT_EQ(journal.Records.size(), 1u);
+  EXPECT_EQ(journal.Records[0].Fields, fields);
+}
